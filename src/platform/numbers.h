@@ -1,0 +1,30 @@
+// Reading and writing numbers the way the screens and the report do.
+#pragma once
+#include <QString>
+#include <cmath>
+
+// Every value the program keeps is single precision; computations run in
+// double between two stores. f32() is the store.
+inline float f32(double v) { return static_cast<float>(v); }
+
+// Degrees and radians convert with the constant the engineers' hand
+// calculations use, not a more precise pi.
+inline constexpr double kPi = 3.14159;
+inline double degToRad(double deg) { return deg * kPi / 180.0; }
+inline double radToDeg(double rad) { return rad * 180.0 / kPi; }
+
+// The longest leading number of a text: optional blanks, an optional sign,
+// digits with at most one decimal point, an optional exponent. Empty or
+// non-numeric text reads as 0.
+double leadingNumber(const QString& text);
+
+// Formats with one of the fixed patterns: "0", "0.0", "0.00", "0.000",
+// "0.0#", "0.00#", "0.0##", "##,###", "#,##0", "#,##0.0" and the like
+// ('0' a digit always shown, '#' a digit shown when not zero, ',' thousands
+// grouping). Rounds half away from zero on the value's decimal form; a value
+// that came from single precision is taken as its 7 significant digits first.
+QString formatNumber(double value, const QString& pattern);
+QString formatNumber(float value, const QString& pattern);
+
+// True when the value is a finite number (no NaN, no infinity).
+inline bool isFiniteValue(double v) { return std::isfinite(v); }
