@@ -1,0 +1,136 @@
+#include "platform/numbers.h"
+
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+double leadingNumber(const QString& text) {
+    // Collect the longest prefix that forms a number, then let strtod read it.
+    std::string s;
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) s += char(text[i++].unicode());
+    bool digits = false;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') { s += char(text[i++].unicode()); digits = true; }
+    if (i < n && text[i] == u'.') {
+        s += '.';
+        ++i;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9') { s += char(text[i++].unicode()); digits = true; }
+    }
+    if (!digits) return 0.0;
+    // An exponent counts only when at least one digit follows it.
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        int j = i + 1;
+        std::string e = "e";
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) e += char(text[j++].unicode());
+        bool expDigits = false;
+        while (j < n && text[j] >= u'0' && text[j] <= u'9') { e += char(text[j++].unicode()); expDigits = true; }
+        if (expDigits) s += e;
+    }
+    const double v = std::strtod(s.c_str(), nullptr);
+    // A number beyond single precision cannot be stored; it reads as 0 so
+    // nothing infinite ever reaches the model.
+    if (!std::isfinite(v) || std::fabs(v) > double(FLT_MAX)) return 0.0;
+    return v;
+}
+
+namespace {
+
+struct Pattern {
+    int minInt = 0;      // '0' digits before the point
+    bool grouping = false;
+    int minDec = 0;      // '0' digits after the point
+    int maxDec = 0;      // all digits after the point
+};
+
+Pattern parsePattern(const QString& p) {
+    Pattern r;
+    const int dot = p.indexOf(u'.');
+    const QString ip = dot < 0 ? p : p.left(dot);
+    const QString dp = dot < 0 ? QString() : p.mid(dot + 1);
+    r.minInt = int(ip.count(u'0'));
+    r.grouping = ip.contains(u',');
+    for (QChar c : dp) {
+        if (c == u'0') { ++r.minDec; ++r.maxDec; }
+        else if (c == u'#') ++r.maxDec;
+    }
+    return r;
+}
+
+// Formats |value| given as decimal significant digits.
+QString formatDigits(bool negative, std::string digits, int exp10, const Pattern& pat) {
+    // digits d1 d2 ... with value = 0.d1d2... * 10^exp10
+    // Round half away from zero at maxDec decimals.
+    const int keep = exp10 + pat.maxDec;  // number of digits kept
+    std::string intPart, decPart;
+    if (keep < 0) {
+        digits.clear();
+    } else if (keep < int(digits.size())) {
+        const bool up = digits[size_t(keep)] >= '5';
+        digits.resize(size_t(keep));
+        if (up) {
+            int k = keep - 1;
+            while (k >= 0 && digits[size_t(k)] == '9') { digits[size_t(k)] = '0'; --k; }
+            if (k >= 0) digits[size_t(k)]++;
+            else { digits.insert(digits.begin(), '1'); ++exp10; }
+        }
+    }
+    // Spread the digits over integer and decimal places.
+    for (int pos = 0; pos < exp10; ++pos)
+        intPart += pos < int(digits.size()) ? digits[size_t(pos)] : '0';
+    for (int d = 0; d < pat.maxDec; ++d) {
+        const int pos = exp10 + d;
+        decPart += (pos >= 0 && pos < int(digits.size())) ? digits[size_t(pos)] : '0';
+    }
+    // Strip leading zeros of the integer part, keep the pattern's minimum.
+    size_t nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
+    while (int(intPart.size()) < pat.minInt) intPart.insert(intPart.begin(), '0');
+    // Optional decimals are dropped when zero.
+    while (int(decPart.size()) > pat.minDec && decPart.back() == '0') decPart.pop_back();
+    const bool isZero = intPart.find_first_not_of('0') == std::string::npos
+                        && decPart.find_first_not_of('0') == std::string::npos;
+    if (pat.grouping && intPart.size() > 3) {
+        std::string g;
+        const int len = int(intPart.size());
+        for (int k = 0; k < len; ++k) {
+            if (k > 0 && (len - k) % 3 == 0) g += ',';
+            g += intPart[size_t(k)];
+        }
+        intPart = g;
+    }
+    std::string out = intPart;
+    if (!decPart.empty()) out += "." + decPart;
+    // A value that rounds to zero shows without a sign.
+    if (negative && !isZero && !out.empty()) out.insert(out.begin(), '-');
+    return QString::fromStdString(out);
+}
+
+QString formatWithSignificant(double value, int significant, const QString& pattern) {
+    if (!std::isfinite(value)) value = 0.0;
+    const Pattern pat = parsePattern(pattern);
+    const bool negative = value < 0;
+    const double a = std::fabs(value);
+    if (a == 0.0) return formatDigits(false, std::string(), 0, pat);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, a);
+    // buf: d.dddde+XX
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits += *p;
+    const int e = std::atoi(p + 1);
+    return formatDigits(negative, digits, e + 1, pat);
+}
+
+}  // namespace
+
+QString formatNumber(double value, const QString& pattern) {
+    return formatWithSignificant(value, 15, pattern);
+}
+
+QString formatNumber(float value, const QString& pattern) {
+    return formatWithSignificant(double(value), 7, pattern);
+}

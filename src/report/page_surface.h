@@ -1,0 +1,191 @@
+// The one surface every report writer draws on, a recording of what was
+// drawn, and the renderer that puts a recording on any QPainter (printer,
+// viewer canvas, PDF writer, image).
+//
+// Coordinates are twips (1/1440 inch) from the top left of the printable
+// area, x to the right, y downward. A printed line advances by a fixed height
+// per font size (size x 20 twips) and text is laid out as fixed pitch
+// (half-width character size x 10 twips, full-width size x 20), so a page lays
+// out the same whatever Japanese font is installed.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPageLayout;
+class QPrinter;
+class QImage;
+
+// Sheet and printable area of the output, in twips.
+struct PageGeometry {
+    double Width = 0;        // whole sheet
+    double Height = 0;
+    double ScaleWidth = 0;   // printable area
+    double ScaleHeight = 0;
+    double LeftMargin = 0;   // printable area's offset from the sheet's corner
+    double TopMargin = 0;
+};
+
+// A4 portrait with a quarter-inch printable margin: what the pages are laid
+// out for, and what is used when no printer is known.
+PageGeometry defaultPageGeometry();
+PageGeometry geometryFromLayout(const QPageLayout& layout);
+PageGeometry geometryFromPrinter(const QPrinter& printer);
+
+// One text item of a Print, placed at its own position.
+struct RecordedText {
+    QString text;
+    double x = 0;
+    double y = 0;  // top edge of the text
+    double fontSize = 11;
+    QString fontName;
+    bool bold = false;
+    QColor color;
+};
+
+// One Print: where it started and its items back to back. A Print without
+// items (an empty line) is kept too, with no items.
+struct RecordedPrint {
+    double x = 0;
+    double y = 0;
+    double fontSize = 11;
+    std::vector<RecordedText> items;
+    QString text() const;  // the items joined
+};
+
+struct RecordedLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor color;
+    int drawStyle = 0;
+};
+
+struct RecordedPage {
+    std::vector<RecordedPrint> prints;
+    std::vector<RecordedLine> lines;
+
+    // True when no text and no segment is on the page (empty Prints only).
+    bool isBlank() const;
+    // One entry per Print, in order; "" for a Print without items.
+    QStringList printedLines() const;
+    // The first Print whose joined text contains the given text, or nullptr.
+    const RecordedPrint* findPrint(const QString& containing) const;
+};
+
+// The operations a report writer uses. State (position, font, colour, draw
+// style) persists from one operation to the next and from writer to writer;
+// Cls and NewPage reset only the position.
+class PageSurface {
+public:
+    explicit PageSurface(const PageGeometry& geometry = defaultPageGeometry(), double initialFontSize = 11);
+    virtual ~PageSurface();
+    PageSurface(const PageSurface&) = delete;
+    PageSurface& operator=(const PageSurface&) = delete;
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    double FontSize = 11;
+    QString FontName = QStringLiteral("ＭＳ 明朝");
+    bool FontBold = false;
+    QColor ForeColor = QColor(0, 0, 0);
+    int DrawStyle = 0;  // 0 solid, 1 dash, 2 dotted, 3 dash-dot, 4 dash-dot-dot
+
+    // Writes the items one after another from (CurrentX, CurrentY), then moves
+    // to the start of the next line (CurrentX 0, CurrentY + one line height).
+    // print() with no items is an empty line.
+    template <class... Items>
+    void print(const Items&... items) {
+        printItems(QStringList{toItem(items)...});
+    }
+    void printItems(const QStringList& items);
+
+    // One straight segment between two absolute points, in ForeColor and
+    // DrawStyle.
+    void line(double x1, double y1, double x2, double y2);
+
+    void Cls();      // erase the canvas, position to 0,0
+    void NewPage();  // end the sheet, start the next, position to 0,0
+    void EndDoc();   // end the document
+
+    // Width of a text in the current font size, fixed pitch.
+    double TextWidth(const QString& text) const;
+    double lineHeight() const { return lineHeightFor(FontSize); }
+
+    const PageGeometry& geometry() const { return geometry_; }
+    double Width() const { return geometry_.Width; }
+    double Height() const { return geometry_.Height; }
+    double ScaleWidth() const { return geometry_.ScaleWidth; }
+    double ScaleHeight() const { return geometry_.ScaleHeight; }
+
+    static double lineHeightFor(double fontSize) { return fontSize * 20.0; }
+    static double textWidthFor(const QString& text, double fontSize);
+
+protected:
+    virtual void emitPrint(RecordedPrint&& print) = 0;
+    virtual void emitLine(const RecordedLine& line) = 0;
+    virtual void clearPage() = 0;
+    virtual void beginNewPage() = 0;
+    virtual void endDocument() = 0;
+
+private:
+    static QString toItem(const QString& s) { return s; }
+    static QString toItem(const char* s) { return QString::fromUtf8(s); }
+    static QString toItem(QChar c) { return QString(c); }
+
+    PageGeometry geometry_;
+};
+
+// Keeps everything drawn, page by page. Used for the printer (rendered page
+// by page when the job ends), for viewer canvases and by the tests.
+class RecordingSurface : public PageSurface {
+public:
+    explicit RecordingSurface(const PageGeometry& geometry = defaultPageGeometry(), double initialFontSize = 11);
+
+    const std::vector<RecordedPage>& pages() const { return pages_; }
+    const RecordedPage& page(int index = 0) const { return pages_.at(static_cast<size_t>(index)); }
+    const RecordedPage& currentPage() const { return pages_.back(); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    bool ended() const { return ended_; }
+    // Pages with something drawn, in order: what a printer receives.
+    std::vector<RecordedPage> nonBlankPages() const;
+
+protected:
+    void emitPrint(RecordedPrint&& print) override;
+    void emitLine(const RecordedLine& line) override;
+    void clearPage() override;
+    void beginNewPage() override;
+    void endDocument() override;
+
+private:
+    std::vector<RecordedPage> pages_;
+    bool ended_ = false;
+};
+
+// Maps the Windows font names the pages use to installed fonts: the Mincho
+// names to the fixed-pitch IPA Mincho, the Gothic names to IPA Gothic. Call
+// once at start-up (main and the tests).
+void installReportFonts();
+// The installed family used to draw a report font name.
+QString reportFontFamily(const QString& fontName);
+
+// Draws one recorded page on a painter. printableArea is the rectangle, in
+// the painter's coordinates, where the printable area of the geometry lands
+// (ScaleWidth x ScaleHeight twips). Text and segments are clipped to it;
+// anything with a non-finite or far-off coordinate is left out.
+void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
+                     const QRectF& printableArea);
+
+// The whole sheet as a white image at the given resolution.
+QImage renderPageImage(const RecordedPage& page, const PageGeometry& geometry, double dpi = 150);
+bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const QString& path, double dpi = 150);
+
+// Paints pages on a paged device (a printer or a PDF writer) whose painter
+// origin is the printable area's corner; blank pages are skipped, so a job
+// never ends with an empty sheet. Returns false when painting cannot start.
+bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry);
+bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path);
