@@ -32,7 +32,7 @@ struct PageGeometry {
     double TopMargin = 0;
 };
 
-// A4 portrait with a quarter-inch printable margin: what the pages are laid
+// A4 portrait with a 6.35 mm (quarter-inch) printable margin: what the pages are laid
 // out for, and what is used when no printer is known.
 PageGeometry defaultPageGeometry();
 PageGeometry geometryFromLayout(const QPageLayout& layout);

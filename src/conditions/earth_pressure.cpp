@@ -1,0 +1,149 @@
+#include "conditions/earth_pressure.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "platform/numbers.h"
+
+namespace {
+
+struct SeismicAngle {
+    bool ok = false;
+    float rad = 0;
+    float deg = 0;
+};
+
+SeismicAngle seismicAngle(const DesignModel& m) {
+    SeismicAngle a;
+    const double divisor = 1.0 - double(m.SeismicCoeffKv);
+    if (divisor == 0.0) return a;
+    a.rad = f32(std::atan(double(m.SeismicCoeffKh) / divisor));
+    a.deg = f32(radToDeg(a.rad));
+    a.ok = true;
+    return a;
+}
+
+bool storable(double v) { return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX); }
+
+double cosDeg(double deg) { return std::cos(degToRad(deg)); }
+double sinDeg(double deg) { return std::sin(degToRad(deg)); }
+
+} // namespace
+
+ConditionsInput computeSeismicAngle(DesignModel& m) {
+    const SeismicAngle a = seismicAngle(m);
+    if (!a.ok) return ConditionsInput::SeismicCoefficients;
+    m.SeismicAngleRad = a.rad;
+    m.SeismicAngleDeg = a.deg;
+    return ConditionsInput::None;
+}
+
+EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c) {
+    using Formula = EarthPressureOutcome::Formula;
+    auto refuse = [](ConditionsInput in) { return EarthPressureOutcome{Formula::NotComputable, in}; };
+
+    Formula formula = Formula::None;
+    bool needsAngle = false;
+    if (c.loadCase == LoadCase::Normal || c.method == SeismicLoadMethod::InertiaWithNormalPressure) {
+        formula = Formula::Coulomb;
+        needsAngle = c.method == SeismicLoadMethod::InertiaWithNormalPressure;
+    } else if (c.method == SeismicLoadMethod::SeismicEarthPressure ||
+               c.method == SeismicLoadMethod::InertiaWithSeismicPressure) {
+        formula = Formula::MononobeOkabe;
+        needsAngle = true;
+    }
+    if (formula == Formula::None) return {};
+
+    const float phi = m.BackfillFrictionAngle;
+    const float beta = m.BackfillSlopeAngle;
+    const float delta = m.WallFrictionAngleStability;
+    const float theta = m.BackFaceInclination;
+
+    if (phi < 0.0f || phi >= 90.0f) return refuse(ConditionsInput::BackfillFriction);
+    if (std::fabs(double(theta) - beta) >= 90.0) return refuse(ConditionsInput::BackfillSlope);
+    SeismicAngle k;
+    if (needsAngle) {
+        k = seismicAngle(m);
+        if (!k.ok) return refuse(ConditionsInput::SeismicCoefficients);
+    }
+    if (std::fabs(double(delta) + theta) >= 90.0) return refuse(ConditionsInput::WallFriction);
+
+    const bool mo = formula == Formula::MononobeOkabe;
+    // The seismic angle enters only the Mononobe-Okabe terms.
+    const double tk = mo ? double(k.deg) : 0.0;
+    if (mo && std::fabs(double(delta) + theta + tk) >= 90.0) return refuse(ConditionsInput::SeismicCoefficients);
+
+    std::array<float, 8> t{};
+    const double c1 = cosDeg(double(phi) - theta - tk);
+    t[0] = mo ? f32((1.0 - double(m.SeismicCoeffKv)) * c1 * c1) : f32(c1 * c1);
+    const double c2 = cosDeg(theta);
+    t[1] = f32(c2 * c2);
+    t[2] = f32(cosDeg(double(delta) + theta + tk));
+    t[3] = f32(sinDeg(double(phi) + delta));
+    // Past the friction angle the slope leaves no root term (T5 := 0).
+    const bool slopePastFriction = mo ? f32(double(beta) + k.deg) > phi : phi < beta;
+    t[4] = slopePastFriction ? 0.0f : f32(sinDeg(std::fabs(double(phi) - beta - tk)));
+    t[5] = f32(cosDeg(double(delta) + theta + tk));
+    t[6] = f32(cosDeg(std::fabs(double(theta) - beta)));
+    if (mo) t[7] = f32(cosDeg(tk));
+
+    if (t[3] < 0.0f) return refuse(ConditionsInput::WallFriction);
+    if (t[4] < 0.0f) return refuse(ConditionsInput::BackfillSlope);
+
+    const double r = std::sqrt(double(t[4]) * t[3] / (double(t[6]) * t[5]));
+    const double onePlusR2 = (1.0 + r) * (1.0 + r);
+    const double ka = mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
+                         : t[0] / (double(t[1]) * t[2] * onePlusR2);
+    if (!storable(ka)) return refuse(ConditionsInput::WallFriction);
+
+    if (needsAngle) {
+        m.SeismicAngleRad = k.rad;
+        m.SeismicAngleDeg = k.deg;
+    }
+    for (int i = 0; i < 7; ++i) m.KATerms[i] = t[i];
+    if (mo) m.KATerms[7] = t[7];
+    m.ActiveEarthPressureCoeff = f32(ka);
+    return {formula, ConditionsInput::None};
+}
+
+WallFrictionOutcome computeSeismicWallFriction(DesignModel& m) {
+    using Result = WallFrictionOutcome::Result;
+    const float phi = m.BackfillFrictionAngle;
+    const float beta = m.BackfillSlopeAngle;
+    const float tk = m.SeismicAngleDeg;
+
+    if (phi <= 0.0f || phi >= 90.0f) return {Result::NotComputable, ConditionsInput::BackfillFriction};
+    const double sinPhi = sinDeg(phi);
+
+    const float sinDelta = f32(sinDeg(double(tk) + beta) / sinPhi);
+    if (sinDelta >= 1.0f) {
+        m.WallFrictionAngleStability = phi;
+        return {Result::FrictionAngle, ConditionsInput::None};
+    }
+    if (sinDelta <= -1.0f) return {Result::NotComputable, ConditionsInput::BackfillSlope};
+
+    m.SeismicDeltaSinDelta = sinDelta;
+    const double s = sinDelta;
+    m.SeismicDeltaAngleRad = f32(std::atan(s / std::sqrt(1.0 - s * s)));
+    m.SeismicDeltaAngleDeg = f32(radToDeg(m.SeismicDeltaAngleRad));
+    const double a = double(m.SeismicDeltaAngleDeg) + tk - beta;
+    m.SeismicDeltaTan = f32(sinPhi * sinDeg(a) / (1.0 - sinPhi * cosDeg(a)));
+    m.SeismicDeltaRad = f32(std::atan(double(m.SeismicDeltaTan)));
+    m.WallFrictionAngleStability = f32(radToDeg(m.SeismicDeltaRad));
+    return {Result::Formula, ConditionsInput::None};
+}
+
+WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m) {
+    using Result = WallFrictionOutcome::Result;
+    if (computeSeismicAngle(m) != ConditionsInput::None)
+        return {Result::NotComputable, ConditionsInput::SeismicCoefficients};
+
+    WallFrictionOutcome out{Result::FrictionAngle, ConditionsInput::None};
+    const float s = f32(double(m.BackfillSlopeAngle) + m.SeismicAngleDeg);
+    if (s < m.BackfillFrictionAngle)
+        out = computeSeismicWallFriction(m);
+    else
+        m.WallFrictionAngleStability = m.BackfillFrictionAngle;
+    if (!out.refused()) m.DeltaComputedFlag = 1;
+    return out;
+}

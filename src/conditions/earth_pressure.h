@@ -1,0 +1,92 @@
+// Active earth-pressure coefficient KA of the stability check (Coulomb in the
+// normal case, Mononobe-Okabe with the seismic angle θk in the seismic case)
+// and the seismic wall friction angle δ on the virtual back face.
+//
+// These run on the model after the design conditions were copied into it
+// (applyConditionsInputs); they read β, φ, δ, θ, Kh and Kv from the model and
+// the load case and seismic load method from the caller. Nothing here stores
+// NaN or infinity: where a formula cannot be evaluated the outcome names the
+// input concerned and the model is left as it was.
+#pragma once
+#include "model/DesignModel.h"
+#include "model/enums.h"
+
+// The input a refused computation points at, so the screen can put the
+// focus there:
+enum class ConditionsInput {
+    None,
+    BackfillSlope,       // β, Form3.Text7
+    BackfillFriction,    // φ, Form3.Text8
+    WallFriction,        // δ, Form3.Text10
+    SeismicCoefficients, // Kh / Kv, the seismic-coefficient dialog Form25 (Text1 / Text2)
+};
+
+// The choices KA depends on, read from the option buttons when it runs.
+struct EarthPressureChoices {
+    LoadCase loadCase = LoadCase::None;                      // Form3.opt3 / Form3.opt4
+    SeismicLoadMethod method = SeismicLoadMethod::None;      // Form25.opt_K1 / opt_K2 / opt_D1
+};
+
+struct EarthPressureOutcome {
+    enum class Formula {
+        None,          // no case and no method chosen: KA keeps the value copied from Form3.Text15
+        Coulomb,       // normal case, or seismic inertia with the normal earth pressure (opt_K2)
+        MononobeOkabe, // seismic earth pressure (opt_K1 or opt_D1)
+        NotComputable, // refused; `input` says why, the model is unchanged
+    };
+    Formula formula = Formula::None;
+    ConditionsInput input = ConditionsInput::None;
+    bool refused() const { return formula == Formula::NotComputable; }
+};
+
+// KA of the stability check (Form3::KEISAN after its copy of the screen):
+// 1. normal case or opt_K2: Coulomb; with opt_K2 θk is computed and stored
+//    first although Coulomb does not use it;
+// 2. otherwise opt_K1 or opt_D1: θk computed and stored, then Mononobe-Okabe;
+// 3. otherwise nothing is computed.
+// The eight terms are stored in KATerms (T1..T8 at [0]..[7]; T8 only for
+// Mononobe-Okabe) and KA in ActiveEarthPressureCoeff.
+// Refused, in this order:
+// - φ below 0 or at 90 degrees and above: BackfillFriction;
+// - |θ − β| at 90 degrees or more (a cosine in the denominator at or below 0): BackfillSlope;
+// - Kv = 1 (θk = atan(Kh / (1 − Kv)) has no value): SeismicCoefficients;
+// - |δ + θ| at 90 degrees or more: WallFriction;
+// - |δ + θ + θk| at 90 degrees or more while δ + θ alone is fine: SeismicCoefficients;
+// - a negative product under the square root: WallFriction when sin(φ + δ)
+//   is negative, BackfillSlope when sin|φ − β (− θk)| is.
+EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c);
+
+// θk = atan(Kh / (1 − Kv)) into SeismicAngleRad and SeismicAngleDeg.
+// Refused (nothing stored) when Kv = 1: returns SeismicCoefficients.
+ConditionsInput computeSeismicAngle(DesignModel& m);
+
+struct WallFrictionOutcome {
+    enum class Result {
+        Formula,        // δ from the seismic formula; its steps are stored
+        FrictionAngle,  // δ := φ; the steps keep their earlier values
+        NotComputable,  // refused; `input` says why, the model is unchanged
+    };
+    Result result = Result::Formula;
+    ConditionsInput input = ConditionsInput::None;
+    bool refused() const { return result == Result::NotComputable; }
+};
+
+// The seismic wall friction angle (Form3::jDERUTA): from φ, β and the stored
+// θk (SeismicAngleDeg), sin Δ = sin(β + θk) / sin φ, Δ, tan δ and δ, each
+// stored in single precision (SeismicDeltaSinDelta, SeismicDeltaAngleRad,
+// SeismicDeltaAngleDeg, SeismicDeltaTan, SeismicDeltaRad,
+// WallFrictionAngleStability).
+// - sin Δ at 1 or above (β + θk reaching φ, also by rounding): δ := φ, the
+//   steps are not touched (FrictionAngle), as when β + θk ≥ φ.
+// - φ at 0 or below, or at 90 and above (sin φ cannot divide): BackfillFriction.
+// - sin Δ at −1 or below (a backfill falling away more steeply than φ allows): BackfillSlope.
+WallFrictionOutcome computeSeismicWallFriction(DesignModel& m);
+
+// The whole computation behind the seismic wall-friction button (Form3.cmd7),
+// after the screen was copied into the model: θk is computed and stored; when
+// β + θk (single precision) is below φ the seismic formula runs, otherwise
+// δ := φ. Unless refused, DeltaComputedFlag := 1. The caller shows δ with
+// "0.00" in Form3.Text10.
+// Refused with SeismicCoefficients when Kv = 1 (nothing stored), or as
+// computeSeismicWallFriction() refuses (θk stays stored).
+WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m);

@@ -1,0 +1,207 @@
+#include "conditions/base_friction.h"
+#include "conditions/earth_pressure.h"
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+DesignModel soil(float phi, float delta, float beta, float kh = 0, float kv = 0) {
+    DesignModel m;
+    m.BackfillFrictionAngle = phi;
+    m.WallFrictionAngleStability = delta;
+    m.BackfillSlopeAngle = beta;
+    m.SeismicCoeffKh = kh;
+    m.SeismicCoeffKv = kv;
+    return m;
+}
+
+const EarthPressureChoices kNormal{LoadCase::Normal, SeismicLoadMethod::None};
+const EarthPressureChoices kSeismicK1{LoadCase::Seismic, SeismicLoadMethod::SeismicEarthPressure};
+const EarthPressureChoices kSeismicK2{LoadCase::Seismic, SeismicLoadMethod::InertiaWithNormalPressure};
+const EarthPressureChoices kSeismicD1{LoadCase::Seismic, SeismicLoadMethod::InertiaWithSeismicPressure};
+
+QString shownKA(const DesignModel& m) { return formatNumber(m.ActiveEarthPressureCoeff, "0.00#"); }
+
+bool allFinite(const DesignModel& m) {
+    for (float t : m.KATerms)
+        if (!std::isfinite(t)) return false;
+    const float v[] = {m.ActiveEarthPressureCoeff, m.SeismicAngleRad, m.SeismicAngleDeg,
+                       m.WallFrictionAngleStability, m.SeismicDeltaSinDelta, m.SeismicDeltaAngleRad,
+                       m.SeismicDeltaAngleDeg, m.SeismicDeltaTan, m.SeismicDeltaRad};
+    for (float x : v)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+} // namespace
+
+TEST(EarthPressureCoefficient, ShownValues) {
+    struct Case { float phi, delta, beta, kh, kv; EarthPressureChoices c; EarthPressureOutcome::Formula f; const char* shown; };
+    using F = EarthPressureOutcome::Formula;
+    const Case cases[] = {
+        {30, 20, 0, 0, 0, kNormal, F::Coulomb, "0.297"},
+        {30, 20, 10, 0, 0, kNormal, F::Coulomb, "0.34"},
+        {30, 20, 35, 0, 0, kNormal, F::Coulomb, "0.798"},   // slope past φ: cos²φ / cos δ
+        {30, 15, 0, 0.2f, 0, kSeismicK1, F::MononobeOkabe, "0.452"},
+        {30, 15, 0, 0.2f, 0.1f, kSeismicK1, F::MononobeOkabe, "0.426"},
+        {30, 15, 0, 0.2f, 0, kSeismicD1, F::MononobeOkabe, "0.452"},
+        {30, 20, 0, 0.2f, 0, kSeismicK2, F::Coulomb, "0.297"},  // inertia with the normal pressure
+    };
+    for (const Case& c : cases) {
+        DesignModel m = soil(c.phi, c.delta, c.beta, c.kh, c.kv);
+        const EarthPressureOutcome out = computeEarthPressureCoefficient(m, c.c);
+        EXPECT_EQ(out.formula, c.f) << c.shown;
+        EXPECT_EQ(shownKA(m).toStdString(), c.shown);
+    }
+}
+
+TEST(EarthPressureCoefficient, AgreesWithPublishedCoulombValues) {
+    // Vertical back, level backfill.
+    struct Case { float phi, delta; double ka; };
+    const Case cases[] = {{28, 0, 0.361}, {32, 10, 0.285}};
+    for (const Case& c : cases) {
+        DesignModel m = soil(c.phi, c.delta, 0);
+        computeEarthPressureCoefficient(m, kNormal);
+        EXPECT_NEAR(m.ActiveEarthPressureCoeff, c.ka, 0.0005) << c.phi;
+    }
+}
+
+TEST(EarthPressureCoefficient, SeismicAngleIsStoredOnlyWhenTheMethodNeedsIt) {
+    DesignModel m = soil(30, 20, 0, 0.2f, 0);
+    m.SeismicAngleDeg = 99;
+    computeEarthPressureCoefficient(m, kNormal);
+    EXPECT_FLOAT_EQ(m.SeismicAngleDeg, 99);
+
+    computeEarthPressureCoefficient(m, kSeismicK2);
+    EXPECT_EQ(formatNumber(m.SeismicAngleDeg, "0.00").toStdString(), "11.31");
+    EXPECT_NEAR(m.SeismicAngleRad, std::atan(0.2), 1e-6);
+}
+
+TEST(EarthPressureCoefficient, NoCaseAndNoMethodKeepsTheTypedValue) {
+    DesignModel m = soil(30, 20, 0);
+    m.ActiveEarthPressureCoeff = 0.4f;
+    const EarthPressureOutcome out =
+        computeEarthPressureCoefficient(m, {LoadCase::None, SeismicLoadMethod::None});
+    EXPECT_EQ(out.formula, EarthPressureOutcome::Formula::None);
+    EXPECT_FLOAT_EQ(m.ActiveEarthPressureCoeff, 0.4f);
+}
+
+TEST(EarthPressureCoefficient, MononobeOkabeWithSlopePastFrictionDropsTheRoot) {
+    // β + θk = 31.31 > φ = 30.
+    DesignModel m = soil(30, 15, 20, 0.2f, 0);
+    computeEarthPressureCoefficient(m, kSeismicK1);
+    EXPECT_EQ(m.KATerms[4], 0.0f);
+    // cos²(30 − 11.31) / (cos 11.31 · cos 26.31)
+    EXPECT_NEAR(m.ActiveEarthPressureCoeff, 1.021, 0.001);
+}
+
+TEST(EarthPressureCoefficient, RefusesWhatTheFormulaCannotTake) {
+    struct Case { float phi, delta, beta, kh, kv; EarthPressureChoices c; ConditionsInput input; };
+    const Case cases[] = {
+        {90, 20, 0, 0, 0, kNormal, ConditionsInput::BackfillFriction},
+        {95, 20, 0, 0, 0, kNormal, ConditionsInput::BackfillFriction},
+        {-1, 0, 0, 0, 0, kNormal, ConditionsInput::BackfillFriction},
+        {30, 20, 90, 0, 0, kNormal, ConditionsInput::BackfillSlope},
+        {30, 90, 0, 0, 0, kNormal, ConditionsInput::WallFriction},
+        {30, -40, 0, 0, 0, kNormal, ConditionsInput::WallFriction},      // sin(φ + δ) < 0 under the root
+        {30, 15, 0, 0.2f, 1, kSeismicK1, ConditionsInput::SeismicCoefficients},  // Kv = 1
+        {30, 15, 0, 0.2f, 1, kSeismicK2, ConditionsInput::SeismicCoefficients},
+        {30, 80, 0, 0.2f, 0, kSeismicK1, ConditionsInput::SeismicCoefficients},  // δ + θk past 90
+    };
+    for (const Case& c : cases) {
+        DesignModel m = soil(c.phi, c.delta, c.beta, c.kh, c.kv);
+        m.ActiveEarthPressureCoeff = 0.5f;
+        m.KATerms.fill(2.0f);
+        m.SeismicAngleDeg = 7;
+        const EarthPressureOutcome out = computeEarthPressureCoefficient(m, c.c);
+        SCOPED_TRACE(std::to_string(c.phi) + " " + std::to_string(c.delta) + " " + std::to_string(c.beta));
+        EXPECT_TRUE(out.refused());
+        EXPECT_EQ(out.input, c.input);
+        EXPECT_FLOAT_EQ(m.ActiveEarthPressureCoeff, 0.5f);
+        EXPECT_FLOAT_EQ(m.KATerms[0], 2.0f);
+        EXPECT_FLOAT_EQ(m.SeismicAngleDeg, 7);
+        EXPECT_TRUE(allFinite(m));
+    }
+}
+
+TEST(SeismicWallFriction, ShownValues) {
+    struct Case { float phi; const char* delta; float sinDelta, deltaAngle, tanDelta; };
+    const Case cases[] = {
+        {35, "30.30", 0.3419f, 19.99f, 0.5844f},
+        {30, "25.68", 0.3922f, 23.09f, 0.4809f},
+    };
+    for (const Case& c : cases) {
+        DesignModel m = soil(c.phi, 0, 0, 0.2f, 0);
+        const WallFrictionOutcome out = deriveSeismicWallFriction(m);
+        EXPECT_EQ(out.result, WallFrictionOutcome::Result::Formula);
+        EXPECT_EQ(formatNumber(m.WallFrictionAngleStability, "0.00").toStdString(), c.delta);
+        EXPECT_NEAR(m.SeismicDeltaSinDelta, c.sinDelta, 0.0001);
+        EXPECT_NEAR(m.SeismicDeltaAngleDeg, c.deltaAngle, 0.01);
+        EXPECT_NEAR(m.SeismicDeltaTan, c.tanDelta, 0.0001);
+        EXPECT_TRUE(m.DeltaComputedFlag == TaggedValue(1));
+    }
+}
+
+TEST(SeismicWallFriction, SlopeAndSeismicAngleReachingFrictionTakeFriction) {
+    // β + θk = 11.31 ≥ φ = 10: δ := φ, the formula's steps keep their values.
+    DesignModel m = soil(10, 0, 0, 0.2f, 0);
+    m.SeismicDeltaSinDelta = 0.25f;
+    m.SeismicDeltaTan = 0.5f;
+    const WallFrictionOutcome out = deriveSeismicWallFriction(m);
+    EXPECT_EQ(out.result, WallFrictionOutcome::Result::FrictionAngle);
+    EXPECT_EQ(formatNumber(m.WallFrictionAngleStability, "0.00").toStdString(), "10.00");
+    EXPECT_FLOAT_EQ(m.SeismicDeltaSinDelta, 0.25f);
+    EXPECT_FLOAT_EQ(m.SeismicDeltaTan, 0.5f);
+    EXPECT_TRUE(m.DeltaComputedFlag == TaggedValue(1));
+}
+
+TEST(SeismicWallFriction, SinDeltaReachingOneTakesFriction) {
+    // Called directly (as a reopened design does) with β + θk at or past φ.
+    const float betas[] = {30, 40};
+    for (float beta : betas) {
+        DesignModel m = soil(30, 0, beta);
+        m.SeismicAngleDeg = 0;
+        m.SeismicDeltaTan = 0.5f;
+        const WallFrictionOutcome out = computeSeismicWallFriction(m);
+        EXPECT_EQ(out.result, WallFrictionOutcome::Result::FrictionAngle) << beta;
+        EXPECT_FLOAT_EQ(m.WallFrictionAngleStability, 30);
+        EXPECT_FLOAT_EQ(m.SeismicDeltaTan, 0.5f);
+        EXPECT_TRUE(allFinite(m));
+    }
+}
+
+TEST(SeismicWallFriction, RefusesWhatTheFormulaCannotTake) {
+    struct Case { float phi, beta, kh, kv; bool derive; ConditionsInput input; };
+    const Case cases[] = {
+        {0, -20, 0, 0, false, ConditionsInput::BackfillFriction},   // sin φ = 0 divides
+        {90, 0, 0, 0, false, ConditionsInput::BackfillFriction},
+        {30, -80, 0, 0, false, ConditionsInput::BackfillSlope},     // sin Δ below −1
+        {30, 0, 0.2f, 1, true, ConditionsInput::SeismicCoefficients},
+    };
+    for (const Case& c : cases) {
+        DesignModel m = soil(c.phi, 12, c.beta, c.kh, c.kv);
+        m.SeismicDeltaSinDelta = 0.25f;
+        m.DeltaComputedFlag = 0;
+        const WallFrictionOutcome out = c.derive ? deriveSeismicWallFriction(m) : computeSeismicWallFriction(m);
+        SCOPED_TRACE(std::to_string(c.phi) + " " + std::to_string(c.beta));
+        EXPECT_TRUE(out.refused());
+        EXPECT_EQ(out.input, c.input);
+        EXPECT_FLOAT_EQ(m.WallFrictionAngleStability, 12);
+        EXPECT_FLOAT_EQ(m.SeismicDeltaSinDelta, 0.25f);
+        EXPECT_TRUE(m.DeltaComputedFlag == TaggedValue(0));
+        EXPECT_TRUE(allFinite(m));
+    }
+}
+
+TEST(BaseFriction, TangentOfFoundationFrictionAngle) {
+    struct Case { const char* phiB; const char* shown; };
+    const Case cases[] = {{"30", "0.577"}, {"35", "0.70"}, {"", "0.00"}, {"45deg", "1.00"}};
+    for (const Case& c : cases) {
+        DesignModel m;
+        computeBaseFriction(m, c.phiB);
+        EXPECT_EQ(formatNumber(m.BaseFrictionCoeff, "0.00#").toStdString(), c.shown) << c.phiB;
+        EXPECT_FLOAT_EQ(m.FoundationFrictionAngle, float(leadingNumber(c.phiB)));
+    }
+}

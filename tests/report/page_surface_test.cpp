@@ -1,0 +1,238 @@
+#include "report/page_surface.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct ReportFonts : ::testing::Environment {
+    void SetUp() override { installReportFonts(); }
+};
+const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new ReportFonts);
+
+int inkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(PageSurface, PrintAdvancesByFixedLineHeightAndReturnsToLeftEdge) {
+    RecordingSurface s;
+    s.CurrentX = 1500;
+    s.CurrentY = 300;
+    s.print("abc");
+    EXPECT_EQ(s.CurrentX, 0);
+    EXPECT_EQ(s.CurrentY, 300 + 220);
+    s.print();  // an empty line
+    s.print("x");
+    const auto& prints = s.page().prints;
+    ASSERT_EQ(prints.size(), 3u);
+    EXPECT_EQ(prints[0].x, 1500);
+    EXPECT_EQ(prints[0].y, 300);
+    EXPECT_TRUE(prints[1].items.empty());
+    EXPECT_EQ(prints[2].x, 0);
+    EXPECT_EQ(prints[2].y, 300 + 2 * 220);
+}
+
+TEST(PageSurface, LineHeightFollowsTheFontSizeUntilItIsSetAgain) {
+    struct Case {
+        double size;
+        double advance;
+    };
+    for (const Case c : {Case{11, 220}, Case{11.25, 225}, Case{10, 200}, Case{9, 180}}) {
+        RecordingSurface s(defaultPageGeometry(), 11.25);
+        s.FontSize = c.size;
+        s.print("a");
+        s.print("b");
+        s.print("c");
+        EXPECT_DOUBLE_EQ(s.page().prints[2].y, 2 * c.advance) << c.size;
+        EXPECT_DOUBLE_EQ(s.page().prints[2].items[0].fontSize, c.size);
+    }
+}
+
+TEST(PageSurface, CanvasStartsInItsOwnFontSize) {
+    RecordingSurface canvas(defaultPageGeometry(), 11.25);
+    canvas.print("a");
+    EXPECT_DOUBLE_EQ(canvas.page().prints[0].items[0].fontSize, 11.25);
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 225);
+}
+
+TEST(PageSurface, ItemsFollowEachOtherAtFixedPitch) {
+    RecordingSurface s;
+    s.CurrentX = 100;
+    s.print(QStringLiteral("ab"), "設計", QString(), "x");
+    const auto& items = s.page().prints[0].items;
+    ASSERT_EQ(items.size(), 3u);  // the empty item adds nothing
+    EXPECT_EQ(items[0].x, 100);
+    EXPECT_EQ(items[1].x, 100 + 2 * 110);           // two half-width characters at 11 pt
+    EXPECT_EQ(items[2].x, 100 + 2 * 110 + 2 * 220);  // two full-width characters
+    EXPECT_EQ(s.page().prints[0].text(), QStringLiteral("ab設計x"));
+}
+
+TEST(PageSurface, TextWidthCountsHalfWidthKatakanaAndAsciiAsHalf) {
+    struct Case {
+        const char* text;
+        double width;
+    };
+    for (const Case c : {Case{"", 0}, Case{" ", 110}, Case{"0.25", 440}, Case{"｡", 110}, Case{"･", 110},
+                         Case{"§", 220}, Case{"°", 220}, Case{"σca=", 220 + 3 * 110}, Case{"　", 220}}) {
+        RecordingSurface s;
+        EXPECT_DOUBLE_EQ(s.TextWidth(QString::fromUtf8(c.text)), c.width) << c.text;
+    }
+}
+
+TEST(PageSurface, StateCarriesIntoEachItem) {
+    RecordingSurface s;
+    s.ForeColor = QColor(255, 0, 255);
+    s.FontSize = 9;
+    s.print("NG");
+    s.ForeColor = QColor(0, 0, 0);
+    s.DrawStyle = 2;
+    s.line(0, 0, 100, 100);
+    const auto& t = s.page().prints[0].items[0];
+    EXPECT_EQ(t.color, QColor(255, 0, 255));
+    EXPECT_EQ(t.fontSize, 9);
+    EXPECT_EQ(t.fontName, QStringLiteral("ＭＳ 明朝"));
+    ASSERT_EQ(s.page().lines.size(), 1u);
+    EXPECT_EQ(s.page().lines[0].drawStyle, 2);
+    EXPECT_EQ(s.page().lines[0].color, QColor(0, 0, 0));
+}
+
+TEST(PageSurface, NewPageResetsOnlyThePosition) {
+    RecordingSurface s;
+    s.FontSize = 9;
+    s.ForeColor = QColor(255, 0, 255);
+    s.CurrentX = 500;
+    s.print("first");
+    s.NewPage();
+    EXPECT_EQ(s.CurrentX, 0);
+    EXPECT_EQ(s.CurrentY, 0);
+    EXPECT_EQ(s.FontSize, 9);
+    EXPECT_EQ(s.ForeColor, QColor(255, 0, 255));
+    s.print("second");
+    ASSERT_EQ(s.pageCount(), 2);
+    EXPECT_EQ(s.page(0).printedLines(), QStringList{"first"});
+    EXPECT_EQ(s.page(1).printedLines(), QStringList{"second"});
+    EXPECT_EQ(s.page(1).prints[0].y, 0);
+}
+
+TEST(PageSurface, ClsErasesTheCanvas) {
+    RecordingSurface s;
+    s.print("old");
+    s.line(0, 0, 10, 10);
+    s.Cls();
+    EXPECT_TRUE(s.currentPage().prints.empty());
+    EXPECT_TRUE(s.currentPage().lines.empty());
+    EXPECT_EQ(s.CurrentY, 0);
+}
+
+TEST(PageSurface, NewPageBeforeEndDocLeavesNoBlankSheet) {
+    RecordingSurface s;
+    s.print("page one");
+    s.CurrentX = 5500;
+    s.CurrentY = 15600;
+    s.print("－ 1 －");
+    s.NewPage();
+    s.print();  // empty lines only: nothing drawn
+    s.EndDoc();
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(s.pageCount(), 2);
+    EXPECT_EQ(s.nonBlankPages().size(), 1u);
+}
+
+TEST(PageSurface, DefaultGeometryIsA4Portrait) {
+    const PageGeometry g = defaultPageGeometry();
+    EXPECT_NEAR(g.Width, 11906, 1);
+    EXPECT_NEAR(g.Height, 16838, 1);
+    EXPECT_GT(g.ScaleWidth, 11000);
+    EXPECT_GT(g.ScaleHeight, 15600);
+    EXPECT_NEAR(g.LeftMargin + g.ScaleWidth + g.LeftMargin, g.Width, 1);
+}
+
+TEST(PageSurface, MinchoNamesResolveToFixedPitchIpaMincho) {
+    EXPECT_EQ(reportFontFamily(QStringLiteral("ＭＳ 明朝")), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(reportFontFamily(QStringLiteral("ＭＳ Ｐ明朝")), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(reportFontFamily(QStringLiteral("MS Gothic")), QStringLiteral("IPAGothic"));
+    QFont f(QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("IPAMincho"));
+}
+
+TEST(PageRenderer, NonFiniteAndHugeCoordinatesDrawNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    RecordedPage page;
+    const double bad[] = {inf, -inf, nan, 1e300, -1e300, 3e9};
+    for (double v : bad) {
+        page.lines.push_back({v, 0, 100, 100, QColor(0, 0, 0), 0});
+        page.lines.push_back({0, v, 100, 100, QColor(0, 0, 0), 0});
+        page.lines.push_back({0, 0, v, v, QColor(0, 0, 0), 2});
+        RecordedPrint p;
+        p.items.push_back({QStringLiteral("X"), v, 100, 11, QStringLiteral("ＭＳ 明朝"), false, QColor(0, 0, 0)});
+        p.items.push_back({QStringLiteral("X"), 100, v, 11, QStringLiteral("ＭＳ 明朝"), false, QColor(0, 0, 0)});
+        p.items.push_back({QStringLiteral("X"), 100, 100, v, QStringLiteral("ＭＳ 明朝"), false, QColor(0, 0, 0)});
+        page.prints.push_back(p);
+    }
+    // Far outside the page but finite: clipped away.
+    page.lines.push_back({-5000, -5000, -100, -100, QColor(0, 0, 0), 0});
+    page.lines.push_back({20000, 0, 30000, 20000, QColor(0, 0, 0), 0});
+    const QImage image = renderPageImage(page, defaultPageGeometry(), 72);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(inkPixels(image), 0);
+
+    // A degenerate geometry or target rectangle draws nothing either.
+    QImage small(50, 50, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    QPainter painter(&small);
+    RecordedPage good;
+    good.lines.push_back({0, 0, 1000, 1000, QColor(0, 0, 0), 0});
+    renderRecording(good, painter, PageGeometry{}, QRectF(0, 0, 50, 50));
+    renderRecording(good, painter, defaultPageGeometry(), QRectF(0, 0, nan, 50));
+    renderRecording(good, painter, defaultPageGeometry(), QRectF(0, 0, 0, 50));
+    painter.end();
+    EXPECT_EQ(inkPixels(small), 0);
+}
+
+TEST(PageRenderer, SegmentCrossingThePageEdgeIsDrawnInsideOnly) {
+    RecordedPage page;
+    const PageGeometry g = defaultPageGeometry();
+    page.lines.push_back({-1e6, 1000, 1e6, 1000, QColor(0, 0, 0), 0});
+    const QImage image = renderPageImage(page, g, 72);
+    EXPECT_GT(inkPixels(image), 100);
+    // Nothing in the sheet's margin left of the printable area.
+    const int marginPx = static_cast<int>(g.LeftMargin * 72 / 1440) - 1;
+    for (int x = 0; x < marginPx; ++x)
+        for (int y = 0; y < image.height(); ++y) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
+}
+
+TEST(PageRenderer, RenderedPageIsNotBlankAndFilesAreWritten) {
+    RecordingSurface s;
+    for (int i = 0; i < 5; ++i) s.print();
+    s.print("          §１．設計条件（常時）");
+    s.FontSize = 9;
+    s.CurrentX = 2850;
+    s.CurrentY = 3000;
+    s.print("0.50");
+    s.FontSize = 11;
+    s.line(2850, 2600, 5000, 6000);
+    const QImage image = renderPageImage(s.page(), s.geometry(), 100);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(inkPixels(image), 200);
+
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    ASSERT_TRUE(writePagePng(s.page(), s.geometry(), dir + "/page_surface_sample.png"));
+    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), dir + "/page_surface_sample.pdf"));
+    EXPECT_GT(QFileInfo(dir + "/page_surface_sample.pdf").size(), 1000);
+}
