@@ -1,0 +1,268 @@
+#include "platform/shell.h"
+#include "platform/vbcontrols.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+QtShell& qtShell() {
+    static QtShell s;
+    return s;
+}
+Shell* g_shell = nullptr;
+}
+
+Shell& shell() { return g_shell ? *g_shell : qtShell(); }
+
+Shell* setShell(Shell* s) {
+    Shell* prev = g_shell ? g_shell : &qtShell();
+    g_shell = (s == &qtShell()) ? nullptr : s;
+    return prev;
+}
+
+std::vector<MsgAnswer> answersOf(MsgButtons b) {
+    switch (b) {
+    case MsgButtons::OK: return {MsgAnswer::OK};
+    case MsgButtons::OKCancel: return {MsgAnswer::OK, MsgAnswer::Cancel};
+    case MsgButtons::YesNo: return {MsgAnswer::Yes, MsgAnswer::No};
+    case MsgButtons::YesNoCancel: return {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+    case MsgButtons::RetryCancel: return {MsgAnswer::Retry, MsgAnswer::Cancel};
+    case MsgButtons::AbortRetryIgnore: return {MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore};
+    }
+    return {MsgAnswer::OK};
+}
+
+MsgAnswer effectiveDefault(const MessageRequest& r) {
+    const auto answers = answersOf(r.buttons);
+    if (std::find(answers.begin(), answers.end(), r.defaultButton) != answers.end())
+        return r.defaultButton;
+    return answers.front();
+}
+
+void showInputError(const QString& message, QWidget* focusTarget) {
+    QPointer<QWidget> target(focusTarget);
+    shell().msgBox(message, MsgButtons::OK, MsgIcon::None, QStringLiteral("エラーメッセージ"));
+    if (!target)
+        return;
+    if (auto* box = qobject_cast<VbTextBox*>(target.data()))
+        box->focusWithCaretAtStart();
+    else
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+QString toQtFilter(const QString& filter) {
+    if (!filter.contains(QLatin1Char('|')))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+// ---- QtShell -----------------------------------------------------------------
+
+namespace {
+QMessageBox::StandardButton toStandard(MsgAnswer a) {
+    switch (a) {
+    case MsgAnswer::OK: return QMessageBox::Ok;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+    case MsgAnswer::Retry: return QMessageBox::Retry;
+    case MsgAnswer::Abort: return QMessageBox::Abort;
+    case MsgAnswer::Ignore: return QMessageBox::Ignore;
+    case MsgAnswer::None: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+MsgAnswer fromStandard(int b) {
+    switch (b) {
+    case QMessageBox::Ok: return MsgAnswer::OK;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    case QMessageBox::Abort: return MsgAnswer::Abort;
+    case QMessageBox::Ignore: return MsgAnswer::Ignore;
+    default: return MsgAnswer::None;
+    }
+}
+
+QMessageBox::Icon toIcon(MsgIcon i) {
+    switch (i) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+}
+
+MsgAnswer QtShell::message(const MessageRequest& r) {
+    const QString title = r.title.isEmpty() ? QGuiApplication::applicationDisplayName() : r.title;
+    QMessageBox box(toIcon(r.icon), title, r.text, QMessageBox::NoButton, dialogParent());
+    const auto answers = answersOf(r.buttons);
+    for (MsgAnswer a : answers)
+        box.addButton(toStandard(a));
+    box.setDefaultButton(toStandard(effectiveDefault(r)));
+    // Escape answers Cancel when there is one, OK when it is the only button.
+    if (std::find(answers.begin(), answers.end(), MsgAnswer::Cancel) != answers.end())
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (answers.size() == 1)
+        box.setEscapeButton(toStandard(answers.front()));
+    const int result = box.exec();
+    const MsgAnswer a = fromStandard(result);
+    return a == MsgAnswer::None ? effectiveDefault(r) : a;
+}
+
+void QtShell::beep() { QApplication::beep(); }
+
+QString QtShell::openFileName(const FileDialogRequest& r) {
+    QString start = r.initialFolder;
+    if (!r.fileName.isEmpty())
+        start = start.isEmpty() ? r.fileName : start + QLatin1Char('/') + r.fileName;
+    return QFileDialog::getOpenFileName(dialogParent(), r.title, start, toQtFilter(r.filter));
+}
+
+QString QtShell::saveFileName(const FileDialogRequest& r) {
+    QString start = r.initialFolder;
+    if (!r.fileName.isEmpty())
+        start = start.isEmpty() ? r.fileName : start + QLatin1Char('/') + r.fileName;
+    QFileDialog::Options opts;
+    if (!r.confirmOverwrite)
+        opts |= QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(dialogParent(), r.title, start, toQtFilter(r.filter), nullptr, opts);
+}
+
+bool QtShell::printerDialog(QPrinter& printer) {
+    QPrintDialog dlg(&printer, dialogParent());
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+namespace {
+// Ends a local event loop when the watched widget is hidden or destroyed.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* w, QEventLoop* loop) : m_loop(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide)
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* m_loop;
+};
+}
+
+void QtShell::runModal(QWidget& dialog) {
+    if (auto* d = qobject_cast<QDialog*>(&dialog)) {
+        d->exec();   // returns when the dialog is hidden (OK hides it) or closed
+        return;
+    }
+    QPointer<QWidget> w(&dialog);
+    const Qt::WindowModality before = w->windowModality();
+    w->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(w, &loop);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    loop.exec();
+    if (w) {
+        w->removeEventFilter(&watcher);
+        w->setWindowModality(before);
+    }
+}
+
+// ---- ScriptedShell -----------------------------------------------------------
+
+QStringList ScriptedShell::messageTexts() const {
+    QStringList out;
+    for (const auto& m : m_messages)
+        out << m.text;
+    return out;
+}
+
+QStringList ScriptedShell::modalNames() const {
+    QStringList out;
+    for (const auto& m : m_modalRecords)
+        out << m.name;
+    return out;
+}
+
+void ScriptedShell::reset() {
+    m_answers.clear();
+    m_fileNames.clear();
+    m_printerAnswers.clear();
+    m_modals.clear();
+    m_messages.clear();
+    m_fileDialogs.clear();
+    m_modalRecords.clear();
+    m_beeps = 0;
+    m_printerDialogs = 0;
+}
+
+MsgAnswer ScriptedShell::message(const MessageRequest& r) {
+    m_messages.push_back(r);
+    if (m_answers.empty())
+        return effectiveDefault(r);
+    const MsgAnswer a = m_answers.front();
+    m_answers.pop_front();
+    return a;
+}
+
+QString ScriptedShell::nextFileName(const FileDialogRequest& r) {
+    m_fileDialogs.push_back(r);
+    if (m_fileNames.empty())
+        return QString();
+    QString f = m_fileNames.front();
+    m_fileNames.pop_front();
+    return f;
+}
+
+bool ScriptedShell::printerDialog(QPrinter&) {
+    ++m_printerDialogs;
+    if (m_printerAnswers.empty())
+        return true;
+    const bool a = m_printerAnswers.front();
+    m_printerAnswers.pop_front();
+    return a;
+}
+
+void ScriptedShell::runModal(QWidget& dialog) {
+    QPointer<QWidget> w(&dialog);
+    m_modalRecords.push_back({w->objectName(), w->windowTitle()});
+    w->show();
+    if (!m_modals.empty()) {
+        auto act = std::move(m_modals.front());
+        m_modals.pop_front();
+        act(*w);
+    }
+    // The modal run is over: the dialog is no longer on screen.
+    if (w && !w->isHidden())
+        w->hide();
+}

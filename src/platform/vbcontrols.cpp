@@ -1,0 +1,441 @@
+#include "platform/vbcontrols.h"
+#include "platform/vbcanvas.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+// ---- VbTextBox --------------------------------------------------------------
+
+VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] { emit edited(); });
+}
+
+int VbTextBox::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int VbTextBox::SelLength() const {
+    return hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+}
+
+void VbTextBox::setSel(int start, int length) {
+    const int len = static_cast<int>(text().size());
+    start = std::clamp(start, 0, len);
+    length = std::clamp(length, 0, len - start);
+    if (length == 0) {
+        deselect();
+        setCursorPosition(start);
+    } else {
+        setSelection(start, length);   // the caret ends after the selection
+    }
+}
+
+void VbTextBox::setImeMode(ImeMode mode) {
+    switch (mode) {
+    case ImeMode::Off:
+        setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+        break;
+    case ImeMode::FullWidthAlpha:
+        setInputMethodHints(Qt::ImhPreferLatin);
+        break;
+    case ImeMode::Hiragana:
+    case ImeMode::NoControl:
+        setInputMethodHints(Qt::ImhNone);
+        break;
+    }
+}
+
+void VbTextBox::focusWithCaretAtStart() {
+    if (hasFocus()) {
+        setSel(0, 0);
+        return;
+    }
+    m_caretAtStartPending = true;
+    setFocus(Qt::OtherFocusReason);
+    if (hasFocus() && m_caretAtStartPending) {
+        // Focus was already ours in Qt's eyes but no event arrived.
+        m_caretAtStartPending = false;
+        setSel(0, 0);
+    }
+}
+
+void VbTextBox::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        e->accept();
+        QPointer<VbTextBox> self(this);
+        emit enterPressed();
+        if (self)
+            emit keyPressed(key);
+        return;
+    }
+    const bool reaches = !e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    QLineEdit::keyPressEvent(e);
+    if (reaches)
+        emit keyPressed(key);
+}
+
+void VbTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (m_ignoreNextRelease) {
+        m_ignoreNextRelease = false;
+        return;
+    }
+    if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint()))
+        return;
+    if (m_selectOnFocus)
+        selectAll();
+    emit clicked();
+}
+
+void VbTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(e);
+        return;
+    }
+    // The caret goes to the fixed position (or the end of a shorter text) and
+    // the selection runs from there to the end.
+    const int len = static_cast<int>(text().size());
+    const int start = std::min(std::max(m_dblClickCaret, 0), len);
+    setSel(start, len - start);
+    m_ignoreNextRelease = true;
+    e->accept();
+    emit doubleClicked();
+}
+
+void VbTextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    const bool windowOnly = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    if (m_caretAtStartPending) {
+        m_caretAtStartPending = false;
+        setSel(0, 0);
+        emit focusGained();
+        return;
+    }
+    if (windowOnly)
+        return;
+    if (m_selectOnFocus)
+        selectAll();
+    emit focusGained();
+}
+
+void VbTextBox::focusOutEvent(QFocusEvent* e) {
+    // Keep the selection while the window is inactive (a message box is up).
+    const bool windowOnly = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    QLineEdit::focusOutEvent(e);
+    if (!windowOnly)
+        emit focusLost();
+}
+
+// ---- option buttons ---------------------------------------------------------
+
+VbOptionGroup::VbOptionGroup(std::initializer_list<VbOptionButton*> buttons, QObject* parent) : QObject(parent) {
+    for (auto* b : buttons)
+        add(b);
+}
+
+void VbOptionGroup::add(VbOptionButton* b) {
+    if (!b)
+        return;
+    if (!m_buttons.contains(b))
+        m_buttons.append(b);
+    if (b->group() != this)
+        b->setGroup(this);
+}
+
+QList<VbOptionButton*> VbOptionGroup::buttons() const {
+    QList<VbOptionButton*> out;
+    for (const auto& b : m_buttons)
+        if (b)
+            out.append(b.data());
+    return out;
+}
+
+VbOptionButton* VbOptionGroup::selected() const {
+    for (const auto& b : m_buttons)
+        if (b && b->Value())
+            return b.data();
+    return nullptr;
+}
+
+void VbOptionGroup::clear() {
+    for (const auto& b : m_buttons)
+        if (b)
+            b->setValue(false);
+}
+
+VbOptionButton::VbOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+    setAutoExclusive(false);
+}
+
+void VbOptionButton::setGroup(VbOptionGroup* g) {
+    m_group = g;
+    if (g)
+        g->add(this);
+}
+
+QList<VbOptionButton*> VbOptionButton::groupMates() const {
+    QList<VbOptionButton*> out;
+    if (m_group) {
+        for (auto* b : m_group->buttons())
+            if (b != this)
+                out.append(b);
+        return out;
+    }
+    if (QWidget* p = parentWidget()) {
+        const auto sibs = p->findChildren<VbOptionButton*>(Qt::FindDirectChildrenOnly);
+        for (auto* b : sibs)
+            if (b != this && !b->group())
+                out.append(b);
+    }
+    return out;
+}
+
+void VbOptionButton::clearMates() {
+    for (auto* b : groupMates())
+        b->setChecked(false);
+}
+
+void VbOptionButton::setValue(bool v) {
+    if (!v) {
+        setChecked(false);
+        return;
+    }
+    const bool was = isChecked();
+    clearMates();
+    setChecked(true);
+    if (!was)
+        emit clicked(true);
+}
+
+void VbOptionButton::nextCheckState() {
+    // A person's click selects; it never clears the button.
+    clearMates();
+    setChecked(true);
+}
+
+// ---- check box --------------------------------------------------------------
+
+VbCheckBox::VbCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
+
+void VbCheckBox::setValue(int v) {
+    const bool on = v != 0;
+    if (on == isChecked())
+        return;
+    setChecked(on);
+    emit clicked(on);
+}
+
+// ---- combo box --------------------------------------------------------------
+
+VbComboBox::VbComboBox(QWidget* parent) : QComboBox(parent) {
+    setCurrentIndex(-1);
+}
+
+int VbComboBox::ListIndex() const {
+    const int i = currentIndex();
+    if (i < 0)
+        return -1;
+    if (isEditable() && currentText() != itemText(i))
+        return -1;
+    return i;
+}
+
+void VbComboBox::setListIndex(int i) {
+    if (i < 0 || i >= count())
+        i = -1;
+    setCurrentIndex(i);
+    if (i < 0 && isEditable())
+        setEditText(QString());
+}
+
+void VbComboBox::AddItem(const QString& item) {
+    const int before = currentIndex();
+    const QString typed = isEditable() ? currentText() : QString();
+    addItem(item);
+    if (before < 0 && currentIndex() != -1) {
+        setCurrentIndex(-1);
+        if (isEditable())
+            setEditText(typed);
+    }
+}
+
+void VbComboBox::Clear() {
+    clear();
+    setCurrentIndex(-1);
+}
+
+void VbComboBox::setText(const QString& t) {
+    if (t.isEmpty()) {
+        setListIndex(-1);
+        return;
+    }
+    const int i = findText(t, Qt::MatchExactly);
+    if (isEditable()) {
+        if (i >= 0)
+            setCurrentIndex(i);
+        else
+            setEditText(t);
+    } else {
+        setCurrentIndex(i);
+    }
+}
+
+void VbComboBox::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        e->accept();
+        QPointer<VbComboBox> self(this);
+        emit enterPressed();
+        if (self)
+            emit keyPressed(key);
+        return;
+    }
+    const bool reaches = !e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    QComboBox::keyPressEvent(e);
+    if (reaches)
+        emit keyPressed(key);
+}
+
+// ---- label ------------------------------------------------------------------
+
+VbLabel::VbLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setTextFormat(Qt::PlainText);   // captions are shown as typed, never as markup
+    applyPalette();
+}
+
+void VbLabel::setForeColor(const QColor& c) {
+    m_fore = c;
+    applyPalette();
+}
+
+void VbLabel::setBackColor(const QColor& c) {
+    m_back = c;
+    applyPalette();
+}
+
+void VbLabel::applyPalette() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, m_fore);
+    pal.setColor(QPalette::Text, m_fore);
+    if (m_back.isValid()) {
+        pal.setColor(QPalette::Window, m_back);
+        setAutoFillBackground(true);
+    } else {
+        setAutoFillBackground(false);
+    }
+    setPalette(pal);
+}
+
+// ---- command button ---------------------------------------------------------
+
+VbCommandButton::VbCommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+}
+
+void VbCommandButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+// ---- line shape -------------------------------------------------------------
+
+VbLine::VbLine(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    relayout();
+}
+
+VbLine::VbLine(double x1, double y1, double x2, double y2, QWidget* parent) : VbLine(parent) {
+    setPoints(x1, y1, x2, y2);
+}
+
+void VbLine::setPoints(double x1, double y1, double x2, double y2) {
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    relayout();
+}
+
+void VbLine::setBorderWidth(int pixels) {
+    m_width = std::max(pixels, 1);
+    relayout();
+}
+
+void VbLine::setBorderColor(const QColor& c) {
+    m_colour = c;
+    update();
+}
+
+void VbLine::setBorderStyle(Qt::PenStyle s) {
+    m_style = s;
+    update();
+}
+
+void VbLine::relayout() {
+    // The widget covers the line's bounding box plus the pen's width.
+    const int pad = m_width + 1;
+    const int l = std::min(twipsToPixels(m_x1), twipsToPixels(m_x2)) - pad;
+    const int t = std::min(twipsToPixels(m_y1), twipsToPixels(m_y2)) - pad;
+    const int r = std::max(twipsToPixels(m_x1), twipsToPixels(m_x2)) + pad;
+    const int b = std::max(twipsToPixels(m_y1), twipsToPixels(m_y2)) + pad;
+    setGeometry(l, t, r - l + 1, b - t + 1);
+    update();
+}
+
+void VbLine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(m_colour, m_width, m_style, Qt::FlatCap));
+    const QPointF origin = geometry().topLeft();
+    const QPointF a = QPointF(m_x1, m_y1) / kTwipsPerPixel - origin;
+    const QPointF b = QPointF(m_x2, m_y2) / kTwipsPerPixel - origin;
+    p.drawLine(a, b);
+}
+
+// ---- picture box -------------------------------------------------------------
+
+VbPictureBox::VbPictureBox(QWidget* parent) : QFrame(parent), m_canvas(std::make_unique<VbCanvas>(this)) {
+    setBorder(true);
+}
+
+VbPictureBox::~VbPictureBox() = default;
+
+void VbPictureBox::Cls() { m_canvas->Cls(); }
+
+void VbPictureBox::setPicture(const QPixmap& p) {
+    m_picture = p;
+    update();
+}
+
+void VbPictureBox::setBorder(bool single) {
+    setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void VbPictureBox::setBackColor(const QColor& c) {
+    m_back = c;
+    update();
+}
+
+void VbPictureBox::paintEvent(QPaintEvent* e) {
+    {
+        QPainter p(this);
+        if (m_back.isValid())
+            p.fillRect(rect(), m_back);
+        if (!m_picture.isNull())
+            p.drawPixmap(0, 0, m_picture);
+        m_canvas->paint(p);
+    }
+    QFrame::paintEvent(e);   // the border on top
+}

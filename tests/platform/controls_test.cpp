@@ -1,0 +1,308 @@
+// The controls' behaviour the screens rely on, with real key and mouse events.
+#include "platform/vbcanvas.h"
+#include "platform/vbcontrols.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown, active window so that focus events are delivered at once.
+struct ActiveWindow {
+    QWidget w;
+    ActiveWindow() {
+        w.resize(400, 200);
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+};
+
+VbTextBox* box(QWidget* parent, const QString& text, int y = 0) {
+    auto* b = new VbTextBox(parent);
+    b->setGeometry(0, y, 150, 24);
+    b->setText(text);
+    b->show();
+    return b;
+}
+
+}  // namespace
+
+// ---- option buttons -----------------------------------------------------------
+
+TEST(OptionButton, SiblingsFormOneGroupThatCodeCanClear) {
+    QWidget frame;
+    VbOptionButton a("a", &frame), b("b", &frame), c("c", &frame);
+    QSignalSpy clickA(&a, &QAbstractButton::clicked), clickB(&b, &QAbstractButton::clicked);
+
+    EXPECT_FALSE(a.Value() || b.Value() || c.Value());
+    a.setValue(true);                       // from code: runs the click behaviour
+    EXPECT_TRUE(a.Value());
+    EXPECT_EQ(clickA.count(), 1);
+    a.setValue(true);                       // no change, no click
+    EXPECT_EQ(clickA.count(), 1);
+
+    b.setValue(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_TRUE(b.Value());
+    EXPECT_EQ(clickB.count(), 1);
+
+    b.setValue(false);                      // a group may have nothing selected
+    EXPECT_FALSE(a.Value() || b.Value() || c.Value());
+    EXPECT_EQ(clickB.count(), 1);
+}
+
+TEST(OptionButton, PersonsClickSelectsNeverClears) {
+    QWidget frame;
+    VbOptionButton a("a", &frame), b("b", &frame);
+    frame.resize(200, 100);
+    a.setGeometry(0, 0, 80, 20);
+    b.setGeometry(0, 30, 80, 20);
+    frame.show();
+    QSignalSpy clickA(&a, &QAbstractButton::clicked);
+
+    b.setValue(true);
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_TRUE(a.Value());
+    EXPECT_FALSE(b.Value());
+    EXPECT_EQ(clickA.count(), 1);
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(6, 10));  // clicking the selected button keeps it selected
+    EXPECT_TRUE(a.Value());
+    EXPECT_EQ(clickA.count(), 2);
+}
+
+TEST(OptionButton, ExplicitGroupSpansParentsAndIgnoresSiblings) {
+    QWidget p1, p2;
+    VbOptionButton a("a", &p1), b("b", &p2), other("x", &p1);
+    VbOptionGroup g{&a, &b};
+    other.setValue(true);
+    a.setValue(true);
+    EXPECT_TRUE(other.Value());            // not in a's group
+    b.setValue(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_EQ(g.selected(), &b);
+    g.clear();
+    EXPECT_EQ(g.selected(), nullptr);
+}
+
+// ---- check box --------------------------------------------------------------
+
+TEST(CheckBox, ValueFromCodeClicksOnlyOnChange) {
+    VbCheckBox c("c");
+    QSignalSpy click(&c, &QAbstractButton::clicked);
+    struct { int set; int value; int clicks; } steps[] = {
+        {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {5, 1, 1}, {0, 0, 2},
+    };
+    for (const auto& s : steps) {
+        c.setValue(s.set);
+        EXPECT_EQ(c.Value(), s.value) << s.set;
+        EXPECT_EQ(click.count(), s.clicks) << s.set;
+    }
+    c.click();                              // a person's click toggles and clicks
+    EXPECT_EQ(c.Value(), 1);
+    EXPECT_EQ(click.count(), 3);
+}
+
+// ---- combo box --------------------------------------------------------------
+
+TEST(ComboBox, PositionIsMinusOneUntilChosen) {
+    VbComboBox c;
+    QSignalSpy act(&c, &QComboBox::activated);
+    EXPECT_EQ(c.ListIndex(), -1);
+    c.AddItem("D10");
+    c.AddItem("D13");
+    EXPECT_EQ(c.ListIndex(), -1);
+    EXPECT_EQ(c.ListCount(), 2);
+    c.setListIndex(1);
+    EXPECT_EQ(c.ListIndex(), 1);
+    EXPECT_EQ(c.Text(), "D13");
+    c.setText("");
+    EXPECT_EQ(c.ListIndex(), -1);
+    c.setListIndex(21);
+    EXPECT_EQ(c.ListIndex(), -1);
+    c.setText("D10");
+    EXPECT_EQ(c.ListIndex(), 0);
+    EXPECT_EQ(act.count(), 0);              // code raises no choice
+    c.Clear();
+    EXPECT_EQ(c.ListIndex(), -1);
+    EXPECT_EQ(c.ListCount(), 0);
+}
+
+TEST(ComboBox, TypedTextHasNoPosition) {
+    VbComboBox c;
+    c.setEditable(true);
+    c.AddItem("D10");
+    c.setListIndex(0);
+    c.setText("D99");
+    EXPECT_EQ(c.ListIndex(), -1);
+}
+
+TEST(ComboBox, EnterIsSwallowedAndReported) {
+    ActiveWindow win;
+    auto* c = new VbComboBox(&win.w);
+    c->AddItem("a");
+    c->show();
+    QSignalSpy enter(c, &VbComboBox::enterPressed), keys(c, &VbComboBox::keyPressed);
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(keys.count(), 1);
+}
+
+// ---- text box ---------------------------------------------------------------
+
+TEST(TextBox, FocusAndClickSelectEverything) {
+    ActiveWindow win;
+    VbTextBox* a = box(&win.w, "12.5");
+    VbTextBox* b = box(&win.w, "hello", 40);
+    a->setFocus();
+    ASSERT_TRUE(a->hasFocus());
+    EXPECT_EQ(a->SelStart(), 0);
+    EXPECT_EQ(a->SelLength(), 4);
+
+    QSignalSpy clicked(b, &VbTextBox::clicked);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(b->SelStart(), 0);
+    EXPECT_EQ(b->SelLength(), 5);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(TextBox, DoubleClickPutsCaretAtFixedPositionOrEnd) {
+    ActiveWindow win;
+    struct { QString text; int caret; int selStart; int selLength; } cases[] = {
+        {"1.25", 10, 4, 0},                 // shorter: caret at the end, nothing selected
+        {"0123456789", 10, 10, 0},          // exactly 10
+        {"0123456789AB", 10, 10, 2},        // longer: the characters from the 11th on
+        {"", 10, 0, 0},
+        {QString(35, QChar('x')), 30, 30, 5},
+    };
+    for (const auto& c : cases) {
+        VbTextBox* b = box(&win.w, c.text);
+        b->setDoubleClickCaret(c.caret);
+        QSignalSpy clicked(b, &VbTextBox::clicked);
+        QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(5, 10));
+        EXPECT_EQ(b->SelStart(), c.selStart) << c.text.toStdString();
+        EXPECT_EQ(b->SelLength(), c.selLength) << c.text.toStdString();
+        EXPECT_EQ(b->cursorPosition(), c.selStart + c.selLength) << c.text.toStdString();
+        delete b;
+    }
+}
+
+TEST(TextBox, EnterIsSwallowedThenEveryKeyIsReported) {
+    ActiveWindow win;
+    VbTextBox* a = box(&win.w, "1.5");
+    VbTextBox* next = box(&win.w, "2", 40);
+    a->setFocus();
+    QStringList order;
+    QObject::connect(a, &VbTextBox::enterPressed, [&] { order << "enter"; next->setFocus(); });
+    QObject::connect(a, &VbTextBox::keyPressed, [&](int k) { order << QString("key %1").arg(k); });
+    QObject::connect(a, &VbTextBox::focusLost, [&] { order << "lost"; });
+    QSignalSpy edited(a, &VbTextBox::edited);
+
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(a->Text(), "1.5");
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(next->SelLength(), 1);       // the successor's text is selected
+    EXPECT_EQ(order, (QStringList{"enter", "lost", QString("key %1").arg(Qt::Key_Return)}));
+    EXPECT_EQ(edited.count(), 0);
+}
+
+TEST(TextBox, TypingReportsKeysAndEditsButCodeDoesNot) {
+    ActiveWindow win;
+    VbTextBox* a = box(&win.w, "");
+    a->setFocus();
+    QSignalSpy keys(a, &VbTextBox::keyPressed), edited(a, &VbTextBox::edited);
+    QTest::keyClicks(a, "12");
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClick(a, Qt::Key_Left);       // moves the caret only: not reported
+    EXPECT_EQ(a->Text(), "1");
+    EXPECT_EQ(keys.count(), 3);
+    EXPECT_EQ(edited.count(), 3);
+    a->setText("99");
+    EXPECT_EQ(edited.count(), 3);
+    EXPECT_EQ(keys.count(), 3);
+}
+
+TEST(TextBox, EnterInDialogDoesNotPressItsDefaultButton) {
+    QDialog d;
+    auto* b = box(&d, "x");
+    auto* ok = new QPushButton("OK", &d);
+    ok->setGeometry(0, 50, 60, 24);
+    ok->setDefault(true);
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    b->setFocus();
+    QSignalSpy pressed(ok, &QPushButton::clicked);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST(TextBox, FocusForInputErrorPutsCaretAtStart) {
+    ActiveWindow win;
+    VbTextBox* other = box(&win.w, "x");
+    VbTextBox* a = box(&win.w, "123", 40);
+    other->setFocus();
+    QSignalSpy gained(a, &VbTextBox::focusGained);
+    a->focusWithCaretAtStart();
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(a->cursorPosition(), 0);
+    EXPECT_EQ(a->SelLength(), 0);
+    EXPECT_EQ(gained.count(), 1);
+}
+
+TEST(TextBox, BorderAndLock) {
+    VbTextBox b;
+    b.setBorder(false);
+    EXPECT_FALSE(b.Border());
+    b.setBorder(true);
+    EXPECT_TRUE(b.Border());
+    b.setLocked(true);
+    EXPECT_TRUE(b.Locked());
+}
+
+// ---- labels, lines, visibility ------------------------------------------------
+
+TEST(Visibility, IsTheControlsOwnFlagEvenOnAHiddenForm) {
+    QWidget form;                           // never shown
+    VbLabel label("NG", &form);
+    VbLine line(4210, 2470, 6200, 2470, &form);
+    EXPECT_TRUE(label.Visible());
+    EXPECT_TRUE(line.Visible());
+    line.hide();
+    EXPECT_FALSE(line.Visible());
+    label.setForeColor(kVerdictNgColour);
+    EXPECT_EQ(label.ForeColor(), QColor(255, 0, 255));
+}
+
+TEST(Line, CoversBothEndsInPixels) {
+    QWidget form;
+    VbLine line(1500, 3000, 150, 300, &form);   // any direction
+    const QRect g = line.geometry();
+    EXPECT_TRUE(g.contains(QPoint(100, 200)));
+    EXPECT_TRUE(g.contains(QPoint(10, 20)));
+}
+
+TEST(Canvas, KeepsDrawingUntilCls) {
+    VbCanvas c;
+    c.setDrawWidth(2);
+    c.Line(4210, 2470, 6200, 2470);
+    EXPECT_EQ(c.CurrentX(), 6200);
+    c.setCurrentX(1000);
+    c.setCurrentY(3600);
+    c.Print("σmax");
+    ASSERT_EQ(c.items().size(), 2u);
+    EXPECT_EQ(c.lines().front().width, 2);
+    EXPECT_EQ(c.texts().front().p1, QPointF(1000, 3600));
+    EXPECT_GT(c.CurrentY(), 3600);
+    c.Cls();
+    EXPECT_TRUE(c.items().empty());
+    EXPECT_EQ(c.CurrentY(), 0);
+}

@@ -1,0 +1,104 @@
+// The scripted shell answers in order, records every question and never blocks.
+#include "platform/shell.h"
+#include "platform/vbcontrols.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPrinter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(ScriptedShell, AnswersInOrderThenTheDefaultButton) {
+    ScopedScriptedShell sh;
+    sh->setNextAnswer(MsgAnswer::Cancel);
+    EXPECT_EQ(shell().msgBox("閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, "確認",
+                             MsgAnswer::Cancel),
+              MsgAnswer::Cancel);
+    // Nothing scripted: the default button answers.
+    struct { MsgButtons b; MsgAnswer def; MsgAnswer expect; } cases[] = {
+        {MsgButtons::YesNo, MsgAnswer::No, MsgAnswer::No},
+        {MsgButtons::YesNo, MsgAnswer::None, MsgAnswer::Yes},
+        {MsgButtons::OK, MsgAnswer::Cancel, MsgAnswer::OK},      // not in the set: first button
+        {MsgButtons::YesNoCancel, MsgAnswer::Cancel, MsgAnswer::Cancel},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shell().msgBox("q", c.b, MsgIcon::None, {}, c.def), c.expect);
+
+    ASSERT_EQ(sh->messages().size(), 5u);
+    const MessageRequest& first = sh->messages().front();
+    EXPECT_EQ(first.text, "閉じてもよろしいですか？");
+    EXPECT_EQ(first.title, "確認");
+    EXPECT_EQ(first.buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(first.icon, MsgIcon::Question);
+    EXPECT_EQ(first.defaultButton, MsgAnswer::Cancel);
+}
+
+TEST(ScriptedShell, CountsBeepsAndServesFileNamesAndPrinterAnswers) {
+    ScopedScriptedShell sh;
+    shell().beep();
+    shell().beep();
+    EXPECT_EQ(sh->beeps(), 2);
+
+    sh->setNextFileName("/tmp/a.rcy");
+    EXPECT_EQ(shell().openFileName({"ルミナフを開く", "", "ルミナフ(.rcy)|*.rcy", "", false}), "/tmp/a.rcy");
+    EXPECT_EQ(shell().saveFileName({"ルミナフの保存", "", "", "", false}), "");   // none left: cancelled
+    ASSERT_EQ(sh->fileDialogs().size(), 2u);
+    EXPECT_EQ(sh->fileDialogs()[0].title, "ルミナフを開く");
+
+    QPrinter printer;
+    sh->setNextPrinterAnswer(false);
+    EXPECT_FALSE(shell().printerDialog(printer));
+    EXPECT_TRUE(shell().printerDialog(printer));
+    EXPECT_EQ(sh->printerDialogs(), 2);
+}
+
+TEST(ScriptedShell, RunsModalCallbackInsteadOfBlocking) {
+    ScopedScriptedShell sh;
+    QDialog d;
+    d.setObjectName("Form14");
+    d.setWindowTitle("ルミナフ");
+    bool seenVisible = false;
+    sh->onNextModal<QDialog>([&](QDialog& dlg) { seenVisible = dlg.isVisible(); dlg.hide(); });
+    shell().runModal(d);
+    EXPECT_TRUE(seenVisible);
+    EXPECT_TRUE(d.isHidden());
+    shell().runModal(d);                    // nothing queued: shown and closed untouched
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(sh->modalNames(), (QStringList{"Form14", "Form14"}));
+    EXPECT_EQ(sh->modals().front().title, "ルミナフ");
+}
+
+TEST(ScriptedShell, ScopeRestoresThePreviousShell) {
+    Shell* before = &shell();
+    {
+        ScopedScriptedShell sh;
+        EXPECT_EQ(&shell(), &*sh);
+    }
+    EXPECT_EQ(&shell(), before);
+}
+
+TEST(InputError, OkBoxTitledThenFocusWithCaretAtZero) {
+    ScopedScriptedShell sh;
+    QWidget w;
+    auto* b = new VbTextBox(&w);
+    b->setText("abc");
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    showInputError("寸法を入力してください。", b);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(sh->lastMessage()->title, "エラーメッセージ");
+    EXPECT_EQ(sh->lastMessage()->buttons, MsgButtons::OK);
+    EXPECT_EQ(sh->lastMessage()->text, "寸法を入力してください。");
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(b->cursorPosition(), 0);
+    EXPECT_EQ(b->SelLength(), 0);
+}
+
+TEST(FileFilter, CommonDialogFormBecomesQtForm) {
+    EXPECT_EQ(toQtFilter("ルミナフ(.rcy)|*.rcy"), "ルミナフ(.rcy) (*.rcy)");
+    EXPECT_EQ(toQtFilter("A|*.a|B|*.b;*.c"), "A (*.a);;B (*.b *.c)");
+    EXPECT_EQ(toQtFilter("Qt (*.x)"), "Qt (*.x)");
+}
