@@ -87,10 +87,13 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     t[6] = f32(cosDeg(std::fabs(double(theta) - beta)));
     if (mo) t[7] = f32(cosDeg(tk));
 
-    if (t[3] < 0.0f) return refuse(ConditionsInput::WallFriction);
-    if (t[4] < 0.0f) return refuse(ConditionsInput::BackfillSlope);
+    // T6 and T7 are positive here, so the root has no value only when T5·T4
+    // is negative; a zero T5 (slope past the friction angle) leaves R = 0
+    // whatever sin(φ + δ) is.
+    const double underRoot = double(t[4]) * t[3] / (double(t[6]) * t[5]);
+    if (underRoot < 0.0) return refuse(t[3] < 0.0f ? ConditionsInput::WallFriction : ConditionsInput::BackfillSlope);
 
-    const double r = std::sqrt(double(t[4]) * t[3] / (double(t[6]) * t[5]));
+    const double r = std::sqrt(underRoot);
     const double onePlusR2 = (1.0 + r) * (1.0 + r);
     const double ka = mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
                          : t[0] / (double(t[1]) * t[2] * onePlusR2);

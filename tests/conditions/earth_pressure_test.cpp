@@ -97,6 +97,24 @@ TEST(EarthPressureCoefficient, MononobeOkabeWithSlopePastFrictionDropsTheRoot) {
     EXPECT_NEAR(m.ActiveEarthPressureCoeff, 1.021, 0.001);
 }
 
+TEST(EarthPressureCoefficient, SlopePastFrictionDropsTheRootWhateverTheWallFriction) {
+    // T5 = 0 makes the product under the root 0 even with sin(φ + δ) below 0:
+    // KA = T1 / (T2 · T3 (· T8)), no refusal.
+    struct Case { float phi, delta, beta, kh; EarthPressureChoices c; double ka; };
+    const Case cases[] = {
+        {30, -40, 35, 0, kNormal, 0.979},       // cos²30 / cos(−40)
+        {30, -35, 20, 0.2f, kSeismicK1, 0.999},  // β + θk = 31.31 > φ; cos²(18.69) / (cos 11.31 · cos(−23.69))
+    };
+    for (const Case& c : cases) {
+        DesignModel m = soil(c.phi, c.delta, c.beta, c.kh);
+        const EarthPressureOutcome out = computeEarthPressureCoefficient(m, c.c);
+        EXPECT_FALSE(out.refused()) << c.delta;
+        EXPECT_EQ(m.KATerms[4], 0.0f);
+        EXPECT_LT(m.KATerms[3], 0.0f);
+        EXPECT_NEAR(m.ActiveEarthPressureCoeff, c.ka, 0.0005) << c.delta;
+    }
+}
+
 TEST(EarthPressureCoefficient, RefusesWhatTheFormulaCannotTake) {
     struct Case { float phi, delta, beta, kh, kv; EarthPressureChoices c; ConditionsInput input; };
     const Case cases[] = {
