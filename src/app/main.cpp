@@ -1,10 +1,23 @@
+#include "app/MDIForm1.h"
+#include "platform/formregistry.h"
+#include "report/page_surface.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("ルミナフ"));
-    w.show();
-    return app.exec();
+    // The title of message boxes that have none of their own.
+    QApplication::setApplicationName(QStringLiteral("ルミナフ"));
+    installReportFonts();
+
+    auto window = std::make_unique<MDIForm1>();
+    forms().setMdiArea(window->mdiArea());
+    forms().setDialogParent(window.get());
+    window->MDIForm_Load();
+    const int rc = app.exec();
+    // Screens and dialogs are children of the main window: they go with it,
+    // while the application still exists.
+    window.reset();
+    return rc;
 }

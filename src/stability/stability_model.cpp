@@ -159,11 +159,14 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     auto unitWeight = [&m](int k) -> double {
         return k <= Haunch ? m.ConcreteUnitWeight : m.BackfillUnitWeight;
     };
-    {
-        double w = 0.0;
-        for (int k = Stem; k <= FrontSoil; ++k) w += unitWeight(k) * m.PartArea[k];
-        m.SelfWeightTotal = st(w);
-    }
+    // Concrete parts and soil parts are summed apart, then added.
+    auto sumOverParts = [&](auto term) {
+        double concrete = 0.0, soil = 0.0;
+        for (int k = Stem; k <= Haunch; ++k) concrete += term(k);
+        for (int k = BackSoil; k <= FrontSoil; ++k) soil += term(k);
+        return concrete + soil;
+    };
+    m.SelfWeightTotal = st(sumOverParts([&](int k) { return unitWeight(k) * m.PartArea[k]; }));
     m.VerticalForceTotal = st(static_cast<double>(m.SelfWeightTotal) + m.BackSurchargeLoad +
                               m.FrontSurchargeLoad + m.ActiveThrustVUsed + m.SurchargeThrustVUsed);
 
@@ -274,15 +277,11 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
             m.PartArmY[FrontSoil] = st(toe / 2.0);
     }
 
-    double weightMomentX = 0.0;
-    for (int k = Stem; k <= FrontSoil; ++k) weightMomentX += unitWeight(k) * m.PartArea[k] * m.PartArmX[k];
+    const double weightMomentX =
+        sumOverParts([&](int k) { return unitWeight(k) * m.PartArea[k] * m.PartArmX[k]; });
     m.SelfWeightMomentX = st(weightMomentX);
-    if (inertia) {
-        double weightMomentY = 0.0;
-        for (int k = Stem; k <= FrontSoil; ++k)
-            weightMomentY += unitWeight(k) * m.PartArea[k] * m.PartArmY[k];
-        m.SelfWeightMomentY = st(weightMomentY);
-    }
+    if (inertia)
+        m.SelfWeightMomentY = st(sumOverParts([&](int k) { return unitWeight(k) * m.PartArea[k] * m.PartArmY[k]; }));
 
     // Overturning moment about the toe: surcharge thrust at H'/2, earth thrust
     // at H'/3; the fence load of 1 kN/m at the fence top (normal case only);
@@ -446,12 +445,14 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
             else
                 w1 = ((b1 - (B - xn)) - L) * (s1 / 2.0) + ((q1 + s2) / 2.0) * (B - b1);
             m.KeyBaseReaction = st(w1);
-            const double resist = mu * m.KeyBaseReaction + h0 * m.KeyPassivePressure;
             if (cohesion == 0.0) {
                 m.KeySlidingSafetyFactor = st((h0 * m.KeyPassivePressure + mu * m.KeyBaseReaction) / sumH);
             } else {
+                // Cohesion first, then the base friction, then the passive resistance.
                 double term = 0.0;
-                if (cohesionTerm(term)) m.KeySlidingSafetyFactor = st((term + resist) / sumH);
+                if (cohesionTerm(term))
+                    m.KeySlidingSafetyFactor =
+                        st((term + mu * m.KeyBaseReaction + h0 * m.KeyPassivePressure) / sumH);
             }
         } else {
             // Road practice: shear resistance of the base, split at the key.

@@ -184,6 +184,25 @@ TEST(StabilityChecks, BuildingKeyMiddleThirdHeelSide) {
     EXPECT_NEAR(m.KeySlidingSafetyFactor, (0.3 * m.KeyPassivePressure + 0.5 * m.KeyBaseReaction) / 20, 1e-5);
 }
 
+TEST(StabilityChecks, BuildingKeyTriangleToeSide) {
+    // B 3, V 60, Mr 72: d 0.7, e 0.8; Xn = 0.7 × 3 = 2.1; q1 = 120 / 2.1 = 57.142857 at the toe.
+    DesignModel m = totals(3, 60, 30, 72);
+    StabilityChoices c = withKey(normalChoices(), m, 0.3, 1.5);
+    ASSERT_TRUE(computeStabilityChecks(m, c).computed());
+    EXPECT_NEAR(m.ZeroPressureDistance, 2.1, 1e-6);
+    // σ1 at x = 1.5 - 0.5196142 = 0.9803858: (2.1 - 0.9803858) × 57.142857 / 2.1 = 30.465691
+    // σ2 at x = 1.5: (2.1 - 1.5) × 57.142857 / 2.1 = 16.326531
+    EXPECT_NEAR(m.KeyPressure1, 30.465691, 1e-4);
+    EXPECT_NEAR(m.KeyPressure2, 16.326531, 1e-4);
+    // The heel side carries pressure only up to the zero point:
+    // W1 = (2.1 - 1.5) × 16.326531 / 2 + ((57.142857 + 30.465691) / 2) × 0.9803858
+    //    = 4.897959 + 42.945085 = 47.843044
+    EXPECT_NEAR(m.KeyBaseReaction, 47.843044, 1e-4);
+    // P = 1.7320473² × (30.465691 + 16.326531) / 2 = 70.18804; Fk = (0.3 P + 0.5 W1) / 20 = 2.248897
+    EXPECT_NEAR(m.KeyPassivePressure, 70.18804, 1e-3);
+    EXPECT_NEAR(m.KeySlidingSafetyFactor, 2.248897, 1e-5);
+}
+
 TEST(StabilityChecks, BuildingKeyTriangleHeelSide) {
     // B 3, V 60, Mr 168: d 2.3, e -0.8; Xn = 0.7 × 3 = 2.1; q1 = 120 / 2.1 = 57.1429 at the heel.
     DesignModel m = totals(3, 60, 30, 168);
@@ -202,6 +221,45 @@ TEST(StabilityChecks, BuildingKeyTriangleHeelSide) {
     EXPECT_NEAR(m.KeySlidingSafetyFactor,
                 (10 * 2.1 + 0.5 * m.KeyBaseReaction + 0.3 * m.KeyPassivePressure) / 20, 1e-4);
 }
+
+// Building practice, e >= 0 in the middle third, with and without cohesion:
+// the cohesion term of the chosen width rule comes before μ·W1 and H0·P.
+struct BuildingCohesionCase {
+    const char* name;
+    float cohesion;
+    CohesionWidthRule rule;
+    double expectedFk;
+};
+class BuildingKeyCohesion : public ::testing::TestWithParam<BuildingCohesionCase> {};
+
+TEST_P(BuildingKeyCohesion, AddsTheCohesionOfTheChosenWidth) {
+    // B 3, V 60, Mr 102: d 1.2, e 0.3, q1 32 at the toe, q2 8, Xn 4, A' = 3 - 0.6 = 2.4.
+    DesignModel m = totals(3, 60, 30, 102);
+    m.FoundationCohesion = GetParam().cohesion;
+    StabilityChoices c = withKey(normalChoices(), m, 0.3, 1.5);
+    c.normalCohesionWidth = GetParam().rule;
+    ASSERT_TRUE(computeStabilityChecks(m, c).computed());
+    // L = 0.3 × tan(60 × 3.14159 / 180) = 0.3 × 1.7320473 = 0.5196142
+    // σ1 = (4 - (1.5 - 0.5196142)) × 32 / 4 = 24.156914; σ2 = (4 - 1.5) × 32 / 4 = 20
+    // σ0 = 22.078457; P = 1.7320473² × 22.078457 = 66.23510
+    // W1 = ((32 + 24.156914) / 2) × 0.9803858 + ((8 + 20) / 2) × 1.5 = 27.527721 + 21 = 48.527721
+    EXPECT_NEAR(m.KeyWedgeLength, 0.5196142, 1e-6);
+    EXPECT_NEAR(m.KeyPressure1, 24.156914, 1e-4);
+    EXPECT_NEAR(m.KeyPressure2, 20.0, 1e-4);
+    EXPECT_NEAR(m.KeyPassivePressure, 66.23510, 1e-3);
+    EXPECT_NEAR(m.KeyBaseReaction, 48.527721, 1e-4);
+    EXPECT_NEAR(m.KeySlidingSafetyFactor, GetParam().expectedFk, 1e-5);
+}
+
+// Fk = (cohesion term + 0.5 × 48.527721 + 0.3 × 66.23510) / 20 = (term + 44.134391) / 20
+INSTANTIATE_TEST_SUITE_P(
+    Stability, BuildingKeyCohesion,
+    ::testing::Values(BuildingCohesionCase{"NoCohesion", 0.0f, R::DeductEccentricity, 44.134391 / 20},
+                      // 2.4 × 10 = 24
+                      BuildingCohesionCase{"DeductEccentricity", 10.0f, R::DeductEccentricity, 68.134391 / 20},
+                      // 10 × 3 = 30
+                      BuildingCohesionCase{"FullWidth", 10.0f, R::FullWidthLessUplift, 74.134391 / 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Road practice: Hk is tanφB times the base-pressure figure split at the key,
 // plus c × L1; with the key inside the compressed zone that is V·t + c·L1.

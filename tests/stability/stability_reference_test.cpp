@@ -169,3 +169,121 @@ TEST(StabilityReference, PlainWallByHand) {
     EXPECT_NEAR(m.SlidingResistance, 85.92, 1e-3);
     EXPECT_NEAR(m.SlidingSafetyFactor, 2.58018, 1e-4);
 }
+
+// Every piece of the section at once, worked by hand: both stem faces
+// battered, heel and toe slabs tapered, a haunch, sloping backfill, the front
+// soil wedge, a front surcharge, and the seismic case with wall and surcharge
+// inertia (so every y-arm is formed), cohesion on the full width.
+TEST(StabilityReference, FullSectionSeismicByHand) {
+    DesignModel m;
+    m.ExposedHeight = 2.6f;        // H = 0.9 + 2.6 = 3.5
+    m.EmbedmentDepth = 0.9f;       // front soil 0.9 - 0.5 = 0.4 deep
+    m.HeelLength = 1.5f;
+    m.ToeLength = 0.8f;
+    m.StemTopThickness = 0.3f;
+    m.StemBottomThickness = 0.65f;  // back batter 0.65 - 0.3 - 0.175 = 0.175
+    m.FrontBatter = 0.175f;
+    m.BaseThickness = 0.5f;         // above the base 3.0, stem hs = 3.0 + 0.5 = 3.5
+    m.HeelEndThickness = 0.3f;
+    m.ToeEndThickness = 0.3f;
+    m.StemProjection = 0.5f;
+    m.BackSurcharge = 10.0f;
+    m.FrontSurcharge = 5.0f;
+    m.HaunchWidth = 0.3f;
+    m.HaunchHeight = 0.3f;
+    m.BackfillSlopeAngle = 10.0f;
+    m.ActiveEarthPressureCoeff = 0.4f;
+    m.WallFrictionAngleStability = 15.0f;
+    m.BackfillUnitWeight = 18.0f;
+    m.ConcreteUnitWeight = 24.5f;
+    m.SeismicCoeffKh = 0.2f;
+    m.SurchargeInertiaHeight = 3.0f;
+    m.BaseFrictionCoeff = 0.6f;
+    m.FoundationCohesion = 8.0f;
+    StabilityChoices c;
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithSeismicPressure;
+    c.surchargeInertia = true;
+    c.frontSoilCounted = true;
+    c.verticalThrust = VerticalThrustRule::Counted;
+    c.seismicCohesionWidth = CohesionWidthRule::FullWidthLessUplift;
+    ASSERT_TRUE(computeStability(m, c).computed());
+
+    constexpr double tol = 2e-6;
+    // B = 0.65 + 0.8 + 1.5 = 2.95; wb = (1.5 + 0.175) - 0.175 × 0.5 / 3.5 = 1.65;
+    // wf = 0.4 × 0.175 / 3.5 = 0.02; wh = 2.7 × 0.175 / (2.7 + 0.5) = 0.14765625;
+    // rise = 1.65 × tan(10 × 3.14159 / 180) = 0.2909393; H' = 3.7909393
+    EXPECT_NEAR(m.BaseWidth, 2.95, tol);
+    EXPECT_NEAR(m.SlopeRise, 0.2909393, tol);
+    EXPECT_NEAR(m.VirtualBackHeight, 3.7909393, tol);
+
+    // Stem: 3.5 × 0.35 / 2 + 3.5 × 0.3 + 0.5 × 0.65 = 1.9875; pieces from the front bottom corner
+    // 1.05 at 0.325, 0.30625 at 0.116667, 0.30625 at 0.533333, 0.325 at 0.325 -> 0.325 + 0.8 = 1.125;
+    // y: 1.05 at 2.25, 0.30625 at 1.666667 (twice), 0.325 at 0.25 -> 1.743187
+    EXPECT_NEAR(m.PartArea[Stem], 1.9875, tol);
+    EXPECT_NEAR(m.PartArmX[Stem], 1.125, tol);
+    EXPECT_NEAR(m.PartArmY[Stem], 1.743187, tol);
+    // Heel slab 0.3 -> 0.5 over 1.5: (0.3 + 0.5) × 1.5 / 2 = 0.6; from the heel end 0.45 at 0.75,
+    // 0.15 at 1.0 -> 0.8125, x = 2.95 - 0.8125 = 2.1375; y: 0.45 at 0.15, 0.15 at 0.366667 -> 0.204167
+    EXPECT_NEAR(m.PartArea[HeelSlab], 0.6, tol);
+    EXPECT_NEAR(m.PartArmX[HeelSlab], 2.1375, tol);
+    EXPECT_NEAR(m.PartArmY[HeelSlab], 0.204167, tol);
+    // Toe slab: 0.32; from the toe end 0.24 at 0.4, 0.08 at 0.533333 -> 0.433333; y as the heel 0.204167
+    EXPECT_NEAR(m.PartArea[ToeSlab], 0.32, tol);
+    EXPECT_NEAR(m.PartArmX[ToeSlab], 0.433333, tol);
+    EXPECT_NEAR(m.PartArmY[ToeSlab], 0.204167, tol);
+    // Haunch 0.3 × 0.3 / 2 = 0.045 at 0.65 + 0.8 + 0.1 = 1.55, y 0.5 + 0.1 = 0.6
+    EXPECT_NEAR(m.PartArea[Haunch], 0.045, tol);
+    EXPECT_NEAR(m.PartArmX[Haunch], 1.55, tol);
+    EXPECT_NEAR(m.PartArmY[Haunch], 0.6, tol);
+    // Back soil: (1.65 + 1.5) × 3.0 / 2 + 0.2 × 1.5 / 2 - 0.045 = 4.83; pieces from the heel end
+    // 0.12 at 0.4, 3.6 at 0.6, 0.1993359 at 1.5492188, 0.405 at 1.4, 0.405 at 1.3, 0.045 at 1.3
+    // -> 3.668812 / 4.774336 = 0.768445, x = 2.95 - 0.768445 = 2.181555;
+    // y from the first three only: (0.12 × 0.433333 + 3.6 × 2.0 + 0.1993359 × 2.833333) / 3.919336 = 1.994416
+    EXPECT_NEAR(m.PartArea[BackSoil], 4.83, 4 * tol);
+    EXPECT_NEAR(m.PartArmX[BackSoil], 2.181555, tol);
+    EXPECT_NEAR(m.PartArmY[BackSoil], 1.994416, tol);
+    // Slope soil: 1.65 × 0.2909393 / 2 = 0.2400249 at 2.95 - 1.65 / 3 = 2.4, y 0.2909393 / 3 + 3.5 = 3.596980
+    EXPECT_NEAR(m.PartArea[SlopeSoil], 0.2400249, tol);
+    EXPECT_NEAR(m.PartArmX[SlopeSoil], 2.4, tol);
+    EXPECT_NEAR(m.PartArmY[SlopeSoil], 3.596980, tol);
+    // Front soil: (0.02 + 0.8 + 0.8) × 0.4 / 2 + 0.2 × 0.8 / 2 = 0.404; from the toe end 0.08 at 0.266667,
+    // 0.32 at 0.4, 0.004 at 0.806667 -> 0.15256 / 0.404 = 0.377624;
+    // y: 0.08 at 0.433333, 0.32 at 0.7, 0.004 at 2.833333 -> 0.27 / 0.404 = 0.668317
+    EXPECT_NEAR(m.PartArea[FrontSoil], 0.404, tol);
+    EXPECT_NEAR(m.PartArmX[FrontSoil], 0.377624, tol);
+    EXPECT_NEAR(m.PartArmY[FrontSoil], 0.668317, tol);
+
+    // Surcharges: 1.65 × 10 = 16.5 at 2.95 - 0.825 = 2.125; (0.02 + 0.8) × 5 = 4.1 at 0.41
+    EXPECT_NEAR(m.BackSurchargeLoad, 16.5, 1e-5);
+    EXPECT_NEAR(m.BackSurchargeArmX, 2.125, tol);
+    EXPECT_NEAR(m.FrontSurchargeLoad, 4.1, 1e-5);
+    EXPECT_NEAR(m.FrontSurchargeArmX, 0.41, tol);
+    // PA = 3.7909393² × 0.5 × 0.4 × 18 = 51.73640 (H 49.97353, V 13.39035);
+    // Pq = 0.4 × 10 × 3.7909393 = 15.16376 (H 14.64707, V 3.92467)
+    EXPECT_NEAR(m.ActiveThrustH, 49.97353, 1e-4);
+    EXPECT_NEAR(m.SurchargeThrustV, 3.92467, 1e-5);
+    // W = 24.5 × (1.9875 + 0.6 + 0.32 + 0.045) + 18 × (4.83 + 0.2400249 + 0.404) = 170.8687
+    // V = 170.8687 + 16.5 + 4.1 + 13.39035 + 3.92467 = 208.7837
+    EXPECT_NEAR(m.SelfWeightTotal, 170.8687, 1e-3);
+    EXPECT_NEAR(m.VerticalForceTotal, 208.7837, 1e-3);
+    // Σ W·y = 283.9408; Mo = 14.64707 × 3.7909393 / 2 + 49.97353 × 3.7909393 / 3
+    //        + 0.2 × 283.9408 + 16.5 × 0.2 × 3.0 = 27.7633 + 63.1487 + 56.7882 + 9.9 = 157.6001
+    EXPECT_NEAR(m.SelfWeightMomentY, 283.9408, 1e-3);
+    EXPECT_NEAR(m.OverturningMoment, 157.6001, 1e-3);
+    // Σ W·x = 294.0875; Mr = 294.0875 + 16.5 × 2.125 + 4.1 × 0.41 + (13.39035 + 3.92467) × 2.95 = 381.9103
+    EXPECT_NEAR(m.SelfWeightMomentX, 294.0875, 1e-3);
+    EXPECT_NEAR(m.ResistingMoment, 381.9103, 1e-3);
+    // ΣH = 170.8687 × 0.2 + 49.97353 + 14.64707 + 16.5 × 0.2 = 102.0943
+    EXPECT_NEAR(m.HorizontalForceTotal, 102.0943, 1e-3);
+    // d = (381.9103 - 157.6001) / 208.7837 = 1.074366, e = 1.475 - 1.074366 = 0.400634, |e|/B = 0.1358
+    EXPECT_NEAR(m.Eccentricity, 0.400634, 1e-5);
+    // q1,2 = (1 ± 6 × 0.400634 / 2.95) × 208.7837 / 2.95 = 128.4443 / 13.1039;
+    // Xn = (2.95 / 2.403803 + 1) × 1.475 = 3.285153
+    EXPECT_NEAR(m.BasePressureMax, 128.4443, 1e-3);
+    EXPECT_NEAR(m.BasePressureMin, 13.1039, 1e-3);
+    EXPECT_NEAR(m.ZeroPressureDistance, 3.285153, 1e-5);
+    // Middle third with the full width: R = 8 × 2.95 + 208.7837 × 0.6 = 148.8702; Fs = 1.458164
+    EXPECT_NEAR(m.SlidingResistance, 148.8702, 1e-3);
+    EXPECT_NEAR(m.SlidingSafetyFactor, 1.458164, 1e-5);
+}

@@ -1,0 +1,438 @@
+#include "app/MDIForm1.h"
+#include "app/Form13.h"
+#include "model/DesignModel.h"
+#include "platform/formregistry.h"
+#include "platform/shell.h"
+
+// The screens and dialogs this window creates or discards. A form whose
+// header is not in the tree yet is simply left out of New and Close.
+#if __has_include("conditions/Form3.h")
+#include "conditions/Form3.h"
+#define RC_HAVE_FORM3 1
+#endif
+#if __has_include("stability/Form4.h")
+#include "stability/Form4.h"
+#define RC_HAVE_FORM4 1
+#endif
+#if __has_include("stability/Form14.h")
+#include "stability/Form14.h"
+#define RC_HAVE_FORM14 1
+#endif
+#if __has_include("stability/Form19.h")
+#include "stability/Form19.h"
+#define RC_HAVE_FORM19 1
+#endif
+#if __has_include("stability/Form26.h")
+#include "stability/Form26.h"
+#define RC_HAVE_FORM26 1
+#endif
+#if __has_include("conditions/Form25.h")
+#include "conditions/Form25.h"
+#define RC_HAVE_FORM25 1
+#endif
+#if __has_include("conditions/Form9.h")
+#include "conditions/Form9.h"
+#define RC_HAVE_FORM9 1
+#endif
+#if __has_include("conditions/Form10.h")
+#include "conditions/Form10.h"
+#define RC_HAVE_FORM10 1
+#endif
+#if __has_include("report/FormImage.h")
+#include "report/FormImage.h"
+#define RC_HAVE_FORMIMAGE 1
+#endif
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+QPointer<MDIForm1>& instanceSlot() {
+    static QPointer<MDIForm1> s;
+    return s;
+}
+
+std::function<void()>& quitHook() {
+    // Leaving the event loop ends the program without closing the windows
+    // again (closing would ask the close-box question a second time).
+    static std::function<void()> hook = [] { QCoreApplication::exit(0); };
+    return hook;
+}
+
+QIcon themedIcon(const char* themeName, QStyle::StandardPixmap fallback, const QStyle* style) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
+}
+
+}  // namespace
+
+MDIForm1& mainWindow() {
+    if (!instanceSlot())
+        new MDIForm1();   // registers itself; hidden until someone shows it
+    return *instanceSlot();
+}
+
+MDIForm1* mainWindowIfExists() { return instanceSlot().data(); }
+
+void MDIForm1::setQuitHook(std::function<void()> hook) {
+    quitHook() = hook ? std::move(hook) : [] { QCoreApplication::exit(0); };
+}
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+    instanceSlot() = this;
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("ルミナフ"));
+    // The toolbar is switched by the program only, never by a context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_mdi);
+
+    buildMenus();
+    buildToolbar();
+    resize(1100, 860);
+}
+
+MDIForm1::~MDIForm1() {
+    if (instanceSlot() == this)
+        instanceSlot() = nullptr;
+}
+
+void MDIForm1::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    Men_F = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    Men_F->setObjectName(QStringLiteral("Men_F"));
+    Men_FNew = Men_F->addAction(QStringLiteral("新規作成(&N)"));
+    Men_FOpn = Men_F->addAction(QStringLiteral("開く(&O)"));
+    Men_FCls = Men_F->addAction(QStringLiteral("閉じる(&C)"));
+    Men_F->addSeparator();
+    Men_FOvw = Men_F->addAction(QStringLiteral("上書き保存(&V)"));
+    Men_FSav = Men_F->addAction(QStringLiteral("名前を付けて保存(&A)"));
+    Men_F->addSeparator();
+    Men_FImg = Men_F->addAction(QStringLiteral("印刷イメージ(&I)"));
+    Men_FPrn = Men_F->addAction(QStringLiteral("印刷(&P)"));
+    Men_F->addSeparator();
+    Men_FEnd = Men_F->addAction(QStringLiteral("終了(&X)"));
+
+    // A command on the menu bar itself, without a drop-down.
+    Men_S = bar->addAction(QStringLiteral("参考(&S)"));
+
+    Men_H = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    Men_H->setObjectName(QStringLiteral("Men_H"));
+    Men_FVer = Men_H->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+
+    const std::pair<QAction*, const char*> names[] = {
+        {Men_FNew, "Men_FNew"}, {Men_FOpn, "Men_FOpn"}, {Men_FCls, "Men_FCls"}, {Men_FOvw, "Men_FOvw"},
+        {Men_FSav, "Men_FSav"}, {Men_FImg, "Men_FImg"}, {Men_FPrn, "Men_FPrn"}, {Men_FEnd, "Men_FEnd"},
+        {Men_S, "Men_S"},       {Men_FVer, "Men_FVer"}};
+    for (auto& [action, name] : names)
+        action->setObjectName(QString::fromLatin1(name));
+
+    connect(Men_F, &QMenu::aboutToShow, this, &MDIForm1::Men_F_Click);
+    connect(Men_FNew, &QAction::triggered, this, &MDIForm1::Men_FNew_Click);
+    connect(Men_FOpn, &QAction::triggered, this, [this] { FileOpen(); });
+    connect(Men_FCls, &QAction::triggered, this, &MDIForm1::Men_FCls_Click);
+    connect(Men_FOvw, &QAction::triggered, this, [this] { FileUpdate(); });
+    connect(Men_FSav, &QAction::triggered, this, &MDIForm1::Men_FSav_Click);
+    connect(Men_FImg, &QAction::triggered, this, [this] { FileImage(); });
+    connect(Men_FPrn, &QAction::triggered, this, &MDIForm1::Men_FPrn_Click);
+    connect(Men_FEnd, &QAction::triggered, this, &MDIForm1::Men_FEnd_Click);
+    connect(Men_S, &QAction::triggered, this, &MDIForm1::Men_S_Click);
+    connect(Men_FVer, &QAction::triggered, this, &MDIForm1::Men_FVer_Click);
+}
+
+void MDIForm1::buildToolbar() {
+    Toolbar1 = new QToolBar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+
+    struct Button {
+        int index;
+        const char* tooltip;
+        const char* shortName;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    };
+    const Button buttons[] = {
+        {1, "[ファイル]-[新規作成]", "新規作成", "document-new", QStyle::SP_FileIcon},
+        {2, "[ファイル]-[開く]", "開く", "document-open", QStyle::SP_DialogOpenButton},
+        {3, "[ファイル]-[上書き保存]", "上書き保存", "document-save", QStyle::SP_DialogSaveButton},
+        {5, "[ファイル]-[印刷ｲﾒｰｼﾞ]", "印刷ｲﾒｰｼﾞ", "document-print-preview", QStyle::SP_FileDialogContentsView},
+        {6, "[ファイル]-[印刷]", "印刷", "document-print", QStyle::SP_FileDialogDetailedView},
+    };
+    for (const Button& b : buttons) {
+        if (b.index == 5)
+            m_buttons[4] = Toolbar1->addSeparator();
+        QAction* a = Toolbar1->addAction(themedIcon(b.theme, b.fallback, style()), QString::fromUtf8(b.shortName));
+        a->setToolTip(QString::fromUtf8(b.tooltip));
+        a->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.index));
+        const int index = b.index;
+        connect(a, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
+        m_buttons[b.index] = a;
+    }
+}
+
+// ---- toolbar and menu state --------------------------------------------------
+
+QAction* MDIForm1::toolbarButton(int index) const {
+    return (index >= 1 && index <= 6) ? m_buttons[index] : nullptr;
+}
+
+void MDIForm1::setToolbarButtonEnabled(int index, bool enabled) {
+    if (index == 4)
+        return;   // the separator has no state of its own
+    if (QAction* a = toolbarButton(index))
+        a->setEnabled(enabled);
+}
+
+bool MDIForm1::toolbarButtonEnabled(int index) const {
+    QAction* a = toolbarButton(index);
+    return a && index != 4 && a->isEnabled();
+}
+
+void MDIForm1::setToolbarVisible(bool visible) { Toolbar1->setVisible(visible); }
+
+bool MDIForm1::toolbarVisible() const { return !Toolbar1->isHidden(); }
+
+void MDIForm1::setMenuEnabled(Menu menu, bool enabled) {
+    (menu == Menu::File ? Men_F->menuAction() : Men_S)->setEnabled(enabled);
+}
+
+bool MDIForm1::menuEnabled(Menu menu) const {
+    return (menu == Menu::File ? Men_F->menuAction() : Men_S)->isEnabled();
+}
+
+void MDIForm1::restoreAfterReferenceTable() {
+    setMenuEnabled(Menu::File, true);
+    setMenuEnabled(Menu::Reference, true);
+    setToolbarVisible(true);
+}
+
+// ---- start-up ------------------------------------------------------------------
+
+void MDIForm1::MDIForm_Load() {
+    designModel().CurrentScreen = 0;
+    show();
+    setToolbarButtonEnabled(3, false);
+    setToolbarButtonEnabled(5, false);
+    setToolbarButtonEnabled(6, false);
+}
+
+// ---- File menu ------------------------------------------------------------------
+
+void MDIForm1::Men_F_Click() {
+    const DesignModel& m = designModel();
+    const bool fileKnown = m_commonDialog1FileName != QString();
+    if (m.SlidingSafetyFactor == 0) {
+        Men_FSav->setEnabled(false);
+        Men_FOvw->setEnabled(false);
+        Men_FImg->setEnabled(false);
+        Men_FPrn->setEnabled(false);
+    } else {
+        Men_FImg->setEnabled(true);
+        Men_FPrn->setEnabled(true);
+        Men_FOvw->setEnabled(fileKnown);
+    }
+    if (m.SectionCalcDone == 0) {   // empty counts as 0
+        Men_FSav->setEnabled(false);
+        Men_FOvw->setEnabled(false);
+    } else {
+        Men_FSav->setEnabled(true);
+        if (fileKnown)
+            Men_FOvw->setEnabled(true);
+    }
+}
+
+void MDIForm1::Men_FNew_Click() { FileNew(); }
+
+// Discards the design's screens and dialogs with all their entries, in the
+// order New and Close need. The seismic-case check method and the cover
+// thicknesses survive: they carry over to the next design.
+void MDIForm1::discardDesignForms() {
+#ifdef RC_HAVE_FORM3
+    forms().discard<Form3>();
+#endif
+#ifdef RC_HAVE_FORM4
+    forms().discard<Form4>();
+#endif
+    // The section-design screen is discarded here once it exists.
+#ifdef RC_HAVE_FORM14
+    forms().discard<Form14>();
+#endif
+#ifdef RC_HAVE_FORM19
+    forms().discard<Form19>();
+#endif
+#ifdef RC_HAVE_FORM26
+    forms().discard<Form26>();
+#endif
+}
+
+// The wall-dimension screen's withdrawal of results (toolbar buttons 3, 5
+// and 6 off). It may have to create that screen hidden, whose loading claims
+// it as the current screen: the screen that really is current stays so.
+void MDIForm1::withdrawResults() {
+#ifdef RC_HAVE_FORM4
+    const TaggedValue current = designModel().CurrentScreen;
+    forms().get<Form4>().Hihyouji_2();
+    designModel().CurrentScreen = current;
+#else
+    setToolbarButtonEnabled(3, false);
+    setToolbarButtonEnabled(5, false);
+    setToolbarButtonEnabled(6, false);
+#endif
+}
+
+void MDIForm1::FileNew() {
+    designModel().resetForNewDesign();
+    discardDesignForms();
+#ifdef RC_HAVE_FORM3
+    forms().get<Form3>().cmd4->setEnabled(false);
+#endif
+#ifdef RC_HAVE_FORM25
+    forms().discard<Form25>();
+#endif
+#ifdef RC_HAVE_FORM3
+    {
+        Form3& f3 = forms().get<Form3>();
+        f3.Move(0, 0);
+        f3.Show();
+        f3.Text1->setFocus();
+        f3.Text1->selectAll();
+        f3.Label11->hide();
+        f3.Label12->hide();
+        f3.Text13->hide();
+    }
+#endif
+    withdrawResults();
+    m_commonDialog1FileName.clear();
+}
+
+void MDIForm1::FileOpen() {
+    // Opening a project file arrives with the project-file commands.
+}
+
+void MDIForm1::FileUpdate() {
+    // Overwrite-saving arrives with the project-file commands.
+}
+
+void MDIForm1::Men_FSav_Click() {
+    // Save-as arrives with the project-file commands.
+}
+
+void MDIForm1::FileImage() {
+    setToolbarVisible(false);
+#ifdef RC_HAVE_FORMIMAGE
+    // With no page to show nothing would ever give the toolbar back.
+    if (!openPrintImage() && !anyPageViewerOpen())
+        setToolbarVisible(true);
+#else
+    setToolbarVisible(true);
+#endif
+}
+
+void MDIForm1::Men_FPrn_Click() {
+    // The print-range dialog arrives with the print job.
+}
+
+void MDIForm1::Men_FCls_Click() {
+    // The flags go before the question and stay whatever the answer.
+    designModel().resetForClose();
+    if (shell().msgBox(QStringLiteral("閉じてもよろしいですか？"), MsgButtons::OKCancel, MsgIcon::Question,
+                       QStringLiteral("確認"), MsgAnswer::Cancel) != MsgAnswer::OK)
+        return;
+    discardDesignForms();
+#ifdef RC_HAVE_FORM25
+    forms().discard<Form25>();
+#endif
+    withdrawResults();
+    m_commonDialog1FileName.clear();
+}
+
+void MDIForm1::Men_FEnd_Click() {
+    if (shell().msgBox(QStringLiteral("終了してもよろしいですか？"), MsgButtons::YesNo, MsgIcon::None,
+                       QStringLiteral("確認"), MsgAnswer::No) == MsgAnswer::No)
+        return;
+    endProgram();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* e) {
+    if (m_ending) {
+        e->accept();
+        return;
+    }
+    if (shell().msgBox(QStringLiteral("終了してもよろしいですか?"), MsgButtons::YesNo, MsgIcon::None, QString(),
+                       MsgAnswer::Yes) == MsgAnswer::No) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    endProgram();
+}
+
+void MDIForm1::endProgram() {
+    m_ending = true;
+    const std::function<void()> hook = quitHook();
+    hook();
+}
+
+// ---- Help and reference menus --------------------------------------------------
+
+void MDIForm1::Men_FVer_Click() { forms().get<Form13>().ShowModal(); }
+
+void MDIForm1::Men_S_Click() {
+    setMenuEnabled(Menu::File, false);
+    setMenuEnabled(Menu::Reference, false);
+    setToolbarVisible(false);
+    // With no design-conditions screen there is no standard chosen: the
+    // building-practice tables are shown.
+    bool roadPractice = false;
+#ifdef RC_HAVE_FORM3
+    if (Form3* f3 = forms().ifExists<Form3>())
+        roadPractice = f3->opt_D->Value();
+#endif
+    bool shown = false;
+    if (roadPractice) {
+#ifdef RC_HAVE_FORM9
+        Form9& f = forms().get<Form9>();
+        f.Move(0, 0);
+        f.Show();
+        shown = true;
+#endif
+    } else {
+#ifdef RC_HAVE_FORM10
+        Form10& f = forms().get<Form10>();
+        f.Move(0, 0);
+        f.Show();
+        shown = true;
+#endif
+    }
+    // Without a table window nothing could give the menus back.
+    if (!shown)
+        restoreAfterReferenceTable();
+}
+
+// ---- toolbar --------------------------------------------------------------------
+
+void MDIForm1::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+    case 1: FileNew(); break;
+    case 2: FileOpen(); break;
+    case 3: FileUpdate(); break;
+    case 5: FileImage(); break;
+    case 6: Men_FPrn_Click(); break;
+    default: break;   // the separator and unknown buttons do nothing
+    }
+}

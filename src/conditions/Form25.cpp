@@ -1,0 +1,233 @@
+#include "conditions/Form25.h"
+
+#include "conditions/seismic_coefficients.h"
+#include "model/DesignModel.h"
+#include "platform/numbers.h"
+#include "platform/shell.h"
+
+#include <QShowEvent>
+
+#if __has_include("conditions/Form3.h")
+#include "conditions/Form3.h"
+#define RC_HAVE_FORM3 1
+#endif
+#if __has_include("stability/Form4.h")
+#include "stability/Form4.h"
+#define RC_HAVE_FORM4 1
+#endif
+
+namespace {
+const QString kKhDesignCaption = QStringLiteral("設計水平震度　Kh=");
+const QString kKhBuildingCaption = QStringLiteral("設計水平震度  Kh=");
+const QString kKhoRoadCaption = QStringLiteral("設計水平震度標準値 Kho=");
+
+// The standard chosen on the design-conditions screen. Reading it loads that
+// screen when it does not exist yet, as every reader of its options does.
+DesignStandard chosenStandard(bool loadIfMissing) {
+#ifdef RC_HAVE_FORM3
+    Form3* f3 = loadIfMissing ? &forms().get<Form3>() : forms().ifExists<Form3>();
+    if (!f3)
+        return DesignStandard::None;
+    if (f3->opt_T->Value())
+        return DesignStandard::Building;
+    if (f3->opt_D->Value())
+        return DesignStandard::Road;
+#else
+    (void)loadIfMissing;
+#endif
+    return DesignStandard::None;
+}
+
+// Everything shown downstream of the design conditions is withdrawn.
+void withdrawLaterResults() {
+#ifdef RC_HAVE_FORM4
+    Form4& f4 = forms().get<Form4>();
+    f4.Hihyouji_1();
+    f4.Hihyouji_2();
+#endif
+    // The section-design screen's reset (Form7::Hihyouji_3) goes here once that screen exists.
+}
+
+void tellDesignConditionsCoefficientsChanged() {
+#ifdef RC_HAVE_FORM3
+    forms().get<Form3>().seismicCoefficientsChanged();
+#endif
+}
+}
+
+Form25::Form25() {
+    setCaption("ルミナフ");
+    setClientSizeTwips(7800, 6600);
+
+    Label1 = new VbLabel("地震時水平荷重の計算方法", this);
+    Label1->setForeColor(kDialogHeadingColour);
+    Label1->setGeometry(twipsRect(240, 120, 5000, 270));
+
+    Label2 = new VbLabel("Ａ 建築基礎構造設計指針", this);
+    Label2->setGeometry(twipsRect(360, 480, 5000, 255));
+    Label8 = new VbLabel("①", this);
+    Label8->setGeometry(twipsRect(480, 780, 240, 255));
+    opt_K1 = new VbOptionButton("地震時土圧による荷重", this);
+    opt_K1->setGeometry(twipsRect(720, 760, 6900, 285));
+    Label9 = new VbLabel("②", this);
+    Label9->setGeometry(twipsRect(480, 1080, 240, 255));
+    opt_K2 = new VbOptionButton("擁壁の自重に起因する地震時慣性力＋常時の土圧の荷重", this);
+    opt_K2->setGeometry(twipsRect(720, 1060, 6900, 285));
+
+    Label3 = new VbLabel("Ｂ 道路土工　擁壁工指針", this);
+    Label3->setGeometry(twipsRect(360, 1440, 5000, 255));
+    opt_D1 = new VbOptionButton("擁壁の自重に起因する地震時慣性力＋地震時の土圧の荷重", this);
+    opt_D1->setGeometry(twipsRect(720, 1720, 6900, 285));
+
+    Label6 = new VbLabel("Ａによる場合は、①と②の２通り計算比較し、①又は②の大きいほうを採用してください。", this);
+    Label6->setWordWrap(true);
+    Label6->setGeometry(twipsRect(360, 2100, 7200, 480));
+
+    m_methods = new VbOptionGroup({opt_K1, opt_K2, opt_D1}, this);
+
+    Frame1 = new VbFrame(this);
+    Frame1->setGeometry(twipsRect(240, 2700, 7320, 3000));
+    Label4 = new VbLabel("震度の入力", Frame1);
+    Label4->setGeometry(twipsRect(120, 240, 2000, 255));
+    Label7 = new VbLabel(kKhDesignCaption, Frame1);
+    Label7->setGeometry(twipsRect(240, 600, 2700, 255));
+    Text1 = new VbTextBox(Frame1);
+    Text1->setImeMode(ImeMode::Off);
+    Text1->setGeometry(twipsRect(3000, 570, 1000, 300));
+    Label5 = new VbLabel("設計鉛直震度　Kv=", Frame1);
+    Label5->setGeometry(twipsRect(240, 1020, 2700, 255));
+    Text2 = new VbTextBox(Frame1);
+    Text2->setImeMode(ImeMode::Off);
+    Text2->setGeometry(twipsRect(3000, 990, 1000, 300));
+
+    frm1 = new VbFrame(Frame1);
+    frm1->setGeometry(twipsRect(120, 1440, 7080, 1440));
+    lbl_Cz = new VbLabel("地域別補正係数 Cz", frm1);
+    lbl_Cz->setGeometry(twipsRect(120, 180, 3000, 255));
+    lbl_A = new VbLabel("地域区分 Ａ", frm1);
+    lbl_A->setGeometry(twipsRect(240, 540, 1300, 255));
+    opt_A = new VbOptionButton("Cz=1.0", frm1);
+    opt_A->setGeometry(twipsRect(1560, 520, 1100, 285));
+    lbl_B = new VbLabel("Ｂ", frm1);
+    lbl_B->setGeometry(twipsRect(2900, 540, 300, 255));
+    opt_B = new VbOptionButton("Cz=0.85", frm1);
+    opt_B->setGeometry(twipsRect(3220, 520, 1200, 285));
+    lbl_C = new VbLabel("Ｃ", frm1);
+    lbl_C->setGeometry(twipsRect(4660, 540, 300, 255));
+    opt_C = new VbOptionButton("Cz=0.70", frm1);
+    opt_C->setGeometry(twipsRect(4980, 520, 1200, 285));
+    m_regions = new VbOptionGroup({opt_A, opt_B, opt_C}, this);
+    frm1->hide();
+
+    cmd1 = new VbCommandButton("ＯＫ", this);
+    cmd1->setGeometry(twipsRect(4440, 5940, 1440, 420));
+    cmd2 = new VbCommandButton("キャンセル", this);
+    cmd2->setGeometry(twipsRect(6000, 5940, 1440, 420));
+
+    connect(Text1, &VbTextBox::enterPressed, this, [this] {
+        Text2->setFocus(Qt::OtherFocusReason);
+        Text2->selectAll();
+    });
+    connect(Text2, &VbTextBox::enterPressed, this, [this] { cmd1->setFocus(Qt::OtherFocusReason); });
+    connect(cmd1, &VbCommandButton::clicked, this, &Form25::cmd1_Click);
+    connect(cmd2, &VbCommandButton::clicked, this, &Form25::cmd2_Click);
+}
+
+SeismicLoadMethod Form25::Method() const {
+    if (opt_K1->Value())
+        return SeismicLoadMethod::SeismicEarthPressure;
+    if (opt_K2->Value())
+        return SeismicLoadMethod::InertiaWithNormalPressure;
+    if (opt_D1->Value())
+        return SeismicLoadMethod::InertiaWithSeismicPressure;
+    return SeismicLoadMethod::None;
+}
+
+void Form25::prepareForStandard(DesignStandard standard) {
+    if (standard == DesignStandard::Building) {
+        frm1->hide();
+        Label7->setCaption(kKhBuildingCaption);
+    } else if (standard == DesignStandard::Road) {
+        frm1->show();
+        Label7->setCaption(kKhoRoadCaption);
+    }
+}
+
+// Whatever opened the dialog, it offers what its OK will ask for: the region
+// frame under road practice.
+void Form25::showEvent(QShowEvent* e) {
+    if (!e->spontaneous())
+        prepareForStandard(chosenStandard(false));
+    VbDialog::showEvent(e);
+}
+
+void Form25::Jisin() {
+    SeismicCoefficientInputs in;
+    in.standard = chosenStandard(true);
+    in.horizontal = Text1->Text();
+    in.vertical = Text2->Text();
+    if (opt_A->Value())
+        in.region = SeismicRegion::A;
+    else if (opt_B->Value())
+        in.region = SeismicRegion::B;
+    else if (opt_C->Value())
+        in.region = SeismicRegion::C;
+    computeSeismicCoefficients(designModel(), in);
+}
+
+void Form25::cmd1_Click() {
+    if (Method() == SeismicLoadMethod::None) {
+        showInputError("地震時水平荷重の計算方法を選択してください。", opt_K1);
+        return;
+    }
+    if (Text1->Text() == "") {
+        showInputError("水平震度を入力して下さい。", Text1);
+        return;
+    }
+    if (Text2->Text() == "") {
+        showInputError("鉛直震度を入力して下さい。", Text2);
+        return;
+    }
+    // The seismic angle divides by 1 - Kv: a Kv of 1 or more has no meaning.
+    if (f32(leadingNumber(Text2->Text())) >= 1.0f) {
+        showInputError("鉛直震度は1未満の値を入力してください。", Text2);
+        return;
+    }
+    const DesignStandard standard = chosenStandard(true);
+    if (standard == DesignStandard::Road && !opt_A->Value() && !opt_B->Value() && !opt_C->Value()) {
+        showInputError("地域別補正係数を選択して下さい。", opt_A);
+        return;
+    }
+
+    Jisin();
+    Hide();
+
+#ifdef RC_HAVE_FORM3
+    Form3& f3 = forms().get<Form3>();
+    f3.opt1->setValue(false);
+    f3.opt2->setValue(false);
+    f3.Text15->setText("");
+    if (opt_D1->Value() || opt_K1->Value()) {
+        f3.cmd5->setEnabled(false);
+        f3.opt1->setEnabled(false);
+    } else if (opt_K2->Value()) {
+        f3.cmd5->setEnabled(true);
+        f3.opt1->setEnabled(true);
+    }
+#endif
+    withdrawLaterResults();
+    tellDesignConditionsCoefficientsChanged();
+}
+
+void Form25::cmd2_Click() {
+    designModel().clearSeismicCoefficients();
+    if (chosenStandard(true) == DesignStandard::Road)
+        m_regions->clear();
+#ifdef RC_HAVE_FORM3
+    forms().get<Form3>().Text15->setText("");
+#endif
+    // Kh and Kv are gone: nothing computed with them may stay on show.
+    withdrawLaterResults();
+    tellDesignConditionsCoefficientsChanged();
+    forms().discard<Form25>();
+}

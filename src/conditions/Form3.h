@@ -1,0 +1,159 @@
+// The design-conditions screen: site, materials, design standard, load case,
+// backfill and foundation soil, wall friction angles, base friction and the
+// active earth-pressure coefficient, ending in the gate "寸法の入力 >" that
+// copies everything into the model, checks it and opens the wall-dimension
+// screen.
+//
+// Its option buttons are the live holders of the shared choices; every later
+// calculation, report writer and the project file reads them directly:
+//   opt_T / opt_D   design standard (building / road practice)
+//   opt3 / opt4     load case (normal / seismic), set by the buttons cmd1 / cmd2
+//   opt1 / opt2     KA typed / computed
+//   opt5 / opt6     base friction typed / tan φB
+//   opt7 / opt8     foundation cohesion considered / not
+//
+// Usage from other screens and dialogs:
+//   Form3& f3 = forms().get<Form3>();
+//   f3.HENSUU();                      // screen -> model, allowable stresses derived
+//   f3.KEISAN();                      // HENSUU, then KA by the load case and seismic method
+//   f3.Masatu();                      // μ := tan φB from Text11
+//   f3.Ippan();                       // report chapter 1 on designModel().PageTarget
+//   f3.seismicCoefficientsChanged();  // the seismic dialog's OK or Cancel changed Kh / Kv
+//   f3.Text1->setFocus();             // File>New and the back buttons
+#pragma once
+#include "conditions/earth_pressure.h"
+#include "model/enums.h"
+#include "platform/formregistry.h"
+#include "platform/vbcontrols.h"
+
+class Form4;
+
+class Form3 : public VbForm {
+    Q_OBJECT
+public:
+    Form3();
+
+    void Form_Load() override;       // CurrentScreen := 1, soil lists of building practice
+    void Form_Activate() override;   // CurrentScreen := 1, later screens hidden
+
+    // ---- site and design standard -----------------------------------------------
+    VbTextBox* Text1 = nullptr;          // site name
+    VbOptionButton* opt_T = nullptr;     // "建築基準法、建築基礎構造設計指針"
+    VbOptionButton* opt_D = nullptr;     // "道路土工(擁壁工指針)"
+
+    // ---- load case --------------------------------------------------------------
+    VbFrame* Frame1 = nullptr;           // "・計 算 時"
+    VbOptionButton* opt3 = nullptr;      // indicator of "常時"
+    VbCommandButton* cmd1 = nullptr;     // "常時"
+    VbOptionButton* opt4 = nullptr;      // indicator of "地震時"
+    VbCommandButton* cmd2 = nullptr;     // "地震時"
+    VbCommandButton* cmd4 = nullptr;     // "水平荷重の計算方法震度の入力" (seismic dialog)
+
+    // ---- materials ----------------------------------------------------------------
+    VbLabel* Label56 = nullptr;          // concrete strength caption (Fc / σck)
+    VbTextBox* Text2 = nullptr;          // concrete design strength
+    VbTextBox* text3 = nullptr;          // long-term allowable rebar tension
+    VbLabel* Label12 = nullptr;          // "（短期）：ft="
+    VbTextBox* Text13 = nullptr;         // short-term allowable rebar tension (seismic case)
+    VbLabel* Label11 = nullptr;          // "N/mm2" of the short-term row
+    VbLabel* Label54 = nullptr;          // allowable bearing caption (fe / qa)
+    VbTextBox* text4 = nullptr;          // long-term allowable bearing
+    VbTextBox* Text5 = nullptr;          // unit weight of the soil
+    VbTextBox* Text6 = nullptr;          // unit weight of reinforced concrete
+
+    // ---- backfill -------------------------------------------------------------------
+    VbComboBox* cbo1 = nullptr;          // backfill soil type
+    VbTextBox* Text7 = nullptr;          // β
+    VbLabel* Label16 = nullptr;          // backfill cohesion, always "0"
+    VbLabel* Label50 = nullptr;          // φ caption of the backfill
+    VbTextBox* Text8 = nullptr;          // φ
+    VbTextBox* Text10 = nullptr;         // δ of the stability check
+    VbCommandButton* cmd7 = nullptr;     // "計算する" (seismic δ)
+    VbTextBox* Text12 = nullptr;         // δ of the section design
+
+    // ---- foundation -------------------------------------------------------------------
+    VbComboBox* cbo2 = nullptr;          // foundation soil type
+    VbLabel* Label46 = nullptr;          // φB caption
+    VbTextBox* Text11 = nullptr;         // φB
+    VbFrame* Frame2 = nullptr;           // cohesion frame
+    VbTextBox* Text14 = nullptr;         // cohesion C
+    VbOptionButton* opt7 = nullptr;      // "考慮する"
+    VbOptionButton* opt8 = nullptr;      // "しない"
+    VbFrame* Frame3 = nullptr;           // base friction frame
+    VbTextBox* Text9 = nullptr;          // μ
+    VbOptionButton* opt5 = nullptr;      // "直接入力"
+    VbOptionButton* opt6 = nullptr;      // "tanφ"
+
+    // ---- earth-pressure coefficient and gate --------------------------------------------
+    VbFrame* Frame4 = nullptr;           // KA frame
+    VbTextBox* Text15 = nullptr;         // KA
+    VbOptionButton* opt1 = nullptr;      // indicator of "直接入力" (KA typed)
+    VbCommandButton* cmd5 = nullptr;     // "直接入力"
+    VbOptionButton* opt2 = nullptr;      // indicator of "計算する" (KA computed)
+    VbCommandButton* cmd6 = nullptr;     // "計算する" (KA)
+    VbCommandButton* cmd3 = nullptr;     // "寸法の入力 >"
+
+    // ---- procedures ---------------------------------------------------------------------
+    // The screen into the model, then the allowable stresses.
+    void HENSUU();
+    // HENSUU, then KA (and θk when needed) by the load case and the seismic
+    // method. Refused (model as HENSUU left it) when a formula has no value;
+    // the outcome names the input.
+    EarthPressureOutcome KEISAN();
+    // The seismic wall friction angle from φ, β and the stored θk.
+    WallFrictionOutcome jDERUTA();
+    // μ := tan φB from Text11.
+    void Masatu();
+    // Chapter 1 of the report (design conditions) on designModel().PageTarget.
+    void Ippan();
+
+    // The seismic dialog's OK or Cancel changed Kh and Kv (call it last, after
+    // the dialog's own steps): a computed KA and a computed δ no longer hold
+    // and are withdrawn.
+    void seismicCoefficientsChanged();
+
+    // Choices as the option buttons hold them.
+    DesignStandard standard() const;
+    LoadCase loadCase() const;
+    KaSource kaSource() const;
+
+public slots:
+    void cmd1_Click();   // "常時"
+    void cmd2_Click();   // "地震時"
+    void cmd3_Click();   // "寸法の入力 >"
+    void cmd4_Click();   // seismic dialog
+    void cmd5_Click();   // KA "直接入力"
+    void cmd6_Click();   // KA "計算する"
+    void cmd7_Click();   // δ "計算する"
+
+private slots:
+    void opt_T_Click();
+    void opt_D_Click();
+    void opt5_Click();
+    void opt6_Click();
+    void opt7_Click();
+    void opt8_Click();
+    void Text7_LostFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void wireFields();
+    void standardSwitch(DesignStandard s);
+    void fillSoilLists(DesignStandard s);
+    // Invalidation sets of the screen's edits.
+    void invalidateFull();
+    void invalidateStability();              // Hihyouji_1 only
+    void invalidateSection();
+    void clearKa();
+    void clearComputedDelta();
+    void updateLocks();
+    void enterFrom(QWidget* from);
+    QString frictionPrompt() const;          // "内部摩擦角…" / "せん断抵抗角…"
+    bool requireLoadCase();
+    void openSeismicDialog();
+    void refuseInput(ConditionsInput input);
+    Form4& form4();
+};

@@ -1,0 +1,34 @@
+#include "report/FormImage.h"
+#include "app/MDIForm1.h"
+#include "model/DesignModel.h"
+#include "platform/formregistry.h"
+#include "report/Form1.h"
+#include "conditions/Form3.h"
+
+bool openPrintImage() {
+    DesignModel& m = designModel();
+    if (m.CurrentScreen == TaggedValue(1)) {
+        Form1& viewer = forms().get<Form1>();
+        m.PageTarget = &viewer.Picture2->surface();
+        viewer.Move(0, 0);
+        viewer.Show();
+        viewer.Picture2->Cls();
+        forms().get<Form3>().Ippan();
+        return true;
+    }
+    // The wall-dimension screen opens the shape and self-weight page and the
+    // section-design screen the section summary; those pages have no viewer
+    // yet. With no input screen nothing opens.
+    // The command hid the toolbar first: give it back unless the preview is
+    // still open.
+    if (!anyPageViewerOpen())
+        mainWindow().setToolbarVisible(true);
+    return false;
+}
+
+void closePageViewers() {
+    // Report order; the viewers of the later pages join this list.
+    forms().discard<Form1>();
+}
+
+bool anyPageViewerOpen() { return forms().exists<Form1>(); }

@@ -1,0 +1,126 @@
+// The page viewer window shared by every report page on screen: a canvas of
+// the printed sheet's size in a fixed frame with two scroll bars, and its own
+// menu bar (Previous, Next, Print, Close).
+//
+// Usage (a viewer of one report page):
+//   class Form1 : public PageViewer {
+//       Q_OBJECT
+//   public:
+//       Form1() : PageViewer(PageViewerOptions{.previous = false}) {}
+//   };
+//   Form1& v = forms().get<Form1>();          // creation sizes canvas and scroll bars
+//   designModel().PageTarget = &v.Picture2->surface();
+//   v.Move(0, 0); v.Show(); v.Picture2->Cls();
+//   ... run the page's writers ...
+//   v.Men_Cls->trigger();                     // closes every viewer, shows the toolbar
+#pragma once
+#include "platform/formregistry.h"
+#include "report/page_surface.h"
+
+#include <QWidget>
+
+class QAction;
+class QMenuBar;
+class QScrollBar;
+
+// The page canvas (Picture2): a widget of the sheet's size that shows what the
+// report writers recorded on its surface. The surface's coordinate range is
+// the printable area, stretched over the whole sheet-sized canvas.
+class PageCanvas : public QWidget {
+    Q_OBJECT
+public:
+    // widthTwips, heightTwips: the canvas size (the whole sheet).
+    PageCanvas(const PageGeometry& geometry, double widthTwips, double heightTwips, QWidget* parent = nullptr);
+    ~PageCanvas() override;
+
+    PageSurface& surface();
+    const RecordedPage& page() const;
+    const PageGeometry& pageGeometry() const { return m_geometry; }
+    double widthTwips() const { return m_widthTwips; }
+    double heightTwips() const { return m_heightTwips; }
+
+    // Erases the page; the position returns to 0, 0 (font size and colour stay).
+    void Cls();
+    // Canvas position inside its frame, twips (0 or negative when scrolled).
+    void moveToTwips(double left, double top);
+    double leftTwips() const { return m_leftTwips; }
+    double topTwips() const { return m_topTwips; }
+
+    // The page as an image at the canvas's own size.
+    QImage toImage() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    class Surface;
+    PageGeometry m_geometry;
+    double m_widthTwips;
+    double m_heightTwips;
+    double m_leftTwips = 0;
+    double m_topTwips = 0;
+    Surface* m_surface;
+};
+
+struct PageViewerOptions {
+    bool previous = true;          // has a "前のﾍﾟｰｼﾞ(&F)" menu
+    bool next = true;              // has a "次のﾍﾟｰｼﾞ(&N)" menu
+    double frameHeight = 7095;     // Picture1's height, twips
+    double hscrollLeft = 0;        // HScroll1's left and width, twips
+    double hscrollWidth = 10665;
+};
+
+class PageViewer : public VbForm {
+    Q_OBJECT
+public:
+    explicit PageViewer(const PageViewerOptions& options = {});
+    ~PageViewer() override;
+
+    // Menus on the viewer's own menu bar (nullptr where the viewer has none).
+    QMenuBar* MenuBar = nullptr;
+    QAction* Men_Pre = nullptr;    // "前のﾍﾟｰｼﾞ(&F)"
+    QAction* Men_Nex = nullptr;    // "次のﾍﾟｰｼﾞ(&N)"
+    QAction* Men_Prn = nullptr;    // "印刷(&P)"
+    QAction* Men_Cls = nullptr;    // "閉じる(&C)"
+
+    QWidget* Picture1 = nullptr;   // the frame clipping the canvas
+    PageCanvas* Picture2 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+
+    // Shows the viewer; while a viewer is shown its menu bar stands in place
+    // of the main window's.
+    void Show();
+    void Hide();
+
+    void Form_Load() override;
+    bool Form_QueryUnload() override;
+    void Form_Unload() override;
+
+    // Window size in twips (below the viewer's menu bar).
+    static constexpr double kWindowWidth = 10920;
+    static constexpr double kWindowHeight = 7350;
+    static constexpr double kFrameWidth = 10665;
+
+protected slots:
+    void Men_Cls_Click();
+    void HScroll1_Change(int value);
+    void VScroll1_Change(int value);
+
+private:
+    void sizeCanvasToSheet();
+    PageViewerOptions m_options;
+    QWidget* m_body = nullptr;
+};
+
+// Scroll range of a canvas dimension inside its frame, as the scroll bars
+// take it: maximum := canvas − frame, large change := maximum / 2, small
+// change := large change / 10, each rounded to the nearest integer, ties to
+// even. A canvas smaller than its frame gives no range (all 0); the values
+// are held to the scroll bars' 16-bit range.
+struct ScrollRange {
+    int maximum = 0;
+    int largeChange = 0;
+    int smallChange = 0;
+};
+ScrollRange scrollRangeFor(double canvasTwips, double frameTwips);

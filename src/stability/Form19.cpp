@@ -1,0 +1,3 @@
+#include "stability/Form19.h"
+
+Form19::Form19() : ShearKeyDialog(Practice::Building) {}

@@ -1,0 +1,3 @@
+#include "stability/Form26.h"
+
+Form26::Form26() : ShearKeyDialog(Practice::Road) {}

@@ -1,0 +1,199 @@
+// The wall-dimension screen: the wall's dimensions and surcharges over a fixed
+// cross-section sketch, the option pairs of the stability model, and the
+// stability verdicts under "安 定 性 の 検 討".
+//
+// Its controls are the live input: the stability model, the report, the
+// section design and the project file read them directly.
+//
+// Usage from other screens and dialogs:
+//   Form4& f4 = forms().get<Form4>();
+//   f4.ShowFromDesignConditions();   // "寸法の入力 >" once its checks passed
+//   f4.InvalidateResults();           // Hihyouji_1, Hihyouji_2 (and the section screen's reset)
+//   f4.Hihyouji_1();                  // verdict rows hidden, SlidingSafetyFactor := 0
+//   f4.Hihyouji_2();                  // toolbar buttons 3, 5, 6 disabled
+//   f4.DANMEM_1();                    // boxes -> model, stability model run
+//   f4.GamenHyouji();                 // model run and verdict rows (file open replay)
+//   f4.openKeyDialog();               // key dialog of the standard, prefilled, modal
+#pragma once
+#include <QList>
+
+#include "platform/formregistry.h"
+#include "platform/vbcontrols.h"
+#include "stability/stability_model.h"
+
+class Form4 : public VbForm {
+    Q_OBJECT
+public:
+    Form4();
+
+    void Form_Load() override;       // CurrentScreen := 2
+    void Form_Activate() override;   // CurrentScreen := 2, backfill sketch, seismic fence rule
+
+    // ---- heading -------------------------------------------------------------
+    VbTextBox* Text1 = nullptr;      // chapter number (ChapterNo)
+    VbTextBox* Text2 = nullptr;      // wall mark (WallMark)
+
+    // ---- dimension and surcharge boxes, in the order of the Enter chain ------
+    VbTextBox* text3 = nullptr;      // exposed height
+    VbTextBox* text4 = nullptr;      // embedment depth
+    VbTextBox* Text5 = nullptr;      // stem projection above the back ground
+    VbTextBox* Text10 = nullptr;     // stem top thickness
+    VbTextBox* Text14 = nullptr;     // front batter
+    VbTextBox* Text11 = nullptr;     // stem bottom thickness
+    VbTextBox* Text12 = nullptr;     // heel length
+    VbTextBox* Text6 = nullptr;      // base slab thickness
+    VbTextBox* Text7 = nullptr;      // heel end thickness
+    VbTextBox* Text13 = nullptr;     // toe length
+    VbTextBox* Text9 = nullptr;      // toe end thickness
+    VbTextBox* Text16 = nullptr;     // haunch width
+    VbTextBox* Text17 = nullptr;     // haunch height
+    VbTextBox* Text15 = nullptr;     // fence height (hidden unless the fence is ticked)
+    VbTextBox* Text18 = nullptr;     // back surcharge q, kN/m2
+    VbTextBox* Text19 = nullptr;     // front surcharge, kN/m2
+
+    // ---- option pairs and check boxes ------------------------------------------
+    VbFrame* Frame1 = nullptr;       // "土圧の鉛直成分"
+    VbOptionButton* opt1 = nullptr;  // "参入する"
+    VbOptionButton* opt2 = nullptr;  // "参入しない"
+    VbFrame* Frame2 = nullptr;       // "前面土の荷重"
+    VbOptionButton* opt3 = nullptr;  // "計算に含む"
+    VbOptionButton* opt4 = nullptr;  // "計算に含まない"
+    VbFrame* Frame3 = nullptr;       // "突起"
+    VbOptionButton* opt5 = nullptr;  // "無し"
+    VbOptionButton* opt6 = nullptr;  // "有り"
+    VbCheckBox* chk_F = nullptr;     // "フェンス有り"
+    VbCheckBox* chk1 = nullptr;      // "上載荷重から５kN/m2を差し引いて算定する。"
+
+    // ---- buttons ---------------------------------------------------------------
+    VbCommandButton* cmd1 = nullptr; // "断面計算 >" (section-design hand-over)
+    VbCommandButton* cmd2 = nullptr; // "< 設計条件"
+    VbCommandButton* cmd3 = nullptr; // "安定性の検討"
+    VbCommandButton* cmd4 = nullptr; // "安定性の検討方法"
+    VbCommandButton* cmd5 = nullptr; // "突起の計算"
+    VbCommandButton* cmd6 = nullptr; // "背面上載荷重の土圧について"
+
+    // ---- fence sketch items (shown and hidden with Text15) ----------------------
+    VbLabel* Label53 = nullptr;      // " m", unit of the fence height
+    VbLabel* Label54 = nullptr;      // "1kN/m"
+    VbLine* Line36 = nullptr;        // dimension line to the fence top
+    VbLine* Line42 = nullptr;
+    VbLine* Line46 = nullptr;        // fence post above the stem top
+    VbLine* Line51 = nullptr;        // load arrow at the fence top
+    VbLine* Line52 = nullptr;
+
+    // ---- verdict rows --------------------------------------------------------------
+    VbLabel* Label26 = nullptr;      // overturning, first: name, value, verdict
+    VbLabel* Label27 = nullptr;
+    VbLabel* Label28 = nullptr;
+    VbLabel* Label50 = nullptr;      // overturning, second
+    VbLabel* Label51 = nullptr;
+    VbLabel* Label52 = nullptr;
+    VbLabel* Label30 = nullptr;      // bearing: name, value, unit, sign, allowable, unit, verdict
+    VbLabel* Label31 = nullptr;
+    VbLabel* Label32 = nullptr;
+    VbLabel* Label33 = nullptr;
+    VbLabel* Label34 = nullptr;
+    VbLabel* Label35 = nullptr;
+    VbLabel* Label36 = nullptr;
+    VbLabel* Label38 = nullptr;      // sliding: name, value, verdict
+    VbLabel* Label39 = nullptr;
+    VbLabel* Label40 = nullptr;
+    VbLabel* Label46 = nullptr;      // sliding without the key: name, value, verdict
+    VbLabel* Label47 = nullptr;
+    VbLabel* Label48 = nullptr;
+    VbLabel* Label49 = nullptr;      // "突起の無い状態で"
+
+    // ---- result invalidation -----------------------------------------------------
+    // Verdict rows hidden, second overturning row emptied, SlidingSafetyFactor := 0.
+    void Hihyouji_1();
+    // Toolbar buttons 3 (overwrite-save), 5 (print image), 6 (print) disabled.
+    void Hihyouji_2();
+    // The hiding and emptying of Hihyouji_1, keeping SlidingSafetyFactor.
+    void Hihyouji_3();
+    // What every result-changing edit of this screen runs: Hihyouji_1,
+    // Hihyouji_2 and the section-design screen's reset.
+    void InvalidateResults();
+
+    // ---- stability model and verdicts -------------------------------------------
+    // Copies the boxes (leading-number reading) and, with a key, the key
+    // dialog's boxes into the model, then runs the stability model with the
+    // choices of this screen and of the design-conditions screen and dialogs.
+    StabilityOutcome DANMEM_1();
+    // The choices the stability model and the verdicts read, from the option
+    // buttons and check boxes that hold them.
+    StabilityChoices currentChoices() const;
+    // Runs the model and fills and shows the verdict rows (or asks for the
+    // key calculation). Returns the model's outcome (not computable: no row
+    // is written).
+    StabilityOutcome GamenHyouji();
+
+    // The key dialog of the current standard with its guide labels and base
+    // pressure diagram, shown modally (after a model run by the caller).
+    void openKeyDialog();
+    // Base-pressure diagrams on the key dialogs (drawn by the dialogs' code,
+    // Form4_basepressure.cpp).
+    void Ouryoku_T();
+    void Ouryoku_D();
+
+    // ---- shown by the design-conditions screen ------------------------------------
+    // "寸法の入力 >" after its checks: placed at the top left, drawing cleared,
+    // shown with Text1 focused; then the deduction check box by the KA source,
+    // the key button by the key option and the front-soil frame by the
+    // model's ToeLength (the steps below, in this order).
+    void ShowFromDesignConditions();
+    void prepareDeductionCheck();     // Form3.opt1: chk1 enabled; Form3.opt2: chk1 cleared and disabled
+    void prepareKeyButton();          // "無し": cmd5 hidden
+    void prepareFrontSoilFrame();     // ToeLength 0: Frame2 hidden, opt3/opt4 deselected
+
+    // The backfill sketch on the screen's own surface (drawn on activation).
+    void drawBackfillSketch();
+
+    // Whether Text13 holds a toe (neither "" nor "0", compared as text).
+    bool hasToe() const;
+
+    // Every text box of the screen (the 18 boxes, table order).
+    QList<VbTextBox*> textBoxes() const;
+
+public slots:
+    void cmd2_Click();   // "< 設計条件"
+    void cmd3_Click();   // "安定性の検討"
+    void cmd4_Click();   // "安定性の検討方法"
+    void cmd5_Click();   // "突起の計算"
+    void cmd6_Click();   // "背面上載荷重の土圧について"
+
+private slots:
+    void opt1_Click();
+    void opt2_Click();
+    void opt3_Click();
+    void opt4_Click();
+    void opt5_Click();
+    void opt6_Click();
+    void chk_F_Click();
+    void chk1_Click();
+
+private:
+    void buildControls();
+    void wireTextBoxes();
+    void showFenceItems(bool show);
+    void enterFrom(VbTextBox* box);
+    void heelRuleFromLength();
+    void heelRuleFromEnd();
+    void toeRuleFromLength();
+    void toeRuleFromEnd();
+    void haunchRule();
+    void frontSoilFrameOnClick();
+    void copyDimensionsToModel();
+    void copyKeyDimensionsToModel();
+    bool runInputChecks();
+    bool checkKeyDimensions();
+    static float readBox(VbTextBox* box);
+    void reportNotComputable(const StabilityOutcome& out);
+    QWidget* boxForQuantity(StabilityQuantity q) const;
+    void writeOverturningRows(const StabilityOutcome& out);
+    void writeBearingRow(const StabilityOutcome& out);
+    void writeSlidingRow();
+    void writeKeyStage();
+
+    QList<VbLabel*> m_heelColoured;   // unit labels coloured with the heel boxes
+    QList<VbLabel*> m_toeColoured;    // labels coloured with the toe boxes
+};

@@ -1,0 +1,520 @@
+// The wall-dimension screen's stability procedures: the copy into the model
+// and the model run (DANMEM_1), the input check of "安定性の検討", the verdict
+// rows (GamenHyouji) and the launchers of the check-method and key dialogs.
+#include <QMetaObject>
+#include <cmath>
+
+#include "app/MDIForm1.h"
+#include "conditions/Form25.h"
+#include "conditions/Form3.h"
+#include "model/DesignModel.h"
+#include "platform/numbers.h"
+#include "platform/shell.h"
+#include "stability/Form14.h"
+#include "stability/Form19.h"
+#include "stability/Form21.h"
+#include "stability/Form26.h"
+#include "stability/Form4.h"
+
+namespace {
+
+const QString kNoDimension = QStringLiteral("寸法を入力してください。");
+const QString kNoSurcharge = QStringLiteral("上載荷重を入力してください。");
+const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
+const QString kBadKeyHeight = QStringLiteral("突起の高さを正しく入力してください。");
+const QString kBadKeyPosition = QStringLiteral("突起の位置は底版の範囲内に入力してください。");
+const QString kBadKeyWidth = QStringLiteral("突起の巾を正しく入力してください。");
+const QString kFormat = QStringLiteral("0.000");
+
+bool zeroOrEmpty(const VbTextBox* b) {
+    return b->Text().isEmpty() || b->Text() == QLatin1String("0");
+}
+
+// Limits as the verdicts compare them: single-precision constants, and B/2,
+// B/3, B/6 rounded to single precision.
+constexpr float kLimit1_0 = 1.0f;
+constexpr float kLimit1_2 = 1.2f;
+constexpr float kLimit1_5 = 1.5f;
+float fraction(float b, double divisor) { return f32(static_cast<double>(b) / divisor); }
+
+struct VerdictText {
+    const char* ok;
+    const char* ng;
+};
+const VerdictText kAbove1_5{"> 1.5∴O.K", "< 1.5∴NG"};
+const VerdictText kAbove1_0{"> 1.0∴O.K", "< 1.0∴NG"};
+const VerdictText kAbove1_2{"> 1.2∴O.K", "< 1.2∴NG"};
+const VerdictText kBeyondThird{"> B/3∴O.K", "< B/3∴NG"};
+const VerdictText kWithinSixth{"< B/6∴O.K", "> B/6∴NG"};
+const VerdictText kWithinHalf{"< B/2∴O.K", "> B/2∴NG"};
+const VerdictText kWithinThird{"< B/3∴O.K", "> B/3∴NG"};
+
+void colourRow(std::initializer_list<VbLabel*> row, bool ok) {
+    for (VbLabel* l : row)
+        l->setForeColor(ok ? kVerdictOkColour : kVerdictNgColour);
+}
+
+// One three-label row: colour, name, value "0.000", verdict; an NG verdict
+// beeps when asked to.
+void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, float v, bool ok,
+              const VerdictText& text, bool beepOnNg = true) {
+    colourRow({name, value, verdict}, ok);
+    name->setCaption(nameText);
+    value->setCaption(formatNumber(v, kFormat));
+    verdict->setCaption(QString::fromUtf8(ok ? text.ok : text.ng));
+    if (!ok && beepOnNg)
+        shell().beep();
+}
+
+}  // namespace
+
+// ---- copy into the model and run -------------------------------------------------------
+
+// The leading number of a box, stored in single precision (the reader never
+// returns a number single precision cannot hold).
+float Form4::readBox(VbTextBox* box) { return f32(leadingNumber(box->Text())); }
+
+void Form4::copyDimensionsToModel() {
+    DesignModel& m = designModel();
+    m.ChapterNo = Text1->Text();
+    m.WallMark = Text2->Text();
+    m.ExposedHeight = readBox(text3);
+    m.EmbedmentDepth = readBox(text4);
+    m.HeelLength = readBox(Text12);
+    m.ToeLength = readBox(Text13);
+    m.StemTopThickness = readBox(Text10);
+    m.StemBottomThickness = readBox(Text11);
+    m.FrontBatter = readBox(Text14);
+    m.BaseThickness = readBox(Text6);
+    m.HeelEndThickness = readBox(Text7);
+    m.ToeEndThickness = readBox(Text9);
+    m.StemProjection = readBox(Text5);
+    m.BackSurcharge = readBox(Text18);
+    m.FrontSurcharge = readBox(Text19);
+    m.FenceHeight = readBox(Text15);
+    m.HaunchWidth = readBox(Text16);
+    m.HaunchHeight = readBox(Text17);
+}
+
+void Form4::copyKeyDimensionsToModel() {
+    Form3& f3 = forms().get<Form3>();
+    ShearKeyDialog* d = nullptr;
+    if (f3.opt_T->Value())
+        d = &forms().get<Form19>();
+    else if (f3.opt_D->Value())
+        d = &forms().get<Form26>();
+    if (!d) return;
+    DesignModel& m = designModel();
+    m.KeyHeight = readBox(d->txt1);
+    m.KeyPosition = readBox(d->txt2);
+    m.KeyWidth = readBox(d->txt3);
+}
+
+StabilityChoices Form4::currentChoices() const {
+    StabilityChoices c;
+    Form3& f3 = forms().get<Form3>();
+    c.standard = f3.opt_T->Value() ? DesignStandard::Building
+                 : f3.opt_D->Value() ? DesignStandard::Road
+                                     : DesignStandard::None;
+    c.loadCase = f3.opt3->Value() ? LoadCase::Normal : f3.opt4->Value() ? LoadCase::Seismic : LoadCase::None;
+    c.seismicMethod = forms().get<Form25>().Method();
+    c.deductFiveFromSurcharge = chk1->Value() == 1;
+    c.frontSoilCounted = opt3->Value();
+    c.verticalThrust = opt1->Value()   ? VerticalThrustRule::Counted
+                       : opt2->Value() ? VerticalThrustRule::NotCounted
+                                       : VerticalThrustRule::None;
+    c.keyPresent = opt6->Value();
+    c.fence = chk_F->Value() == 1;
+    Form14& d14 = forms().get<Form14>();
+    Form21& d21 = forms().get<Form21>();
+    c.surchargeInertia = d21.surchargeInertia();
+    c.normalCohesionWidth = d14.cohesionWidthRule();
+    c.seismicCohesionWidth = d21.cohesionWidthRule();
+    c.normalOverturning = d14.overturningRule();
+    c.seismicOverturning = d21.overturningRule();
+    c.seismicSliding = d21.slidingRule();
+    return c;
+}
+
+StabilityOutcome Form4::DANMEM_1() {
+    copyDimensionsToModel();
+    const StabilityChoices c = currentChoices();
+    if (c.keyPresent) copyKeyDimensionsToModel();
+    return computeStability(designModel(), c);
+}
+
+// ---- "安定性の検討" ---------------------------------------------------------------------------
+
+void Form4::cmd3_Click() {
+    if (!runInputChecks()) return;
+    const StabilityOutcome out = GamenHyouji();
+    if (!out.computed()) {
+        reportNotComputable(out);
+        return;
+    }
+    cmd1->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Form4::boxForQuantity(StabilityQuantity q) const {
+    switch (q) {
+    case StabilityQuantity::BaseWidth: return Text11;
+    case StabilityQuantity::StemHeight: return text3;
+    case StabilityQuantity::BaseThickness: return Text6;
+    case StabilityQuantity::HeelEndThickness: return Text7;
+    case StabilityQuantity::ToeEndThickness: return Text9;
+    case StabilityQuantity::HaunchHeight: return Text17;
+    default: return nullptr;
+    }
+}
+
+void Form4::reportNotComputable(const StabilityOutcome& out) {
+    if (QWidget* box = boxForQuantity(out.quantity)) {
+        showInputError(kNoDimension, box);
+        return;
+    }
+    showInputError(kCannotCompute, text3);
+}
+
+bool Form4::runInputChecks() {
+    DesignModel& m = designModel();
+    m.HeelEndThickness = readBox(Text7);
+    m.ToeEndThickness = readBox(Text9);
+    m.HeelLength = readBox(Text12);
+    m.ToeLength = readBox(Text13);
+    m.BackSurcharge = readBox(Text18);
+
+    auto fail = [](const QString& message, QWidget* focus) {
+        showInputError(message, focus);
+        return false;
+    };
+
+    if (Text1->Text().isEmpty()) return fail(QStringLiteral("§番号を入力してください。"), Text1);
+    if (Text2->Text().isEmpty()) return fail(QStringLiteral("擁壁の記号を入力してください。"), Text2);
+    for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text12, Text6, Text7, Text13, Text16, Text17})
+        if (b->Text().isEmpty()) return fail(kNoDimension, b);
+    if (Text18->Text().isEmpty()) return fail(kNoSurcharge, Text18);
+    if (m.HeelLength != 0.0f || m.HeelEndThickness != 0.0f) {
+        if (zeroOrEmpty(Text7)) return fail(kNoDimension, Text7);
+        if (zeroOrEmpty(Text12)) return fail(kNoDimension, Text12);
+    }
+    const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f;
+    if (toePair) {
+        if (zeroOrEmpty(Text9)) return fail(kNoDimension, Text9);
+        if (zeroOrEmpty(Text13)) return fail(kNoDimension, Text13);
+        if (Text19->Text().isEmpty()) return fail(kNoSurcharge, Text19);
+    }
+    if (chk1->Value() == 1 && m.BackSurcharge < 5.0f)
+        return fail(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。"),
+                    Text18);
+    if (Frame2->Visible() && !opt3->Value() && !opt4->Value())
+        return fail(QStringLiteral("前面土荷重の計算の有無を選択してください。"), nullptr);
+
+    Form3& f3 = forms().get<Form3>();
+    const bool seismic = f3.opt4->Value();
+    if (f3.opt3->Value()) {
+        Form14& d = forms().get<Form14>();
+        if (d.overturningRule() == NormalOverturningRule::None) {
+            showInputError(QStringLiteral("転倒に対する検討方法を選択してください。"), nullptr);
+            forms().get<Form14>().ShowModal();
+            return false;
+        }
+        if (m.FoundationCohesion != 0.0f && d.cohesionWidthRule() == CohesionWidthRule::None) {
+            showInputError(QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。"), nullptr);
+            d.lbl1->setEnabled(true);
+            d.opt4->setEnabled(true);
+            d.opt5->setEnabled(true);
+            d.ShowModal();
+            return false;
+        }
+    }
+    if (seismic) {
+        Form21& d = forms().get<Form21>();
+        if (d.overturningRule() == SeismicOverturningRule::None) {
+            showInputError(QStringLiteral("転倒に対する検討方法を選択してください。"), nullptr);
+            d.ShowModal();
+            return false;
+        }
+        if (d.slidingRule() == SeismicSlidingRule::None) {
+            showInputError(QStringLiteral("滑動に対する検討方法を選択してください。"), nullptr);
+            d.ShowModal();
+            return false;
+        }
+        if (m.FoundationCohesion != 0.0f && d.cohesionWidthRule() == CohesionWidthRule::None) {
+            showInputError(QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。"), nullptr);
+            d.lbl1->setEnabled(true);
+            d.opt7->setEnabled(true);
+            d.opt8->setEnabled(true);
+            d.ShowModal();
+            return false;
+        }
+    }
+    // The seismic model carries no fence load, so the fence height is not
+    // asked for there (the screen hides its box in the seismic case).
+    if (!seismic && chk_F->Value() == 1 && Text15->Text().isEmpty()) {
+        // The box may still be hidden from an earlier seismic activation:
+        // it is shown again so the focus can reach it.
+        if (!Text15->Visible()) {
+            showFenceItems(true);
+            Label54->setCaption(QStringLiteral("1kN/m"));
+        }
+        return fail(QStringLiteral("フェンスの高さを入力してください。"), Text15);
+    }
+    if (!opt1->Value() && !opt2->Value()) {
+        showInputError(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr);
+        opt1->setValue(true);
+        return false;
+    }
+    return checkKeyDimensions();
+}
+
+// A dimensioned key must stand under the base and have a height and a width;
+// otherwise the key dialog opens again.
+bool Form4::checkKeyDimensions() {
+    if (!opt6->Value()) return true;
+    Form3& f3 = forms().get<Form3>();
+    ShearKeyDialog* d = f3.opt_T->Value() ? static_cast<ShearKeyDialog*>(&forms().get<Form19>())
+                        : f3.opt_D->Value() ? static_cast<ShearKeyDialog*>(&forms().get<Form26>())
+                                            : nullptr;
+    // Not dimensioned yet: the verdict display asks for the key calculation.
+    if (!d || d->txt1->Text().isEmpty()) return true;
+    const DesignModel& m = designModel();
+    const float height = f32(leadingNumber(d->txt1->Text()));
+    const float position = f32(leadingNumber(d->txt2->Text()));
+    const float width = f32(leadingNumber(d->txt3->Text()));
+    const float base = f32(static_cast<double>(f32(leadingNumber(Text11->Text()))) + m.ToeLength + m.HeelLength);
+    const QString* message = nullptr;
+    if (!(height > 0.0f))
+        message = &kBadKeyHeight;
+    else if (!(position > 0.0f) || !(position < base))
+        message = &kBadKeyPosition;
+    else if (!(width > 0.0f))
+        message = &kBadKeyWidth;
+    if (!message) return true;
+    showInputError(*message, nullptr);
+    cmd5_Click();
+    return false;
+}
+
+// ---- verdicts ------------------------------------------------------------------------------------
+
+StabilityOutcome Form4::GamenHyouji() {
+    DesignModel& m = designModel();
+    MDIForm1& mw = mainWindow();
+    mw.setToolbarButtonEnabled(5, true);
+    mw.setToolbarButtonEnabled(6, true);
+    if (!mw.CommonDialog1FileName().isEmpty()) mw.setToolbarButtonEnabled(3, true);
+    // Overwrite-save also needs stress results on the section-design screen,
+    // which the program does not have yet: its result caption counts as empty.
+    mw.setToolbarButtonEnabled(3, false);
+
+    const StabilityOutcome out = DANMEM_1();
+    if (!out.computed()) {
+        // No result to show or print.
+        Hihyouji_1();
+        Hihyouji_2();
+        return out;
+    }
+
+    writeOverturningRows(out);
+    writeBearingRow(out);
+    writeSlidingRow();
+
+    if (opt6->Value()) {
+        Form3& f3 = forms().get<Form3>();
+        const bool notDimensioned = (f3.opt_T->Value() && forms().get<Form19>().txt1->Text().isEmpty()) ||
+                                    (!f3.opt_T->Value() && f3.opt_D->Value() &&
+                                     forms().get<Form26>().txt1->Text().isEmpty());
+        if (notDimensioned) {
+            shell().msgBox(QStringLiteral("突起の計算をしてください。"));
+            m.BaseWidth = f32(static_cast<double>(m.StemBottomThickness) + m.ToeLength + m.HeelLength);
+            openKeyDialog();
+            return out;
+        }
+        writeKeyStage();
+    }
+
+    for (VbLabel* l : {Label26, Label27, Label28, Label30, Label31, Label32, Label33, Label34, Label35, Label36,
+                       Label38, Label39, Label40, Label50, Label51, Label52})
+        l->show();
+    return out;
+}
+
+void Form4::writeOverturningRows(const StabilityOutcome& out) {
+    const DesignModel& m = designModel();
+    Form3& f3 = forms().get<Form3>();
+    const float F = m.OverturningSafetyFactor;
+    const float d = m.ResultantPosition;
+    const float e = std::fabs(m.Eccentricity);
+    const float B = m.BaseWidth;
+    // A resultant on or beyond the base edge overturns the wall whatever the
+    // chosen rule says.
+    const bool inside = !out.resultantOutsideBase;
+    const QString nameF = QStringLiteral("F ="), nameD = QStringLiteral("d(m)="), nameE = QStringLiteral("e(m)=");
+
+    if (f3.opt3->Value()) {
+        switch (forms().get<Form14>().overturningRule()) {
+        case NormalOverturningRule::FactorAtLeast1_5:
+            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_5, kAbove1_5);
+            break;
+        case NormalOverturningRule::FactorAndEccentricity:
+            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_5, kAbove1_5);
+            writeRow(Label50, Label51, Label52, nameE, e, inside && e <= fraction(B, 6), kWithinSixth);
+            break;
+        case NormalOverturningRule::ResultantBeyondThird:
+            writeRow(Label26, Label27, Label28, nameD, d, inside && d >= fraction(B, 3), kBeyondThird);
+            break;
+        case NormalOverturningRule::EccentricityWithinSixth:
+            writeRow(Label26, Label27, Label28, nameE, e, inside && e <= fraction(B, 6), kWithinSixth);
+            break;
+        case NormalOverturningRule::None:
+            break;
+        }
+    } else if (f3.opt4->Value()) {
+        switch (forms().get<Form21>().overturningRule()) {
+        case SeismicOverturningRule::FactorAtLeast1_0:
+            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_0, kAbove1_0);
+            break;
+        case SeismicOverturningRule::Factor1_0AndHalf:
+            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_0, kAbove1_0);
+            writeRow(Label50, Label51, Label52, nameE, e, inside && e <= fraction(B, 2), kWithinHalf);
+            break;
+        case SeismicOverturningRule::FactorAtLeast1_2:
+            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_2, kAbove1_2);
+            break;
+        case SeismicOverturningRule::Factor1_2AndThird:
+            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_2, kAbove1_2);
+            writeRow(Label50, Label51, Label52, nameE, e, inside && e <= fraction(B, 3), kWithinThird);
+            break;
+        case SeismicOverturningRule::EccentricityWithinHalf:
+            writeRow(Label26, Label27, Label28, nameE, e, inside && e <= fraction(B, 2), kWithinHalf);
+            break;
+        case SeismicOverturningRule::EccentricityWithinThird:
+            writeRow(Label26, Label27, Label28, nameE, e, inside && e <= fraction(B, 3), kWithinThird);
+            break;
+        case SeismicOverturningRule::None:
+            break;
+        }
+    }
+}
+
+void Form4::writeBearingRow(const StabilityOutcome& out) {
+    const DesignModel& m = designModel();
+    // With the resultant on or beyond the base edge there is no pressure
+    // figure: the bearing check fails and no pressure is shown.
+    const bool ok = !out.resultantOutsideBase && m.BasePressureMax <= m.AllowableBearing;
+    colourRow({Label30, Label31, Label32, Label33, Label34, Label35, Label36}, ok);
+    Label30->setCaption(QStringLiteral("σmax="));
+    Label31->setCaption(out.resultantOutsideBase ? QString() : formatNumber(m.BasePressureMax, kFormat));
+    Label32->setCaption(QStringLiteral("kN/m2"));
+    Label33->setCaption(ok ? QStringLiteral("<") : QStringLiteral(">"));
+    Label34->setCaption(formatNumber(m.AllowableBearing, QStringLiteral("0.0")));
+    Label35->setCaption(QStringLiteral("kN/m2"));
+    Label36->setCaption(ok ? QStringLiteral("∴O.K") : QStringLiteral("∴NG"));
+}
+
+void Form4::writeSlidingRow() {
+    const DesignModel& m = designModel();
+    Form3& f3 = forms().get<Form3>();
+    const float Fs = m.SlidingSafetyFactor;
+    const QString name = QStringLiteral("F =");
+    auto nameAndValue = [&](bool ok) {
+        colourRow({Label38, Label39, Label40}, ok);
+        Label38->setCaption(name);
+        Label39->setCaption(formatNumber(Fs, kFormat));
+    };
+    if (f3.opt3->Value()) {
+        const bool ok = Fs >= kLimit1_5;
+        nameAndValue(ok);
+        if (ok) {
+            Label40->setCaption(QString::fromUtf8(kAbove1_5.ok));
+        } else if (opt5->Value()) {
+            // With a key the verdict belongs to the key stage.
+            Label40->setCaption(QString::fromUtf8(kAbove1_5.ng));
+            shell().beep();
+        }
+    } else if (f3.opt4->Value()) {
+        switch (forms().get<Form21>().slidingRule()) {
+        case SeismicSlidingRule::FactorAtLeast1_0:
+            writeRow(Label38, Label39, Label40, name, Fs, Fs >= kLimit1_0, kAbove1_0);
+            break;
+        case SeismicSlidingRule::FactorAtLeast1_2:
+            writeRow(Label38, Label39, Label40, name, Fs, Fs >= kLimit1_2, kAbove1_2,
+                     m.KeyHeight == 0.0f && Fs >= kLimit1_0);
+            break;
+        case SeismicSlidingRule::None:
+            break;
+        }
+    }
+}
+
+void Form4::writeKeyStage() {
+    const DesignModel& m = designModel();
+    Form3& f3 = forms().get<Form3>();
+    const float Fs = m.SlidingSafetyFactor;
+    const float Fk = m.KeySlidingSafetyFactor;
+    const QString name = QStringLiteral("F =");
+    if (f3.opt_T->Value()) {
+        writeRow(Label46, Label47, Label48, name, Fs, Fs >= kLimit1_0, kAbove1_0);
+        for (VbLabel* l : {Label46, Label47, Label48, Label49})
+            l->show();
+    }
+    if (f3.opt3->Value()) {
+        writeRow(Label38, Label39, Label40, name, Fk, Fk >= kLimit1_5, kAbove1_5);
+    } else if (f3.opt4->Value()) {
+        switch (forms().get<Form21>().slidingRule()) {
+        case SeismicSlidingRule::FactorAtLeast1_0:
+            writeRow(Label38, Label39, Label40, name, Fk, Fk >= kLimit1_0, kAbove1_0);
+            break;
+        case SeismicSlidingRule::FactorAtLeast1_2:
+            writeRow(Label38, Label39, Label40, name, Fk, Fk >= kLimit1_2, kAbove1_2);
+            break;
+        case SeismicSlidingRule::None:
+            break;
+        }
+    }
+}
+
+// ---- dialog launchers ------------------------------------------------------------------------------
+
+void Form4::cmd4_Click() {
+    Form3& f3 = forms().get<Form3>();
+    const float cohesion = designModel().FoundationCohesion;
+    if (f3.opt3->Value()) {
+        Form14& d = forms().get<Form14>();
+        d.prepareForOpening(cohesion);
+        d.ShowModal();
+    }
+    if (f3.opt4->Value()) {
+        Form21& d = forms().get<Form21>();
+        d.prepareForOpening(cohesion, forms().get<Form25>().Method());
+        d.ShowModal();
+    }
+}
+
+void Form4::cmd5_Click() {
+    const StabilityOutcome out = DANMEM_1();
+    // Without a computable wall there is no base width to recommend a key for.
+    if (!out.computed()) {
+        reportNotComputable(out);
+        return;
+    }
+    openKeyDialog();
+}
+
+void Form4::openKeyDialog() {
+    Form3& f3 = forms().get<Form3>();
+    const float B = designModel().BaseWidth;
+    if (f3.opt_T->Value()) {
+        Form19& d = forms().get<Form19>();
+        d.showRanges(B);
+        d.Cls();
+        Ouryoku_T();
+        d.ShowModal();
+    } else if (f3.opt_D->Value()) {
+        Form26& d = forms().get<Form26>();
+        d.showRanges(B);
+        d.Cls();
+        Ouryoku_D();
+        d.ShowModal();
+    }
+}

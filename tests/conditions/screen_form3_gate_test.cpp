@@ -1,0 +1,191 @@
+// The gate "寸法の入力 >": its checks in order, the seismic method asked
+// through the seismic dialog, and the load case the compute buttons need.
+#include "form3_screen_fixture.h"
+
+#include <functional>
+
+namespace {
+
+struct GateStep {
+    const char* name;
+    std::function<void(Form3&)> fill;   // fills what the previous message asked for
+    QString message;
+    std::function<QWidget*(Form3&)> focus;
+};
+
+TEST_F(Form3Screen, GateReportsEachMissingInputInOrder) {
+    Form3& f = form();
+    f.Text14->setText("");   // the cohesion box starts with "0"
+    const std::vector<GateStep> steps = {
+        {"fresh", [](Form3&) {}, "築造地を入力してください。", [](Form3& f) { return f.Text1; }},
+        {"site", [](Form3& f) { f.Text1->setText("現場"); }, "材料の許容応力度の計算方法を選択してください。",
+         [](Form3& f) { return f.opt_T; }},
+        {"road", [](Form3& f) { f.opt_D->setValue(true); }, "コンクリートの設計基準強度を入力してください。",
+         [](Form3& f) { return f.Text2; }},
+        {"σck 20.9", [](Form3& f) { f.Text2->setText("20.9"); },
+         "コンクリートの設計基準強度を21N/mm2以上にしてください。", [](Form3& f) { return f.Text2; }},
+        {"σck 21", [](Form3& f) { f.Text2->setText("21"); }, "鉄筋の許容引張応力度を入力してください。",
+         [](Form3& f) { return f.text3; }},
+        {"ft", [](Form3& f) { f.text3->setText("200"); }, "許容地耐力度を入力してください。",
+         [](Form3& f) { return f.text4; }},
+        {"qa", [](Form3& f) { f.text4->setText("150"); }, "土の単位体積重量を入力してください。",
+         [](Form3& f) { return f.Text5; }},
+        {"γ", [](Form3& f) { f.Text5->setText("18"); }, "鉄筋コンクリートの単位体積重量を入力してください。",
+         [](Form3& f) { return f.Text6; }},
+        {"γc", [](Form3& f) { f.Text6->setText("24.5"); }, "土質を入力してください。",
+         [](Form3& f) { return f.cbo1; }},
+        {"soil", [](Form3& f) { f.cbo1->setText("砂質土"); }, "地平面と水平面とのなす角度を入力してください。",
+         [](Form3& f) { return f.Text7; }},
+        {"β", [](Form3& f) { f.Text7->setText("0"); }, "せん断抵抗角を入力してください。",
+         [](Form3& f) { return f.Text8; }},
+        {"φ", [](Form3& f) { f.Text8->setText("30"); }, "壁背面と土との間の壁面摩擦角を入力してください。",
+         [](Form3& f) { return f.Text10; }},
+        {"δ", [](Form3& f) { f.Text10->setText("20"); }, "壁背面と土との間の壁面摩擦角を入力してください。",
+         [](Form3& f) { return f.Text12; }},
+        {"δ section", [](Form3& f) { f.Text12->setText("15"); }, "土質を入力してください。",
+         [](Form3& f) { return f.cbo2; }},
+        {"foundation soil", [](Form3& f) { f.cbo2->setText("砂質土"); }, "土の粘着力を入力してください。",
+         [](Form3& f) { return f.Text14; }},
+        {"C", [](Form3& f) { f.Text14->setText("0"); }, "せん断抵抗角を入力してください。",
+         [](Form3& f) { return f.Text11; }},
+        {"φB", [](Form3& f) { f.Text11->setText("30"); }, "底盤の摩擦係数を入力又は計算してください。",
+         [](Form3& f) { return f.opt5; }},
+        {"μ typed, still empty", [](Form3& f) { f.opt5->setValue(true); },
+         "底盤の摩擦係数を入力又は計算してください。", [](Form3& f) { return f.Text9; }},
+        {"μ", [](Form3& f) { f.Text9->setText("0.5"); }, "主働土圧係数を入力又は計算してください。",
+         [](Form3& f) { return f.Text15; }},
+        {"KA", [](Form3& f) { f.Text15->setText("0.3"); }, "常時又は地震時を選択してください。",
+         [](Form3& f) { return f.cmd1; }},
+        {"seismic", [](Form3& f) {
+             f.cmd2->click();   // empties δ and KA again
+             f.Text10->setText("20");
+             f.Text15->setText("0.3");
+         },
+         "短期の鉄筋の許容引張応力度を入力してください。", [](Form3& f) { return f.Text13; }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.fill(f);
+        const size_t before = sh->messages().size();
+        f.cmd3->click();
+        ASSERT_EQ(sh->messages().size(), before + 1);
+        EXPECT_EQ(lastMessage(), s.message);
+        EXPECT_EQ(sh->lastMessage()->title, "エラーメッセージ");
+        EXPECT_TRUE(s.focus(f)->hasFocus());
+        // A failed check never changes where KA comes from.
+        EXPECT_EQ(f.kaSource(), KaSource::None);
+        EXPECT_FALSE(forms().exists<Form4>() && forms().get<Form4>().Visible());
+    }
+}
+
+class Form3Filled : public Form3Screen {
+protected:
+    void SetUp() override {
+        Form3Screen::SetUp();
+        Form3& f = form();
+        f.Text1->setText("現場");
+        f.opt_T->setValue(true);
+        for (auto [b, t] : {std::pair{f.Text2, "24"}, {f.text3, "200"}, {f.text4, "150"}, {f.Text5, "18"},
+                            {f.Text6, "24"}, {f.Text7, "0"}, {f.Text8, "30"}, {f.Text12, "15"},
+                            {f.Text11, "30"}, {f.Text9, "0.5"}})
+            b->setText(t);
+        f.cbo1->setText("砂質土");
+        f.cbo2->setText("砂質土");
+    }
+};
+
+TEST_F(Form3Filled, SeismicGateAsksForTheMethodThenOpensTheWallScreen) {
+    Form3& f = form();
+    f.cmd2->click();
+    f.Text13->setText("300");
+    f.Text10->setText("15");
+    f.Text15->setText("0.4");
+
+    // The gate opens the dialog; a method chosen there does not let it through.
+    scriptSeismicDialog(&Form25::opt_K2, "0.2", "0");
+    f.cmd3->click();
+    EXPECT_EQ(lastMessage(), "地震時水平荷重の計算方法を選択してください。");
+    ASSERT_EQ(sh->modals().size(), 1u);
+    EXPECT_EQ(sh->modalNames().front(), "Form25");
+    EXPECT_EQ(sh->pendingModals(), 0u);
+    EXPECT_FALSE(forms().get<Form4>().Visible());
+    EXPECT_EQ(designModel().SeismicCoeffKh, 0.2f);
+
+    // The dialog's OK emptied KA: the next press asks for it, then passes.
+    f.cmd3->click();
+    EXPECT_EQ(lastMessage(), "主働土圧係数を入力又は計算してください。");
+    f.Text15->setText("0.4");
+    const size_t before = sh->messages().size();
+    f.cmd3->click();
+    EXPECT_EQ(sh->messages().size(), before);
+    EXPECT_TRUE(forms().get<Form4>().Visible());
+    EXPECT_EQ(designModel().CurrentScreen, TaggedValue(2));
+}
+
+TEST_F(Form3Filled, ComputeButtonsNeedALoadCase) {
+    Form3& f = form();
+    f.Text10->setText("20");
+    for (VbCommandButton* b : {f.cmd6, f.cmd7}) {
+        SCOPED_TRACE(b->text().toStdString());
+        f.Text15->setText("");
+        b->click();
+        EXPECT_EQ(lastMessage(), "常時又は地震時を選択してください。");
+        EXPECT_TRUE(f.cmd1->hasFocus());
+        EXPECT_EQ(f.Text15->Text(), "");
+        EXPECT_EQ(f.Text10->Text(), "20");
+        EXPECT_TRUE(sh->modals().empty());
+    }
+}
+
+TEST_F(Form3Filled, NormalCaseComputesCoulombKaAndRefusesAnImpossibleFrictionAngle) {
+    Form3& f = form();
+    f.cmd1->click();
+    f.Text10->setText("20");
+    f.cmd6->click();
+    EXPECT_EQ(f.Text15->Text(), "0.297");
+    EXPECT_EQ(f.kaSource(), KaSource::Computed);
+    EXPECT_FALSE(f.Text15->Border());
+    EXPECT_TRUE(f.Text15->Locked());
+    EXPECT_TRUE(f.cmd3->hasFocus());
+
+    f.Text8->setText("95");
+    f.Text15->setText("");
+    f.opt2->setValue(false);
+    f.cmd6->click();
+    EXPECT_EQ(lastMessage(), "内部摩擦角の値が正しくありません。");
+    EXPECT_TRUE(f.Text8->hasFocus());
+    EXPECT_EQ(f.kaSource(), KaSource::None);
+    EXPECT_EQ(f.Text15->Text(), "");
+}
+
+TEST_F(Form3Screen, TanPhiWithoutFoundationAngleDeselectsItself) {
+    Form3& f = form();
+    click(f.opt6);
+    EXPECT_EQ(lastMessage(), "内部摩擦角を入力してください。");   // building wording without a standard
+    EXPECT_FALSE(f.opt6->Value());
+    EXPECT_FALSE(f.Text9->Locked());
+    EXPECT_TRUE(f.Text11->hasFocus());
+
+    f.Text11->setText("30");
+    click(f.opt6);
+    EXPECT_EQ(f.Text9->Text(), "0.577");
+    EXPECT_TRUE(f.Text9->Locked());
+    EXPECT_TRUE(f.cmd1->hasFocus());
+}
+
+TEST_F(Form3Screen, StandardSwitchDiscardsTheSeismicCoefficients) {
+    Form3& f = form();
+    f.cmd2->click();
+    scriptSeismicDialog(&Form25::opt_K1, "0.2", "0.1");
+    f.cmd4->click();
+    EXPECT_EQ(designModel().SeismicCoeffKh, 0.0f);   // no standard: Kh not taken
+    EXPECT_EQ(designModel().SeismicCoeffKv, 0.1f);
+    ASSERT_TRUE(forms().exists<Form25>());
+    f.opt_D->setValue(true);
+    FormRegistry::flushDiscarded();
+    EXPECT_FALSE(forms().exists<Form25>());
+    EXPECT_EQ(designModel().SeismicCoeffKv, 0.0f);
+    EXPECT_TRUE(f.Text2->hasFocus());
+}
+
+}  // namespace

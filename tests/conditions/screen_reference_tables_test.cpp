@@ -1,0 +1,156 @@
+// The reference-table windows and the surcharge note: their fixed texts and
+// how closing a table window gives the main window its menus back.
+#include "app/MDIForm1.h"
+#include "conditions/Form10.h"
+#include "conditions/Form23.h"
+#include "conditions/Form3.h"
+#include "conditions/Form9.h"
+#include "platform/formregistry.h"
+#include "platform/shell.h"
+#include "test_support.h"
+
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReferenceTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms().discardAll();
+        FormRegistry::flushDiscarded();
+    }
+    void TearDown() override {
+        forms().discardAll();
+        FormRegistry::flushDiscarded();
+        forms().setMdiArea(nullptr);
+    }
+    ScopedScriptedShell sh;
+};
+
+// Two labels on one table row (their vertical centres agree).
+template <class F>
+void expectSameRow(F& f, const QString& a, const QString& b) {
+    VbLabel* la = f.findText(a);
+    VbLabel* lb = f.findText(b);
+    ASSERT_TRUE(la) << a.toStdString();
+    ASSERT_TRUE(lb) << b.toStdString();
+    EXPECT_EQ(la->geometry().center().y(), lb->geometry().center().y()) << a.toStdString() << " / " << b.toStdString();
+    EXPECT_LT(la->geometry().x(), lb->geometry().x());
+}
+
+TEST_F(ReferenceTables, RoadTablesHoldTheirTexts) {
+    Form9& f = forms().get<Form9>();
+    f.grab().save(rctest::buildDir() + "/reference_road_tables.png");   // for a person to look at
+    EXPECT_EQ(f.Heading->Caption(), "◎ 道路土工－擁壁工指針");
+    EXPECT_EQ(f.cmd1->Caption(), "閉じる");
+    for (const char* t : {"裏込め土のせん断定数", "土の単位体積重量", "( kN/m3 )", "支持地盤の種類と許容支持力度（常時値）",
+                          "基礎底面と地盤との間の摩擦係数と付着力", "設計水平震度の標準値(Kho)",
+                          "・土質定数をこの表から推測する場合、粘着力Ｃを無視する。", "壁面摩擦角　δ=2φ/3",
+                          "土と基礎のコンクリートの間に割り栗石または砕石を敷く場合"})
+        EXPECT_TRUE(f.findText(QString::fromUtf8(t))) << t;
+    expectSameRow(f, "礫　質　土", "35°");
+    expectSameRow(f, "軟岩・土丹", "1000以上");
+    expectSameRow(f, "大規模地震動対応", "0.24");
+    expectSameRow(f, "非常に堅いもの", "200～400");
+    // The stacked header of the allowable capacity column.
+    VbLabel* qa = f.findText("ｑa");
+    VbLabel* unit = f.findText("支持力度");
+    ASSERT_TRUE(qa && unit);
+    EXPECT_EQ(qa->geometry().x(), unit->geometry().x());
+    EXPECT_GT(qa->geometry().y(), unit->geometry().y());
+    // Nothing drawn outside the window's client area.
+    for (const CanvasItem& line : f.canvas().lines()) {
+        EXPECT_LE(std::max(line.p1.x(), line.p2.x()), 10920);
+        EXPECT_LE(std::max(line.p1.y(), line.p2.y()), 7350);
+    }
+}
+
+TEST_F(ReferenceTables, BuildingTablesHoldTheirTexts) {
+    Form10& f = forms().get<Form10>();
+    f.grab().save(rctest::buildDir() + "/reference_building_tables.png");
+    EXPECT_EQ(f.Heading->Caption(), "◎ 宅地造成等規制法");
+    for (const char* t : {"◎ 建築基準法(短期は長期の２倍)", "◎ 建築基礎構造設計指針", "土      質", "主動土圧係数(KA)",
+                          "長期許容応力度(kN/m2)", "内部摩擦角(φ)(ﾟ)"})
+        EXPECT_TRUE(f.findText(QString::fromUtf8(t))) << t;
+    expectSameRow(f, "砂利又は砂", "0.35");
+    expectSameRow(f, "シルト、粘土", "0.50");
+    expectSameRow(f, "岩　    盤", "1000");
+    expectSameRow(f, "粘土を多量に含む砂質土", "17.5");
+    // Second table below the first on the left, third beside the second.
+    VbLabel* second = f.findText("◎ 建築基準法(短期は長期の２倍)");
+    VbLabel* third = f.findText("◎ 建築基礎構造設計指針");
+    EXPECT_GT(second->geometry().y(), f.Heading->geometry().y());
+    EXPECT_EQ(second->geometry().y(), third->geometry().y());
+    EXPECT_GT(third->geometry().x(), second->geometry().x());
+}
+
+TEST_F(ReferenceTables, SurchargeNoteHidesAndKeepsItsText) {
+    Form23& d = forms().get<Form23>();
+    d.grab().save(rctest::buildDir() + "/surcharge_note.png");
+    EXPECT_EQ(d.Caption(), "ルミナフ");
+    EXPECT_EQ(d.Label1->Caption(), "背面上載荷重の土圧について");
+    EXPECT_EQ(d.Label2->Caption(), "「宅地造成等規制法施行令の別表第二を用いる場合は、");
+    EXPECT_EQ(d.Label3->Caption(), "土圧係数に５KN/m2程度の積載荷重が含まれているこ");
+    EXPECT_EQ(d.Label4->Caption(), "とに留意する。」");
+    EXPECT_EQ(d.Label5->Caption(), "宅地防災マニュアルの解説（(株)ぎょうせい）より");
+    d.show();
+    d.cmd1->click();
+    EXPECT_FALSE(d.Visible());
+    EXPECT_TRUE(forms().exists<Form23>());
+}
+
+// Opened from the reference menu, closed by the button or by the window's
+// close box: the menus and the toolbar come back either way.
+struct CloseCase {
+    const char* name;
+    bool road;
+    bool byCloseBox;
+};
+
+class ReferenceTableClose : public ReferenceTables, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ReferenceTableClose, RestoresMenusAndToolbar) {
+    const CloseCase& c = GetParam();
+    MDIForm1 mw;
+    forms().setMdiArea(mw.mdiArea());
+    if (c.road)
+        forms().get<Form3>().opt_D->setValue(true);
+    mw.setToolbarButtonEnabled(3, false);
+    mw.setToolbarButtonEnabled(1, true);
+
+    mw.Men_S_Click();
+    ASSERT_EQ(forms().exists<Form9>(), c.road);
+    ASSERT_EQ(forms().exists<Form10>(), !c.road);
+    EXPECT_FALSE(mw.menuEnabled(MDIForm1::Menu::File));
+    EXPECT_FALSE(mw.menuEnabled(MDIForm1::Menu::Reference));
+    EXPECT_FALSE(mw.toolbarVisible());
+
+    VbForm& table = c.road ? static_cast<VbForm&>(forms().get<Form9>()) : forms().get<Form10>();
+    VbCommandButton* cmd1 = c.road ? forms().get<Form9>().cmd1 : forms().get<Form10>().cmd1;
+    if (c.byCloseBox) {
+        ASSERT_TRUE(table.subWindow());
+        table.subWindow()->close();
+    } else {
+        cmd1->click();
+    }
+
+    EXPECT_FALSE(forms().exists<Form9>());
+    EXPECT_FALSE(forms().exists<Form10>());
+    EXPECT_TRUE(mw.menuEnabled(MDIForm1::Menu::File));
+    EXPECT_TRUE(mw.menuEnabled(MDIForm1::Menu::Reference));
+    EXPECT_TRUE(mw.toolbarVisible());
+    EXPECT_FALSE(mw.toolbarButtonEnabled(3));   // buttons keep their own states
+    EXPECT_TRUE(mw.toolbarButtonEnabled(1));
+    forms().discardAll();
+    FormRegistry::flushDiscarded();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReferenceTableClose,
+                         ::testing::Values(CloseCase{"RoadByButton", true, false},
+                                           CloseCase{"RoadByCloseBox", true, true},
+                                           CloseCase{"BuildingByButton", false, false},
+                                           CloseCase{"BuildingByCloseBox", false, true}),
+                         [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

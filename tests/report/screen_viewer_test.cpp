@@ -1,0 +1,203 @@
+#include "app/MDIForm1.h"
+#include "conditions/Form3.h"
+#include "model/DesignModel.h"
+#include "platform/formregistry.h"
+#include "platform/shell.h"
+#include "report/Form1.h"
+#include "report/FormImage.h"
+#include "report/page_surface.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintImage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installReportFonts();
+        designModel().resetToStartValues();
+        main = new MDIForm1();
+        MDIForm1::setQuitHook([] {});
+        forms().setMdiArea(main->mdiArea());
+        forms().setDialogParent(main);
+        main->show();
+    }
+    void TearDown() override {
+        forms().discardAll();
+        FormRegistry::flushDiscarded();
+        forms().setMdiArea(nullptr);
+        forms().setDialogParent(nullptr);
+        delete main;
+        MDIForm1::setQuitHook(nullptr);
+        designModel().PageTarget = nullptr;
+    }
+
+    // The design-conditions screen with a stability result behind it, as the
+    // engineer has it just before File>Print image.
+    void designConditionsWithResult() {
+        Form3& f = forms().get<Form3>();
+        f.Show();
+        f.opt_T->setValue(true);
+        f.cmd1_Click();
+        DesignModel& m = designModel();
+        m.SiteName = QStringLiteral("東京都中央区");
+        m.ConcreteStrength = 24;
+        m.AllowableCompression = 8;
+        m.AllowableRebarTensionLong = 200;
+        m.BackfillSoilType = QStringLiteral("砂質土");
+        m.BackfillUnitWeight = 18;
+        m.BackfillFrictionAngle = 30;
+        m.ActiveEarthPressureCoeff = 0.297f;
+        m.FoundationSoilType = QStringLiteral("砂礫");
+        m.AllowableBearing = 150;
+        m.SlidingSafetyFactor = 1.62f;
+        m.CurrentScreen = 1;
+    }
+
+    static QString pictures() {
+        const QString dir = rctest::buildDir() + QStringLiteral("/pictures/");
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+    MDIForm1* main = nullptr;
+    ScopedScriptedShell sh;
+};
+
+TEST_F(PrintImage, DesignConditionsScreenOpensItsPageInTheFirstViewer) {
+    designConditionsWithResult();
+    main->Men_FImg->trigger();
+
+    ASSERT_TRUE(forms().exists<Form1>());
+    Form1& v = forms().get<Form1>();
+    EXPECT_TRUE(v.Visible());
+    EXPECT_EQ(v.windowWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(designModel().PageTarget, &v.Picture2->surface());
+    EXPECT_FALSE(main->toolbarVisible());
+    EXPECT_FALSE(main->menuBar()->isVisible()) << "the viewer's menu bar stands in place of the main window's";
+
+    const RecordedPage& page = v.Picture2->page();
+    EXPECT_NE(page.findPrint(QStringLiteral("東京都中央区")), nullptr);
+
+    // The menus: no previous page; the next page and printing are not there yet.
+    EXPECT_EQ(v.Men_Pre, nullptr);
+    EXPECT_EQ(v.Men_Nex->text(), QStringLiteral("次のﾍﾟｰｼﾞ(&N)"));
+    EXPECT_EQ(v.Men_Prn->text(), QStringLiteral("印刷(&P)"));
+    EXPECT_EQ(v.Men_Cls->text(), QStringLiteral("閉じる(&C)"));
+    EXPECT_FALSE(v.Men_Nex->isEnabled());
+    EXPECT_FALSE(v.Men_Prn->isEnabled());
+    EXPECT_TRUE(v.Men_Cls->isEnabled());
+
+    EXPECT_TRUE(v.Picture2->toImage().save(pictures() + QStringLiteral("viewer_design_conditions_page.png")));
+    EXPECT_TRUE(v.grab().save(pictures() + QStringLiteral("viewer_design_conditions_window.png")));
+    QCoreApplication::sendPostedEvents();   // the main window's layout without menu bar and toolbar
+    EXPECT_TRUE(main->grab().save(pictures() + QStringLiteral("viewer_in_main_window.png")));
+}
+
+TEST_F(PrintImage, RepeatingTheCommandRedrawsTheSamePageOnce) {
+    designConditionsWithResult();
+    main->FileImage();
+    const size_t printsOnce = forms().get<Form1>().Picture2->page().prints.size();
+    ASSERT_GT(printsOnce, 0u);
+    Form1* first = &forms().get<Form1>();
+
+    main->FileImage();
+    EXPECT_EQ(&forms().get<Form1>(), first);
+    EXPECT_EQ(forms().get<Form1>().Picture2->page().prints.size(), printsOnce);
+}
+
+TEST_F(PrintImage, ScrollBarsSpanTheA4SheetBeyondTheFrame) {
+    designConditionsWithResult();
+    main->FileImage();
+    Form1& v = forms().get<Form1>();
+
+    EXPECT_EQ(v.VScroll1->minimum(), 0);
+    EXPECT_EQ(v.VScroll1->value(), 0);
+    EXPECT_EQ(v.VScroll1->maximum(), 9743);
+    EXPECT_EQ(v.VScroll1->pageStep(), 4872);
+    EXPECT_EQ(v.VScroll1->singleStep(), 487);
+    EXPECT_EQ(v.HScroll1->maximum(), 1241);
+    EXPECT_EQ(v.HScroll1->pageStep(), 620);
+    EXPECT_EQ(v.HScroll1->singleStep(), 62);
+
+    // At the maximum the bottom of the sheet meets the bottom of the frame.
+    v.VScroll1->setValue(v.VScroll1->maximum());
+    v.HScroll1->setValue(v.HScroll1->maximum());
+    EXPECT_EQ(v.Picture2->topTwips(), -9743);
+    EXPECT_EQ(v.Picture2->leftTwips(), -1241);
+    EXPECT_NEAR(v.Picture2->geometry().bottom(), v.Picture1->height() - 1, 1);
+    EXPECT_NEAR(v.Picture2->geometry().right(), v.Picture1->width() - 1, 1);
+    EXPECT_TRUE(v.grab().save(pictures() + QStringLiteral("viewer_scrolled_to_bottom.png")));
+}
+
+TEST_F(PrintImage, CloseMenuEndsThePreviewAndGivesTheToolbarBack) {
+    designConditionsWithResult();
+    main->FileImage();
+    forms().get<Form1>().Men_Cls->trigger();
+    FormRegistry::flushDiscarded();
+
+    EXPECT_FALSE(forms().exists<Form1>());
+    EXPECT_FALSE(anyPageViewerOpen());
+    EXPECT_TRUE(main->toolbarVisible());
+    EXPECT_FALSE(main->menuBar()->isHidden());
+
+    // The next print image starts with a fresh viewer at the top of its sheet.
+    main->FileImage();
+    EXPECT_TRUE(forms().exists<Form1>());
+    EXPECT_EQ(forms().get<Form1>().VScroll1->value(), 0);
+}
+
+TEST_F(PrintImage, ClosingTheViewerOtherwiseLeavesTheToolbarHidden) {
+    designConditionsWithResult();
+    main->FileImage();
+    EXPECT_TRUE(forms().get<Form1>().close());
+    FormRegistry::flushDiscarded();
+
+    EXPECT_FALSE(forms().exists<Form1>());
+    EXPECT_FALSE(main->toolbarVisible());
+}
+
+TEST_F(PrintImage, WithoutAPageForTheScreenNothingOpensAndTheToolbarStays) {
+    for (int screen : {0, 2, 3}) {
+        SCOPED_TRACE(screen);
+        designModel().CurrentScreen = screen;
+        designModel().PageTarget = nullptr;
+        main->setToolbarVisible(true);
+
+        main->FileImage();
+
+        EXPECT_FALSE(forms().exists<Form1>());
+        EXPECT_TRUE(main->toolbarVisible());
+        EXPECT_EQ(designModel().PageTarget, nullptr);
+    }
+}
+
+TEST(ScrollRange, MaximumLargeAndSmallChangeRoundTiesToEven) {
+    struct Case {
+        double canvas, frame;
+        int maximum, large, small;
+    };
+    const Case cases[] = {
+        {16838, 7095, 9743, 4872, 487},      // A4 height in the frame
+        {11906, 10665, 1241, 620, 62},       // A4 width: 620.5 goes to 620
+        {16838, 7125, 9713, 4856, 486},      // the taller frame of the stability page
+        {10000, 10665, 0, 0, 0},             // a sheet narrower than the frame does not scroll
+        {10665, 10665, 0, 0, 0},
+        {60000, 7095, 32767, 16384, 1638},   // held to the 16-bit range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.canvas);
+        const ScrollRange r = scrollRangeFor(c.canvas, c.frame);
+        EXPECT_EQ(r.maximum, c.maximum);
+        EXPECT_EQ(r.largeChange, c.large);
+        EXPECT_EQ(r.smallChange, c.small);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Which results each edit withdraws: the verdict rows, the stability flag,
+// the save and print buttons, and the wall screen itself.
+#include "form4_screen_fixture.h"
+
+namespace {
+
+struct Withdrawn {
+    bool rows, flag, toolbar, screenHidden;
+    bool operator==(const Withdrawn&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Withdrawn& w) {
+    return os << "{rows " << w.rows << ", flag " << w.flag << ", toolbar " << w.toolbar << ", hidden "
+              << w.screenHidden << "}";
+}
+
+constexpr Withdrawn kEverything{true, true, true, false};
+constexpr Withdrawn kEverythingAndScreen{true, true, true, true};
+constexpr Withdrawn kNothing{false, false, false, false};
+constexpr Withdrawn kRowsAndFlag{true, true, false, false};
+constexpr Withdrawn kAllButFlag{true, false, true, false};
+
+struct Trigger {
+    const char* name;
+    std::function<void(Form4&)> act;
+    Withdrawn expected;
+};
+
+void key(QWidget* w) { QTest::keyClick(w, Qt::Key_1); }
+void clickIn(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+}  // namespace
+
+class Form4Invalidation : public Form4Screen, public ::testing::WithParamInterface<Trigger> {};
+
+TEST_P(Form4Invalidation, WithdrawsWhatItsReachNeeds) {
+    const Trigger& t = GetParam();
+    Form4& f = form();
+    f.opt1->setValue(true);
+    f.opt3->setValue(true);
+    showResults();
+    t.act(f);
+    const Withdrawn got{!f.Label26->Visible() && !f.Label38->Visible() && !f.Label50->Visible(),
+                        designModel().SlidingSafetyFactor == 0.0f,
+                        !mw.toolbarButtonEnabled(3) && !mw.toolbarButtonEnabled(5) && !mw.toolbarButtonEnabled(6),
+                        !f.Visible()};
+    EXPECT_EQ(got, t.expected);
+    if (got.rows) EXPECT_EQ(f.Label50->Caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, Form4Invalidation,
+    ::testing::Values(
+        // The wall screen's own edits.
+        Trigger{"ClickInADimension", [](Form4& f) { clickIn(f.Text12); }, kEverything},
+        Trigger{"KeyInADimension", [](Form4& f) { key(f.text3); }, kEverything},
+        Trigger{"BackspaceInASurcharge", [](Form4& f) { QTest::keyClick(f.Text18, Qt::Key_Backspace); },
+                kEverything},
+        Trigger{"EnterInTheToeEnd", [](Form4& f) { QTest::keyClick(f.Text9, Qt::Key_Return); }, kEverything},
+        Trigger{"ClickInTheChapterNumber", [](Form4& f) { clickIn(f.Text1); }, kNothing},
+        Trigger{"KeyInTheWallMark", [](Form4& f) { key(f.Text2); }, kNothing},
+        Trigger{"VerticalComponent", [](Form4& f) { f.opt2->setValue(true); }, kEverything},
+        Trigger{"FrontSoil", [](Form4& f) { f.opt4->setValue(true); }, kEverything},
+        Trigger{"Deduction", [](Form4& f) { f.chk1->setValue(1); }, kEverything},
+        Trigger{"FenceTicked", [](Form4& f) { f.chk_F->setValue(1); }, kNothing},
+        Trigger{"FenceCleared", [](Form4& f) { f.chk_F->setValue(1); f.chk_F->setValue(0); }, kEverything},
+        Trigger{"KeyPresent", [](Form4& f) { f.opt6->setValue(true); }, kAllButFlag},
+        Trigger{"KeyAbsent", [](Form4& f) { f.opt6->setValue(true); f.opt5->setValue(true); }, kAllButFlag},
+        Trigger{"BackToDesignConditions", [](Form4& f) { f.cmd2->click(); f.Show(); }, kNothing},
+        Trigger{"DoubleClickAndFocus",
+                [](Form4& f) { QTest::mouseDClick(f.text4, Qt::LeftButton); f.Text5->setFocus(); }, kNothing},
+        // The design-conditions screen and the dialogs, calling in.
+        Trigger{"KeyInAMaterialBox", [](Form4&) { key(forms().get<Form3>().Text2); }, kEverythingAndScreen},
+        Trigger{"KeyInTheSectionWallFriction", [](Form4&) { key(forms().get<Form3>().Text12); }, kNothing},
+        Trigger{"KeyInTheSiteName", [](Form4&) { key(forms().get<Form3>().Text1); }, kNothing},
+        Trigger{"NormalCaseMethod", [](Form4&) { forms().get<Form14>().opt2->setValue(true); }, kRowsAndFlag},
+        Trigger{"SeismicCaseMethod", [](Form4&) { forms().get<Form21>().opt5->setValue(true); }, kRowsAndFlag}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form4Screen, KeyAbsentDiscardsTheBuildingKeyDialogAndClearsTheKeyHeight) {
+    Form4& f = form();
+    f.opt6->setValue(true);
+    EXPECT_TRUE(f.cmd5->Visible());
+    forms().get<Form19>().txt1->setText("0.3");
+    forms().get<Form26>().txt1->setText("0.4");
+    designModel().KeyHeight = 0.3f;
+    f.opt5->setValue(true);
+    FormRegistry::flushDiscarded();
+    EXPECT_FALSE(f.cmd5->Visible());
+    EXPECT_EQ(designModel().KeyHeight, 0.0f);
+    EXPECT_EQ(forms().get<Form19>().txt1->Text(), "");
+    EXPECT_EQ(forms().get<Form26>().txt1->Text(), "0.4");
+}
+
+// A click in a key-dialog box empties the sliding rows but withdraws nothing else.
+TEST_F(Form4Screen, KeyDialogBoxEmptiesTheSlidingRowsOnly) {
+    Form4& f = form();
+    showResults();
+    f.Label39->setCaption("2.033");
+    Form19& d = forms().get<Form19>();
+    d.show();
+    clickIn(d.txt1);
+    EXPECT_EQ(f.Label39->Caption(), "");
+    EXPECT_FALSE(f.Label49->Visible());
+    EXPECT_TRUE(f.Label38->Visible());
+    EXPECT_NE(designModel().SlidingSafetyFactor, 0.0f);
+    EXPECT_TRUE(mw.toolbarButtonEnabled(5));
+    d.hide();
+}

@@ -1,0 +1,320 @@
+// The verdict rows after "安定性の検討": values, texts, colours, beeps and
+// the toolbar, checked against runs of the stability model itself.
+#include "form4_screen_fixture.h"
+
+#include <QDir>
+#include <cmath>
+
+#include "test_support.h"
+
+using namespace stabtest;
+
+namespace {
+
+const QColor kBlack = kVerdictOkColour;
+const QColor kMagenta = kVerdictNgColour;
+
+QString fmt(float v) { return formatNumber(v, QStringLiteral("0.000")); }
+
+// The text of a single-precision value that reads back as the same value.
+QString exact(float v) { return QString::number(static_cast<double>(v), 'g', 9); }
+
+void expectColour(std::initializer_list<VbLabel*> row, const QColor& c) {
+    for (VbLabel* l : row) EXPECT_EQ(l->ForeColor(), c) << l->Caption().toStdString();
+}
+
+// The model's own run of the worked example with the screen's conditions.
+DesignModel referenceRun(StabilityChoices c) {
+    DesignModel m;
+    setReferenceWall(m);
+    m.AllowableBearing = 100.0f;
+    EXPECT_TRUE(computeStability(m, c).computed());
+    return m;
+}
+
+}  // namespace
+
+TEST_F(Form4Screen, ReferenceWallShowsTheModelsValues) {
+    Form4& f = form();
+    fillReferenceWall();
+    chooseNormalRule(&Form14::opt1);
+    mw.setCommonDialog1FileName("/tmp/wall.rcy");
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+
+    const DesignModel ref = referenceRun(referenceChoices());
+    EXPECT_EQ(f.Label26->Caption(), "F =");
+    EXPECT_EQ(f.Label27->Caption(), fmt(ref.OverturningSafetyFactor));
+    EXPECT_EQ(f.Label27->Caption(), "5.064");
+    EXPECT_EQ(f.Label28->Caption(), "> 1.5∴O.K");
+    EXPECT_EQ(f.Label30->Caption(), "σmax=");
+    EXPECT_EQ(f.Label31->Caption(), fmt(ref.BasePressureMax));
+    EXPECT_EQ(f.Label32->Caption(), "kN/m2");
+    EXPECT_EQ(f.Label33->Caption(), "<");
+    EXPECT_EQ(f.Label34->Caption(), "100.0");
+    EXPECT_EQ(f.Label35->Caption(), "kN/m2");
+    EXPECT_EQ(f.Label36->Caption(), "∴O.K");
+    EXPECT_EQ(f.Label38->Caption(), "F =");
+    EXPECT_EQ(f.Label39->Caption(), fmt(ref.SlidingSafetyFactor));
+    EXPECT_EQ(f.Label39->Caption(), "2.033");
+    EXPECT_EQ(f.Label40->Caption(), "> 1.5∴O.K");
+    expectColour({f.Label26, f.Label27, f.Label28, f.Label30, f.Label31, f.Label36, f.Label38, f.Label40}, kBlack);
+    EXPECT_EQ(sh->beeps(), 0);
+
+    for (VbLabel* l : {f.Label26, f.Label27, f.Label28, f.Label30, f.Label31, f.Label32, f.Label33, f.Label34,
+                       f.Label35, f.Label36, f.Label38, f.Label39, f.Label40, f.Label50, f.Label51, f.Label52})
+        EXPECT_TRUE(l->Visible());
+    // The second overturning row is visible but empty; the row without the
+    // key stays hidden.
+    EXPECT_EQ(f.Label50->Caption(), "");
+    for (VbLabel* l : {f.Label46, f.Label47, f.Label48, f.Label49}) EXPECT_FALSE(l->Visible());
+
+    EXPECT_EQ(designModel().SlidingSafetyFactor, ref.SlidingSafetyFactor);
+    EXPECT_TRUE(mw.toolbarButtonEnabled(5));
+    EXPECT_TRUE(mw.toolbarButtonEnabled(6));
+    // Overwrite-save needs stress results of the section design as well.
+    EXPECT_FALSE(mw.toolbarButtonEnabled(3));
+    EXPECT_EQ(focus(), f.cmd1);
+}
+
+// A wall too tall for its base: every overturning rule fails, each failed
+// row beeps, bearing fails silently.
+TEST_F(Form4Screen, FailedChecksAreMagentaAndBeep) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.text3->setText("5");
+    chooseNormalRule(&Form14::opt6);
+    designModel().AllowableBearing = 50.0f;
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const DesignModel& m = designModel();
+    ASSERT_LT(m.OverturningSafetyFactor, 1.5f);
+    ASSERT_GT(std::fabs(m.Eccentricity), m.BaseWidth / 6);
+    ASSERT_LT(m.SlidingSafetyFactor, 1.5f);
+
+    EXPECT_EQ(f.Label28->Caption(), "< 1.5∴NG");
+    EXPECT_EQ(f.Label50->Caption(), "e(m)=");
+    EXPECT_EQ(f.Label51->Caption(), fmt(std::fabs(m.Eccentricity)));
+    EXPECT_EQ(f.Label52->Caption(), "> B/6∴NG");
+    EXPECT_EQ(f.Label36->Caption(), "∴NG");
+    EXPECT_EQ(f.Label33->Caption(), ">");
+    EXPECT_EQ(f.Label40->Caption(), "< 1.5∴NG");
+    expectColour({f.Label26, f.Label27, f.Label28, f.Label50, f.Label51, f.Label52, f.Label30, f.Label31,
+                  f.Label32, f.Label33, f.Label34, f.Label35, f.Label36, f.Label38, f.Label39, f.Label40},
+                 kMagenta);
+    EXPECT_EQ(sh->beeps(), 3);   // two overturning rows and sliding
+}
+
+// F exactly at its limit passes with the fixed sign of the OK text.
+TEST_F(Form4Screen, FactorExactlyAtTheLimitPasses) {
+    // Find a wall of the worked example whose F is exactly 1.5 in single
+    // precision: the exposed height brings F near 1.5, the concrete unit
+    // weight (a tiny lever on F) lands it.
+    DesignModel m;
+    auto F = [&](float h, float gc) {
+        setReferenceWall(m);
+        m.ExposedHeight = h;
+        m.ConcreteUnitWeight = gc;
+        computeStability(m, referenceChoices());
+        return m.OverturningSafetyFactor;
+    };
+    double lo = 2.0, hi = 6.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (F(f32(mid), 24.0f) > 1.5f ? lo : hi) = mid;
+    }
+    // Mo follows the height; for some heights 1.5·Mo lies on a value Mr can
+    // take, and walking the unit weight reaches it.
+    float h = f32(lo);
+    float gc = 24.0f;
+    bool found = false;
+    for (int k = 0; k < 200 && !found; ++k) {
+        gc = 24.0f;
+        for (int i = 0; i < 100 && !found; ++i) {
+            const float v = F(h, gc);
+            if (v == 1.5f) found = true;
+            else gc = std::nextafter(gc, v < 1.5f ? 100.0f : 0.0f);
+        }
+        if (!found) h = std::nextafter(h, 0.0f);
+    }
+    ASSERT_TRUE(found);
+
+    Form4& f = form();
+    fillReferenceWall();
+    f.text3->setText(exact(h));
+    designModel().ConcreteUnitWeight = gc;
+    chooseNormalRule(&Form14::opt1);
+    press(f.cmd3);
+    ASSERT_EQ(designModel().OverturningSafetyFactor, 1.5f);
+    EXPECT_EQ(f.Label27->Caption(), "1.500");
+    EXPECT_EQ(f.Label28->Caption(), "> 1.5∴O.K");
+    expectColour({f.Label26, f.Label27, f.Label28}, kBlack);
+    EXPECT_EQ(sh->beeps(), 0);
+}
+
+// A resultant beyond the base edge fails overturning and bearing whatever
+// the rule, and no bearing pressure is shown.
+TEST_F(Form4Screen, ResultantOutsideTheBaseFailsOverturningAndBearing) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.text3->setText("9");
+    chooseNormalRule(&Form14::opt3);
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_GE(std::fabs(designModel().Eccentricity), designModel().BaseWidth / 2);
+    EXPECT_EQ(f.Label28->Caption(), "> B/6∴NG");
+    EXPECT_EQ(f.Label36->Caption(), "∴NG");
+    EXPECT_EQ(f.Label31->Caption(), "");
+    expectColour({f.Label26, f.Label28, f.Label30, f.Label36}, kMagenta);
+}
+
+TEST_F(Form4Screen, NormalCaseWithADimensionedKey) {
+    Form4& f = form();
+    fillReferenceWall();
+    chooseNormalRule(&Form14::opt1);
+    f.opt6->setValue(true);
+    Form19& d = forms().get<Form19>();
+    d.txt1->setText("0.3");
+    d.txt2->setText("1.0");
+    d.txt3->setText("0.3");
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+
+    StabilityChoices c = referenceChoices();
+    c.keyPresent = true;
+    DesignModel refModel;
+    setReferenceWall(refModel);
+    refModel.KeyHeight = 0.3f;
+    refModel.KeyPosition = 1.0f;
+    refModel.KeyWidth = 0.3f;
+    ASSERT_TRUE(computeStability(refModel, c).computed());
+
+    EXPECT_EQ(f.Label39->Caption(), fmt(refModel.KeySlidingSafetyFactor));
+    EXPECT_EQ(f.Label39->Caption(), "3.381");
+    EXPECT_EQ(f.Label40->Caption(), "> 1.5∴O.K");
+    EXPECT_EQ(f.Label47->Caption(), "2.033");
+    EXPECT_EQ(f.Label48->Caption(), "> 1.0∴O.K");
+    for (VbLabel* l : {f.Label46, f.Label47, f.Label48, f.Label49}) EXPECT_TRUE(l->Visible());
+}
+
+TEST_F(Form4Screen, RoadPracticeKeyHasNoRowWithoutTheKey) {
+    Form4& f = form();
+    fillReferenceWall();
+    forms().get<Form3>().opt_D->setValue(true);
+    FormRegistry::flushDiscarded();
+    setConditions();
+    chooseNormalRule(&Form14::opt1);
+    f.opt6->setValue(true);
+    Form26& d = forms().get<Form26>();
+    d.txt1->setText("0.3");
+    d.txt2->setText("1.0");
+    d.txt3->setText("0.3");
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(f.Label39->Caption(), "2.347");
+    for (VbLabel* l : {f.Label46, f.Label47, f.Label48, f.Label49}) EXPECT_FALSE(l->Visible());
+}
+
+TEST_F(Form4Screen, KeyWithoutDimensionsAsksForTheKeyCalculation) {
+    Form4& f = form();
+    fillReferenceWall();
+    chooseNormalRule(&Form14::opt1);
+    f.opt6->setValue(true);
+    mw.setToolbarButtonEnabled(5, false);
+    press(f.cmd3);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(lastMessage(), "突起の計算をしてください。");
+    EXPECT_EQ(sh->lastMessage()->title, "");
+    EXPECT_EQ(sh->modalNames(), QStringList{"Form19"});
+    Form19& d = forms().get<Form19>();
+    EXPECT_EQ(d.lbl1->Caption(), "1.950");
+    EXPECT_EQ(d.lbl2->Caption(), "0.195");
+    EXPECT_FALSE(d.canvas().lines().empty());
+    EXPECT_FALSE(f.Label26->Visible());
+    EXPECT_TRUE(mw.toolbarButtonEnabled(5));
+    EXPECT_EQ(focus(), f.cmd1);
+}
+
+TEST_F(Form4Screen, SeismicCaseShowsTheModelsValues) {
+    Form4& f = form();
+    fillReferenceWall();
+    goSeismic(&Form21::opt9, &Form21::opt5);
+    f.Hide();
+    f.Show();
+    activate();
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+
+    StabilityChoices c = referenceChoices();
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+    c.seismicOverturning = SeismicOverturningRule::Factor1_0AndHalf;
+    c.seismicSliding = SeismicSlidingRule::FactorAtLeast1_0;
+    DesignModel ref;
+    setReferenceWall(ref);
+    ref.SeismicCoeffKh = 0.2f;
+    ref.AllowableBearing = 100.0f;
+    ASSERT_TRUE(computeStability(ref, c).computed());
+
+    EXPECT_EQ(f.Label27->Caption(), fmt(ref.OverturningSafetyFactor));
+    EXPECT_EQ(f.Label51->Caption(), fmt(std::fabs(ref.Eccentricity)));
+    EXPECT_EQ(f.Label31->Caption(), fmt(ref.BasePressureMax));
+    EXPECT_EQ(f.Label39->Caption(), fmt(ref.SlidingSafetyFactor));
+    const bool fOk = ref.OverturningSafetyFactor >= 1.0f;
+    const bool eOk = std::fabs(ref.Eccentricity) <= f32(ref.BaseWidth / 2.0);
+    const bool sOk = ref.SlidingSafetyFactor >= 1.0f;
+    EXPECT_EQ(f.Label28->Caption(), fOk ? "> 1.0∴O.K" : "< 1.0∴NG");
+    EXPECT_EQ(f.Label52->Caption(), eOk ? "< B/2∴O.K" : "> B/2∴NG");
+    EXPECT_EQ(f.Label40->Caption(), sOk ? "> 1.0∴O.K" : "< 1.0∴NG");
+    EXPECT_EQ(sh->beeps(), int(!fOk) + int(!eOk) + int(!sOk));
+}
+
+// Seismic sliding against 1.2 without a key beeps only for a factor of at
+// least 1.0.
+TEST_F(Form4Screen, SeismicSlidingAgainst1_2BeepsOnlyFromOne) {
+    Form4& f = form();
+    fillReferenceWall();
+    goSeismic(&Form21::opt1, &Form21::opt6);
+    f.Hide();
+    f.Show();
+    activate();
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const float fs = designModel().SlidingSafetyFactor;
+    const float mu = designModel().BaseFrictionCoeff;
+    for (double target : {1.1, 0.9}) {
+        designModel().BaseFrictionCoeff = f32(mu * target / fs);
+        sh->reset();
+        press(f.cmd3);
+        const float now = designModel().SlidingSafetyFactor;
+        ASSERT_NEAR(now, target, 0.02);
+        EXPECT_EQ(f.Label40->Caption(), "< 1.2∴NG");
+        expectColour({f.Label38, f.Label39, f.Label40}, kMagenta);
+        const bool overturningFails = designModel().OverturningSafetyFactor < 1.0f;
+        EXPECT_EQ(sh->beeps(), int(target > 1.0) + int(overturningFails)) << target;
+    }
+}
+
+// The wall screen after a seismic check with a key, for a person to look at.
+TEST_F(Form4Screen, PictureSeismicWithKey) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.chk_F->setValue(1);
+    goSeismic(&Form21::opt10, &Form21::opt6);
+    f.opt6->setValue(true);
+    Form19& d = forms().get<Form19>();
+    d.txt1->setText("0.3");
+    d.txt2->setText("1.0");
+    d.txt3->setText("0.3");
+    f.Hide();
+    f.Show();
+    activate();
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(f.Label49->Visible());
+    EXPECT_EQ(f.Label39->Caption(), fmt(designModel().KeySlidingSafetyFactor));
+
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f.grab().save(dir + "/form4_seismic_key.png"));
+}
