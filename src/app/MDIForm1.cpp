@@ -4,44 +4,15 @@
 #include "platform/formregistry.h"
 #include "platform/shell.h"
 
-// The screens and dialogs this window creates or discards. A form whose
-// header is not in the tree yet is simply left out of New and Close.
-#if __has_include("conditions/Form3.h")
-#include "conditions/Form3.h"
-#define RC_HAVE_FORM3 1
-#endif
-#if __has_include("stability/Form4.h")
-#include "stability/Form4.h"
-#define RC_HAVE_FORM4 1
-#endif
-#if __has_include("stability/Form14.h")
-#include "stability/Form14.h"
-#define RC_HAVE_FORM14 1
-#endif
-#if __has_include("stability/Form19.h")
-#include "stability/Form19.h"
-#define RC_HAVE_FORM19 1
-#endif
-#if __has_include("stability/Form26.h")
-#include "stability/Form26.h"
-#define RC_HAVE_FORM26 1
-#endif
-#if __has_include("conditions/Form25.h")
-#include "conditions/Form25.h"
-#define RC_HAVE_FORM25 1
-#endif
-#if __has_include("conditions/Form9.h")
-#include "conditions/Form9.h"
-#define RC_HAVE_FORM9 1
-#endif
-#if __has_include("conditions/Form10.h")
 #include "conditions/Form10.h"
-#define RC_HAVE_FORM10 1
-#endif
-#if __has_include("report/FormImage.h")
+#include "conditions/Form25.h"
+#include "conditions/Form3.h"
+#include "conditions/Form9.h"
 #include "report/FormImage.h"
-#define RC_HAVE_FORMIMAGE 1
-#endif
+#include "stability/Form14.h"
+#include "stability/Form19.h"
+#include "stability/Form26.h"
+#include "stability/Form4.h"
 
 #include <QAction>
 #include <QApplication>
@@ -262,60 +233,36 @@ void MDIForm1::Men_FNew_Click() { FileNew(); }
 // order New and Close need. The seismic-case check method and the cover
 // thicknesses survive: they carry over to the next design.
 void MDIForm1::discardDesignForms() {
-#ifdef RC_HAVE_FORM3
     forms().discard<Form3>();
-#endif
-#ifdef RC_HAVE_FORM4
     forms().discard<Form4>();
-#endif
     // The section-design screen is discarded here once it exists.
-#ifdef RC_HAVE_FORM14
     forms().discard<Form14>();
-#endif
-#ifdef RC_HAVE_FORM19
     forms().discard<Form19>();
-#endif
-#ifdef RC_HAVE_FORM26
     forms().discard<Form26>();
-#endif
 }
 
 // The wall-dimension screen's withdrawal of results (toolbar buttons 3, 5
 // and 6 off). It may have to create that screen hidden, whose loading claims
 // it as the current screen: the screen that really is current stays so.
 void MDIForm1::withdrawResults() {
-#ifdef RC_HAVE_FORM4
     const TaggedValue current = designModel().CurrentScreen;
     forms().get<Form4>().Hihyouji_2();
     designModel().CurrentScreen = current;
-#else
-    setToolbarButtonEnabled(3, false);
-    setToolbarButtonEnabled(5, false);
-    setToolbarButtonEnabled(6, false);
-#endif
 }
 
 void MDIForm1::FileNew() {
     designModel().resetForNewDesign();
     discardDesignForms();
-#ifdef RC_HAVE_FORM3
     forms().get<Form3>().cmd4->setEnabled(false);
-#endif
-#ifdef RC_HAVE_FORM25
     forms().discard<Form25>();
-#endif
-#ifdef RC_HAVE_FORM3
-    {
-        Form3& f3 = forms().get<Form3>();
-        f3.Move(0, 0);
-        f3.Show();
-        f3.Text1->setFocus();
-        f3.Text1->selectAll();
-        f3.Label11->hide();
-        f3.Label12->hide();
-        f3.Text13->hide();
-    }
-#endif
+    Form3& f3 = forms().get<Form3>();
+    f3.Move(0, 0);
+    f3.Show();
+    f3.Text1->setFocus();
+    f3.Text1->selectAll();
+    f3.Label11->hide();
+    f3.Label12->hide();
+    f3.Text13->hide();
     withdrawResults();
     m_commonDialog1FileName.clear();
 }
@@ -334,13 +281,9 @@ void MDIForm1::Men_FSav_Click() {
 
 void MDIForm1::FileImage() {
     setToolbarVisible(false);
-#ifdef RC_HAVE_FORMIMAGE
     // With no page to show nothing would ever give the toolbar back.
     if (!openPrintImage() && !anyPageViewerOpen())
         setToolbarVisible(true);
-#else
-    setToolbarVisible(true);
-#endif
 }
 
 void MDIForm1::Men_FPrn_Click() {
@@ -354,9 +297,7 @@ void MDIForm1::Men_FCls_Click() {
                        QStringLiteral("確認"), MsgAnswer::Cancel) != MsgAnswer::OK)
         return;
     discardDesignForms();
-#ifdef RC_HAVE_FORM25
     forms().discard<Form25>();
-#endif
     withdrawResults();
     m_commonDialog1FileName.clear();
 }
@@ -399,29 +340,12 @@ void MDIForm1::Men_S_Click() {
     // With no design-conditions screen there is no standard chosen: the
     // building-practice tables are shown.
     bool roadPractice = false;
-#ifdef RC_HAVE_FORM3
     if (Form3* f3 = forms().ifExists<Form3>())
         roadPractice = f3->opt_D->Value();
-#endif
-    bool shown = false;
-    if (roadPractice) {
-#ifdef RC_HAVE_FORM9
-        Form9& f = forms().get<Form9>();
-        f.Move(0, 0);
-        f.Show();
-        shown = true;
-#endif
-    } else {
-#ifdef RC_HAVE_FORM10
-        Form10& f = forms().get<Form10>();
-        f.Move(0, 0);
-        f.Show();
-        shown = true;
-#endif
-    }
-    // Without a table window nothing could give the menus back.
-    if (!shown)
-        restoreAfterReferenceTable();
+    VbForm& table = roadPractice ? static_cast<VbForm&>(forms().get<Form9>())
+                                 : static_cast<VbForm&>(forms().get<Form10>());
+    table.Move(0, 0);
+    table.Show();
 }
 
 // ---- toolbar --------------------------------------------------------------------

@@ -62,7 +62,8 @@ void Form4::buildControls() {
     auto unit = [&](VbTextBox* b, const QString& u = QStringLiteral(" m")) {
         const QRect g = b->geometry();
         auto* l = new VbLabel(u, this);
-        l->setGeometry(g.right() + 2, g.top() + 2, twipsToPixels(420), g.height() - 2);
+        const double w = u.size() > 2 ? 650 : 330;
+        l->setGeometry(g.right() + 2, g.top() + 2, twipsToPixels(w), g.height() - 2);
         return l;
     };
 
@@ -97,47 +98,49 @@ void Form4::buildControls() {
     line(2400, 5000, 6200, 5000);
     for (double x : {2400.0, 3350.0, 4210.0, 6200.0})
         line(x, 4850, x, 5100);
-    // Line of action of the resultant with d, e, B/2, B.
-    line(4000, 4850, 4000, 5550);
-    label(QStringLiteral("合力の作用線"), 4050, 5380, 1500);
-    line(2400, 5700, 4000, 5700);
-    label(QStringLiteral("d"), 3100, 5480, 200);
-    line(4000, 5850, 4300, 5850);
-    label(QStringLiteral("ｅ"), 4060, 5630, 240);
-    line(2400, 5850, 4300, 5850);
-    label(QStringLiteral("B/2"), 3200, 5630, 400);
-    line(2400, 6000, 6200, 6000);
-    label(QStringLiteral("B"), 4250, 5780, 200);
+    // Line of action of the resultant with d, e, B/2, B (names left of
+    // their lines, e beside the resultant).
+    line(4150, 4850, 4150, 5560);
+    label(QStringLiteral("合力の作用線"), 4450, 5400, 1500);
+    line(2400, 5500, 4150, 5500);
+    label(QStringLiteral("d"), 2180, 5380, 200);
+    line(4150, 5500, 4300, 5500);
+    label(QStringLiteral("ｅ"), 4170, 5260, 240);
+    line(2400, 5650, 4300, 5650);
+    label(QStringLiteral("B/2"), 1980, 5530, 400);
+    line(4300, 5580, 4300, 5720);
+    line(2400, 5800, 6200, 5800);
+    label(QStringLiteral("B"), 2180, 5680, 200);
     // Vertical dimensions of the left column.
-    line(1400, 1700, 1400, 4800);
-    line(1300, 1700, 3650, 1700);
-    line(1300, 2470, 4210, 2470);
-    line(1300, 3800, 1500, 3800);
-    line(1300, 4800, 2400, 4800);
+    line(1380, 1700, 1380, 4800);
+    line(1330, 1700, 3650, 1700);
+    line(1330, 2470, 1480, 2470);
+    line(1330, 3800, 1500, 3800);
+    line(1330, 4800, 2400, 4800);
 
     // ---- fence sketch items --------------------------------------------------------
     Line46 = line(3930, 1700, 3930, 1250);
-    Line36 = line(1350, 1250, 3930, 1250);
-    Line42 = line(1400, 1250, 1400, 1700);
+    Line36 = line(1330, 1250, 3930, 1250);
+    Line42 = line(1380, 1250, 1380, 1700);
     Line51 = line(4400, 1250, 3930, 1250);
     Line52 = line(4030, 1180, 3930, 1250);
 
     // ---- boxes (table order) -----------------------------------------------------------
-    text3 = box(600, 2950);                   // exposed height
-    text4 = box(600, 4150);                   // embedment depth
-    Text5 = box(600, 1950);                   // stem projection
+    text3 = box(450, 2950);                   // exposed height
+    text4 = box(450, 4150);                   // embedment depth
+    Text5 = box(450, 1950);                   // stem projection
     Text10 = box(3650, 1350, 500);            // stem top thickness
     Text14 = box(2800, 1350, 500);            // front batter
-    Text11 = box(3450, 5130, 550);            // stem bottom thickness
-    Text12 = box(4900, 5130);                 // heel length
+    Text11 = box(3450, 5080, 550);            // stem bottom thickness
+    Text12 = box(4900, 5080);                 // heel length
     Text6 = box(3500, 4420, 500);             // base thickness
     Text7 = box(6300, 4500, 550);             // heel end thickness
-    Text13 = box(2550, 5130, 550);            // toe length
-    Text9 = box(1600, 4500, 550);             // toe end thickness
+    Text13 = box(2550, 5080, 550);            // toe length
+    Text9 = box(1500, 4480, 550);             // toe end thickness
     Text16 = box(4650, 4000, 500);            // haunch width
     Text17 = box(4650, 3620, 500);            // haunch height
-    Text15 = box(600, 1600);                  // fence height
-    Text18 = box(6300, 2150);                 // back surcharge
+    Text15 = box(450, 1600);                  // fence height
+    Text18 = box(5850, 2130, 500);                 // back surcharge
     Text19 = box(2300, 3230);                 // front surcharge
     for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text6, Text16, Text17})
         unit(b);
@@ -145,7 +148,7 @@ void Form4::buildControls() {
     m_toeColoured = {unit(Text13), unit(Text9)};
     Label53 = unit(Text15);
     Label54 = label(QString(), 4450, 1050, 900);
-    label(QStringLiteral("上載荷重"), 6300, 1880, 1000);
+    label(QStringLiteral("上載荷重"), 5850, 1860, 1000);
     unit(Text18, QStringLiteral("kN/m2"));
     m_toeColoured << label(QStringLiteral("前面土"), 1700, 3900, 800)
                   << label(QStringLiteral("上載荷重"), 1560, 3250, 740) << unit(Text19, QStringLiteral("kNm2"));
@@ -163,28 +166,28 @@ void Form4::buildControls() {
     chk_F->setGeometry(twipsRect(120, 1300, 1500, 270));
 
     Frame2 = new VbFrame(QStringLiteral("前面土の荷重"), this);
-    Frame2->setGeometry(twipsRect(120, 5900, 2300, 900));
+    Frame2->setGeometry(twipsRect(120, 5900, 2350, 720));
     opt3 = new VbOptionButton(QStringLiteral("計算に含む"), Frame2);
-    opt3->setGeometry(twipsRect(150, 260, 2000, 270));
+    opt3->setGeometry(twipsRect(150, 220, 2000, 240));
     opt4 = new VbOptionButton(QStringLiteral("計算に含まない"), Frame2);
-    opt4->setGeometry(twipsRect(150, 560, 2000, 270));
+    opt4->setGeometry(twipsRect(150, 460, 2000, 240));
     paintBase(Frame2, kToeColour);
     paintBase(opt3, kToeColour);
     paintBase(opt4, kToeColour);
 
     cmd6 = new VbCommandButton(QStringLiteral("背面上載荷重の土圧について"), this);
-    cmd6->setGeometry(twipsRect(2550, 6000, 3000, 330));
+    cmd6->setGeometry(twipsRect(2600, 6000, 2900, 360));
     chk1 = new VbCheckBox(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する。"), this);
-    chk1->setGeometry(twipsRect(2550, 6450, 4300, 300));
+    chk1->setGeometry(twipsRect(120, 6650, 5400, 270));
 
     Frame3 = new VbFrame(QStringLiteral("突起"), this);
-    Frame3->setGeometry(twipsRect(5700, 5350, 1200, 900));
+    Frame3->setGeometry(twipsRect(5600, 5900, 1500, 580));
     opt5 = new VbOptionButton(QStringLiteral("無し"), Frame3);
-    opt5->setGeometry(twipsRect(150, 260, 900, 270));
+    opt5->setGeometry(twipsRect(100, 260, 620, 260));
     opt6 = new VbOptionButton(QStringLiteral("有り"), Frame3);
-    opt6->setGeometry(twipsRect(150, 560, 900, 270));
+    opt6->setGeometry(twipsRect(780, 260, 680, 260));
     cmd5 = new VbCommandButton(QStringLiteral("突起の計算"), this);
-    cmd5->setGeometry(twipsRect(5700, 6350, 1200, 400));
+    cmd5->setGeometry(twipsRect(5600, 6530, 1400, 360));
 
     // ---- result panel ------------------------------------------------------------------------
     const double px = 7100;

@@ -13,6 +13,7 @@
 #include "stability/Form21.h"
 #include "stability/Form26.h"
 #include "stability/Form4.h"
+#include "test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,6 +189,12 @@ TEST_F(MainWindowTest, NewOpensAFreshDesignConditionsScreen) {
     if (Form4* f4 = forms().ifExists<Form4>()) {
         EXPECT_FALSE(f4->Visible());
     }
+}
+
+// A picture of the main window with a fresh design, for a person to look at.
+TEST_F(MainWindowTest, PictureAfterNew) {
+    mw->FileNew();
+    EXPECT_TRUE(mw->grab().save(rctest::buildDir() + "/main_window_new.png"));
 }
 
 TEST_F(MainWindowTest, CloseAnsweredCancelKeepsScreensButClearsFlags) {

@@ -213,3 +213,34 @@ TEST_F(Form4Screen, SurchargeNoteOpensModally) {
     press(form().cmd6);
     EXPECT_EQ(sh->modalNames(), QStringList{"Form23"});
 }
+
+// What the design-conditions gate does when it shows the screen.
+TEST_F(Form4Screen, ShownByTheDesignConditionsGate) {
+    Form4& f = form();
+    f.Hide();
+    f.chk1->setValue(1);
+    f.opt3->setValue(true);
+    forms().get<Form3>().opt2->setValue(true);   // KA computed
+    designModel().ToeLength = 0.0f;
+    f.canvas().Line(0, 0, 100, 100);
+    f.ShowFromDesignConditions();
+    activate();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.chk1->Value(), 0);
+    EXPECT_FALSE(f.chk1->Enabled());
+    EXPECT_FALSE(f.cmd5->Visible());
+    EXPECT_FALSE(f.Frame2->Visible());
+    EXPECT_FALSE(f.opt3->Value());
+    EXPECT_EQ(focus(), f.Text1);
+    // The old drawing is gone; the backfill sketch of this activation stays.
+    EXPECT_EQ(f.canvas().lines().size(), 16u);
+
+    // KA typed enables the deduction again; a toe in the model keeps the frame.
+    f.Hide();
+    forms().get<Form3>().opt1->setValue(true);
+    designModel().ToeLength = 0.4f;
+    f.Frame2->show();
+    f.ShowFromDesignConditions();
+    EXPECT_TRUE(f.chk1->Enabled());
+    EXPECT_TRUE(f.Frame2->Visible());
+}

@@ -149,7 +149,9 @@ TEST_F(Form4Screen, FactorExactlyAtTheLimitPasses) {
     EXPECT_EQ(f.Label27->Caption(), "1.500");
     EXPECT_EQ(f.Label28->Caption(), "> 1.5∴O.K");
     expectColour({f.Label26, f.Label27, f.Label28}, kBlack);
-    EXPECT_EQ(sh->beeps(), 0);
+    // Only the sliding row of this tall wall fails and beeps.
+    EXPECT_EQ(f.Label40->Caption(), "< 1.5∴NG");
+    EXPECT_EQ(sh->beeps(), 1);
 }
 
 // A resultant beyond the base edge fails overturning and bearing whatever
