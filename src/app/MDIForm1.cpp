@@ -280,10 +280,12 @@ void MDIForm1::Men_FSav_Click() {
 }
 
 void MDIForm1::FileImage() {
+    const bool toolbarWasVisible = toolbarVisible();
     setToolbarVisible(false);
-    // With no page to show nothing would ever give the toolbar back.
-    if (!openPrintImage() && !anyPageViewerOpen())
-        setToolbarVisible(true);
+    // With no page to show nothing would ever give the toolbar back: it is
+    // left as it was before the command.
+    if (!openPrintImage())
+        setToolbarVisible(toolbarWasVisible);
 }
 
 void MDIForm1::Men_FPrn_Click() {

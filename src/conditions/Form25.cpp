@@ -7,14 +7,8 @@
 
 #include <QShowEvent>
 
-#if __has_include("conditions/Form3.h")
 #include "conditions/Form3.h"
-#define RC_HAVE_FORM3 1
-#endif
-#if __has_include("stability/Form4.h")
 #include "stability/Form4.h"
-#define RC_HAVE_FORM4 1
-#endif
 
 namespace {
 const QString kKhDesignCaption = QStringLiteral("設計水平震度　Kh=");
@@ -24,7 +18,6 @@ const QString kKhoRoadCaption = QStringLiteral("設計水平震度標準値 Kho=
 // The standard chosen on the design-conditions screen. Reading it loads that
 // screen when it does not exist yet, as every reader of its options does.
 DesignStandard chosenStandard(bool loadIfMissing) {
-#ifdef RC_HAVE_FORM3
     Form3* f3 = loadIfMissing ? &forms().get<Form3>() : forms().ifExists<Form3>();
     if (!f3)
         return DesignStandard::None;
@@ -32,26 +25,23 @@ DesignStandard chosenStandard(bool loadIfMissing) {
         return DesignStandard::Building;
     if (f3->opt_D->Value())
         return DesignStandard::Road;
-#else
-    (void)loadIfMissing;
-#endif
     return DesignStandard::None;
 }
 
-// Everything shown downstream of the design conditions is withdrawn.
+// Everything shown downstream of the design conditions is withdrawn. The
+// wall-dimension screen may have to be created hidden for that; its loading
+// claims it as the current screen, but the screen on show stays current.
 void withdrawLaterResults() {
-#ifdef RC_HAVE_FORM4
+    const TaggedValue current = designModel().CurrentScreen;
     Form4& f4 = forms().get<Form4>();
+    designModel().CurrentScreen = current;
     f4.Hihyouji_1();
     f4.Hihyouji_2();
-#endif
     // The section-design screen's reset (Form7::Hihyouji_3) goes here once that screen exists.
 }
 
 void tellDesignConditionsCoefficientsChanged() {
-#ifdef RC_HAVE_FORM3
     forms().get<Form3>().seismicCoefficientsChanged();
-#endif
 }
 }
 
@@ -202,7 +192,6 @@ void Form25::cmd1_Click() {
     Jisin();
     Hide();
 
-#ifdef RC_HAVE_FORM3
     Form3& f3 = forms().get<Form3>();
     f3.opt1->setValue(false);
     f3.opt2->setValue(false);
@@ -214,7 +203,6 @@ void Form25::cmd1_Click() {
         f3.cmd5->setEnabled(true);
         f3.opt1->setEnabled(true);
     }
-#endif
     withdrawLaterResults();
     tellDesignConditionsCoefficientsChanged();
 }
@@ -223,9 +211,7 @@ void Form25::cmd2_Click() {
     designModel().clearSeismicCoefficients();
     if (chosenStandard(true) == DesignStandard::Road)
         m_regions->clear();
-#ifdef RC_HAVE_FORM3
     forms().get<Form3>().Text15->setText("");
-#endif
     // Kh and Kv are gone: nothing computed with them may stay on show.
     withdrawLaterResults();
     tellDesignConditionsCoefficientsChanged();

@@ -232,6 +232,9 @@ void Form3::buildControls() {
 
     cmd3 = button(this, QStringLiteral("寸法の入力 >"), 10300, 8250, 2000, 450);
 
+    // The seismic dialog belongs to the seismic case ("地震時" enables it).
+    cmd4->setEnabled(false);
+
     // The short-term row belongs to the seismic case.
     Label11->hide();
     Label12->hide();
@@ -328,10 +331,18 @@ void Form3::wireFields() {
         invalidateFull();
     });
     connect(Text11, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
-    connect(Text11, &VbTextBox::edited, this, &Form3::invalidateFull);
+    connect(Text11, &VbTextBox::edited, this, [this] {
+        // A new φB: μ = tan φB of the old angle no longer holds.
+        if (opt6->Value()) {
+            Text9->setText(QString());
+            opt6->setValue(false);
+        }
+        invalidateFull();
+    });
 
     // μ.
     connect(Text9, &VbTextBox::clicked, this, [this] {
+        Text9->setBorder(true);
         opt5->setValue(true);
         Text9->selectAll();
         clearKa();
@@ -681,6 +692,12 @@ void Form3::cmd7_Click() {
         return;
     }
     HENSUU();
+    // δ := φ must not pass on a friction angle that no formula admits.
+    const float phi = designModel().BackfillFrictionAngle;
+    if (phi < 0.0f || phi >= 90.0f) {
+        refuseInput(ConditionsInput::BackfillFriction);
+        return;
+    }
     const WallFrictionOutcome out = deriveSeismicWallFriction(designModel());
     if (out.refused()) {
         refuseInput(out.input);

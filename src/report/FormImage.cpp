@@ -1,5 +1,4 @@
 #include "report/FormImage.h"
-#include "app/MDIForm1.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "report/Form1.h"
@@ -19,10 +18,6 @@ bool openPrintImage() {
     // The wall-dimension screen opens the shape and self-weight page and the
     // section-design screen the section summary; those pages have no viewer
     // yet. With no input screen nothing opens.
-    // The command hid the toolbar first: give it back unless the preview is
-    // still open.
-    if (!anyPageViewerOpen())
-        mainWindow().setToolbarVisible(true);
     return false;
 }
 

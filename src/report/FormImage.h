@@ -3,16 +3,17 @@
 //
 // Usage:
 //   void MDIForm1::FileImage() {
+//       const bool was = toolbarVisible();
 //       setToolbarVisible(false);
-//       openPrintImage();
+//       if (!openPrintImage()) setToolbarVisible(was);
 //   }
 //   closePageViewers();          // a viewer's "閉じる(&C)" (then shows the toolbar)
 #pragma once
 
 // Opens the first page of the preview for CurrentScreen, with its canvas as
 // PageTarget, and draws the page. Returns false when no page opens (no input
-// screen, or a screen whose pages are not available yet); the toolbar is then
-// left as it was before the command (shown, unless a viewer is still open).
+// screen, or a screen whose pages are not available yet); the toolbar is not
+// touched here.
 bool openPrintImage();
 
 // Discards every open page viewer, in report order; the toolbar is left alone.

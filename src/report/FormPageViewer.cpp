@@ -1,5 +1,6 @@
 #include "report/FormPageViewer.h"
 #include "app/MDIForm1.h"
+#include "model/DesignModel.h"
 #include "platform/vbcontrols.h"
 #include "report/FormImage.h"
 
@@ -52,7 +53,14 @@ PageCanvas::PageCanvas(const PageGeometry& geometry, double widthTwips, double h
     setGeometry(0, 0, twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
-PageCanvas::~PageCanvas() { delete m_surface; }
+PageCanvas::~PageCanvas() {
+    // The report's output surface may still name this canvas after its viewer
+    // closed: it must never name a canvas that is gone.
+    DesignModel& m = designModel();
+    if (m.PageTarget == m_surface)
+        m.PageTarget = nullptr;
+    delete m_surface;
+}
 
 PageSurface& PageCanvas::surface() { return *m_surface; }
 
@@ -152,7 +160,7 @@ PageViewer::PageViewer(const PageViewerOptions& options) : m_options(options) {
 
     VScroll1 = new QScrollBar(Qt::Vertical, m_body);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(twipsRect(10680, 0, 255, options.frameHeight));
+    VScroll1->setGeometry(twipsRect(10680, 0, 255, 7095));   // as high as the usual frame on every viewer
     HScroll1 = new QScrollBar(Qt::Horizontal, m_body);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setGeometry(twipsRect(options.hscrollLeft, 7110, options.hscrollWidth, 255));

@@ -1,6 +1,7 @@
 // The shear-key dialog under road practice (base-pressure diagram
-// Form4::Ouryoku_D). Never unloaded: it keeps its values until the program
-// ends. See FormShearKey.h.
+// Form4::Ouryoku_D). Unloaded by File>New and File>Close like Form19, so a
+// new design never starts with the key of the previous one; not stored in the
+// project file. See FormShearKey.h.
 #pragma once
 #include "stability/FormShearKey.h"
 

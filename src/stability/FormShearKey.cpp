@@ -155,6 +155,9 @@ void ShearKeyDialog::buildSketch() {
         line(2580, 2100, 2580, 2280);
         lblAngle = label(QStringLiteral("45 ゜＋φB/2"), this, 780, 2760, 1300);
         lblWedge = label(QStringLiteral("L"), this, 2310, 1920, 200);
+        // The same length marked in the segment row of the diagram, between
+        // the ticks at the wedge's ends (x 2160 and the key at x 2580).
+        lblWedge2 = label(QStringLiteral("L"), this, 2310, 4300, 200);
     }
 }
 

@@ -55,7 +55,8 @@ public:
     // and, under building practice, the passive wedge with its labels.
     QList<VbLine*> sketchLines;
     VbLabel* lblAngle = nullptr;        // "45 ゜＋φB/2" (building practice only)
-    VbLabel* lblWedge = nullptr;        // "L" (building practice only)
+    VbLabel* lblWedge = nullptr;        // "L" above the base (building practice only)
+    VbLabel* lblWedge2 = nullptr;       // "L" beside the diagram, between its wedge ticks
 
     Practice practice() const { return m_practice; }
 

@@ -82,6 +82,7 @@ TEST_F(MainWindowTest, StartUpShowsMenusToolbarAndDisabledButtons) {
         tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
     EXPECT_EQ(tips, (QStringList{"[ファイル]-[新規作成]", "[ファイル]-[開く]", "[ファイル]-[上書き保存]", "-",
                                  "[ファイル]-[印刷ｲﾒｰｼﾞ]", "[ファイル]-[印刷]"}));
+    EXPECT_EQ(captions(tools), (QStringList{"新規作成", "開く", "上書き保存", "-", "印刷ｲﾒｰｼﾞ", "印刷"}));
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(mw->toolbarButton(i), tools[i - 1]) << i;
         if (i != 4) {

@@ -11,6 +11,7 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +248,36 @@ TEST_F(Form25Screen, CancelClearsKhKvDiscardsAndWithdrawsResults) {
     EXPECT_FALSE(fresh.opt_B->Value());
 }
 
+// ---- the screen on show stays current -------------------------------------------------
+
+// OK and Cancel withdraw the wall-dimension screen's results; creating that
+// screen hidden for it must not make it the current screen (print image
+// opens the page of the current screen).
+TEST_F(Form25Screen, OkAndCancelKeepTheDesignConditionsScreenCurrent) {
+    struct Case { const char* name; bool cancel; bool form4Exists; };
+    for (const Case& c : {Case{"OkCreatingForm4", false, false}, Case{"CancelCreatingForm4", true, false},
+                          Case{"OkWithForm4", false, true}, Case{"CancelWithForm4", true, true}}) {
+        forms().discardAll();
+        FormRegistry::flushDiscarded();
+        chooseStandard(DesignStandard::Building);   // its withdrawal created the wall screen
+        forms().discard<Form4>();
+        FormRegistry::flushDiscarded();
+        if (c.form4Exists)
+            forms().get<Form4>();
+        designModel().CurrentScreen = 1;
+        Form25& d = openDialog();
+        d.opt_K1->setValue(true);
+        d.Text1->setText("0.2");
+        d.Text2->setText("0.1");
+
+        (c.cancel ? d.cmd2 : d.cmd1)->click();
+
+        EXPECT_TRUE(sh->messages().empty()) << c.name;
+        EXPECT_TRUE(forms().exists<Form4>()) << c.name;
+        EXPECT_EQ(designModel().CurrentScreen.toDouble(), 1.0) << c.name;
+    }
+}
+
 // ---- preparation by the standard at every opening ---------------------------------
 
 TEST_F(Form25Screen, EveryOpeningIsPreparedForTheCurrentStandard) {
@@ -301,6 +332,20 @@ TEST_F(Form25Screen, EnterMovesFromKhToKvToOk) {
     EXPECT_EQ(d.Text2->SelLength(), 3);
     emit d.Text2->enterPressed();
     EXPECT_EQ(d.focusWidget(), d.cmd1);
+}
+
+// A double click selects from position 10 to the end; a shorter text leaves
+// the caret at its end with nothing selected.
+TEST_F(Form25Screen, DoubleClickSelectsFromPositionTen) {
+    Form25& d = openDialog();
+    struct Case { VbTextBox* Form25::*box; const char* text; int start; int length; };
+    for (const Case& c : {Case{&Form25::Text1, "0.2", 3, 0}, Case{&Form25::Text2, "0.123456789012", 10, 4}}) {
+        VbTextBox* box = d.*c.box;
+        box->setText(c.text);
+        QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        EXPECT_EQ(box->SelStart(), c.start) << c.text;
+        EXPECT_EQ(box->SelLength(), c.length) << c.text;
+    }
 }
 
 }  // namespace

@@ -77,7 +77,10 @@ TEST_F(Form3Screen, EachEditWithdrawsItsReach) {
          }, Reach::RowsAndToolbar},
         {"key in section δ", [](Form3& f) { type(f.Text12, "1"); }, Reach::Nothing},
         {"key in site", [](Form3& f) { type(f.Text1, "a"); }, Reach::Nothing},
-        {"seismic dialog button", [](Form3& f) { f.cmd4->click(); }, Reach::Nothing},
+        {"seismic dialog button", [](Form3& f) {
+             f.cmd4->setEnabled(true);   // as after "地震時"
+             f.cmd4->click();
+         }, Reach::Nothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trigger);
@@ -164,11 +167,32 @@ TEST_F(Form3Screen, ComputedDeltaIsWithdrawnByAnEditOfItsInputs) {
     EXPECT_EQ(f.Text10->Text(), "");
     EXPECT_EQ(designModel().DeltaComputedFlag, TaggedValue(0));
 
-    f.Text8->setText("95");
-    f.cmd7->click();
-    EXPECT_EQ(lastMessage(), "内部摩擦角の値が正しくありません。");
-    EXPECT_TRUE(f.Text8->hasFocus());
-    EXPECT_EQ(f.Text10->Text(), "");
+    // φ 95 fails in the formula, φ -5 would pass on as δ := φ: both refused.
+    for (const char* phi : {"95", "-5"}) {
+        SCOPED_TRACE(phi);
+        f.Text8->setText(phi);
+        f.Text10->setText("");
+        designModel().DeltaComputedFlag = 0;
+        f.cmd7->click();
+        EXPECT_EQ(lastMessage(), "内部摩擦角の値が正しくありません。");
+        EXPECT_TRUE(f.Text8->hasFocus());
+        EXPECT_EQ(f.Text10->Text(), "");
+        EXPECT_EQ(designModel().DeltaComputedFlag, TaggedValue(0));
+    }
+}
+
+TEST_F(Form3Screen, LoadCaseSwitchesTheSeismicButtons) {
+    Form3& f = form();
+    struct State {
+        bool dialog, delta;
+        bool operator==(const State&) const = default;
+    };
+    auto state = [&f] { return State{f.cmd4->Enabled(), f.cmd7->Enabled()}; };
+    EXPECT_EQ(state(), (State{false, true}));   // fresh: no dialog before "地震時"
+    f.cmd2->click();
+    EXPECT_EQ(state(), (State{true, true}));
+    f.cmd1->click();
+    EXPECT_EQ(state(), (State{false, false}));
 }
 
 TEST_F(Form3Screen, BackfillSlopeSwitchesDirectEntryOfKa) {

@@ -171,6 +171,23 @@ TEST_F(Form3Screen, TanPhiWithoutFoundationAngleDeselectsItself) {
     EXPECT_EQ(f.Text9->Text(), "0.577");
     EXPECT_TRUE(f.Text9->Locked());
     EXPECT_TRUE(f.cmd1->hasFocus());
+
+    // A new φB reached without a click (Enter from the cohesion box) makes
+    // tan φB stale: μ is withdrawn as a click in the box would.
+    f.Text14->setFocus();
+    enter(f.Text14);
+    ASSERT_TRUE(f.Text11->hasFocus());
+    QTest::keyClicks(f.Text11, "35");
+    EXPECT_EQ(f.Text9->Text(), "");
+    EXPECT_FALSE(f.opt6->Value());
+    EXPECT_FALSE(f.Text9->Locked());
+
+    // A click in the μ box marks it typed, also when "直接入力" was already on.
+    f.opt5->setValue(true);
+    f.Text9->setBorder(false);
+    click(f.Text9);
+    EXPECT_TRUE(f.Text9->Border());
+    EXPECT_TRUE(f.opt5->Value());
 }
 
 TEST_F(Form3Screen, StandardSwitchDiscardsTheSeismicCoefficients) {
@@ -181,7 +198,12 @@ TEST_F(Form3Screen, StandardSwitchDiscardsTheSeismicCoefficients) {
     EXPECT_EQ(designModel().SeismicCoeffKh, 0.0f);   // no standard: Kh not taken
     EXPECT_EQ(designModel().SeismicCoeffKv, 0.1f);
     ASSERT_TRUE(forms().exists<Form25>());
+    f.cbo1->setText("砂質土");
+    f.cbo2->setText("岩");
     f.opt_D->setValue(true);
+    EXPECT_EQ(f.cbo1->Text(), "");   // the soils are chosen again from the road list
+    EXPECT_EQ(f.cbo2->Text(), "");
+    EXPECT_EQ(f.cbo1->List(0), "岩盤");
     FormRegistry::flushDiscarded();
     EXPECT_FALSE(forms().exists<Form25>());
     EXPECT_EQ(designModel().SeismicCoeffKv, 0.0f);

@@ -104,8 +104,9 @@ TEST_F(ReferenceTables, SurchargeNoteHidesAndKeepsItsText) {
 // close box: the menus and the toolbar come back either way.
 struct CloseCase {
     const char* name;
-    bool road;
+    DesignStandard standard;   // None: no design open
     bool byCloseBox;
+    bool road() const { return standard == DesignStandard::Road; }
 };
 
 class ReferenceTableClose : public ReferenceTables, public ::testing::WithParamInterface<CloseCase> {};
@@ -114,20 +115,24 @@ TEST_P(ReferenceTableClose, RestoresMenusAndToolbar) {
     const CloseCase& c = GetParam();
     MDIForm1 mw;
     forms().setMdiArea(mw.mdiArea());
-    if (c.road)
+    if (c.standard == DesignStandard::Road)
         forms().get<Form3>().opt_D->setValue(true);
+    else if (c.standard == DesignStandard::Building)
+        forms().get<Form3>().opt_T->setValue(true);
     mw.setToolbarButtonEnabled(3, false);
     mw.setToolbarButtonEnabled(1, true);
 
     mw.Men_S_Click();
-    ASSERT_EQ(forms().exists<Form9>(), c.road);
-    ASSERT_EQ(forms().exists<Form10>(), !c.road);
+    ASSERT_EQ(forms().exists<Form9>(), c.road());
+    ASSERT_EQ(forms().exists<Form10>(), !c.road());
     EXPECT_FALSE(mw.menuEnabled(MDIForm1::Menu::File));
     EXPECT_FALSE(mw.menuEnabled(MDIForm1::Menu::Reference));
     EXPECT_FALSE(mw.toolbarVisible());
 
-    VbForm& table = c.road ? static_cast<VbForm&>(forms().get<Form9>()) : forms().get<Form10>();
-    VbCommandButton* cmd1 = c.road ? forms().get<Form9>().cmd1 : forms().get<Form10>().cmd1;
+    VbForm& table = c.road() ? static_cast<VbForm&>(forms().get<Form9>()) : forms().get<Form10>();
+    EXPECT_TRUE(table.Visible());
+    EXPECT_EQ(table.windowWidget()->pos(), QPoint(0, 0));   // top left of the main window's client area
+    VbCommandButton* cmd1 = c.road() ? forms().get<Form9>().cmd1 : forms().get<Form10>().cmd1;
     if (c.byCloseBox) {
         ASSERT_TRUE(table.subWindow());
         table.subWindow()->close();
@@ -147,10 +152,11 @@ TEST_P(ReferenceTableClose, RestoresMenusAndToolbar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ReferenceTableClose,
-                         ::testing::Values(CloseCase{"RoadByButton", true, false},
-                                           CloseCase{"RoadByCloseBox", true, true},
-                                           CloseCase{"BuildingByButton", false, false},
-                                           CloseCase{"BuildingByCloseBox", false, true}),
+                         ::testing::Values(CloseCase{"RoadByButton", DesignStandard::Road, false},
+                                           CloseCase{"RoadByCloseBox", DesignStandard::Road, true},
+                                           CloseCase{"BuildingByButton", DesignStandard::Building, false},
+                                           CloseCase{"BuildingByCloseBox", DesignStandard::Building, true},
+                                           CloseCase{"NoDesignByButton", DesignStandard::None, false}),
                          [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
+#include "platform/vbcontrols.h"
 #include "report/Form1.h"
 #include "report/FormImage.h"
 #include "report/page_surface.h"
@@ -145,6 +146,7 @@ TEST_F(PrintImage, CloseMenuEndsThePreviewAndGivesTheToolbarBack) {
     EXPECT_FALSE(forms().exists<Form1>());
     EXPECT_FALSE(anyPageViewerOpen());
     EXPECT_TRUE(main->toolbarVisible());
+    EXPECT_EQ(designModel().PageTarget, nullptr) << "the output surface never names a closed canvas";
     EXPECT_FALSE(main->menuBar()->isHidden());
 
     // The next print image starts with a fresh viewer at the top of its sheet.
@@ -163,19 +165,31 @@ TEST_F(PrintImage, ClosingTheViewerOtherwiseLeavesTheToolbarHidden) {
     EXPECT_FALSE(main->toolbarVisible());
 }
 
-TEST_F(PrintImage, WithoutAPageForTheScreenNothingOpensAndTheToolbarStays) {
+TEST_F(PrintImage, WithoutAPageForTheScreenNothingOpensAndTheToolbarStaysAsItWas) {
     for (int screen : {0, 2, 3}) {
-        SCOPED_TRACE(screen);
-        designModel().CurrentScreen = screen;
-        designModel().PageTarget = nullptr;
-        main->setToolbarVisible(true);
+        for (bool toolbarShown : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "screen " << screen << " toolbar " << toolbarShown);
+            designModel().CurrentScreen = screen;
+            designModel().PageTarget = nullptr;
+            main->setToolbarVisible(toolbarShown);
 
-        main->FileImage();
+            main->FileImage();
 
-        EXPECT_FALSE(forms().exists<Form1>());
-        EXPECT_TRUE(main->toolbarVisible());
-        EXPECT_EQ(designModel().PageTarget, nullptr);
+            EXPECT_FALSE(forms().exists<Form1>());
+            EXPECT_EQ(main->toolbarVisible(), toolbarShown);
+            EXPECT_EQ(designModel().PageTarget, nullptr);
+        }
     }
+}
+
+// The stability page's viewer has a taller frame and a wider horizontal bar;
+// its vertical bar keeps the common height.
+TEST(PageViewerLayout, TallerFrameLeavesTheVerticalBarAsItIs) {
+    PageViewer v(PageViewerOptions{.frameHeight = 7125, .hscrollLeft = -240, .hscrollWidth = 10905});
+    EXPECT_EQ(v.Picture1->geometry(), twipsRect(0, 0, 10665, 7125));
+    EXPECT_EQ(v.VScroll1->geometry(), twipsRect(10680, 0, 255, 7095));
+    EXPECT_EQ(v.HScroll1->geometry(), twipsRect(-240, 7110, 10905, 255));
+    EXPECT_EQ(v.VScroll1->maximum(), 9713);
 }
 
 TEST(ScrollRange, MaximumLargeAndSmallChangeRoundTiesToEven) {

@@ -61,46 +61,69 @@ void expectDrawing(const VbCanvas& c, const std::vector<L>& lines, const std::ve
     EXPECT_EQ(c.items().back().kind, CanvasItem::Text);
 }
 
-TEST(BasePressureDiagram, BuildingMiddleThirdToeSide) {
-    VbCanvas c;
-    EXPECT_EQ(drawBasePressureDiagram(c, BasePressureDiagramStyle::Building, 0.2f, 3.0f),
-              BasePressureShape::TrapezoidToe);
-    expectDrawing(c,
-                  {{1560, 3420, 1560, 4000}, {3600, 3420, 3600, 3700}, {1560, 4000, 3600, 3700},
-                   {2160, 3420, 2160, 3930}, {2580, 3420, 2580, 3870}, {1560, 4500, 3600, 4500}},
-                  {{"σmax", 1000, 3600}, {"σmin", 3650, 3500}, {"σ1", 1860, 3600},
-                   {"σ2", 2630, 3550}, {"L1", 1800, 4300}, {"L2", 3000, 4300}});
+struct DrawCase {
+    const char* name;
+    BasePressureDiagramStyle style;
+    float e, b;
+    BasePressureShape shape;
+    std::vector<L> lines;
+    std::vector<T> texts;
+};
+
+class BasePressureDrawing : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(BasePressureDrawing, DrawsTheFixedItemsOfTheShape) {
+    const DrawCase& c = GetParam();
+    VbCanvas canvas;
+    EXPECT_EQ(drawBasePressureDiagram(canvas, c.style, c.e, c.b), c.shape);
+    expectDrawing(canvas, c.lines, c.texts);
 }
 
-TEST(BasePressureDiagram, BuildingTriangleHeelSideMirrors) {
-    VbCanvas c;
-    EXPECT_EQ(drawBasePressureDiagram(c, BasePressureDiagramStyle::Building, -1.0f, 6.0f),
-              BasePressureShape::TriangleHeel);
-    expectDrawing(c,
-                  {{3600, 3420, 3600, 3800}, {1760, 3420, 3600, 3800}, {2160, 3420, 2160, 3500},
-                   {2580, 3420, 2580, 3600}, {1760, 4500, 3600, 4500}, {1760, 4500, 1760, 4140}},
-                  {{"σmax", 3650, 3500}, {"σ1", 1860, 3500}, {"σ2", 2630, 3430},
-                   {"L1", 1900, 4300}, {"L2", 3000, 4300}});
-}
+using S = BasePressureDiagramStyle;
+using P = BasePressureShape;
 
-TEST(BasePressureDiagram, RoadMiddleThirdHeelSide) {
-    VbCanvas c;
-    drawBasePressureDiagram(c, BasePressureDiagramStyle::Road, -0.1f, 3.0f);
-    expectDrawing(c,
-                  {{1560, 3420, 1560, 3700}, {3600, 3420, 3600, 4000}, {1560, 3700, 3600, 4000},
-                   {2580, 3420, 2580, 3860}, {1560, 4500, 3600, 4500}},
-                  {{"σ1", 3650, 3600}, {"σ2", 1200, 3500}, {"σ3", 2630, 3550},
-                   {"L1", 2000, 4300}, {"L2", 3050, 4300}});
-}
-
-TEST(BasePressureDiagram, RoadTriangleToeSide) {
-    VbCanvas c;
-    drawBasePressureDiagram(c, BasePressureDiagramStyle::Road, 0.8f, 3.0f);
-    expectDrawing(c,
-                  {{1560, 3420, 1560, 3800}, {1560, 3800, 3400, 3420}, {2580, 3420, 2580, 3600},
-                   {1560, 4500, 3400, 4500}, {3400, 4500, 3400, 4140}},
-                  {{"σ1", 1000, 3500}, {"σ3", 2630, 3550}, {"L1", 2000, 4300}, {"L2", 2950, 4300}});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BasePressureDrawing,
+    ::testing::Values(
+        DrawCase{"buildingTrapezoidToe", S::Building, 0.2f, 3.0f, P::TrapezoidToe,
+                 {{1560, 3420, 1560, 4000}, {3600, 3420, 3600, 3700}, {1560, 4000, 3600, 3700},
+                  {2160, 3420, 2160, 3930}, {2580, 3420, 2580, 3870}, {1560, 4500, 3600, 4500}},
+                 {{"σmax", 1000, 3600}, {"σmin", 3650, 3500}, {"σ1", 1860, 3600},
+                  {"σ2", 2630, 3550}, {"L1", 1800, 4300}, {"L2", 3000, 4300}}},
+        DrawCase{"buildingTrapezoidHeel", S::Building, -0.2f, 3.0f, P::TrapezoidHeel,
+                 {{1560, 3420, 1560, 3700}, {3600, 3420, 3600, 4000}, {1560, 3700, 3600, 4000},
+                  {2160, 3420, 2160, 3800}, {2580, 3420, 2580, 3860}, {1560, 4500, 3600, 4500}},
+                 {{"σmax", 3650, 3600}, {"σmin", 1000, 3500}, {"σ1", 1860, 3500},
+                  {"σ2", 2630, 3550}, {"L1", 1800, 4300}, {"L2", 3000, 4300}}},
+        DrawCase{"buildingTriangleToe", S::Building, 0.8f, 3.0f, P::TriangleToe,
+                 {{1560, 3420, 1560, 3800}, {1560, 3800, 3400, 3420}, {2160, 3420, 2160, 3670},
+                  {2580, 3420, 2580, 3600}, {1560, 4500, 3400, 4500}, {3400, 4500, 3400, 4140}},
+                 {{"σmax", 1000, 3500}, {"σ1", 1860, 3500}, {"σ2", 2630, 3550},
+                  {"L1", 1800, 4300}, {"L2", 2900, 4300}}},
+        DrawCase{"buildingTriangleHeel", S::Building, -1.0f, 6.0f, P::TriangleHeel,
+                 {{3600, 3420, 3600, 3800}, {1760, 3420, 3600, 3800}, {2160, 3420, 2160, 3500},
+                  {2580, 3420, 2580, 3600}, {1760, 4500, 3600, 4500}, {1760, 4500, 1760, 4140}},
+                 {{"σmax", 3650, 3500}, {"σ1", 1860, 3500}, {"σ2", 2630, 3430},
+                  {"L1", 1900, 4300}, {"L2", 3000, 4300}}},
+        DrawCase{"roadTrapezoidToe", S::Road, 0.0f, 3.0f, P::TrapezoidToe,
+                 {{1560, 3420, 1560, 4000}, {3600, 3420, 3600, 3700}, {1560, 4000, 3600, 3700},
+                  {2580, 3420, 2580, 3870}, {1560, 4500, 3600, 4500}},
+                 {{"σ1", 1200, 3600}, {"σ2", 3650, 3500}, {"σ3", 2630, 3550},
+                  {"L1", 2000, 4300}, {"L2", 3050, 4300}}},
+        DrawCase{"roadTrapezoidHeel", S::Road, -0.1f, 3.0f, P::TrapezoidHeel,
+                 {{1560, 3420, 1560, 3700}, {3600, 3420, 3600, 4000}, {1560, 3700, 3600, 4000},
+                  {2580, 3420, 2580, 3860}, {1560, 4500, 3600, 4500}},
+                 {{"σ1", 3650, 3600}, {"σ2", 1200, 3500}, {"σ3", 2630, 3550},
+                  {"L1", 2000, 4300}, {"L2", 3050, 4300}}},
+        DrawCase{"roadTriangleToe", S::Road, 0.8f, 3.0f, P::TriangleToe,
+                 {{1560, 3420, 1560, 3800}, {1560, 3800, 3400, 3420}, {2580, 3420, 2580, 3600},
+                  {1560, 4500, 3400, 4500}, {3400, 4500, 3400, 4140}},
+                 {{"σ1", 1000, 3500}, {"σ3", 2630, 3550}, {"L1", 2000, 4300}, {"L2", 2950, 4300}}},
+        DrawCase{"roadTriangleHeel", S::Road, -2.0f, 3.0f, P::TriangleHeel,
+                 {{3600, 3420, 3600, 3800}, {1760, 3420, 3600, 3800}, {2580, 3420, 2580, 3600},
+                  {1760, 4500, 3600, 4500}, {1760, 4500, 1760, 4140}},
+                 {{"σ1", 3650, 3500}, {"σ3", 2630, 3430}, {"L1", 2100, 4300}, {"L2", 3050, 4300}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BasePressureDiagram, NoBaseWidthDrawsNothing) {
     VbCanvas c;

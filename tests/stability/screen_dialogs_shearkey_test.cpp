@@ -90,6 +90,13 @@ TEST_F(ShearKeyDialogs, TextsDifferByPractice) {
     EXPECT_NE(t.lblAngle, nullptr);
     EXPECT_EQ(t.lblAngle->Caption(), "45 ゜＋φB/2");
     EXPECT_EQ(d.lblAngle, nullptr);
+    // The wedge length "L" above the base and beside the diagram, building only.
+    ASSERT_NE(t.lblWedge, nullptr);
+    ASSERT_NE(t.lblWedge2, nullptr);
+    EXPECT_EQ(t.lblWedge->Caption(), "L");
+    EXPECT_EQ(t.lblWedge2->Caption(), "L");
+    EXPECT_EQ(d.lblWedge, nullptr);
+    EXPECT_EQ(d.lblWedge2, nullptr);
     EXPECT_FALSE(t.chk1->Visible());
     EXPECT_EQ(t.cmd1->Caption(), "計算");
     EXPECT_EQ(t.Label1->Caption(), "突起の計算");

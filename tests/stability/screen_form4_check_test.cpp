@@ -99,7 +99,9 @@ TEST_P(Form4Checks, OneCheck) {
         return;
     }
     EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
-    if (c.focusBox) EXPECT_EQ(focus(), f.*c.focusBox);
+    if (c.focusBox) {
+        EXPECT_EQ(focus(), f.*c.focusBox);
+    }
     EXPECT_FALSE(f.Label26->Visible());
 }
 

@@ -44,7 +44,9 @@ TEST_P(Form4Invalidation, WithdrawsWhatItsReachNeeds) {
                         !mw.toolbarButtonEnabled(3) && !mw.toolbarButtonEnabled(5) && !mw.toolbarButtonEnabled(6),
                         !f.Visible()};
     EXPECT_EQ(got, t.expected);
-    if (got.rows) EXPECT_EQ(f.Label50->Caption(), "");
+    if (got.rows) {
+        EXPECT_EQ(f.Label50->Caption(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

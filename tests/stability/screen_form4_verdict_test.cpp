@@ -320,3 +320,193 @@ TEST_F(Form4Screen, PictureSeismicWithKey) {
     QDir().mkpath(dir);
     EXPECT_TRUE(f.grab().save(dir + "/form4_seismic_key.png"));
 }
+
+// Every overturning rule of both dialogs: which rows it writes, their names
+// and their fixed texts, over walls from comfortable to overturning.
+namespace {
+
+enum class Limit { F1_5, F1_0, F1_2, DThird, ESixth, EHalf, EThird };
+
+bool satisfied(Limit l, const DesignModel& m) {
+    const float e = std::fabs(m.Eccentricity);
+    const float B = m.BaseWidth;
+    switch (l) {
+    case Limit::F1_5: return m.OverturningSafetyFactor >= 1.5f;
+    case Limit::F1_0: return m.OverturningSafetyFactor >= 1.0f;
+    case Limit::F1_2: return m.OverturningSafetyFactor >= 1.2f;
+    case Limit::DThird: return m.ResultantPosition >= f32(B / 3.0);
+    case Limit::ESixth: return e <= f32(B / 6.0);
+    case Limit::EHalf: return e <= f32(B / 2.0);
+    case Limit::EThird: return e <= f32(B / 3.0);
+    }
+    return false;
+}
+
+struct RowText {
+    const char* name;   // nullptr: the row stays empty
+    Limit limit;
+    const char* ok;
+    const char* ng;
+};
+
+struct OverturningCase {
+    const char* name;
+    VbOptionButton* Form14::*normal;    // nullptr: seismic case
+    VbOptionButton* Form21::*seismic;
+    RowText first, second;
+};
+
+constexpr RowText kNone{nullptr, Limit::F1_5, "", ""};
+
+}  // namespace
+
+class Form4Overturning : public Form4Screen, public ::testing::WithParamInterface<OverturningCase> {};
+
+TEST_P(Form4Overturning, RowsFollowTheChosenRule) {
+    const OverturningCase& c = GetParam();
+    Form4& f = form();
+    fillReferenceWall();
+    if (c.normal) chooseNormalRule(c.normal);
+    else goSeismic(c.seismic, &Form21::opt5);
+    int seen[2][2] = {};   // [row][satisfied]
+    for (const char* height : {"1.0", "2.0", "3.0", "4.0", "5.0", "6.0"}) {
+        f.text3->setText(height);
+        sh->reset();
+        press(f.cmd3);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        const DesignModel& m = designModel();
+        const RowText* rows[2] = {&c.first, &c.second};
+        VbLabel* labels[2][3] = {{f.Label26, f.Label27, f.Label28}, {f.Label50, f.Label51, f.Label52}};
+        for (int r = 0; r < 2; ++r) {
+            const RowText& t = *rows[r];
+            if (!t.name) {
+                for (VbLabel* l : labels[r]) EXPECT_EQ(l->Caption(), "") << height;
+                continue;
+            }
+            const bool ok = satisfied(t.limit, m);
+            ++seen[r][ok];
+            EXPECT_EQ(labels[r][0]->Caption(), QString::fromUtf8(t.name)) << height;
+            EXPECT_EQ(labels[r][2]->Caption(), QString::fromUtf8(ok ? t.ok : t.ng)) << height;
+            expectColour({labels[r][0], labels[r][1], labels[r][2]}, ok ? kBlack : kMagenta);
+        }
+    }
+    // The walls reach both texts of every row the rule writes.
+    for (int r = 0; r < 2; ++r)
+        if ((r == 0 ? c.first : c.second).name) {
+            EXPECT_GT(seen[r][1], 0) << "row " << r << " never satisfied";
+            EXPECT_GT(seen[r][0], 0) << "row " << r << " never failed";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Form4Overturning,
+    ::testing::Values(
+        OverturningCase{"NormalF", &Form14::opt1, nullptr, {"F =", Limit::F1_5, "> 1.5∴O.K", "< 1.5∴NG"}, kNone},
+        OverturningCase{"NormalD", &Form14::opt2, nullptr, {"d(m)=", Limit::DThird, "> B/3∴O.K", "< B/3∴NG"}, kNone},
+        OverturningCase{"NormalE", &Form14::opt3, nullptr, {"e(m)=", Limit::ESixth, "< B/6∴O.K", "> B/6∴NG"}, kNone},
+        OverturningCase{"NormalFAndE", &Form14::opt6, nullptr, {"F =", Limit::F1_5, "> 1.5∴O.K", "< 1.5∴NG"},
+                        {"e(m)=", Limit::ESixth, "< B/6∴O.K", "> B/6∴NG"}},
+        OverturningCase{"SeismicF1_0", nullptr, &Form21::opt1, {"F =", Limit::F1_0, "> 1.0∴O.K", "< 1.0∴NG"}, kNone},
+        OverturningCase{"SeismicF1_2", nullptr, &Form21::opt2, {"F =", Limit::F1_2, "> 1.2∴O.K", "< 1.2∴NG"}, kNone},
+        OverturningCase{"SeismicEHalf", nullptr, &Form21::opt3, {"e(m)=", Limit::EHalf, "< B/2∴O.K", "> B/2∴NG"},
+                        kNone},
+        OverturningCase{"SeismicEThird", nullptr, &Form21::opt4, {"e(m)=", Limit::EThird, "< B/3∴O.K", "> B/3∴NG"},
+                        kNone},
+        OverturningCase{"SeismicF1_0AndHalf", nullptr, &Form21::opt9, {"F =", Limit::F1_0, "> 1.0∴O.K", "< 1.0∴NG"},
+                        {"e(m)=", Limit::EHalf, "< B/2∴O.K", "> B/2∴NG"}},
+        OverturningCase{"SeismicF1_2AndThird", nullptr, &Form21::opt10,
+                        {"F =", Limit::F1_2, "> 1.2∴O.K", "< 1.2∴NG"},
+                        {"e(m)=", Limit::EThird, "< B/3∴O.K", "> B/3∴NG"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// σmax equal to the allowable passes with "<"; just above it fails with ">"
+// and, unlike every other failed verdict, without a beep.
+TEST_F(Form4Screen, BearingAtTheAllowablePassesAndAboveFailsSilently) {
+    Form4& f = form();
+    fillReferenceWall();
+    chooseNormalRule(&Form14::opt1);
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const float sigma = designModel().BasePressureMax;
+
+    designModel().AllowableBearing = sigma;
+    sh->reset();
+    press(f.cmd3);
+    EXPECT_EQ(f.Label33->Caption(), "<");
+    EXPECT_EQ(f.Label36->Caption(), "∴O.K");
+    expectColour({f.Label30, f.Label31, f.Label32, f.Label33, f.Label34, f.Label35, f.Label36}, kBlack);
+
+    designModel().AllowableBearing = std::nextafter(sigma, 0.0f);
+    sh->reset();
+    press(f.cmd3);
+    EXPECT_EQ(f.Label31->Caption(), fmt(sigma));
+    EXPECT_EQ(f.Label33->Caption(), ">");
+    EXPECT_EQ(f.Label34->Caption(), formatNumber(designModel().AllowableBearing, QStringLiteral("0.0")));
+    EXPECT_EQ(f.Label36->Caption(), "∴NG");
+    expectColour({f.Label30, f.Label31, f.Label32, f.Label33, f.Label34, f.Label35, f.Label36}, kMagenta);
+    EXPECT_EQ(f.Label28->Caption(), "> 1.5∴O.K");
+    EXPECT_EQ(f.Label40->Caption(), "> 1.5∴O.K");
+    EXPECT_EQ(sh->beeps(), 0);
+}
+
+// With a dimensioned key a sliding factor without the key below its limit
+// (but at least 1.0) is not a failure of its own: the sliding row ends with
+// the key factor, the row "突起の無い状態で" passes against 1.0, and nothing
+// beeps, in either case.
+struct KeySlidingCase {
+    const char* name;
+    VbOptionButton* Form21::*seismicSliding;   // nullptr: normal case
+    const char* okText;
+};
+
+class Form4KeySliding : public Form4Screen, public ::testing::WithParamInterface<KeySlidingCase> {};
+
+TEST_P(Form4KeySliding, OnlyTheKeyFactorDecides) {
+    const KeySlidingCase& c = GetParam();
+    Form4& f = form();
+    fillReferenceWall();
+    if (c.seismicSliding) goSeismic(&Form21::opt1, c.seismicSliding);
+    else chooseNormalRule(&Form14::opt1);
+    f.opt6->setValue(true);
+    Form19& d = forms().get<Form19>();
+    d.txt1->setText("0.5");
+    d.txt2->setText("0.8");
+    d.txt3->setText("0.4");
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    // A base friction that puts Fs at about 1.1.
+    const float fs = designModel().SlidingSafetyFactor;
+    designModel().BaseFrictionCoeff = f32(designModel().BaseFrictionCoeff * 1.1 / fs);
+    sh->reset();
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const DesignModel& m = designModel();
+    ASSERT_NEAR(m.SlidingSafetyFactor, 1.1, 0.02);
+    ASSERT_GE(m.KeySlidingSafetyFactor, 1.5f);
+    ASSERT_GE(m.OverturningSafetyFactor, 1.5f);
+    EXPECT_EQ(f.Label39->Caption(), fmt(m.KeySlidingSafetyFactor));
+    EXPECT_EQ(f.Label40->Caption(), QString::fromUtf8(c.okText));
+    expectColour({f.Label38, f.Label39, f.Label40}, kBlack);
+    EXPECT_EQ(f.Label47->Caption(), fmt(m.SlidingSafetyFactor));
+    EXPECT_EQ(f.Label48->Caption(), "> 1.0∴O.K");
+    EXPECT_EQ(sh->beeps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form4KeySliding,
+                         ::testing::Values(KeySlidingCase{"Normal", nullptr, "> 1.5∴O.K"},
+                                           KeySlidingCase{"Seismic1_0", &Form21::opt5, "> 1.0∴O.K"},
+                                           KeySlidingCase{"Seismic1_2", &Form21::opt6, "> 1.2∴O.K"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The double-click caret rule of the screen's boxes.
+TEST_F(Form4Screen, DoubleClickPutsTheCaretAtTenOrTheEnd) {
+    Form4& f = form();
+    f.Text5->setText("1.25");
+    QTest::mouseDClick(f.Text5, Qt::LeftButton);
+    EXPECT_EQ(f.Text5->SelStart(), 4);
+    EXPECT_EQ(f.Text5->SelLength(), 0);
+    f.Text5->setText("123456789012");
+    QTest::mouseDClick(f.Text5, Qt::LeftButton);
+    EXPECT_EQ(f.Text5->SelStart(), 10);
+    EXPECT_EQ(f.Text5->SelLength(), 2);
+}
