@@ -21,9 +21,6 @@ namespace {
 const QString kNoDimension = QStringLiteral("寸法を入力してください。");
 const QString kNoSurcharge = QStringLiteral("上載荷重を入力してください。");
 const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
-const QString kBadKeyHeight = QStringLiteral("突起の高さを正しく入力してください。");
-const QString kBadKeyPosition = QStringLiteral("突起の位置は底版の範囲内に入力してください。");
-const QString kBadKeyWidth = QStringLiteral("突起の巾を正しく入力してください。");
 const QString kFormat = QStringLiteral("0.000");
 
 bool zeroOrEmpty(const VbTextBox* b) {
@@ -278,19 +275,10 @@ bool Form4::checkKeyDimensions() {
     // Not dimensioned yet: the verdict display asks for the key calculation.
     if (!d || d->txt1->Text().isEmpty()) return true;
     const DesignModel& m = designModel();
-    const float height = f32(leadingNumber(d->txt1->Text()));
-    const float position = f32(leadingNumber(d->txt2->Text()));
-    const float width = f32(leadingNumber(d->txt3->Text()));
     const float base = f32(static_cast<double>(f32(leadingNumber(Text11->Text()))) + m.ToeLength + m.HeelLength);
-    const QString* message = nullptr;
-    if (!(height > 0.0f))
-        message = &kBadKeyHeight;
-    else if (!(position > 0.0f) || !(position < base))
-        message = &kBadKeyPosition;
-    else if (!(width > 0.0f))
-        message = &kBadKeyWidth;
-    if (!message) return true;
-    showInputError(*message, nullptr);
+    const ShearKeyDialog::DimensionProblem problem = d->dimensionProblem(base);
+    if (problem.message.isEmpty()) return true;
+    showInputError(problem.message, nullptr);
     cmd5_Click();
     return false;
 }

@@ -200,22 +200,9 @@ void ShearKeyDialog::cmd1_Click() {
         showInputError(kNoWidth, txt3);
         return;
     }
-    // A key of no height or width, or one outside the base, has no sliding
-    // resistance to compute.
-    const float height = f32(leadingNumber(txt1->Text()));
-    const float position = f32(leadingNumber(txt2->Text()));
-    const float width = f32(leadingNumber(txt3->Text()));
-    const float baseWidth = designModel().BaseWidth;
-    if (!positive(height)) {
-        showInputError(kBadHeight, txt1);
-        return;
-    }
-    if (!positive(position) || !(position < baseWidth)) {
-        showInputError(kBadPosition, txt2);
-        return;
-    }
-    if (!positive(width)) {
-        showInputError(kBadWidth, txt3);
+    const DimensionProblem problem = dimensionProblem(designModel().BaseWidth);
+    if (!problem.message.isEmpty()) {
+        showInputError(problem.message, problem.box);
         return;
     }
 
@@ -225,6 +212,18 @@ void ShearKeyDialog::cmd1_Click() {
         l->setCaption(QString());
     Hide();
     forms().get<Form4>().cmd2->setFocus(Qt::OtherFocusReason);
+}
+
+// A key of no height or width, or one outside the base, has no sliding
+// resistance to compute.
+ShearKeyDialog::DimensionProblem ShearKeyDialog::dimensionProblem(float baseWidth) const {
+    const float height = f32(leadingNumber(txt1->Text()));
+    const float position = f32(leadingNumber(txt2->Text()));
+    const float width = f32(leadingNumber(txt3->Text()));
+    if (!positive(height)) return {kBadHeight, txt1};
+    if (!positive(position) || !(position < baseWidth)) return {kBadPosition, txt2};
+    if (!positive(width)) return {kBadWidth, txt3};
+    return {};
 }
 
 void ShearKeyDialog::cmd2_Click() {

@@ -64,6 +64,15 @@ public:
     // The recommended ranges and the base width, "0.000", for base width B.
     void showRanges(float baseWidth);
 
+    // The first typed dimension that cannot make a key on a base of the
+    // given width (no height, a position outside the base, no width): its
+    // message and box. Empty message when the dimensions are sound.
+    struct DimensionProblem {
+        QString message;
+        VbTextBox* box = nullptr;
+    };
+    DimensionProblem dimensionProblem(float baseWidth) const;
+
     // A changed key withdraws the sliding results that used the key: the
     // note "突起の無い状態で" hidden and the sliding rows emptied on the wall
     // screen (and the key section on the section-design screen).
