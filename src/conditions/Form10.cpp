@@ -1,6 +1,5 @@
 #include "conditions/Form10.h"
 
-#include "app/MDIForm1.h"
 #include "conditions/reference_grid.h"
 
 namespace {
@@ -12,8 +11,6 @@ ReferenceCell cell(int row, int col, const QString& text, int rowSpan = 1, int c
 // Numbers with fewer digits carry leading blanks so that the digits of a
 // column line up.
 Form10::Form10() {
-    setClientSizeTwips(10920, 7350);
-
     // Residential-land regulation.
     Heading = placeReferenceText(this, "◎ 宅地造成等規制法", 120, 60, 5000, 240);
     m_texts << Heading;
@@ -61,27 +58,4 @@ Form10::Form10() {
                        cell(4, 0, "軟質な有機質シルト又はシルト質粘土", 1, 1, true), cell(4, 1, " 0"),
                        cell(4, 2, "16.0"),
                        cell(5, 0, "硬  質  粘  土"), cell(5, 1, " 0"), cell(5, 2, "17.0")}});
-
-    cmd1 = new VbCommandButton("閉じる", this);
-    cmd1->setGeometry(twipsRect(9300, 6700, 1300, 420));
-    connect(cmd1, &VbCommandButton::clicked, this, &Form10::cmd1_Click);
-}
-
-VbLabel* Form10::findText(const QString& caption) const {
-    for (VbLabel* l : m_texts)
-        if (l->Caption() == caption)
-            return l;
-    return nullptr;
-}
-
-void Form10::cmd1_Click() {
-    mainWindow().restoreAfterReferenceTable();
-    forms().discard<Form10>();
-}
-
-// Any way of closing the window (also its close box) gives the main window
-// its menus and toolbar back, or the program would be left without them.
-void Form10::Form_Unload() {
-    if (MDIForm1* mw = mainWindowIfExists())
-        mw->restoreAfterReferenceTable();
 }

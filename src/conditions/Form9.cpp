@@ -1,6 +1,5 @@
 #include "conditions/Form9.h"
 
-#include "app/MDIForm1.h"
 #include "conditions/reference_grid.h"
 
 namespace {
@@ -10,8 +9,6 @@ ReferenceCell cell(int row, int col, const QString& text, int rowSpan = 1, int c
 }
 
 Form9::Form9() {
-    setClientSizeTwips(10920, 7350);
-
     Heading = placeReferenceText(this, "◎ 道路土工－擁壁工指針", 120, 60, 5000, 240);
     m_texts << Heading;
 
@@ -90,27 +87,4 @@ Form9::Form9() {
                        cell(3, 0, "土と基礎のコンクリートの間に割り栗石または砕石を敷く場合", 2, 1, true),
                        cell(3, 1, "砂質土"), cell(3, 2, "0.6"), cell(3, 3, "考慮しない"),
                        cell(4, 1, "粘性土"), cell(4, 2, "0.5"), cell(4, 3, "考慮しない")}});
-
-    cmd1 = new VbCommandButton("閉じる", this);
-    cmd1->setGeometry(twipsRect(9300, 6700, 1300, 420));
-    connect(cmd1, &VbCommandButton::clicked, this, &Form9::cmd1_Click);
-}
-
-VbLabel* Form9::findText(const QString& caption) const {
-    for (VbLabel* l : m_texts)
-        if (l->Caption() == caption)
-            return l;
-    return nullptr;
-}
-
-void Form9::cmd1_Click() {
-    mainWindow().restoreAfterReferenceTable();
-    forms().discard<Form9>();
-}
-
-// Any way of closing the window (also its close box) gives the main window
-// its menus and toolbar back, or the program would be left without them.
-void Form9::Form_Unload() {
-    if (MDIForm1* mw = mainWindowIfExists())
-        mw->restoreAfterReferenceTable();
 }

@@ -1,31 +1,9 @@
-// Reference tables of road earthworks practice: a modeless child window of
-// the main window, opened from the reference menu while the File and
-// reference menus are off and the toolbar hidden. Closing it (its "閉じる" or
-// the window's close box) discards it and gives the menus and toolbar back.
+// Reference tables of road earthworks practice.
 #pragma once
-#include "platform/formregistry.h"
-#include "platform/vbcontrols.h"
+#include "conditions/FormReferenceTable.h"
 
-#include <QList>
-
-class Form9 : public VbForm {
+class Form9 : public ReferenceTableWindow {
     Q_OBJECT
 public:
-    Form9();
-
-    VbLabel* Heading = nullptr;         // "◎ 道路土工－擁壁工指針"
-    VbCommandButton* cmd1 = nullptr;    // "閉じる"
-
-    // Every fixed text of the window, in reading order (table titles, cells, notes).
-    QList<VbLabel*> texts() const { return m_texts; }
-    // The first label with exactly this caption, or nullptr.
-    VbLabel* findText(const QString& caption) const;
-
-    void Form_Unload() override;
-
-private slots:
-    void cmd1_Click();
-
-private:
-    QList<VbLabel*> m_texts;
+    Form9();  // Heading: "◎ 道路土工－擁壁工指針"
 };

@@ -1,0 +1,30 @@
+#include "conditions/FormReferenceTable.h"
+
+#include "app/MDIForm1.h"
+#include "platform/vbcanvas.h"
+
+ReferenceTableWindow::ReferenceTableWindow() {
+    setClientSizeTwips(10920, 7350);
+    cmd1 = new VbCommandButton("閉じる", this);
+    cmd1->setGeometry(twipsRect(9300, 6700, 1300, 420));
+    connect(cmd1, &VbCommandButton::clicked, this, &ReferenceTableWindow::cmd1_Click);
+}
+
+VbLabel* ReferenceTableWindow::findText(const QString& caption) const {
+    for (VbLabel* l : m_texts)
+        if (l->Caption() == caption)
+            return l;
+    return nullptr;
+}
+
+void ReferenceTableWindow::cmd1_Click() {
+    mainWindow().restoreAfterReferenceTable();
+    forms().discard(this);
+}
+
+// Any way of closing the window (also its close box) gives the main window
+// its menus and toolbar back, or the program would be left without them.
+void ReferenceTableWindow::Form_Unload() {
+    if (MDIForm1* mw = mainWindowIfExists())
+        mw->restoreAfterReferenceTable();
+}
