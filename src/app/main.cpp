@@ -3,12 +3,15 @@
 #include "report/page_surface.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The title of message boxes that have none of their own.
     QApplication::setApplicationName(QStringLiteral("ルミナフ"));
+    // One icon for the program and every window it opens.
+    QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_DesktopIcon));
     installReportFonts();
 
     auto window = std::make_unique<MDIForm1>();
