@@ -47,7 +47,7 @@ void tellDesignConditionsCoefficientsChanged() {
 
 Form25::Form25() {
     setCaption("ルミナフ");
-    setClientSizeTwips(7800, 6600);
+    setClientSizeTwips(8400, 6600);
 
     Label1 = new VbLabel("地震時水平荷重の計算方法", this);
     Label1->setForeColor(kDialogHeadingColour);
@@ -70,13 +70,14 @@ Form25::Form25() {
     opt_D1->setGeometry(twipsRect(720, 1720, 6900, 285));
 
     Label6 = new VbLabel("Ａによる場合は、①と②の２通り計算比較し、①又は②の大きいほうを採用してください。", this);
+    // Wide enough for the note on one line; a wider desktop font wraps it.
     Label6->setWordWrap(true);
-    Label6->setGeometry(twipsRect(360, 2100, 7200, 480));
+    Label6->setGeometry(twipsRect(360, 2100, 7800, 480));
 
     m_methods = new VbOptionGroup({opt_K1, opt_K2, opt_D1}, this);
 
     Frame1 = new VbFrame(this);
-    Frame1->setGeometry(twipsRect(240, 2700, 7320, 3000));
+    Frame1->setGeometry(twipsRect(240, 2700, 7920, 3000));
     Label4 = new VbLabel("震度の入力", Frame1);
     Label4->setGeometry(twipsRect(120, 240, 2000, 255));
     Label7 = new VbLabel(kKhDesignCaption, Frame1);
@@ -91,7 +92,7 @@ Form25::Form25() {
     Text2->setGeometry(twipsRect(3000, 990, 1000, 300));
 
     frm1 = new VbFrame(Frame1);
-    frm1->setGeometry(twipsRect(120, 1440, 7080, 1440));
+    frm1->setGeometry(twipsRect(120, 1440, 7680, 1440));
     lbl_Cz = new VbLabel("地域別補正係数 Cz", frm1);
     lbl_Cz->setGeometry(twipsRect(120, 180, 3000, 255));
     lbl_A = new VbLabel("地域区分 Ａ", frm1);
@@ -110,9 +111,9 @@ Form25::Form25() {
     frm1->hide();
 
     cmd1 = new VbCommandButton("ＯＫ", this);
-    cmd1->setGeometry(twipsRect(4440, 5940, 1440, 420));
+    cmd1->setGeometry(twipsRect(5040, 5940, 1440, 420));
     cmd2 = new VbCommandButton("キャンセル", this);
-    cmd2->setGeometry(twipsRect(6000, 5940, 1440, 420));
+    cmd2->setGeometry(twipsRect(6600, 5940, 1440, 420));
 
     connect(Text1, &VbTextBox::enterPressed, this, [this] {
         Text2->setFocus(Qt::OtherFocusReason);

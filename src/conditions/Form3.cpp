@@ -79,7 +79,7 @@ Form3::Form3() {
 // ---- layout -------------------------------------------------------------------
 
 void Form3::buildControls() {
-    setClientSizeTwips(12600, 8900);
+    setClientSizeTwips(12600, 9150);
 
     auto* title = caption(this, QStringLiteral("§１. 設 計 条 件"), 200, 120);
     QFont tf = title->font();
@@ -131,8 +131,9 @@ void Form3::buildControls() {
     Text6 = box(this, 3750, 5180);
     caption(this, QStringLiteral("kN/m3"), 4700, 5220);
 
-    // Static sketch of the virtual back face.
-    const double x0 = 1400, yTop = 6000, yBase = 8300;
+    // Static sketch of the virtual back face, its slope clear of the unit
+    // weight boxes above it.
+    const double x0 = 1400, yTop = 6250, yBase = 8550;
     new VbLine(x0, yTop, x0, yBase - 400, this);                 // stem back
     new VbLine(x0 - 500, yTop, x0 - 500, yBase - 400, this);     // stem front
     new VbLine(x0 - 500, yTop, x0, yTop, this);                  // stem top
@@ -147,10 +148,11 @@ void Form3::buildControls() {
     new VbLine(x0 + 2300, yBase - 1400, x0 + 1650, yBase - 1200, this);   // PA
     new VbLine(x0 + 2300, yBase - 2200, x0 + 1650, yBase - 2000, this);   // ΔPA
     new VbLine(x0 + 3300, yTop - 267, x0 + 3300, yBase, this);   // h
-    caption(this, QStringLiteral("仮想背面"), x0 + 700, yTop + 1500);
+    caption(this, QStringLiteral("仮想背面"), x0 + 700, yBase - 800);
     caption(this, QStringLiteral("背面土"), x0 + 2450, yTop + 350);
     caption(this, QStringLiteral("基礎地盤"), x0 - 900, yBase + 100);
-    caption(this, QStringLiteral("β"), x0 + 2700, yTop - 560);
+    // β stands at the open end of the angle, where no line crosses it.
+    caption(this, QStringLiteral("β"), x0 + 3050, yTop - 540);
     caption(this, QStringLiteral("δ"), x0 + 2000, yBase - 1080);
     caption(this, QStringLiteral("PA"), x0 + 2400, yBase - 1550);
     caption(this, QStringLiteral("ΔPA"), x0 + 2400, yBase - 2350);
@@ -230,7 +232,7 @@ void Form3::buildControls() {
     cmd6 = button(Frame4, QStringLiteral("計算する"), 4600, 120, 1100, 330);
     new VbOptionGroup({opt1, opt2}, this);
 
-    cmd3 = button(this, QStringLiteral("寸法の入力 >"), 10300, 8250, 2000, 450);
+    cmd3 = button(this, QStringLiteral("寸法の入力 >"), 10300, 8500, 2000, 450);
 
     // The seismic dialog belongs to the seismic case ("地震時" enables it).
     cmd4->setEnabled(false);

@@ -22,8 +22,8 @@ Form9::Form9() {
                                                  cell(2, 0, "砂  質  土"), cell(2, 1, "30°"), cell(2, 2, "---"),
                                                  cell(3, 0, "粘性土(wL<50%)"), cell(3, 1, "25°"),
                                                  cell(3, 2, "---")}});
-    m_texts << placeReferenceText(this, "・きれいな砂は礫質土の値を用いてもよい。", 120, 1660, 4700);
-    m_texts << placeReferenceText(this, "・土質定数をこの表から推測する場合、粘着力Ｃを無視する。", 120, 1880, 4950);
+    m_texts << placeReferenceText(this, "・きれいな砂は礫質土の値を用いてもよい。", 60, 1660, 4700);
+    m_texts << placeReferenceText(this, "・土質定数をこの表から推測する場合、粘着力Ｃを無視する。", 60, 1880, 5040);
     m_texts << placeReferenceText(this, "壁面摩擦角　δ=2φ/3", 120, 2140, 4000);
 
     // Unit weights of soils.

@@ -7,11 +7,14 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSpacerItem>
 #include <QWidget>
 #include <algorithm>
 
@@ -115,7 +118,28 @@ QMessageBox::Icon toIcon(MsgIcon i) {
     return QMessageBox::NoIcon;
 }
 
+// The captions the desktop's own message boxes give their buttons in a
+// Japanese session; the program speaks Japanese whatever the session's
+// language is.
+QString buttonCaption(MsgAnswer a) {
+    switch (a) {
+    case MsgAnswer::OK: return QStringLiteral("OK");
+    case MsgAnswer::Cancel: return QStringLiteral("キャンセル");
+    case MsgAnswer::Yes: return QStringLiteral("はい(&Y)");
+    case MsgAnswer::No: return QStringLiteral("いいえ(&N)");
+    case MsgAnswer::Retry: return QStringLiteral("再試行(&R)");
+    case MsgAnswer::Abort: return QStringLiteral("中止(&A)");
+    case MsgAnswer::Ignore: return QStringLiteral("無視(&I)");
+    case MsgAnswer::None: break;
+    }
+    return QString();
+}
+
 QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+// Room, in pixels, that a window frame takes beside its title: the icon at
+// the left and the close (and other) buttons at the right.
+constexpr int kTitleFrameRoom = 120;
 }
 
 MsgAnswer QtShell::message(const MessageRequest& r) {
@@ -123,8 +147,16 @@ MsgAnswer QtShell::message(const MessageRequest& r) {
     QMessageBox box(toIcon(r.icon), title, r.text, QMessageBox::NoButton, dialogParent());
     const auto answers = answersOf(r.buttons);
     for (MsgAnswer a : answers)
-        box.addButton(toStandard(a));
+        box.addButton(toStandard(a))->setText(buttonCaption(a));
     box.setDefaultButton(toStandard(effectiveDefault(r)));
+    // A box sized to a short message would leave its title cut short by the
+    // window frame ("エラーメッセージ" over "寸法を入力してください。"): it
+    // is made wide enough for the title and the frame's icon and buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleRoom = box.fontMetrics().horizontalAdvance(title) + kTitleFrameRoom;
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
     // Escape answers Cancel when there is one, OK when it is the only button.
     if (std::find(answers.begin(), answers.end(), MsgAnswer::Cancel) != answers.end())
         box.setEscapeButton(QMessageBox::Cancel);

@@ -321,8 +321,13 @@ void VbLabel::setBackColor(const QColor& c) {
 
 void VbLabel::applyPalette() {
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, m_fore);
-    pal.setColor(QPalette::Text, m_fore);
+    // The caption's colour holds while the label is enabled; a disabled label
+    // shows the desktop's greyed text whatever its colour, so that a switched
+    // off caption reads as switched off.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::WindowText, m_fore);
+        pal.setColor(g, QPalette::Text, m_fore);
+    }
     if (m_back.isValid()) {
         pal.setColor(QPalette::Window, m_back);
         setAutoFillBackground(true);

@@ -99,13 +99,14 @@ void Form4::buildControls() {
     for (double x : {2400.0, 3350.0, 4210.0, 6200.0})
         line(x, 4850, x, 5100);
     // Line of action of the resultant with d, e, B/2, B (names left of
-    // their lines, e beside the resultant).
-    line(4150, 4850, 4150, 5560);
-    label(QStringLiteral("合力の作用線"), 4450, 5400, 1500);
-    line(2400, 5500, 4150, 5500);
+    // their lines, e beside the resultant). The resultant stands right of the
+    // base's middle, clear of the stem thickness box and its unit, so that no
+    // line crosses a caption.
+    line(4450, 4850, 4450, 5560);
+    label(QStringLiteral("ｅ"), 4470, 5300, 240);
+    label(QStringLiteral("合力の作用線"), 4750, 5400, 1500);
+    line(2400, 5500, 4450, 5500);
     label(QStringLiteral("d"), 2180, 5380, 200);
-    line(4150, 5500, 4300, 5500);
-    label(QStringLiteral("ｅ"), 4170, 5260, 240);
     line(2400, 5650, 4300, 5650);
     label(QStringLiteral("B/2"), 1980, 5530, 400);
     line(4300, 5580, 4300, 5720);
@@ -123,7 +124,7 @@ void Form4::buildControls() {
     Line36 = line(1330, 1250, 3930, 1250);
     Line42 = line(1380, 1250, 1380, 1700);
     Line51 = line(4400, 1250, 3930, 1250);
-    Line52 = line(4030, 1180, 3930, 1250);
+    Line52 = line(4030, 1320, 3930, 1250);   // barb below the shaft, clear of the note above
 
     // ---- boxes (table order) -----------------------------------------------------------
     text3 = box(450, 2950);                   // exposed height
@@ -181,11 +182,11 @@ void Form4::buildControls() {
     chk1->setGeometry(twipsRect(120, 6650, 5400, 270));
 
     Frame3 = new VbFrame(QStringLiteral("突起"), this);
-    Frame3->setGeometry(twipsRect(5600, 5900, 1500, 580));
+    Frame3->setGeometry(twipsRect(5600, 5900, 1750, 580));
     opt5 = new VbOptionButton(QStringLiteral("無し"), Frame3);
-    opt5->setGeometry(twipsRect(100, 260, 620, 260));
+    opt5->setGeometry(twipsRect(100, 260, 760, 260));
     opt6 = new VbOptionButton(QStringLiteral("有り"), Frame3);
-    opt6->setGeometry(twipsRect(780, 260, 680, 260));
+    opt6->setGeometry(twipsRect(900, 260, 800, 260));
     cmd5 = new VbCommandButton(QStringLiteral("突起の計算"), this);
     cmd5->setGeometry(twipsRect(5600, 6530, 1400, 360));
 

@@ -35,9 +35,11 @@ ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
     const QString d = building ? QStringLiteral("Ｄ=") : QStringLiteral("D=");
 
     setCaption(QStringLiteral("ルミナフ"));
-    // The base-pressure diagram is printed in the dialog's own font.
+    // The base-pressure diagram is printed in the dialog's own font. The
+    // captions keep the desktop's font: the substitute of that fixed-pitch
+    // font squeezes half-width letters such as the unit "m" into blots at
+    // this size.
     const QFont font(QStringLiteral("ＭＳ ゴシック"), 9);
-    setFont(font);
     canvas().setFont(font);
     setClientSizeTwips(5040, 6060);
 
@@ -46,7 +48,7 @@ ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
     Label2 = label(building ? QStringLiteral("・突起の高さ(Ｈ0)：基礎底版 巾(B) の１０～１５％")
                             : QStringLiteral("・突起の高さ(H0)：基礎底版巾(B)の１０～１５％"),
                    this, 240, 480, 4700);
-    Label3 = label(h0, this, 600, 780, 420);
+    Label3 = label(h0, this, 600, 780, 480);
     lbl2 = label(QString(), this, 1080, 780, 720);
     Label4 = label(QStringLiteral("～"), this, 1860, 780, 240);
     lbl3 = label(QString(), this, 2160, 780, 720);
@@ -64,11 +66,11 @@ ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
     // Height box at the right of the key beside its depth dimension, width
     // box beside the key, position box under the base beside the dimension
     // from the toe end to the key.
-    Label11 = label(h0, this, 2960, 2700, 420);
+    Label11 = label(h0, this, 2900, 2700, 480);
     txt1 = new VbTextBox(this);
     txt1->setGeometry(twipsRect(3400, 2660, 720, 300));
     Label12 = label(unit, this, 4160, 2700, 240);
-    Label15 = label(d, this, 2960, 3060, 420);
+    Label15 = label(d, this, 2900, 3060, 480);
     txt3 = new VbTextBox(this);
     txt3->setGeometry(twipsRect(3400, 3020, 720, 300));
     Label16 = label(unit, this, 4160, 3060, 240);
@@ -153,7 +155,8 @@ void ShearKeyDialog::buildSketch() {
         line(2160, 2160, 2580, 2160);
         line(2160, 2100, 2160, 2280);
         line(2580, 2100, 2580, 2280);
-        lblAngle = label(QStringLiteral("45 ゜＋φB/2"), this, 780, 2760, 1300);
+        // Left of the position dimension's end tick, which would cut it.
+        lblAngle = label(QStringLiteral("45 ゜＋φB/2"), this, 200, 2760, 1300);
         lblWedge = label(QStringLiteral("L"), this, 2310, 1920, 200);
         // The same length marked in the segment row of the diagram, between
         // the ticks at the wedge's ends (x 2160 and the key at x 2580).

@@ -270,6 +270,22 @@ TEST(TextBox, BorderAndLock) {
 
 // ---- labels, lines, visibility ------------------------------------------------
 
+// A switched-off caption reads as switched off, whatever colour it carries
+// (the check-method dialogs disable their loaded-width caption this way).
+TEST(Label, DisabledCaptionIsGreyedWhateverItsColour) {
+    QWidget parent;
+    for (const QColor& fore : {QColor(Qt::black), QColor(0, 128, 0)}) {
+        VbLabel l(QStringLiteral("底版の有効載荷面積"), &parent);
+        l.setForeColor(fore);
+        EXPECT_EQ(l.palette().color(QPalette::Active, QPalette::WindowText), fore);
+        EXPECT_EQ(l.palette().color(QPalette::Inactive, QPalette::WindowText), fore);
+        l.setEnabled(false);
+        EXPECT_NE(l.palette().color(QPalette::Disabled, QPalette::WindowText), fore);
+        EXPECT_EQ(l.palette().color(QPalette::Disabled, QPalette::WindowText),
+                  QApplication::palette(&l).color(QPalette::Disabled, QPalette::WindowText));
+    }
+}
+
 TEST(Visibility, IsTheControlsOwnFlagEvenOnAHiddenForm) {
     QWidget form;                           // never shown
     VbLabel label("NG", &form);

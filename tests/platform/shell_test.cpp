@@ -3,9 +3,13 @@
 #include "platform/vbcontrols.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(ScriptedShell, AnswersInOrderThenTheDefaultButton) {
@@ -101,4 +105,54 @@ TEST(FileFilter, CommonDialogFormBecomesQtForm) {
     EXPECT_EQ(toQtFilter("ルミナフ(.rcy)|*.rcy"), "ルミナフ(.rcy) (*.rcy)");
     EXPECT_EQ(toQtFilter("A|*.a|B|*.b;*.c"), "A (*.a);;B (*.b *.c)");
     EXPECT_EQ(toQtFilter("Qt (*.x)"), "Qt (*.x)");
+}
+
+// The production shell's real message box: the captions a Japanese desktop
+// gives its buttons, the requested default button, and the box answers with
+// the button pressed.
+TEST(QtShellMessageBox, JapaneseButtonsDefaultAndAnswer) {
+    struct Case {
+        MsgButtons buttons;
+        MsgAnswer defaultButton;
+        QStringList captions;
+        QString defaultCaption;
+        int pressIndex;
+        MsgAnswer expect;
+    } cases[] = {
+        {MsgButtons::OKCancel, MsgAnswer::Cancel, {"OK", "キャンセル"}, "キャンセル", 0, MsgAnswer::OK},
+        {MsgButtons::YesNo, MsgAnswer::No, {"はい(&Y)", "いいえ(&N)"}, "いいえ(&N)", 1, MsgAnswer::No},
+        {MsgButtons::YesNo, MsgAnswer::Yes, {"はい(&Y)", "いいえ(&N)"}, "はい(&Y)", 0, MsgAnswer::Yes},
+        {MsgButtons::OK, MsgAnswer::None, {"OK"}, "OK", 0, MsgAnswer::OK},
+    };
+    for (const Case& c : cases) {
+        QStringList seen;
+        QString seenDefault;
+        QString seenTitle;
+        int width = 0, titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seenTitle = box->windowTitle();
+            width = box->width();
+            titleWidth = box->fontMetrics().horizontalAdvance(seenTitle);
+            QList<QAbstractButton*> buttons = box->buttons();
+            // The box's own order, left to right.
+            std::sort(buttons.begin(), buttons.end(),
+                      [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+            for (QAbstractButton* b : buttons)
+                seen << b->text();
+            if (box->defaultButton())
+                seenDefault = box->defaultButton()->text();
+            buttons.at(c.pressIndex)->click();
+        });
+        QtShell qt;
+        // A short message under a longer title: the box stays wide enough
+        // for the whole title beside the frame's icon and buttons.
+        const MsgAnswer a = qt.msgBox("寸法", c.buttons, MsgIcon::None, "エラーメッセージ", c.defaultButton);
+        EXPECT_EQ(seen, c.captions);
+        EXPECT_EQ(seenDefault, c.defaultCaption);
+        EXPECT_EQ(seenTitle, "エラーメッセージ");
+        EXPECT_GE(width, titleWidth + 100);
+        EXPECT_EQ(a, c.expect);
+    }
 }
