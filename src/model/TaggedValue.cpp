@@ -1,4 +1,5 @@
 #include "model/TaggedValue.h"
+#include "platform/numbers.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -52,7 +53,12 @@ double TaggedValue::toDouble() const {
     return 0.0;
 }
 
-float TaggedValue::toFloat() const { return static_cast<float>(toDouble()); }
+float TaggedValue::toFloat() const {
+    // A number beyond single precision (a text such as "1e300" read from a
+    // file) reads as 0, as a typed one does, so no real field turns infinite.
+    const double v = toDouble();
+    return fitsSingle(v) ? f32(v) : 0.0f;
+}
 
 int TaggedValue::toInt() const {
     const double v = std::round(toDouble());

@@ -34,7 +34,8 @@ public:
     // Numeric value: empty 0, a number itself, a text by its number (0 when
     // it holds none).
     double toDouble() const;
-    // The numeric value rounded to single precision, for storing in a real field.
+    // The numeric value rounded to single precision, for storing in a real
+    // field; 0 when single precision cannot hold it.
     float toFloat() const;
     // The numeric value rounded half away from zero to an integer.
     int toInt() const;

@@ -1,6 +1,5 @@
 #include "platform/numbers.h"
 
-#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,7 +31,7 @@ double leadingNumber(const QString& text) {
     const double v = std::strtod(s.c_str(), nullptr);
     // A number beyond single precision cannot be stored; it reads as 0 so
     // nothing infinite ever reaches the model.
-    if (!std::isfinite(v) || std::fabs(v) > double(FLT_MAX)) return 0.0;
+    if (!fitsSingle(v)) return 0.0;
     return v;
 }
 

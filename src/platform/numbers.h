@@ -1,6 +1,7 @@
 // Reading and writing numbers the way the screens and the report do.
 #pragma once
 #include <QString>
+#include <cfloat>
 #include <cmath>
 
 // Every value the program keeps is single precision; computations run in
@@ -26,5 +27,6 @@ double leadingNumber(const QString& text);
 QString formatNumber(double value, const QString& pattern);
 QString formatNumber(float value, const QString& pattern);
 
-// True when the value is a finite number (no NaN, no infinity).
-inline bool isFiniteValue(double v) { return std::isfinite(v); }
+// True when single precision can hold the value: finite and within its
+// range, so that f32() of it stores neither infinity nor NaN.
+inline bool fitsSingle(double v) { return std::fabs(v) <= double(FLT_MAX); }

@@ -1,11 +1,11 @@
 #include "platform/vbcanvas.h"
+#include "platform/vbcontrols.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 
 namespace {
-constexpr double kTwipsPerPixel = 15.0;
 QPointF toPixels(const QPointF& twips) { return twips / kTwipsPerPixel; }
 }
 

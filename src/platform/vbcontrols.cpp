@@ -9,6 +9,29 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// The keys of a text box or a list: Enter is swallowed and announced
+// (enterPressed, then keyPressed while the control still exists); any other
+// key that reaches the control (a character, Backspace, Delete) is handled
+// by the control first and announced after.
+template <class Control, class Handle>
+void routeKey(Control* control, QKeyEvent* e, Handle handleAsUsual) {
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        e->accept();
+        QPointer<Control> self(control);
+        emit control->enterPressed();
+        if (self)
+            emit control->keyPressed(key);
+        return;
+    }
+    const bool reaches = !e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    handleAsUsual();
+    if (reaches)
+        emit control->keyPressed(key);
+}
+}  // namespace
+
 // ---- VbTextBox --------------------------------------------------------------
 
 VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) {
@@ -65,19 +88,7 @@ void VbTextBox::focusWithCaretAtStart() {
 }
 
 void VbTextBox::keyPressEvent(QKeyEvent* e) {
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        e->accept();
-        QPointer<VbTextBox> self(this);
-        emit enterPressed();
-        if (self)
-            emit keyPressed(key);
-        return;
-    }
-    const bool reaches = !e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    QLineEdit::keyPressEvent(e);
-    if (reaches)
-        emit keyPressed(key);
+    routeKey(this, e, [this, e] { QLineEdit::keyPressEvent(e); });
 }
 
 void VbTextBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -287,19 +298,7 @@ void VbComboBox::setText(const QString& t) {
 }
 
 void VbComboBox::keyPressEvent(QKeyEvent* e) {
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        e->accept();
-        QPointer<VbComboBox> self(this);
-        emit enterPressed();
-        if (self)
-            emit keyPressed(key);
-        return;
-    }
-    const bool reaches = !e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    QComboBox::keyPressEvent(e);
-    if (reaches)
-        emit keyPressed(key);
+    routeKey(this, e, [this, e] { QComboBox::keyPressEvent(e); });
 }
 
 // ---- label ------------------------------------------------------------------

@@ -78,6 +78,14 @@ TEST(TaggedValue, NumericAndTextValues) {
     EXPECT_EQ(TaggedValue(" 2 ").toInt(), 2);
 }
 
+TEST(TaggedValue, NumberBeyondSinglePrecisionStoresAsZero) {
+    // A text read from a file can hold a number a real field cannot.
+    for (const char* text : {"1e300", "-1e39"})
+        EXPECT_EQ(TaggedValue(text).toFloat(), 0.0f) << text;
+    EXPECT_EQ(TaggedValue(1e300).toFloat(), 0.0f);
+    EXPECT_EQ(TaggedValue("3e38").toFloat(), 3e38f);
+}
+
 TEST(TaggedValue, IntegerBeyondSixteenBitsKeepsItsValue) {
     TaggedValue big(40000);
     EXPECT_EQ(big.kind(), TaggedValue::Kind::Double);
