@@ -19,13 +19,7 @@ const QString kKhoRoadCaption = QStringLiteral("設計水平震度標準値 Kho=
 // screen when it does not exist yet, as every reader of its options does.
 DesignStandard chosenStandard(bool loadIfMissing) {
     Form3* f3 = loadIfMissing ? &forms().get<Form3>() : forms().ifExists<Form3>();
-    if (!f3)
-        return DesignStandard::None;
-    if (f3->opt_T->Value())
-        return DesignStandard::Building;
-    if (f3->opt_D->Value())
-        return DesignStandard::Road;
-    return DesignStandard::None;
+    return f3 ? f3->standard() : DesignStandard::None;
 }
 
 // Everything shown downstream of the design conditions is withdrawn. The

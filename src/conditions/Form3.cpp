@@ -605,12 +605,8 @@ bool Form3::requireLoadCase() {
 
 // ---- seismic dialog -------------------------------------------------------------------
 
-void Form3::cmd4_Click() {
-    Form25& d = forms().get<Form25>();
-    if (opt_T->Value() || opt_D->Value())
-        d.prepareForStandard(standard());
-    d.ShowModal();
-}
+// The dialog prepares itself for the chosen standard at every opening.
+void Form3::cmd4_Click() { openSeismicDialog(); }
 
 void Form3::openSeismicDialog() { forms().get<Form25>().ShowModal(); }
 
@@ -694,12 +690,6 @@ void Form3::cmd7_Click() {
         return;
     }
     HENSUU();
-    // δ := φ must not pass on a friction angle that no formula admits.
-    const float phi = designModel().BackfillFrictionAngle;
-    if (phi < 0.0f || phi >= 90.0f) {
-        refuseInput(ConditionsInput::BackfillFriction);
-        return;
-    }
     const WallFrictionOutcome out = deriveSeismicWallFriction(designModel());
     if (out.refused()) {
         refuseInput(out.input);

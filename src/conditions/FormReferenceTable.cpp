@@ -17,10 +17,8 @@ VbLabel* ReferenceTableWindow::findText(const QString& caption) const {
     return nullptr;
 }
 
-void ReferenceTableWindow::cmd1_Click() {
-    mainWindow().restoreAfterReferenceTable();
-    forms().discard(this);
-}
+// Unloading gives the main window its menus and toolbar back (Form_Unload).
+void ReferenceTableWindow::cmd1_Click() { forms().discard(this); }
 
 // Any way of closing the window (also its close box) gives the main window
 // its menus and toolbar back, or the program would be left without them.

@@ -6,6 +6,11 @@ namespace {
 
 float value(const QString& text) { return f32(leadingNumber(text)); }
 
+// A short-term value is a multiple of a typed one; where the multiple is
+// beyond single precision it is stored as 0, as a typed number beyond single
+// precision reads as 0, so nothing infinite reaches the model.
+float stored(double v) { return fitsSingle(v) ? f32(v) : 0.0f; }
+
 // Road practice steps of σck (21, 24, 27, 30) for a long-term value; below
 // the first step there is no value.
 float roadStep(float fc, double s21, double s24, double s27, double s30) {
@@ -48,7 +53,7 @@ void deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase l
 
     if (standard == DesignStandard::Building) {
         const double cl = m.AllowableCompressionLong;
-        m.AllowableCompressionShort = highKh ? f32(cl * 2.0 * 1.5) : f32(cl * 2.0);
+        m.AllowableCompressionShort = highKh ? stored(cl * 2.0 * 1.5) : stored(cl * 2.0);
 
         m.AllowableShearTerm1 = f32(fc / 30.0);
         m.AllowableShearTerm2 = f32(fc / 100.0 + 0.49);
@@ -61,19 +66,19 @@ void deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase l
                                                                            : m.AllowableBondTerm2;
 
         const double bl = m.AllowableBearingLong;
-        m.AllowableBearingShort = kh < 0.25f ? f32(bl * 2.0) : f32(bl * 3.0);
+        m.AllowableBearingShort = kh < 0.25f ? stored(bl * 2.0) : stored(bl * 3.0);
     } else if (standard == DesignStandard::Road) {
         const double cl = m.AllowableCompressionLong;
-        m.AllowableCompressionShort = highKh ? f32(cl * 1.5 * 2.0) : f32(cl * 1.5);
+        m.AllowableCompressionShort = highKh ? stored(cl * 1.5 * 2.0) : stored(cl * 1.5);
         m.AllowableShearLong = roadStep(fc, 0.36, 0.39, 0.42, 0.45);
         m.AllowableBondLong = roadStep(fc, 1.4, 1.6, 1.7, 1.8);
-        m.AllowableBearingShort = f32(double(m.AllowableBearingLong) * 1.5);
+        m.AllowableBearingShort = stored(double(m.AllowableBearingLong) * 1.5);
     }
 
     if (standard != DesignStandard::None) {
         const double sl = m.AllowableShearLong;
-        m.AllowableShearShort = highKh ? f32(sl * 1.5 * 2.0) : f32(sl * 1.5);
-        m.AllowableBondShort = f32(double(m.AllowableBondLong) * 1.5);
+        m.AllowableShearShort = highKh ? stored(sl * 1.5 * 2.0) : stored(sl * 1.5);
+        m.AllowableBondShort = stored(double(m.AllowableBondLong) * 1.5);
     }
 
     if (loadCase == LoadCase::Normal) {

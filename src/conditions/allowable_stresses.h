@@ -57,4 +57,6 @@ void copyConditionsInputs(DesignModel& m, const ConditionsInputs& in);
 //   short-term shear and bond become 0, so no stale value from an earlier
 //   design survives (the screen's gate refuses such a strength anyway).
 // - No case chosen: the current-case set keeps its previous values.
+// - A short-term value beyond single precision (a long-term bearing typed
+//   near the largest number) is stored as 0.
 void deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase loadCase);

@@ -1,6 +1,5 @@
 #include "conditions/earth_pressure.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -22,8 +21,6 @@ SeismicAngle seismicAngle(const DesignModel& m) {
     a.ok = true;
     return a;
 }
-
-bool storable(double v) { return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX); }
 
 double cosDeg(double deg) { return std::cos(degToRad(deg)); }
 double sinDeg(double deg) { return std::sin(degToRad(deg)); }
@@ -97,7 +94,7 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     const double onePlusR2 = (1.0 + r) * (1.0 + r);
     const double ka = mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
                          : t[0] / (double(t[1]) * t[2] * onePlusR2);
-    if (!storable(ka)) return refuse(ConditionsInput::WallFriction);
+    if (!fitsSingle(ka)) return refuse(ConditionsInput::WallFriction);
 
     if (needsAngle) {
         m.SeismicAngleRad = k.rad;
@@ -138,6 +135,9 @@ WallFrictionOutcome computeSeismicWallFriction(DesignModel& m) {
 
 WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m) {
     using Result = WallFrictionOutcome::Result;
+    // δ := φ must not pass on a friction angle that no formula admits.
+    const float phi = m.BackfillFrictionAngle;
+    if (phi < 0.0f || phi >= 90.0f) return {Result::NotComputable, ConditionsInput::BackfillFriction};
     if (computeSeismicAngle(m) != ConditionsInput::None)
         return {Result::NotComputable, ConditionsInput::SeismicCoefficients};
 

@@ -87,6 +87,8 @@ WallFrictionOutcome computeSeismicWallFriction(DesignModel& m);
 // β + θk (single precision) is below φ the seismic formula runs, otherwise
 // δ := φ. Unless refused, DeltaComputedFlag := 1. The caller shows δ with
 // "0.00" in Form3.Text10.
-// Refused with SeismicCoefficients when Kv = 1 (nothing stored), or as
-// computeSeismicWallFriction() refuses (θk stays stored).
+// Refused, nothing stored: with BackfillFriction when φ is below 0 or at 90
+// and above (δ := φ would pass it on), then with SeismicCoefficients when
+// Kv = 1. Otherwise refused as computeSeismicWallFriction() refuses (θk
+// stays stored).
 WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m);

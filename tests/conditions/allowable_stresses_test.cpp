@@ -113,6 +113,23 @@ TEST(AllowableStresses, RegionalFactorDecidesTheRoadShortTermFactor) {
     }
 }
 
+TEST(AllowableStresses, ShortTermBearingBeyondSinglePrecisionIsZero) {
+    struct Case { DesignStandard standard; float bearingLong, kh, bearingShort; };
+    const Case cases[] = {
+        {DesignStandard::Building, 1e38f, 0.25f, 3e38f},    // still a single-precision number
+        {DesignStandard::Building, 2e38f, 0.0f, 0},         // ×2 is beyond it
+        {DesignStandard::Building, 1.2e38f, 0.25f, 0},      // ×3
+        {DesignStandard::Road, 3e38f, 0.0f, 0},             // ×1.5
+    };
+    for (const Case& c : cases) {
+        DesignModel m = modelWith(21, c.bearingLong, c.kh);
+        deriveAllowableStresses(m, c.standard, LoadCase::Seismic);
+        SCOPED_TRACE(std::to_string(c.bearingLong) + " Kh " + std::to_string(c.kh));
+        EXPECT_FLOAT_EQ(m.AllowableBearingShort, c.bearingShort);
+        EXPECT_FLOAT_EQ(m.AllowableBearing, c.bearingShort);
+    }
+}
+
 TEST(AllowableStresses, NoChoiceKeepsTheEarlierValues) {
     DesignModel m = modelWith(24, 100, 0);
     deriveAllowableStresses(m, DesignStandard::Building, LoadCase::Normal);

@@ -197,6 +197,10 @@ TEST(SeismicWallFriction, RefusesWhatTheFormulaCannotTake) {
         {90, 0, 0, 0, false, ConditionsInput::BackfillFriction},
         {30, -80, 0, 0, false, ConditionsInput::BackfillSlope},     // sin Δ below −1
         {30, 0, 0.2f, 1, true, ConditionsInput::SeismicCoefficients},
+        // β + θk at or past φ would otherwise give δ := φ unchecked.
+        {95, 100, 0.2f, 0, true, ConditionsInput::BackfillFriction},
+        {-5, 0, 0.2f, 0, true, ConditionsInput::BackfillFriction},
+        {95, 0, 0.2f, 1, true, ConditionsInput::BackfillFriction},   // φ is checked before Kv
     };
     for (const Case& c : cases) {
         DesignModel m = soil(c.phi, 12, c.beta, c.kh, c.kv);
