@@ -4,7 +4,6 @@
 #include "stability/stability_model.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -17,7 +16,7 @@ namespace {
 struct Store {
     bool outOfRange = false;
     float operator()(double v) {
-        if (!(std::fabs(v) <= static_cast<double>(FLT_MAX))) {
+        if (!fitsSingle(v)) {
             outOfRange = true;
             return 0.0f;
         }
@@ -479,7 +478,9 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
                 hk = ((atStart + q1) / 2.0) * (B - heelStart) * t + (q3 / 2.0) * std::max(0.0, l1 - z) * t;
             }
             if (cohesion != 0.0) hk += cohesion * l1;
-            if (!std::isfinite(hk)) {
+            // Hk is kept in double, but whoever reads it later takes it as a
+            // single-precision load: a value beyond that range is no result.
+            if (!fitsSingle(hk)) {
                 st.outOfRange = true;
                 hk = 0.0;
             }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/numbers.h"
 #include "stability_fixtures.h"
 
 using namespace stabtest;
@@ -119,6 +120,31 @@ TEST(StabilityFaults, ZeroHorizontalForce) {
     m.HorizontalForceTotal = 0.0f;
     const StabilityOutcome out = computeStabilityChecks(m, StabilityChoices{});
     EXPECT_EQ(out.quantity, StabilityQuantity::HorizontalForce);
+    EXPECT_TRUE(allStabilityFieldsFinite(m));
+}
+
+// Every single-precision store fits, but Hk = V·tanφB (kept in double) does
+// not: it would reach its reader as a load of 0, so there is no result.
+TEST(StabilityFaults, RoadKeyResistanceBeyondSinglePrecision) {
+    DesignModel m;
+    m.BaseWidth = m.StemBottomThickness = 2.0f;
+    m.VerticalForceTotal = 3.0e38f;
+    m.OverturningMoment = 1.0e37f;
+    m.ResistingMoment = 3.1e38f;  // d 1, e about 0: q1 about V / B
+    m.HorizontalForceTotal = 3.0e38f;
+    m.BaseFrictionCoeff = 0.5f;
+    m.FoundationFrictionAngle = 60.0f;
+    m.KeyHeight = 0.3f;
+    m.KeyPosition = 1.0f;
+    m.SlidingSafetyFactor = 2.0f;
+    StabilityChoices c;
+    c.standard = DesignStandard::Road;
+    c.loadCase = LoadCase::Normal;
+    c.keyPresent = true;
+    const StabilityOutcome out = computeStabilityChecks(m, c);
+    EXPECT_EQ(out.quantity, StabilityQuantity::ValueOutOfRange);
+    EXPECT_EQ(m.SlidingSafetyFactor, 0.0f);
+    EXPECT_TRUE(fitsSingle(m.KeySlidingResistance.toDouble()));
     EXPECT_TRUE(allStabilityFieldsFinite(m));
 }
 
