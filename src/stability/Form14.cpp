@@ -1,16 +1,5 @@
 #include "stability/Form14.h"
 
-#include "model/DesignModel.h"
-#include "platform/shell.h"
-#include "stability/Form4.h"
-
-#include <QCloseEvent>
-
-namespace {
-const QString kNoOverturning = QStringLiteral("転倒に対する検討方法をチェックして下さい。");
-const QString kNoWidth = QStringLiteral("底版の有効載荷面積に対する検討方法をチェックして下さい。");
-}
-
 Form14::Form14() {
     setCaption(QStringLiteral("ルミナフ"));
     setClientSizeTwips(7200, 6900);
@@ -69,27 +58,14 @@ Form14::Form14() {
     cmd2 = new VbCommandButton(QStringLiteral("キャンセル"), this);
     cmd2->setGeometry(twipsRect(5400, 6240, 1500, 420));
 
-    m_overturning = new VbOptionGroup({opt1, opt2, opt3, opt6}, this);
-    m_width = new VbOptionGroup({opt4, opt5}, this);
+    new VbOptionGroup({opt1, opt2, opt3, opt6}, this);
+    new VbOptionGroup({opt4, opt5}, this);
+    setLoadedWidthControls(lbl1, opt4, opt5);
 
     for (VbOptionButton* b : {opt1, opt2, opt3, opt6, opt4, opt5})
         connect(b, &VbOptionButton::clicked, this, &Form14::option_Click);
     connect(cmd1, &VbCommandButton::clicked, this, &Form14::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form14::cmd2_Click);
-}
-
-void Form14::prepareForOpening(float foundationCohesion) {
-    if (foundationCohesion != 0.0f) {
-        lbl1->setEnabled(true);
-        opt4->setEnabled(true);
-        opt5->setEnabled(true);
-    } else {
-        lbl1->setEnabled(false);
-        opt4->setValue(false);
-        opt5->setValue(false);
-        opt4->setEnabled(false);
-        opt5->setEnabled(false);
-    }
 }
 
 NormalOverturningRule Form14::overturningRule() const {
@@ -100,43 +76,15 @@ NormalOverturningRule Form14::overturningRule() const {
     return NormalOverturningRule::None;
 }
 
-CohesionWidthRule Form14::cohesionWidthRule() const {
-    if (opt4->Value()) return CohesionWidthRule::DeductEccentricity;
-    if (opt5->Value()) return CohesionWidthRule::FullWidthLessUplift;
-    return CohesionWidthRule::None;
-}
-
 bool Form14::hasAnyChoice() const {
     return overturningRule() != NormalOverturningRule::None || cohesionWidthRule() != CohesionWidthRule::None;
 }
 
-void Form14::option_Click() {
-    forms().get<Form4>().Hihyouji_1();
-}
-
 void Form14::cmd1_Click() {
     if (overturningRule() == NormalOverturningRule::None) {
-        showInputError(kNoOverturning, nullptr);
+        refuseMissingOverturning();
         return;
     }
-    if (designModel().FoundationCohesion != 0.0f && cohesionWidthRule() == CohesionWidthRule::None) {
-        showInputError(kNoWidth, nullptr);
-        return;
-    }
-    Hide();
-    forms().get<Form4>().cmd3->setFocus(Qt::OtherFocusReason);
-}
-
-void Form14::cmd2_Click() {
-    // Discarding choices a stability result may have been made with withdraws
-    // that result, as choosing another method would.
-    if (hasAnyChoice())
-        forms().get<Form4>().Hihyouji_1();
-    forms().discard(this);
-}
-
-void Form14::closeEvent(QCloseEvent* e) {
-    // The close box is the same as "キャンセル".
-    e->ignore();
-    cmd2_Click();
+    if (!loadedWidthAccepted()) return;
+    confirm();
 }

@@ -9,11 +9,9 @@
 //   shell().runModal(forms().get<Form14>());
 //   forms().get<Form14>().overturningRule();      // NormalOverturningRule::None when unset
 #pragma once
-#include "platform/formregistry.h"
-#include "platform/vbcontrols.h"
-#include "stability/stability_model.h"
+#include "stability/FormCheckMethod.h"
 
-class Form14 : public VbDialog {
+class Form14 : public CheckMethodDialog {
     Q_OBJECT
 public:
     Form14();
@@ -48,23 +46,14 @@ public:
     // ---- procedures ----------------------------------------------------------
     // Before every opening by the wall screen: with cohesion the loaded-width
     // choice is offered; without it, it is deselected and disabled.
-    void prepareForOpening(float foundationCohesion);
+    void prepareForOpening(float foundationCohesion) { prepareLoadedWidth(foundationCohesion); }
 
-    // The choices as the stability run and the verdicts read them.
+    // The choices as the stability run and the verdicts read them (the
+    // loaded width: cohesionWidthRule()).
     NormalOverturningRule overturningRule() const;
-    CohesionWidthRule cohesionWidthRule() const;
     // True when any option of the dialog is selected.
-    bool hasAnyChoice() const;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
+    bool hasAnyChoice() const override;
 
 private slots:
     void cmd1_Click();
-    void cmd2_Click();
-    void option_Click();
-
-private:
-    VbOptionGroup* m_overturning = nullptr;
-    VbOptionGroup* m_width = nullptr;
 };

@@ -3,14 +3,9 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
-#include "stability/Form4.h"
-
-#include <QCloseEvent>
 
 namespace {
-const QString kNoOverturning = QStringLiteral("転倒に対する検討方法をチェックして下さい。");
 const QString kNoSliding = QStringLiteral("滑動に対する検討方法をチェックして下さい。");
-const QString kNoWidth = QStringLiteral("底版の有効載荷面積に対する検討方法をチェックして下さい。");
 const QString kNoHeight = QStringLiteral("上載荷重の慣性力の作用位置を入力して下さい。");
 }
 
@@ -84,9 +79,10 @@ Form21::Form21() {
     cmd2 = new VbCommandButton(QStringLiteral("キャンセル"), this);
     cmd2->setGeometry(twipsRect(5400, 8040, 1500, 420));
 
-    m_overturning = new VbOptionGroup({opt1, opt2, opt3, opt4, opt9, opt10}, this);
-    m_sliding = new VbOptionGroup({opt5, opt6}, this);
-    m_width = new VbOptionGroup({opt7, opt8}, this);
+    new VbOptionGroup({opt1, opt2, opt3, opt4, opt9, opt10}, this);
+    new VbOptionGroup({opt5, opt6}, this);
+    new VbOptionGroup({opt7, opt8}, this);
+    setLoadedWidthControls(lbl1, opt7, opt8);
 
     for (VbOptionButton* b : {opt1, opt2, opt3, opt4, opt9, opt10, opt5, opt6, opt7, opt8})
         connect(b, &VbOptionButton::clicked, this, &Form21::option_Click);
@@ -101,17 +97,7 @@ Form21::Form21() {
 }
 
 void Form21::prepareForOpening(float foundationCohesion, SeismicLoadMethod method) {
-    if (foundationCohesion != 0.0f) {
-        lbl1->setEnabled(true);
-        opt7->setEnabled(true);
-        opt8->setEnabled(true);
-    } else {
-        lbl1->setEnabled(false);
-        opt7->setValue(false);
-        opt8->setValue(false);
-        opt7->setEnabled(false);
-        opt8->setEnabled(false);
-    }
+    prepareLoadedWidth(foundationCohesion);
     switch (method) {
     case SeismicLoadMethod::InertiaWithSeismicPressure:
     case SeismicLoadMethod::InertiaWithNormalPressure:
@@ -143,19 +129,9 @@ SeismicSlidingRule Form21::slidingRule() const {
     return SeismicSlidingRule::None;
 }
 
-CohesionWidthRule Form21::cohesionWidthRule() const {
-    if (opt7->Value()) return CohesionWidthRule::DeductEccentricity;
-    if (opt8->Value()) return CohesionWidthRule::FullWidthLessUplift;
-    return CohesionWidthRule::None;
-}
-
 bool Form21::hasAnyChoice() const {
     return overturningRule() != SeismicOverturningRule::None || slidingRule() != SeismicSlidingRule::None ||
            cohesionWidthRule() != CohesionWidthRule::None || surchargeInertia();
-}
-
-void Form21::option_Click() {
-    forms().get<Form4>().Hihyouji_1();
 }
 
 void Form21::chk1_Click() {
@@ -165,41 +141,23 @@ void Form21::chk1_Click() {
     txt1->setEnabled(on);
     lbl2->setEnabled(on);
     lbl3->setEnabled(on);
-    forms().get<Form4>().Hihyouji_1();
+    option_Click();
 }
 
 void Form21::cmd1_Click() {
     if (overturningRule() == SeismicOverturningRule::None) {
-        showInputError(kNoOverturning, nullptr);
+        refuseMissingOverturning();
         return;
     }
     if (slidingRule() == SeismicSlidingRule::None) {
         showInputError(kNoSliding, nullptr);
         return;
     }
-    if (designModel().FoundationCohesion != 0.0f && cohesionWidthRule() == CohesionWidthRule::None) {
-        showInputError(kNoWidth, nullptr);
-        return;
-    }
+    if (!loadedWidthAccepted()) return;
     if (chk1->Value() == 1 && txt1->Text().isEmpty()) {
         showInputError(kNoHeight, txt1);
         return;
     }
     designModel().SurchargeInertiaHeight = f32(leadingNumber(txt1->Text()));
-    Hide();
-    forms().get<Form4>().cmd3->setFocus(Qt::OtherFocusReason);
-}
-
-void Form21::cmd2_Click() {
-    // Discarding choices a stability result may have been made with withdraws
-    // that result, as choosing another method would.
-    if (hasAnyChoice())
-        forms().get<Form4>().Hihyouji_1();
-    forms().discard(this);
-}
-
-void Form21::closeEvent(QCloseEvent* e) {
-    // The close box is the same as "キャンセル".
-    e->ignore();
-    cmd2_Click();
+    confirm();
 }

@@ -12,11 +12,9 @@
 //   forms().get<Form21>().surchargeInertia();     // chk1 == 1
 #pragma once
 #include "model/enums.h"
-#include "platform/formregistry.h"
-#include "platform/vbcontrols.h"
-#include "stability/stability_model.h"
+#include "stability/FormCheckMethod.h"
 
-class Form21 : public VbDialog {
+class Form21 : public CheckMethodDialog {
     Q_OBJECT
 public:
     Form21();
@@ -57,25 +55,15 @@ public:
     // chk1 as it is).
     void prepareForOpening(float foundationCohesion, SeismicLoadMethod method);
 
-    // The choices as the stability run and the verdicts read them.
+    // The choices as the stability run and the verdicts read them (the
+    // loaded width: cohesionWidthRule()).
     SeismicOverturningRule overturningRule() const;
     SeismicSlidingRule slidingRule() const;
-    CohesionWidthRule cohesionWidthRule() const;
     bool surchargeInertia() const { return chk1->Value() == 1; }
     // True when any option is selected or the inertia is ticked.
-    bool hasAnyChoice() const;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
+    bool hasAnyChoice() const override;
 
 private slots:
     void cmd1_Click();
-    void cmd2_Click();
     void chk1_Click();
-    void option_Click();
-
-private:
-    VbOptionGroup* m_overturning = nullptr;
-    VbOptionGroup* m_sliding = nullptr;
-    VbOptionGroup* m_width = nullptr;
 };

@@ -29,11 +29,6 @@ void paintBase(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-// "0" or empty, compared as text: the box holds no slab.
-bool zeroOrEmpty(const VbTextBox* b) {
-    return b->Text().isEmpty() || b->Text() == QLatin1String("0");
-}
-
 }  // namespace
 
 Form4::Form4() {
@@ -145,21 +140,22 @@ void Form4::buildControls() {
     Text19 = box(2300, 3230);                 // front surcharge
     for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text6, Text16, Text17})
         unit(b);
-    m_heelColoured = {unit(Text12), unit(Text7)};
-    m_toeColoured = {unit(Text13), unit(Text9)};
+    // Unit labels and captions coloured with the heel and toe boxes.
+    const QList<VbLabel*> heelColoured{unit(Text12), unit(Text7)};
+    QList<VbLabel*> toeColoured{unit(Text13), unit(Text9)};
     Label53 = unit(Text15);
     Label54 = label(QString(), 4450, 1050, 900);
     label(QStringLiteral("上載荷重"), 5850, 1860, 1000);
     unit(Text18, QStringLiteral("kN/m2"));
-    m_toeColoured << label(QStringLiteral("前面土"), 1700, 3900, 800)
-                  << label(QStringLiteral("上載荷重"), 1560, 3250, 740) << unit(Text19, QStringLiteral("kNm2"));
+    toeColoured << label(QStringLiteral("前面土"), 1700, 3900, 800)
+                << label(QStringLiteral("上載荷重"), 1560, 3250, 740) << unit(Text19, QStringLiteral("kNm2"));
     for (VbTextBox* b : {Text12, Text7})
         paintBase(b, kHeelColour);
     for (VbTextBox* b : {Text13, Text9, Text19})
         paintBase(b, kToeColour);
-    for (VbLabel* l : m_heelColoured)
+    for (VbLabel* l : heelColoured)
         l->setBackColor(kHeelColour);
-    for (VbLabel* l : m_toeColoured)
+    for (VbLabel* l : toeColoured)
         l->setBackColor(kToeColour);
 
     // ---- check boxes, frames, buttons at the left and bottom ------------------------------
@@ -428,6 +424,10 @@ void Form4::showFenceItems(bool show) {
 }
 
 // ---- Enter chain and partner rules -----------------------------------------------------------------
+
+bool Form4::zeroOrEmpty(const VbTextBox* box) {
+    return box->Text().isEmpty() || box->Text() == QLatin1String("0");
+}
 
 bool Form4::hasToe() const { return !zeroOrEmpty(Text13); }
 

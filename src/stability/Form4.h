@@ -21,6 +21,8 @@
 #include "platform/vbcontrols.h"
 #include "stability/stability_model.h"
 
+class ShearKeyDialog;
+
 class Form4 : public VbForm {
     Q_OBJECT
 public:
@@ -186,14 +188,15 @@ private:
     void copyKeyDimensionsToModel();
     bool runInputChecks();
     bool checkKeyDimensions();
+    // The key dialog of the current design standard (none without one).
+    ShearKeyDialog* keyDialog() const;
     static float readBox(VbTextBox* box);
+    // "0" or empty, compared as text: the box holds no slab.
+    static bool zeroOrEmpty(const VbTextBox* box);
     void reportNotComputable(const StabilityOutcome& out);
     QWidget* boxForQuantity(StabilityQuantity q) const;
     void writeOverturningRows(const StabilityOutcome& out);
     void writeBearingRow(const StabilityOutcome& out);
     void writeSlidingRow();
     void writeKeyStage();
-
-    QList<VbLabel*> m_heelColoured;   // unit labels coloured with the heel boxes
-    QList<VbLabel*> m_toeColoured;    // labels coloured with the toe boxes
 };

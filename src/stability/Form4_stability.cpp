@@ -23,10 +23,6 @@ const QString kNoSurcharge = QStringLiteral("上載荷重を入力してくだ�
 const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
 const QString kFormat = QStringLiteral("0.000");
 
-bool zeroOrEmpty(const VbTextBox* b) {
-    return b->Text().isEmpty() || b->Text() == QLatin1String("0");
-}
-
 // Limits as the verdicts compare them: single-precision constants, and B/2,
 // B/3, B/6 rounded to single precision.
 constexpr float kLimit1_0 = 1.0f;
@@ -93,13 +89,17 @@ void Form4::copyDimensionsToModel() {
     m.HaunchHeight = readBox(Text17);
 }
 
+ShearKeyDialog* Form4::keyDialog() const {
+    switch (forms().get<Form3>().standard()) {
+    case DesignStandard::Building: return &forms().get<Form19>();
+    case DesignStandard::Road: return &forms().get<Form26>();
+    case DesignStandard::None: break;
+    }
+    return nullptr;
+}
+
 void Form4::copyKeyDimensionsToModel() {
-    Form3& f3 = forms().get<Form3>();
-    ShearKeyDialog* d = nullptr;
-    if (f3.opt_T->Value())
-        d = &forms().get<Form19>();
-    else if (f3.opt_D->Value())
-        d = &forms().get<Form26>();
+    ShearKeyDialog* d = keyDialog();
     if (!d) return;
     DesignModel& m = designModel();
     m.KeyHeight = readBox(d->txt1);
@@ -110,10 +110,8 @@ void Form4::copyKeyDimensionsToModel() {
 StabilityChoices Form4::currentChoices() const {
     StabilityChoices c;
     Form3& f3 = forms().get<Form3>();
-    c.standard = f3.opt_T->Value() ? DesignStandard::Building
-                 : f3.opt_D->Value() ? DesignStandard::Road
-                                     : DesignStandard::None;
-    c.loadCase = f3.opt3->Value() ? LoadCase::Normal : f3.opt4->Value() ? LoadCase::Seismic : LoadCase::None;
+    c.standard = f3.standard();
+    c.loadCase = f3.loadCase();
     c.seismicMethod = forms().get<Form25>().Method();
     c.deductFiveFromSurcharge = chk1->Value() == 1;
     c.frontSoilCounted = opt3->Value();
@@ -212,14 +210,12 @@ bool Form4::runInputChecks() {
         Form14& d = forms().get<Form14>();
         if (d.overturningRule() == NormalOverturningRule::None) {
             showInputError(QStringLiteral("転倒に対する検討方法を選択してください。"), nullptr);
-            forms().get<Form14>().ShowModal();
+            d.ShowModal();
             return false;
         }
-        if (m.FoundationCohesion != 0.0f && d.cohesionWidthRule() == CohesionWidthRule::None) {
+        if (d.loadedWidthMissing(m.FoundationCohesion)) {
             showInputError(QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。"), nullptr);
-            d.lbl1->setEnabled(true);
-            d.opt4->setEnabled(true);
-            d.opt5->setEnabled(true);
+            d.offerLoadedWidth();
             d.ShowModal();
             return false;
         }
@@ -236,11 +232,9 @@ bool Form4::runInputChecks() {
             d.ShowModal();
             return false;
         }
-        if (m.FoundationCohesion != 0.0f && d.cohesionWidthRule() == CohesionWidthRule::None) {
+        if (d.loadedWidthMissing(m.FoundationCohesion)) {
             showInputError(QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。"), nullptr);
-            d.lbl1->setEnabled(true);
-            d.opt7->setEnabled(true);
-            d.opt8->setEnabled(true);
+            d.offerLoadedWidth();
             d.ShowModal();
             return false;
         }
@@ -268,14 +262,11 @@ bool Form4::runInputChecks() {
 // otherwise the key dialog opens again.
 bool Form4::checkKeyDimensions() {
     if (!opt6->Value()) return true;
-    Form3& f3 = forms().get<Form3>();
-    ShearKeyDialog* d = f3.opt_T->Value() ? static_cast<ShearKeyDialog*>(&forms().get<Form19>())
-                        : f3.opt_D->Value() ? static_cast<ShearKeyDialog*>(&forms().get<Form26>())
-                                            : nullptr;
+    const ShearKeyDialog* d = keyDialog();
     // Not dimensioned yet: the verdict display asks for the key calculation.
     if (!d || d->txt1->Text().isEmpty()) return true;
     const DesignModel& m = designModel();
-    const float base = f32(static_cast<double>(f32(leadingNumber(Text11->Text()))) + m.ToeLength + m.HeelLength);
+    const float base = f32(static_cast<double>(readBox(Text11)) + m.ToeLength + m.HeelLength);
     const ShearKeyDialog::DimensionProblem problem = d->dimensionProblem(base);
     if (problem.message.isEmpty()) return true;
     showInputError(problem.message, nullptr);
@@ -308,11 +299,8 @@ StabilityOutcome Form4::GamenHyouji() {
     writeSlidingRow();
 
     if (opt6->Value()) {
-        Form3& f3 = forms().get<Form3>();
-        const bool notDimensioned = (f3.opt_T->Value() && forms().get<Form19>().txt1->Text().isEmpty()) ||
-                                    (!f3.opt_T->Value() && f3.opt_D->Value() &&
-                                     forms().get<Form26>().txt1->Text().isEmpty());
-        if (notDimensioned) {
+        const ShearKeyDialog* d = keyDialog();
+        if (d && d->txt1->Text().isEmpty()) {
             shell().msgBox(QStringLiteral("突起の計算をしてください。"));
             m.BaseWidth = f32(static_cast<double>(m.StemBottomThickness) + m.ToeLength + m.HeelLength);
             openKeyDialog();
@@ -490,19 +478,13 @@ void Form4::cmd5_Click() {
 }
 
 void Form4::openKeyDialog() {
-    Form3& f3 = forms().get<Form3>();
-    const float B = designModel().BaseWidth;
-    if (f3.opt_T->Value()) {
-        Form19& d = forms().get<Form19>();
-        d.showRanges(B);
-        d.Cls();
+    ShearKeyDialog* d = keyDialog();
+    if (!d) return;
+    d->showRanges(designModel().BaseWidth);
+    d->Cls();
+    if (d->practice() == ShearKeyDialog::Practice::Building)
         Ouryoku_T();
-        d.ShowModal();
-    } else if (f3.opt_D->Value()) {
-        Form26& d = forms().get<Form26>();
-        d.showRanges(B);
-        d.Cls();
+    else
         Ouryoku_D();
-        d.ShowModal();
-    }
+    d->ShowModal();
 }

@@ -25,6 +25,15 @@ VbLabel* label(const QString& caption, QWidget* parent, double x, double y, doub
 }
 
 bool positive(float v) { return v > 0.0f; }
+
+// The wall screen's sliding rows, which used the key, emptied (they stay
+// visible) and the note "突起の無い状態で" hidden.
+void emptySlidingRows() {
+    Form4& f4 = forms().get<Form4>();
+    f4.Label49->setVisible(false);
+    for (VbLabel* l : {f4.Label38, f4.Label39, f4.Label40, f4.Label46, f4.Label47, f4.Label48})
+        l->setCaption(QString());
+}
 }  // namespace
 
 ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
@@ -182,10 +191,7 @@ void ShearKeyDialog::showRanges(float baseWidth) {
 }
 
 void ShearKeyDialog::invalidateKeyResults() {
-    Form4& f4 = forms().get<Form4>();
-    f4.Label49->setVisible(false);
-    for (VbLabel* l : {f4.Label38, f4.Label39, f4.Label40, f4.Label46, f4.Label47, f4.Label48})
-        l->setCaption(QString());
+    emptySlidingRows();
     // The key row G of the section-design screen is emptied here once that
     // screen exists (Combo7, Label34, Text_t1, lbl_t1..lbl_t4; cmd7, chk1 disabled).
 }
@@ -209,10 +215,7 @@ void ShearKeyDialog::cmd1_Click() {
         return;
     }
 
-    Form4& f4 = forms().get<Form4>();
-    f4.Label49->setVisible(false);
-    for (VbLabel* l : {f4.Label38, f4.Label39, f4.Label40, f4.Label46, f4.Label47, f4.Label48})
-        l->setCaption(QString());
+    emptySlidingRows();
     Hide();
     forms().get<Form4>().cmd2->setFocus(Qt::OtherFocusReason);
 }

@@ -163,6 +163,22 @@ TEST_F(CheckMethodDialogs, CancelOfUntouchedDialogWithdrawsNothing) {
     EXPECT_FALSE(forms().exists<Form21>());
 }
 
+// The close box of either dialog is its "キャンセル".
+TEST_F(CheckMethodDialogs, CloseBoxCancelsEitherDialog) {
+    forms().get<Form14>().opt2->click();
+    forms().get<Form21>().opt5->click();
+    for (QWidget* d : {static_cast<QWidget*>(&forms().get<Form14>()), static_cast<QWidget*>(&forms().get<Form21>())}) {
+        showVerdicts();
+        d->show();
+        d->close();
+        EXPECT_TRUE(verdictsWithdrawn());
+        EXPECT_FALSE(d->isVisible());
+    }
+    FormRegistry::flushDiscarded();
+    EXPECT_FALSE(forms().exists<Form14>());
+    EXPECT_FALSE(forms().exists<Form21>());
+}
+
 TEST_F(CheckMethodDialogs, OkWithdrawsNothing) {
     forms().get<Form14>().opt1->click();
     showVerdicts();
