@@ -1,6 +1,7 @@
 #include "report/FormPageViewer.h"
 #include "app/MDIForm1.h"
 #include "model/DesignModel.h"
+#include "platform/numbers.h"
 #include "platform/vbcontrols.h"
 #include "report/FormImage.h"
 
@@ -45,8 +46,6 @@ private:
 PageCanvas::PageCanvas(const PageGeometry& geometry, double widthTwips, double heightTwips, QWidget* parent)
     : QWidget(parent),
       m_geometry(geometry),
-      m_widthTwips(widthTwips),
-      m_heightTwips(heightTwips),
       m_surface(new Surface(geometry, this)) {
     setObjectName(QStringLiteral("Picture2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -104,7 +103,7 @@ int wholeTiesToEven(double v) {
 
 ScrollRange scrollRangeFor(double canvasTwips, double frameTwips) {
     ScrollRange r;
-    const double span = static_cast<double>(static_cast<float>(canvasTwips - frameTwips));
+    const double span = f32(canvasTwips - frameTwips);
     if (!(span > 0) || !std::isfinite(span))
         return r;   // a sheet no larger than the frame does not scroll
     r.maximum = wholeTiesToEven(span);

@@ -36,8 +36,6 @@ public:
     PageSurface& surface();
     const RecordedPage& page() const;
     const PageGeometry& pageGeometry() const { return m_geometry; }
-    double widthTwips() const { return m_widthTwips; }
-    double heightTwips() const { return m_heightTwips; }
 
     // Erases the page; the position returns to 0, 0 (font size and colour stay).
     void Cls();
@@ -55,8 +53,6 @@ protected:
 private:
     class Surface;
     PageGeometry m_geometry;
-    double m_widthTwips;
-    double m_heightTwips;
     double m_leftTwips = 0;
     double m_topTwips = 0;
     Surface* m_surface;
