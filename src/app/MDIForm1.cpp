@@ -242,12 +242,9 @@ void MDIForm1::discardDesignForms() {
 }
 
 // The wall-dimension screen's withdrawal of results (toolbar buttons 3, 5
-// and 6 off). It may have to create that screen hidden, whose loading claims
-// it as the current screen: the screen that really is current stays so.
+// and 6 off); it may create that screen hidden.
 void MDIForm1::withdrawResults() {
-    const TaggedValue current = designModel().CurrentScreen;
     forms().get<Form4>().Hihyouji_2();
-    designModel().CurrentScreen = current;
 }
 
 void MDIForm1::FileNew() {

@@ -22,13 +22,10 @@ DesignStandard chosenStandard(bool loadIfMissing) {
     return f3 ? f3->standard() : DesignStandard::None;
 }
 
-// Everything shown downstream of the design conditions is withdrawn. The
-// wall-dimension screen may have to be created hidden for that; its loading
-// claims it as the current screen, but the screen on show stays current.
+// Everything shown downstream of the design conditions is withdrawn (the
+// wall-dimension screen may be created hidden for that).
 void withdrawLaterResults() {
-    const TaggedValue current = designModel().CurrentScreen;
     Form4& f4 = forms().get<Form4>();
-    designModel().CurrentScreen = current;
     f4.Hihyouji_1();
     f4.Hihyouji_2();
     // The section-design screen's reset (Form7::Hihyouji_3) goes here once that screen exists.

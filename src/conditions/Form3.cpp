@@ -443,13 +443,6 @@ void Form3::Form_Activate() {
 }
 
 Form4& Form3::form4() {
-    // Creating the wall-dimension screen hidden (to withdraw its results)
-    // runs its load, which claims CurrentScreen; this screen stays current.
-    if (!forms().exists<Form4>()) {
-        const TaggedValue current = designModel().CurrentScreen;
-        forms().get<Form4>();
-        designModel().CurrentScreen = current;
-    }
     return forms().get<Form4>();
 }
 

@@ -298,10 +298,9 @@ void Form4::wireTextBoxes() {
 
 // ---- load and activation ---------------------------------------------------------------
 
-void Form4::Form_Load() {
-    designModel().CurrentScreen = 2;
-}
-
+// The screen claims CurrentScreen when it becomes active, not when it is
+// created: other screens create it hidden (to withdraw its results or read
+// its boxes), and the screen on show must stay the current one for Print image.
 void Form4::Form_Activate() {
     designModel().CurrentScreen = 2;
     drawBackfillSketch();

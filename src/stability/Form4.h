@@ -28,7 +28,6 @@ class Form4 : public VbForm {
 public:
     Form4();
 
-    void Form_Load() override;       // CurrentScreen := 2
     void Form_Activate() override;   // CurrentScreen := 2, backfill sketch, seismic fence rule
 
     // ---- heading -------------------------------------------------------------
