@@ -223,6 +223,12 @@ public:
     std::array<float, 7> ConcreteStress{};    // N/mm2: σc
     std::array<float, 7> SteelStress{};       // N/mm2: σs
     std::array<float, 7> ShearStress{};       // N/mm2: τc
+    // What the stress check decided for each part (true: the stress was over
+    // its allowable), kept so the printed report repeats the screen's verdict
+    // instead of comparing rounded values again.
+    std::array<bool, 7> ConcreteStressOver{};
+    std::array<bool, 7> SteelStressOver{};
+    std::array<bool, 7> ShearStressOver{};
 
     // ---- Reset points --------------------------------------------------------
     // Nothing else in the model is ever reset: every other field keeps its
