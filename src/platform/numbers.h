@@ -30,3 +30,23 @@ QString formatNumber(float value, const QString& pattern);
 // True when single precision can hold the value: finite and within its
 // range, so that f32() of it stores neither infinity nor NaN.
 inline bool fitsSingle(double v) { return std::fabs(v) <= double(FLT_MAX); }
+
+// The checked store every calculation uses: a value single precision can hold
+// is stored as f32() of it; anything else (NaN, infinity, beyond FLT_MAX) is
+// stored as 0 and remembered, so the calculation reports the overflow as its
+// outcome and the model never holds a non-finite value.
+class SingleStore {
+public:
+    float operator()(double v) {
+        if (!fitsSingle(v)) {
+            outOfRange_ = true;
+            return 0.0f;
+        }
+        return f32(v);
+    }
+    bool outOfRange() const { return outOfRange_; }
+    void reset() { outOfRange_ = false; }
+
+private:
+    bool outOfRange_ = false;
+};
