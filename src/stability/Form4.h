@@ -22,6 +22,8 @@
 #include "stability/stability_model.h"
 
 class ShearKeyDialog;
+class PageSurface;
+struct StabilityPageChoices;
 
 class Form4 : public VbForm {
     Q_OBJECT
@@ -127,6 +129,13 @@ public:
     // key calculation). Returns the model's outcome (not computable: no row
     // is written).
     StabilityOutcome GamenHyouji();
+
+    // ---- report ------------------------------------------------------------------------
+    // The stability page's choices, from the option buttons that hold them.
+    StabilityPageChoices stabilityPageChoices() const;
+    // The stability page on a surface, from the model's last run (the caller
+    // runs DANMEM_1 first).
+    void KENTOU(PageSurface& s);
 
     // The key dialog of the current standard with its guide labels and base
     // pressure diagram, shown modally (after a model run by the caller).
