@@ -300,6 +300,32 @@ TEST(StabilityPage, NoRuleChosenEndsTheOverturningBlockAfterTheMoments) {
     EXPECT_FALSE(q.find("滑 動 安 全 率"));
 }
 
+TEST(StabilityPage, BearingBlockRepeatsTheResultantForTheFactorRuleAlone) {
+    const StabilityPageChoices c = normal(NormalOverturningRule::FactorAtLeast1_5);
+    const Drawn p = draw(run(withResultant(1.2, 3.0), c), c);
+    const int title = p.indexOf("２）地盤支持力");
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(p.lines().at(title + 2),
+              sp(16) + S("合力の作用位置 d=(Mr－Mo)/ΣV=(180.000－60.000)/100.000=1.200m"));
+    EXPECT_EQ(p.lines().at(title + 3), sp(16) + S("偏  心  距  離 e=(B/2)－d=(3.000/2)－1.200=0.300m"));
+    EXPECT_EQ(p.lines().at(title + 4), sp(16) + S("最 大 接 地 圧 σmax=(ΣV/B)･{1＋(6e/B)}"));
+}
+
+TEST(StabilityPage, KeyWithoutAPracticePrintsTheTitleOnly) {
+    const StabilityPageChoices c =
+        normal(NormalOverturningRule::FactorAtLeast1_5, KeyChoice::Present, DesignStandard::None);
+    const Drawn p = draw(run(withResultant(1.2, 3.0), c), c);
+    const int title = p.indexOf("・突起の計算");
+    ASSERT_GE(title, 0);
+    EXPECT_FALSE(p.find("H0="));
+    EXPECT_FALSE(p.find("せん断抵抗力"));
+    EXPECT_FALSE(p.find("RH="));  // no resistance group with a key and no practice
+    // The sketch: the base with the key, no wedge and no segment dimension.
+    EXPECT_TRUE(p.hasSegment(10250, 4050, 10450, 4050));
+    EXPECT_FALSE(p.hasSegment(10250, 4050, 9900, 3800));
+    EXPECT_EQ(p.labelAt(9600, 4980), QString());
+}
+
 TEST(StabilityPage, BearingVerdicts) {
     const StabilityPageChoices c = normal(NormalOverturningRule::FactorAtLeast1_5);
     // Trapezoid with σmax exactly qa: passes, black.
