@@ -155,6 +155,98 @@ TEST(WallFigure, SmallWallIsDrawnFromTheToeEndAndTheStemTop) {
     EXPECT_EQ(textAt(p, 2850 + 0.3 * 2777.78 - 200, 5933.3 + 1000), "600");
 }
 
+// Every dimension of the wall in millimetres, in the order they are written,
+// for a wall with toe, heel, haunch, tapered slabs and sloping ground.
+TEST(WallFigure, DimensionValuesOfAFullWall) {
+    const DesignModel m = wall([](DesignModel& m, StabilityChoices&) {
+        m.HaunchWidth = 0.3f;
+        m.HaunchHeight = 0.2f;
+        m.BackfillSlopeAngle = 15.0f;  // slope rise 1.2915·tan 15° = 0.346
+        m.HeelEndThickness = 0.3f;
+        m.ToeEndThickness = 0.3f;
+    });
+    QStringList values;
+    for (const RecordedPrint& p : figurePage(m).prints)
+        if (p.fontSize == 9) values << p.text();
+    const QStringList expected{
+        "200",   "50",    "2,000", "500",   "200", "2,500", "2,846", "346",  "2,200",
+        "350",   "300",   "300",   "350",   "1,200", "400", "1,950", "200",  "300",
+        "上載荷重 10.0kN/m2", "α", "①", "②", "③", "④", "⑤", "⑥", "⑦"};
+    EXPECT_EQ(values, expected);
+}
+
+// The ground lines and surcharge bands, by the walls that decide their form.
+TEST(WallFigure, GroundLinesAndBandsFollowTheHeelTheBaseAndTheToe) {
+    // A long heel: the back ground runs to 900 twips beyond the heel end and
+    // rises there by SR·k + 800·tanβ (β 20°, SR 0.5 m, k 1000: 791 twips).
+    DesignModel m = referenceWall();
+    m.StemProjection = 0.2f;
+    m.ExposedHeight = 2.6333333f;
+    m.EmbedmentDepth = 0.5f;
+    m.WallHeight = 3.1333333f;   // 3.3333 from the stem top: 1000 twips per metre
+    m.BackfillAboveBase = f32(double(m.WallHeight) - m.BaseThickness);
+    m.BackfillSlopeAngle = 20.0f;
+    m.SlopeRise = 0.5f;
+    EXPECT_NEAR(wallFigureMapping(m).k, 1000.0, 0.01);
+    const double xg = 2850 + 1000 * (0.4 + 0.05 + 0.2 + 0.1 * 0.2 / (0.2 + double(m.BackfillAboveBase)));
+    const double yg = 2800;
+    EXPECT_TRUE(hasLine(figurePage(m), xg, yg, 2850 + 1950 + 900, yg - 500 - 291.2)) << "long back ground line";
+    // Thirteen ticks of the back band, on the true slope.
+    int ticks = 0;
+    for (const RecordedLine& l : figurePage(m).lines)
+        ticks += l.x1 == l.x2 && l.x1 >= xg - kTol && l.x1 <= xg + 1200 + kTol && l.y1 <= yg + kTol &&
+                 near(l.y1 - l.y2, 100.0);
+    EXPECT_EQ(ticks, 13);
+
+    // A wall without heel: the short line, 2000 twips at 1.5 β.
+    const DesignModel noHeel = wall([](DesignModel& m, StabilityChoices&) {
+        m.HeelLength = 0.0f;
+        m.ToeLength = 1.5f;
+        m.BackfillSlopeAngle = 20.0f;
+    });
+    const WallFigureMapping map = wallFigureMapping(noHeel);
+    const double xg2 = map.X(double(noHeel.ToeLength) + noHeel.FrontBatter + noHeel.StemTopThickness +
+                             double(noHeel.BackBatter) * noHeel.StemProjection /
+                                 (double(noHeel.StemProjection) + noHeel.BackfillAboveBase));
+    const double yg2 = map.Y(noHeel.StemProjection);
+    EXPECT_TRUE(hasLine(figurePage(noHeel), xg2, yg2, xg2 + 2000, yg2 - 1200 * std::tan(20 * 3.14159 / 120)));
+
+    // A base thicker than the embedment: the front ground stops at the toe
+    // end and the front band stands on the base top, its word 150 twips above
+    // its value.
+    const DesignModel thick = wall([](DesignModel& m, StabilityChoices&) {
+        m.EmbedmentDepth = 0.3f;
+        m.HeelLength = 0.5f;
+        m.ToeLength = 0.8f;
+        m.FrontSurcharge = 4.0f;
+    });
+    const WallFigureMapping tm = wallFigureMapping(thick);
+    const double front = tm.Y(double(thick.StemProjection) + thick.ExposedHeight);
+    const double baseTop = tm.Y(double(thick.StemProjection) + thick.BackfillAboveBase);
+    const RecordedPage tp = figurePage(thick);
+    EXPECT_TRUE(hasLine(tp, 1600, front, 2850, front));
+    const double xt = tm.X(thick.ToeLength);
+    EXPECT_TRUE(hasLine(tp, xt - 700, baseTop - 40, xt, baseTop - 40));
+    EXPECT_NEAR(printWith(tp, "上載荷重 ")->y, baseTop - 4 - 450, kTol);
+    EXPECT_NEAR(printWith(tp, "4.0kN/m2")->y, baseTop - 4 - 300, kTol);
+
+    // The front band's extension: left out for a toe under 1 m with a heel
+    // over 0.5 m.
+    for (const auto& [heel, expectedTicks] : {std::pair{0.6f, 7}, std::pair{0.5f, 12}}) {
+        const DesignModel w = wall([&](DesignModel& m, StabilityChoices&) {
+            m.HeelLength = heel;
+            m.ToeLength = 0.8f;
+            m.FrontSurcharge = 5.0f;
+        });
+        const WallFigureMapping wm = wallFigureMapping(w);
+        const double level = wm.Y(double(w.StemProjection) + w.ExposedHeight);
+        int n = 0;
+        for (const RecordedLine& l : figurePage(w).lines)
+            n += l.x1 == l.x2 && near(l.y1, level) && near(l.y2, level - 50) && l.x1 < wm.X(w.ToeLength);
+        EXPECT_EQ(n, expectedTicks) << heel;
+    }
+}
+
 TEST(WallFigure, HeadingsOpenThePageAndTheFigureEndsWithItsClosingLines) {
     const RecordedPage p = figurePage(referenceWall());
     const QStringList lines = p.printedLines();
