@@ -12,6 +12,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QImage>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -719,4 +720,41 @@ TEST(WallPage, PicturesForPeople) {
         pages.push_back(s.page());
     }
     EXPECT_TRUE(writePdf(pages, defaultPageGeometry(), pictures() + "wall_page.pdf"));
+}
+
+// Whatever the model holds (a run that stopped early, absurd inputs), the
+// page is drawn with finite positions only and ends in body text.
+TEST(WallPage, OddModelsDrawNothingNonFinite) {
+    std::vector<std::pair<const char*, DesignModel>> models;
+    DesignModel empty;
+    models.emplace_back("empty model", empty);
+    DesignModel noStem = referenceWall();
+    noStem.StemProjection = 0.0f;
+    noStem.BackfillAboveBase = 0.0f;
+    noStem.BackfillSlopeAngle = 30.0f;
+    models.emplace_back("no stem above the base", noStem);
+    DesignModel huge = referenceWall();
+    for (float* f : {&huge.HeelLength, &huge.BaseWidth, &huge.WallHeight, &huge.SlopeRise, &huge.BackSurcharge,
+                     &huge.PartArmX[Stem], &huge.SelfWeightMomentX, &huge.PartArea[Stem]})
+        *f = 3.0e38f;
+    huge.BackfillSlopeAngle = 89.9f;
+    huge.SelfWeightTotal = 1.0e-38f;
+    models.emplace_back("values at the edge of single precision", huge);
+    for (const auto& [name, m] : models) {
+        SCOPED_TRACE(name);
+        for (SeismicLoadMethod method : {SeismicLoadMethod::None, SeismicLoadMethod::InertiaWithSeismicPressure}) {
+            RecordingSurface s;
+            writeWallFigure(s, m, figureChoices(LoadCase::Seismic, true));
+            writeSelfWeightTable(s, m, tableChoices(LoadCase::Seismic, method));
+            for (const RecordedLine& l : s.page().lines)
+                ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2));
+            for (const RecordedPrint& p : s.page().prints) {
+                ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.text().toStdString();
+                EXPECT_FALSE(p.text().contains("nan") || p.text().contains("inf")) << p.text().toStdString();
+            }
+            EXPECT_EQ(s.FontSize, 11);
+            EXPECT_EQ(s.DrawStyle, 0);
+            EXPECT_FALSE(renderPageImage(s.page(), s.geometry(), 30).isNull());
+        }
+    }
 }
