@@ -14,6 +14,7 @@
 //   f4.DANMEM_1();                    // boxes -> model, stability model run
 //   f4.GamenHyouji();                 // model run and verdict rows (file open replay)
 //   f4.openKeyDialog();               // key dialog of the standard, prefilled, modal
+//   f4.KEIJYOU(); f4.JIJYUU();        // the wall page on designModel().PageTarget
 #pragma once
 #include <QList>
 
@@ -144,6 +145,12 @@ public:
     // Form4_basepressure.cpp).
     void Ouryoku_T();
     void Ouryoku_D();
+
+    // ---- the wall chapter's first page (Form4_wallpage.cpp) ---------------------
+    // The headings and the wall figure, then the self-weight table and the
+    // surcharge loads, on PageTarget, from the model as DANMEM_1 left it.
+    void KEIJYOU();
+    void JIJYUU();
 
     // ---- shown by the design-conditions screen ------------------------------------
     // "寸法の入力 >" after its checks: placed at the top left, drawing cleared,
