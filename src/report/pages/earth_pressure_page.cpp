@@ -356,6 +356,13 @@ void printLoadTable(PageSurface& s, const DesignModel& m, const EarthPressurePag
     const bool counted = c.verticalThrust == VerticalThrustRule::Counted;
     const bool notCounted = c.verticalThrust == VerticalThrustRule::NotCounted;
 
+    // The flowing lines above fit the room the table leaves them, except
+    // with the deduction note under a computed coefficient (one line more
+    // than the layout allows for): the table then moves down rather than
+    // print over them.
+    const double headingK = normal ? 9000 : 9200;
+    if (s.CurrentY > y + headingK) y = s.CurrentY - headingK;
+
     // Heading by case and method; one empty line in every case.
     if (normal) {
         s.CurrentY = y + 9000;
