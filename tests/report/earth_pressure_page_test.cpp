@@ -189,19 +189,23 @@ Design seismic(Method method, float kh = 0.2f) {
 
 }  // namespace
 
-TEST(EarthPressurePage, PagesAsPicturesForPeople) {
-    const QString dir = rctest::buildDir() + "/pictures";
-    QDir().mkpath(dir);
-    struct Case {
-        const char* file;
-        Design d;
-    };
+namespace {
+
+struct PictureCase {
+    const char* file;
+    Design d;
+};
+
+// Every form of the page: typed KA normal and seismic, Rankine, Coulomb with
+// δ typed and computed, Mononobe-Okabe with δ typed, computed and equal to
+// φ; both practices; with and without the 5 kN/m2 deduction.
+std::vector<PictureCase> pictureCases() {
     auto design = [](auto&& tweak) {
         Design d;
         tweak(d);
         return d;
     };
-    const Case cases[] = {
+    return {
         {"earth_pressure_typed_normal_deduction", design([](Design& d) {
              d.ka = KaSource::Direct;
              d.deduct = true;
@@ -247,6 +251,13 @@ TEST(EarthPressurePage, PagesAsPicturesForPeople) {
              d.fence = true;
              d.qFront = 5;
          })},
+        {"earth_pressure_mononobe_okabe_d1_delta_computed_deduction", design([](Design& d) {
+             d.loadCase = LoadCase::Seismic;
+             d.method = Method::InertiaWithSeismicPressure;
+             d.kh = 0.2f;
+             d.deltaComputed = true;
+             d.deduct = true;
+         })},
         {"earth_pressure_mononobe_okabe_d1_delta_computed_road", design([](Design& d) {
              d.standard = DesignStandard::Road;
              d.loadCase = LoadCase::Seismic;
@@ -269,8 +280,55 @@ TEST(EarthPressurePage, PagesAsPicturesForPeople) {
              d.beta = 10;
          })},
     };
+}
+
+// The ink of a text item: blanks around it take none, and a run of
+// box-drawing bars (a printed fraction bar) is only its middle stroke.
+struct Ink {
+    double x0, y0, x1, y1;
+    QString text;
+};
+
+std::vector<Ink> inkOf(const RecordedPage& p) {
+    std::vector<Ink> out;
+    for (const RecordedPrint& r : p.prints)
+        for (const RecordedText& t : r.items) {
+            QString text = t.text;
+            double x = t.x;
+            while (text.startsWith(QLatin1Char(' ')) || text.startsWith(QChar(0x3000))) {
+                x += PageSurface::textWidthFor(text.left(1), t.fontSize);
+                text.remove(0, 1);
+            }
+            while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QChar(0x3000))) text.chop(1);
+            if (text.isEmpty()) continue;
+            const double h = PageSurface::lineHeightFor(t.fontSize);
+            const bool bar = text.count(QChar(0x2500)) == text.size();
+            out.push_back({x, bar ? t.y + h / 2 - 1 : t.y, x + PageSurface::textWidthFor(text, t.fontSize),
+                           bar ? t.y + h / 2 + 1 : t.y + h, text});
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST(EarthPressurePage, NoTextPrintsOverOtherText) {
+    for (const PictureCase& c : pictureCases()) {
+        const std::vector<Ink> ink = inkOf(draw(build(c.d)));
+        for (size_t i = 0; i < ink.size(); ++i)
+            for (size_t j = i + 1; j < ink.size(); ++j) {
+                const Ink &a = ink[i], &b = ink[j];
+                EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                    << c.file << ": \"" << a.text.toStdString() << "\" at (" << a.x0 << ", " << a.y0 << ") and \""
+                    << b.text.toStdString() << "\" at (" << b.x0 << ", " << b.y0 << ")";
+            }
+    }
+}
+
+TEST(EarthPressurePage, PagesAsPicturesForPeople) {
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
     std::vector<RecordedPage> pages;
-    for (const Case& c : cases) {
+    for (const PictureCase& c : pictureCases()) {
         const RecordedPage p = draw(build(c.d));
         EXPECT_TRUE(writePagePng(p, defaultPageGeometry(), dir + "/" + c.file + ".png")) << c.file;
         // The upper half at a higher resolution, where the formulas are.
@@ -826,3 +884,4 @@ TEST(EarthPressurePage, DerivationShiftsTheCoefficientDisplayDown) {
     EXPECT_EQ(p.findPrint(QStringLiteral("地震時主働土圧係数"))->y, 2000 + 2100);
     EXPECT_EQ(p.findPrint(QStringLiteral("ＫAE="))->fontSize, 9);
 }
+
