@@ -668,6 +668,19 @@ TEST(EarthPressurePage, DeductionFormFollowsTheCheckBoxWhateverTheKaSource) {
     // The printed terms give the stored thrust: KA × (q − 5) × H'.
     EXPECT_NEAR(double(b.m.SurchargeThrust), double(b.m.ActiveEarthPressureCoeff) * 5.0 * b.m.VirtualBackHeight, 1e-4);
 
+    // Below 5 kN/m2 the reduced thrust is negative and prints with its sign.
+    d.q = 3;
+    const Built low = build(d);
+    const RecordedPage lowPage = draw(low);
+    ASSERT_LT(low.m.SurchargeThrust, 0.0f);
+    const RecordedPrint* line = lowPage.findPrint(QStringLiteral("×(3.0-5.0)×2.500=-"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().endsWith(formatNumber(low.m.SurchargeThrust, QStringLiteral("0.0000")) + QStringLiteral("kN/m")));
+    EXPECT_NE(lowPage.findPrint(QStringLiteral("△PAX=△PA･cosδ")), nullptr);
+    EXPECT_EQ(cellX(lowPage, cH, SurchargeThrust), 4800);  // a negative value takes the first position
+    EXPECT_TRUE(cell(lowPage, cH, SurchargeThrust).startsWith(QLatin1Char('-')));
+
+    d.q = 10;
     d.deduct = false;
     const QStringList plain = draw(build(d)).printedLines();
     EXPECT_TRUE(plain.filter(QStringLiteral("-5.0)")).isEmpty());
@@ -873,7 +886,9 @@ TEST(EarthPressurePage, DerivationShiftsTheCoefficientDisplayDown) {
     EXPECT_EQ(p.findPrint(QStringLiteral("主働土圧係数 KA="))->y, 1600);
 
     typed.deltaComputed = true;
-    p = draw(build(typed));
+    Built b = build(typed);
+    b.m.DeltaComputedFlag = TaggedValue("1");  // as read back from a project file
+    p = draw(b);
     EXPECT_NE(printAtPos(p, 1925, 1400), nullptr);
     EXPECT_NE(printAtPos(p, 1925, 2100), nullptr);
     EXPECT_EQ(p.findPrint(QStringLiteral("主働土圧係数 KA="))->y, 2600 + 1600);
