@@ -310,16 +310,11 @@ public:
     LoadTable(PageSurface& s, double y) : s_(s), y_(y) {}
 
     // A load value, rounded at the fourth decimal before it is printed and
-    // placed by its rounded magnitude.
+    // placed by its rounded magnitude. The rounded value stays in double:
+    // single precision would lose the fourth decimal of moments beyond 1000.
     void value(const Column& col, double row, double v) {
         const double r = std::floor(v * 10000.0 + 0.5) / 10000.0;
-        double x = col.p;
-        if (col.banded) {
-            if (r >= 100.0)
-                x = col.p - 200;
-            else if (r >= 10.0)
-                x = col.p - 100;
-        }
+        const double x = col.banded ? rightAlignedX(f32(r), col.p) : col.p;
         printAt(s_, x, y_ + row, fmtD(r, "0.0000"));
     }
     // A point of application, as stored.
