@@ -2,6 +2,7 @@
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "report/Form1.h"
+#include "report/Form6.h"
 #include "conditions/Form3.h"
 
 bool openPrintImage() {
@@ -24,6 +25,7 @@ bool openPrintImage() {
 void closePageViewers() {
     // Report order; the viewers of the later pages join this list.
     forms().discard<Form1>();
+    forms().discard<Form6>();
 }
 
-bool anyPageViewerOpen() { return forms().exists<Form1>(); }
+bool anyPageViewerOpen() { return forms().exists<Form1>() || forms().exists<Form6>(); }

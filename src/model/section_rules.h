@@ -1,0 +1,42 @@
+// Rules of the section design that the calculation and the printed report
+// must apply identically, so that a printed formula always belongs to the
+// value stored beside it: the allowable steel stress of a part (the large-bar
+// rule), the shape of the base pressure, and which ground-reaction form each
+// slab section takes.
+//
+// Pure functions of the model; nothing is stored.
+#pragma once
+
+#include "model/enums.h"
+
+class DesignModel;
+
+// Allowable steel tension σsa (N/mm2) of one part. Under building practice in
+// the normal case a bar of 5.745 cm2 or more (the pair D25,D29 and larger) is
+// limited to 195 N/mm2, never raised above the long-term value; every other
+// bar takes the long-term value. In every other case the current-case value
+// of the design conditions holds.
+float sectionRebarTension(const DesignModel& m, SectionPart part, DesignStandard standard, LoadCase loadCase);
+
+// True when the whole base is under pressure (|e| / B at most 1/6, both in
+// single precision); false for the triangular distribution. A base width of
+// zero or less has no distribution to speak of and counts as trapezoidal.
+bool basePressureIsTrapezoid(float eccentricity, float baseWidth);
+
+// How the ground reaction loads one slab section (heel C, D; toe E, F).
+enum class SlabReactionForm {
+    Trapezoid,        // linear from the section's ordinate to the free end's
+    SectionTriangle,  // from the section's ordinate down to 0 over `length` from the section
+    ToeEndTriangle,   // toe E, e ≥ 0, zero point within the toe: V1 over the whole toe (V1·B0²/6)
+    FreeEndTriangle,  // heel C, D, e < 0: from q1 at the heel end down to 0 over `length` = |Xn|
+    None              // no reaction on the loaded length
+};
+
+struct SlabReaction {
+    SlabReactionForm form = SlabReactionForm::Trapezoid;
+    float length = 0;  // m: the loaded length of the triangles (may be negative for SectionTriangle)
+};
+
+// The reaction form of slab part C, D, E or F (any other part: Trapezoid).
+// e = 0 (uniform pressure, Xn unbounded) always takes the trapezoid.
+SlabReaction slabReaction(const DesignModel& m, SectionPart part);
