@@ -5,6 +5,9 @@
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "report/pages/section_opening_page.h"
+#include "conditions/Form25.h"
+#include "conditions/Form3.h"
+#include "platform/vbcontrols.h"
 #include "stability/Form4.h"
 
 Form6::Form6() {
@@ -23,4 +26,19 @@ void showSectionSummary(const SectionReportChoices& choices) {
     viewer.Picture2->Cls();
     if (forms().exists<Form4>()) forms().get<Form4>().DANMEM_1();
     writeSectionOpeningPage(*m.PageTarget, m, choices);
+}
+
+SectionReportChoices sectionChoicesFromEarlierScreens() {
+    SectionReportChoices c;
+    Form3& f3 = forms().get<Form3>();
+    c.standard = f3.standard();
+    c.loadCase = f3.loadCase();
+    c.seismicMethod = forms().get<Form25>().Method();
+    Form4& f4 = forms().get<Form4>();
+    c.fence = f4.chk_F->Value() == 1;
+    c.deductFiveFromSurcharge = f4.chk1->Value() == 1;
+    c.frontSoil = f4.opt3->Value()   ? FrontSoilRule::Counted
+                  : f4.opt4->Value() ? FrontSoilRule::NotCounted
+                                     : FrontSoilRule::None;
+    return c;
 }

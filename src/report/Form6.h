@@ -2,7 +2,8 @@
 // summary: loads, ground reaction and the earth-pressure coefficient).
 //
 // Usage (print image from the section-design screen):
-//   SectionReportChoices c = ...;   // read from the screens' options and spacing boxes
+//   SectionReportChoices c = sectionChoicesFromEarlierScreens();
+//   c.sectionKaSource = ...; c.surchargeInertia = ...; c.designSpacing = ...;  // the section screen's own
 //   showSectionSummary(c);          // viewer at 0,0, canvas cleared, stability model run, page drawn
 #pragma once
 #include "report/FormPageViewer.h"
@@ -19,3 +20,9 @@ public:
 // that screen exists) so the figure shows the current design, and draws the
 // opening page of the section-design chapter.
 void showSectionSummary(const SectionReportChoices& choices);
+
+// The choices held by the design-conditions screen, the seismic dialog and
+// the wall-dimension screen (practice, case, seismic method, fence, the
+// 5 kN/m2 deduction, front soil). The section-design screen adds its own:
+// the KA source, the surcharge inertia and the seven design spacings.
+SectionReportChoices sectionChoicesFromEarlierScreens();

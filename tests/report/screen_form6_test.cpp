@@ -1,4 +1,7 @@
 #include "app/MDIForm1.h"
+#include "conditions/Form3.h"
+#include "platform/vbcontrols.h"
+#include "stability/Form4.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
@@ -80,4 +83,26 @@ TEST_F(SectionSummaryViewer, DrawsTheOpeningPageOfTheSectionChapterOnItsCanvas) 
     EXPECT_FALSE(anyPageViewerOpen());
     EXPECT_TRUE(main->toolbarVisible());
     EXPECT_EQ(designModel().PageTarget, nullptr);
+}
+
+TEST_F(SectionSummaryViewer, ChoicesOfTheEarlierScreens) {
+    Form3& f3 = forms().get<Form3>();
+    f3.Show();
+    f3.opt_T->setValue(true);
+    f3.cmd1_Click();
+    Form4& f4 = forms().get<Form4>();
+    f4.chk_F->setValue(1);
+    f4.opt4->setValue(true);
+    SectionReportChoices c = sectionChoicesFromEarlierScreens();
+    EXPECT_EQ(c.standard, DesignStandard::Building);
+    EXPECT_EQ(c.loadCase, LoadCase::Normal);
+    EXPECT_EQ(c.seismicMethod, SeismicLoadMethod::None);
+    EXPECT_TRUE(c.fence);
+    EXPECT_FALSE(c.deductFiveFromSurcharge);
+    EXPECT_EQ(c.frontSoil, FrontSoilRule::NotCounted);
+    f4.opt3->setValue(true);
+    f4.chk1->setValue(1);
+    c = sectionChoicesFromEarlierScreens();
+    EXPECT_EQ(c.frontSoil, FrontSoilRule::Counted);
+    EXPECT_TRUE(c.deductFiveFromSurcharge);
 }
