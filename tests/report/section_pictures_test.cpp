@@ -126,6 +126,35 @@ TEST(SectionChapterPictures, TableOfDesigns) {
              m.BaseWidth = 1.2f;
              m.Eccentricity = 0.1f;
          }},
+        {"section_road_normal_heel_trapezoid",
+         [](DesignModel& m, SectionReportChoices& c) {
+             c.standard = DesignStandard::Road;
+             m.Eccentricity = -0.2f;
+             m.BasePressureMax = 120;
+             m.ZeroPressureDistance = 5.25f;
+             m.GroundReaction = {0, 51.43f, 92.57f, 120, 69.71f, 106.29f, 60.57f};
+             m.KeyHeight = 0.4f;
+             m.KeySlidingResistance = 88.5;
+             m.SectionMoment[15] = 708000;
+             m.SectionShear[15] = 35400;
+             rctest::setPart(m, SectionPart::G, {50, 43.35f, "D13", 1.267f, 300, 250, 1, 1, 0.001f, 0.2f, 0.93f, 0.5f, 50, 0.1f});
+             c.designSpacing[SectionPart::G] = 250;
+         }},
+        {"section_building_seismic_inertia_normal_pressure",
+         [](DesignModel& m, SectionReportChoices& c) {
+             c.loadCase = LoadCase::Seismic;
+             c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+             c.surchargeInertia = true;
+             m.SeismicCoeffKh = 0.2f;
+             m.AllowableRebarTension = 295;
+             m.StemWeightA = 7.2f;
+             m.StemLeverA = 0.62f;
+             m.StemWeightB = 17.0f;
+             m.HaunchWeightB = 0.5f;
+             m.StemLeverB = 1.3f;
+             m.SectionSurchargeInertiaHeight = 2.0f;
+             m.PartArea[Stem] = m.PartArea[HeelSlab] = m.PartArea[ToeSlab] = 0.5f;
+         }},
     };
     ScopedScriptedShell sh;
     const QString dir = rctest::buildDir() + "/pictures";

@@ -208,7 +208,8 @@ TEST(StressCheckBlock, PartWithoutAFiniteResultPrintsDashesAndNoVerdict) {
     const Case cases[] = {{"spacing empty", 0, 1, 1.986f},
                           {"spacing negative", -150, 1, 1.986f},
                           {"not checked since the last edit", 250, 0, 1.986f},
-                          {"no bar", 250, 1, 0}};
+                          {"no bar", 250, 1, 0},
+                          {"spacing box changed after the check", 200, 1, 1.986f}};
     for (const Case& k : cases) {
         DesignModel m = workedSectionDesign();
         m.SectionCalcDone = k.calcDone;

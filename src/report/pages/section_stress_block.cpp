@@ -44,7 +44,10 @@ void printCheck(PageSurface& s, bool printable, bool over, const QString& title,
 QString noValueText() { return QStringLiteral("－"); }
 
 bool stressResultPrintable(const DesignModel& m, const SectionReportChoices& c, SectionPart part) {
+    // The stresses were worked out for the spacing the stress check copied
+    // into the model; a box that shows another spacing has no result yet.
     return m.SectionCalcDone == TaggedValue(1) && positiveFinite(c.designSpacing[part]) &&
+           c.designSpacing[part] == m.DesignSpacing[part] &&
            positiveFinite(m.BarArea[part]) && positiveFinite(m.SectionDepth[part]) &&
            std::isfinite(m.ConcreteStress[part]) && std::isfinite(m.SteelStress[part]) &&
            std::isfinite(m.ShearStress[part]);
