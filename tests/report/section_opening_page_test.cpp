@@ -310,3 +310,110 @@ TEST(SectionOpeningPage, EqualAreasLiftTheFormulasBy700Twips) {
     EXPECT_EQ(coefficientBlockOffset(m), 0);
     EXPECT_EQ(coefficientBlockOffset(workedSectionDesign()), 700);
 }
+
+// ------------------------------------------------------------------ diagrams
+
+namespace {
+
+// Figure mapping of the worked wall: 0.9 m per 1000 twips, toe end at 2850,
+// fence top (= stem top) at 1700, base bottom 3.0 m lower.
+double X(double u) { return 2850 + u * 1000 / double(0.9f); }
+double Y(double d) { return 1700 + d * 1000 / double(0.9f); }
+
+bool hasLine(const RecordedPage& p, double x1, double y1, double x2, double y2) {
+    for (const RecordedLine& l : p.lines)
+        if (std::abs(l.x1 - x1) < 0.5 && std::abs(l.y1 - y1) < 0.5 && std::abs(l.x2 - x2) < 0.5 &&
+            std::abs(l.y2 - y2) < 0.5)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(SectionOpeningPage, LoadAndReactionDiagramsOfTheWorkedWall) {
+    const auto p = draw(workedSectionDesign(), workedChoices());
+    const RecordedPage& page = p->page();
+    const double yb = Y(3.0);
+    // q1 = 100: 10 twips per kN/m2. Heel load 60 stands 600 twips above the slab.
+    EXPECT_TRUE(hasLine(page, X(1.2), Y(2.6) - 600, X(3.0), Y(2.6) - 600));
+    // Pressure line V1 = 100 at the toe end to V3 = 25 at the heel end.
+    EXPECT_TRUE(hasLine(page, 2850, yb + 1000, X(3.0), yb + 250));
+    // Ordinates V1, V3, V2, V4.
+    EXPECT_TRUE(hasLine(page, X(0), yb, X(0), yb + 1000));
+    EXPECT_TRUE(hasLine(page, X(1.2), yb, X(1.2), yb + 700));
+    EXPECT_TRUE(hasLine(page, X(0.8), yb, X(0.8), yb + 800));
+    // Dimension rows 900 and 1200 below the lowest point.
+    EXPECT_TRUE(hasLine(page, 2850, yb + 1000 + 900, X(3.0), yb + 1000 + 900));
+    const RecordedPrint* v1 = printAt(page, u("V1"));
+    ASSERT_NE(v1, nullptr);
+    EXPECT_EQ(v1->x, 2650);
+    EXPECT_NEAR(v1->y, yb + 1000 + 30, 0.01);
+    // One "W1" centred over the heel for equal loads, no "W2".
+    EXPECT_NE(printAt(page, u("W1")), nullptr);
+    EXPECT_EQ(printAt(page, u("W2")), nullptr);
+    EXPECT_NEAR(printAt(page, u("W1"))->x, X(0.8 + 0.4 + 0.9), 1e-3);
+}
+
+TEST(SectionOpeningPage, ToeSideTriangleHalfRowsAndLabels) {
+    DesignModel m = workedSectionDesign();
+    m.Eccentricity = 0.6f;
+    m.BasePressureMax = 150;
+    m.ZeroPressureDistance = 2.7f;
+    m.GroundReaction = {0, 150, 83.33f, 0, 105.56f, 11.11f, 127.78f};
+    const auto p = draw(m, workedChoices());
+    const RecordedPage& page = p->page();
+    const double yb = Y(3.0);
+    const double ls = 3.0;  // q1 150
+    EXPECT_TRUE(hasLine(page, 2850, yb + ls * 150, X(2.7), yb));
+    // V5 > 0: its ordinate, the heel half row and "V5"; the zero point lies
+    // beyond the stem: no toe half row and no "V6".
+    EXPECT_TRUE(hasLine(page, X(2.1), yb, X(2.1), yb + ls * double(11.11f)));
+    const double yr = yb + ls * 150;
+    EXPECT_TRUE(hasLine(page, X(1.2), yr + 600, X(3.0), yr + 600));
+    EXPECT_FALSE(hasLine(page, 2850, yr + 600, X(0.8), yr + 600));
+    EXPECT_NE(printAt(page, u("V5")), nullptr);
+    EXPECT_EQ(printAt(page, u("V6")), nullptr);
+    EXPECT_NE(printAt(page, u("900")), nullptr);
+}
+
+// The largest pressure under the heel end: the toe-side triangle mirrored.
+TEST(SectionOpeningPage, HeelSideTriangleIsDrawnMirrored) {
+    DesignModel m = workedSectionDesign();
+    m.Eccentricity = -1.0f;
+    m.BasePressureMax = 250;
+    m.ZeroPressureDistance = 1.5f;
+    m.GroundReaction = {0, 0, 0, 250, 0, 100, 0};
+    const auto p = draw(m, workedChoices());
+    const RecordedPage& page = p->page();
+    const double yb = Y(3.0);
+    const double ls = 2.5;  // q1 250
+    EXPECT_TRUE(hasLine(page, X(3.0), yb + ls * 250, X(1.5), yb));
+    const double yr = yb + ls * 250;
+    // Zero point within the heel: the heel half row, "V5" and the two
+    // half-heel values; V6 = 0: no toe half row.
+    EXPECT_TRUE(hasLine(page, X(1.2), yr + 600, X(3.0), yr + 600));
+    EXPECT_FALSE(hasLine(page, 2850, yr + 600, X(0.8), yr + 600));
+    EXPECT_NE(printAt(page, u("V3")), nullptr);
+    EXPECT_NE(printAt(page, u("V5")), nullptr);
+    EXPECT_EQ(printAt(page, u("V1")), nullptr);
+    EXPECT_EQ(printAt(page, u("V6")), nullptr);
+    int halves = 0;
+    for (const RecordedPrint& r : page.prints) halves += r.text() == u("900");
+    EXPECT_EQ(halves, 2);
+}
+
+TEST(SectionOpeningPage, WallWithoutToe) {
+    DesignModel m = workedSectionDesign();
+    m.ToeLength = 0;
+    m.BaseWidth = 2.2f;
+    const auto p = draw(m, workedChoices());
+    const RecordedPage& page = p->page();
+    // The base's front face is one vertical line at page x 2850.
+    EXPECT_TRUE(hasLine(page, 2850, Y(2.6), 2850, Y(3.0)));
+    EXPECT_EQ(printAt(page, u("W3")), nullptr);
+    EXPECT_EQ(printAt(page, u("V4")), nullptr);
+    EXPECT_EQ(printAt(page, u("800")), nullptr);
+    // The extension at the stem front runs down to row 2.
+    const double yr = Y(3.0) + 1000;
+    EXPECT_TRUE(hasLine(page, 2850, yr + 200, 2850, yr + 1200));
+}
