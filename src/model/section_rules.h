@@ -26,9 +26,12 @@ bool basePressureIsTrapezoid(float eccentricity, float baseWidth);
 // How the ground reaction loads one slab section (heel C, D; toe E, F).
 enum class SlabReactionForm {
     Trapezoid,        // linear from the section's ordinate to the free end's
-    SectionTriangle,  // from the section's ordinate down to 0 over `length` from the section
-    ToeEndTriangle,   // toe E, e ≥ 0, zero point within the toe: V1 over the whole toe (V1·B0²/6)
-    FreeEndTriangle,  // heel C, D, e < 0: from q1 at the heel end down to 0 over `length` = |Xn|
+    SectionTriangle,  // from the section's ordinate V down to 0 over `length` a from the section:
+                      // M2 = a²·V/6, S2 = a·V/2
+    ToeEndTriangle,   // toe E, e ≥ 0, zero point within the toe: M2 = T²·V1/6, S2 = V1·T/2
+    FreeEndTriangle,  // heel C, D, e < 0, zero point within the slab: from V3 = q1 at the heel end
+                      // down to 0 over `length` a = |Xn|; for a cantilever of length l
+                      // M2 = V3·a·(3·l − a)/6, S2 = V3·a/2
     None              // no reaction on the loaded length
 };
 

@@ -129,7 +129,7 @@ TEST(StressCheckBlock, AllowableSteelStressByPracticeCaseAndBar) {
         float area;
         float longTerm;
         float current;
-        const char* atPiece;
+        const char* atFragment;
         const char* verdict;
     };
     const Case cases[] = {
@@ -157,7 +157,7 @@ TEST(StressCheckBlock, AllowableSteelStressByPracticeCaseAndBar) {
         c.standard = k.standard;
         c.loadCase = k.loadCase;
         const auto b = printBlock(m, c, SectionPart::C, 5);
-        EXPECT_TRUE(b->lines[1].contains(u(k.atPiece))) << k.bar << " " << b->lines[1].toStdString();
+        EXPECT_TRUE(b->lines[1].contains(u(k.atFragment))) << k.bar << " " << b->lines[1].toStdString();
         EXPECT_TRUE(b->lines.contains(u(k.verdict))) << k.bar << " " << k.longTerm;
     }
 }
@@ -240,9 +240,11 @@ TEST(StressCheckBlock, PartWithoutAFiniteResultPrintsDashesAndNoVerdict) {
 }
 
 TEST(StressCheckBlock, UnlimitedOrUncomputedCalculatedSpacingPrintsADash) {
-    for (float calc : {0.0f, -1.0f}) {
+    for (float calc : {0.0f, -1.0f, 562.5f}) {
         DesignModel m = workedSectionDesign();
         m.CalcSpacing[SectionPart::B] = calc;
+        // A spacing left from another bar when none is chosen now.
+        if (calc > 0) m.BarArea[SectionPart::B] = 0;
         const auto b = printBlock(m, workedChoices(), SectionPart::B, 2);
         EXPECT_EQ(b->lines[4], u("                 配筋 D16-－@  -----> ∴ D16-250@  とする"));
     }

@@ -74,9 +74,9 @@ void printStressCheckBlock(PageSurface& s, const DesignModel& m, const SectionRe
     s.print();
 
     // The calculated spacing is shown cut down to whole millimetres; an
-    // unlimited or never computed spacing has no number.
+    // unlimited or never computed spacing (no bar chosen) has no number.
     const double calc = m.CalcSpacing[part];
-    const QString calcText = positiveFinite(calc) ? fmtD(std::floor(calc), "0") : none;
+    const QString calcText = positiveFinite(calc) && positiveFinite(m.BarArea[part]) ? fmtD(std::floor(calc), "0") : none;
     const QString designText = positiveFinite(spacing) ? fmt(spacing, "0") : none;
     s.print("                 配筋 ", m.BarName[part], "-", calcText, "@  -----> ∴ ", m.BarName[part], "-", designText,
             "@  とする");
