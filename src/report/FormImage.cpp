@@ -3,6 +3,7 @@
 #include "platform/formregistry.h"
 #include "report/Form1.h"
 #include "report/Form2.h"
+#include "report/Form6.h"
 #include "conditions/Form3.h"
 #include "stability/Form4.h"
 
@@ -39,6 +40,9 @@ void closePageViewers() {
     // Report order; the viewers of the later pages join this list.
     forms().discard<Form1>();
     forms().discard<Form2>();
+    forms().discard<Form6>();
 }
 
-bool anyPageViewerOpen() { return forms().exists<Form1>() || forms().exists<Form2>(); }
+bool anyPageViewerOpen() {
+    return forms().exists<Form1>() || forms().exists<Form2>() || forms().exists<Form6>();
+}
