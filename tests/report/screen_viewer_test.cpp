@@ -61,6 +61,19 @@ protected:
         m.CurrentScreen = 1;
     }
 
+    // Sizes the main window so that its client area, where the open viewer
+    // stands, is the viewer's designed size: 10920 x 7350 twips below the
+    // viewer's menu bar.
+    void clientAreaAtDesignSize(PageViewer& v) {
+        const QSize want(twipsToPixels(PageViewer::kWindowWidth),
+                         twipsToPixels(PageViewer::kWindowHeight) + v.MenuBar->sizeHint().height());
+        for (int i = 0; i < 3 && main->mdiArea()->viewport()->size() != want; ++i) {
+            main->resize(main->size() + want - main->mdiArea()->viewport()->size());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(main->mdiArea()->viewport()->size(), want);
+    }
+
     static QString pictures() {
         const QString dir = rctest::buildDir() + QStringLiteral("/pictures/");
         QDir().mkpath(dir);
@@ -117,6 +130,7 @@ TEST_F(PrintImage, ScrollBarsSpanTheA4SheetBeyondTheFrame) {
     designConditionsWithResult();
     main->FileImage();
     Form1& v = forms().get<Form1>();
+    clientAreaAtDesignSize(v);
 
     EXPECT_EQ(v.VScroll1->minimum(), 0);
     EXPECT_EQ(v.VScroll1->value(), 0);
