@@ -229,6 +229,8 @@ PageViewer::PageViewer(const PageViewerOptions& options) : m_options(options) {
     connect(VScroll1, &QScrollBar::valueChanged, this, &PageViewer::VScroll1_Change);
 
     sizeCanvasToSheet();
+    Picture1->installEventFilter(this);
+    Picture2->installEventFilter(this);
     const int menuHeight = MenuBar->sizeHint().height();
     setClientSizeTwips(kWindowWidth, kWindowHeight + pixelsToTwips(menuHeight));
     layoutBody();
@@ -264,7 +266,13 @@ void PageViewer::fitToClientArea() {
 }
 
 bool PageViewer::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Resize && !m_unloaded)
+    // The wheel anywhere over the page scrolls it.
+    if (e->type() == QEvent::Wheel && (watched == Picture1 || watched == Picture2)) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    // The main window's client area changed size.
+    if (e->type() == QEvent::Resize && watched != Picture1 && watched != Picture2 && !m_unloaded)
         fitToClientArea();
     return VbForm::eventFilter(watched, e);
 }
