@@ -17,6 +17,8 @@
 //   v.Move(0, 0); v.Show(); v.Picture2->Cls();
 //   ... run the page's writers ...
 //   v.Men_Cls->trigger();                     // closes every viewer, shows the toolbar
+//
+// The canvas is sized from reportPageGeometry() (the default printer, or A4).
 #pragma once
 #include "platform/formregistry.h"
 #include "report/page_surface.h"
@@ -94,6 +96,9 @@ public:
     void Show();
     void Hide();
 
+    // A viewer that adds to these calls the viewer's own first: Form_Load
+    // sizes it to the client area, Form_Unload of the last viewer open gives
+    // the input screens back.
     void Form_Load() override;
     bool Form_QueryUnload() override;
     void Form_Unload() override;
