@@ -70,9 +70,14 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     const double tk = mo ? double(k.deg) : 0.0;
     if (mo && std::fabs(double(delta) + theta + tk) >= 90.0) return refuse(ConditionsInput::SeismicCoefficients);
 
+    // Sines and cosines are stored with plain rounding; what can grow past
+    // single precision (a vertical coefficient far below 0, KA over a
+    // vanishing cosine) goes through the checked store.
+    SingleStore st;
     std::array<float, 8> t{};
     const double c1 = cosDeg(double(phi) - theta - tk);
-    t[0] = mo ? f32((1.0 - double(m.SeismicCoeffKv)) * c1 * c1) : f32(c1 * c1);
+    t[0] = mo ? st((1.0 - double(m.SeismicCoeffKv)) * c1 * c1) : f32(c1 * c1);
+    if (st.outOfRange()) return refuse(ConditionsInput::SeismicCoefficients);
     const double c2 = cosDeg(theta);
     t[1] = f32(c2 * c2);
     t[2] = f32(cosDeg(double(delta) + theta + tk));
@@ -83,6 +88,9 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     t[5] = f32(cosDeg(double(delta) + theta + tk));
     t[6] = f32(cosDeg(std::fabs(double(theta) - beta)));
     if (mo) t[7] = f32(cosDeg(tk));
+    // An absurd Kh takes θk to 90 degrees or, in single precision, past it:
+    // cos θk is then no divisor (a negative one would give a negative KA).
+    if (mo && !(t[7] > 0.0f)) return refuse(ConditionsInput::SeismicCoefficients);
 
     // T6 and T7 are positive here, so the root has no value only when T5·T4
     // is negative; a zero T5 (slope past the friction angle) leaves R = 0
@@ -92,9 +100,9 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
 
     const double r = std::sqrt(underRoot);
     const double onePlusR2 = (1.0 + r) * (1.0 + r);
-    const double ka = mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
-                         : t[0] / (double(t[1]) * t[2] * onePlusR2);
-    if (!fitsSingle(ka)) return refuse(ConditionsInput::WallFriction);
+    const float ka = st(mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
+                           : t[0] / (double(t[1]) * t[2] * onePlusR2));
+    if (st.outOfRange()) return refuse(ConditionsInput::WallFriction);
 
     if (needsAngle) {
         m.SeismicAngleRad = k.rad;
@@ -102,7 +110,7 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     }
     for (int i = 0; i < 7; ++i) m.KATerms[i] = t[i];
     if (mo) m.KATerms[7] = t[7];
-    m.ActiveEarthPressureCoeff = f32(ka);
+    m.ActiveEarthPressureCoeff = ka;
     return {formula, ConditionsInput::None};
 }
 
@@ -122,12 +130,20 @@ WallFrictionOutcome computeSeismicWallFriction(DesignModel& m) {
     }
     if (sinDelta <= -1.0f) return {Result::NotComputable, ConditionsInput::BackfillSlope};
 
-    m.SeismicDeltaSinDelta = sinDelta;
+    // Angles and sines are bounded; tan δ divides by 1 − sin φ · cos(…),
+    // which only φ close to 90 degrees brings near 0: it goes through the
+    // checked store, and the model keeps its values when it overflows.
     const double s = sinDelta;
-    m.SeismicDeltaAngleRad = f32(std::atan(s / std::sqrt(1.0 - s * s)));
-    m.SeismicDeltaAngleDeg = f32(radToDeg(m.SeismicDeltaAngleRad));
-    const double a = double(m.SeismicDeltaAngleDeg) + tk - beta;
-    m.SeismicDeltaTan = f32(sinPhi * sinDeg(a) / (1.0 - sinPhi * cosDeg(a)));
+    const float deltaAngleRad = f32(std::atan(s / std::sqrt(1.0 - s * s)));
+    const float deltaAngleDeg = f32(radToDeg(deltaAngleRad));
+    const double a = double(deltaAngleDeg) + tk - beta;
+    SingleStore st;
+    const float tanDelta = st(sinPhi * sinDeg(a) / (1.0 - sinPhi * cosDeg(a)));
+    if (st.outOfRange()) return {Result::NotComputable, ConditionsInput::BackfillFriction};
+    m.SeismicDeltaSinDelta = sinDelta;
+    m.SeismicDeltaAngleRad = deltaAngleRad;
+    m.SeismicDeltaAngleDeg = deltaAngleDeg;
+    m.SeismicDeltaTan = tanDelta;
     m.SeismicDeltaRad = f32(std::atan(double(m.SeismicDeltaTan)));
     m.WallFrictionAngleStability = f32(radToDeg(m.SeismicDeltaRad));
     return {Result::Formula, ConditionsInput::None};

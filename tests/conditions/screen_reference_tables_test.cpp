@@ -5,10 +5,13 @@
 #include "conditions/Form23.h"
 #include "conditions/Form3.h"
 #include "conditions/Form9.h"
+#include "model/DesignModel.h"
+#include "stability/Form4.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
@@ -147,6 +150,40 @@ TEST_P(ReferenceTableClose, RestoresMenusAndToolbar) {
     EXPECT_TRUE(mw.toolbarVisible());
     EXPECT_FALSE(mw.toolbarButtonEnabled(3));   // buttons keep their own states
     EXPECT_TRUE(mw.toolbarButtonEnabled(1));
+    forms().discardAll();
+    FormRegistry::flushDiscarded();
+}
+
+// A table opened over the wall-dimension screen and closed again leaves that
+// screen on show and current, whichever way the table is closed.
+TEST_P(ReferenceTableClose, KeepsTheScreenThatWasActive) {
+    const CloseCase& c = GetParam();
+    MDIForm1 mw;
+    mw.show();
+    forms().setMdiArea(mw.mdiArea());
+    Form3& f3 = forms().get<Form3>();
+    if (c.standard == DesignStandard::Road)
+        f3.opt_D->setValue(true);
+    else if (c.standard == DesignStandard::Building)
+        f3.opt_T->setValue(true);
+    f3.Show();
+    Form4& f4 = forms().get<Form4>();
+    f4.Show();
+    ASSERT_EQ(designModel().CurrentScreen, TaggedValue(2));
+
+    mw.Men_S_Click();
+    VbForm& table = c.road() ? static_cast<VbForm&>(forms().get<Form9>()) : forms().get<Form10>();
+    if (c.byCloseBox)
+        table.subWindow()->close();
+    else
+        (c.road() ? forms().get<Form9>().cmd1 : forms().get<Form10>().cmd1)->click();
+    FormRegistry::flushDiscarded();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(f4.Visible());
+    EXPECT_EQ(designModel().CurrentScreen, TaggedValue(2));
+    EXPECT_EQ(forms().activeForm(), &f4);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), f4.subWindow());
     forms().discardAll();
     FormRegistry::flushDiscarded();
 }
