@@ -70,14 +70,12 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     const double tk = mo ? double(k.deg) : 0.0;
     if (mo && std::fabs(double(delta) + theta + tk) >= 90.0) return refuse(ConditionsInput::SeismicCoefficients);
 
-    // Sines and cosines are stored with plain rounding; what can grow past
-    // single precision (a vertical coefficient far below 0, KA over a
-    // vanishing cosine) goes through the checked store.
-    SingleStore st;
+    // The terms are stored with plain rounding: sines and cosines, and
+    // (1 − Kv)·cos², at most 1 + |Kv| for a Kv single precision holds. KA,
+    // a quotient, goes through the checked store.
     std::array<float, 8> t{};
     const double c1 = cosDeg(double(phi) - theta - tk);
-    t[0] = mo ? st((1.0 - double(m.SeismicCoeffKv)) * c1 * c1) : f32(c1 * c1);
-    if (st.outOfRange()) return refuse(ConditionsInput::SeismicCoefficients);
+    t[0] = mo ? f32((1.0 - double(m.SeismicCoeffKv)) * c1 * c1) : f32(c1 * c1);
     const double c2 = cosDeg(theta);
     t[1] = f32(c2 * c2);
     t[2] = f32(cosDeg(double(delta) + theta + tk));
@@ -100,6 +98,7 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
 
     const double r = std::sqrt(underRoot);
     const double onePlusR2 = (1.0 + r) * (1.0 + r);
+    SingleStore st;
     const float ka = st(mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
                            : t[0] / (double(t[1]) * t[2] * onePlusR2));
     if (st.outOfRange()) return refuse(ConditionsInput::WallFriction);
@@ -130,20 +129,16 @@ WallFrictionOutcome computeSeismicWallFriction(DesignModel& m) {
     }
     if (sinDelta <= -1.0f) return {Result::NotComputable, ConditionsInput::BackfillSlope};
 
-    // Angles and sines are bounded; tan δ divides by 1 − sin φ · cos(…),
-    // which only φ close to 90 degrees brings near 0: it goes through the
-    // checked store, and the model keeps its values when it overflows.
-    const double s = sinDelta;
-    const float deltaAngleRad = f32(std::atan(s / std::sqrt(1.0 - s * s)));
-    const float deltaAngleDeg = f32(radToDeg(deltaAngleRad));
-    const double a = double(deltaAngleDeg) + tk - beta;
-    SingleStore st;
-    const float tanDelta = st(sinPhi * sinDeg(a) / (1.0 - sinPhi * cosDeg(a)));
-    if (st.outOfRange()) return {Result::NotComputable, ConditionsInput::BackfillFriction};
+    // Every step is in range: angles and sines, and tan δ, whose divisor
+    // 1 − sin φ · cos(…) is at least 1 − sin φ, above 8e-13 for the largest
+    // φ below 90 (the angle converts with 3.14159, short of π/2), so tan δ
+    // stays below 2e12.
     m.SeismicDeltaSinDelta = sinDelta;
-    m.SeismicDeltaAngleRad = deltaAngleRad;
-    m.SeismicDeltaAngleDeg = deltaAngleDeg;
-    m.SeismicDeltaTan = tanDelta;
+    const double s = sinDelta;
+    m.SeismicDeltaAngleRad = f32(std::atan(s / std::sqrt(1.0 - s * s)));
+    m.SeismicDeltaAngleDeg = f32(radToDeg(m.SeismicDeltaAngleRad));
+    const double a = double(m.SeismicDeltaAngleDeg) + tk - beta;
+    m.SeismicDeltaTan = f32(sinPhi * sinDeg(a) / (1.0 - sinPhi * cosDeg(a)));
     m.SeismicDeltaRad = f32(std::atan(double(m.SeismicDeltaTan)));
     m.WallFrictionAngleStability = f32(radToDeg(m.SeismicDeltaRad));
     return {Result::Formula, ConditionsInput::None};

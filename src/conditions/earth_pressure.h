@@ -53,8 +53,7 @@ struct EarthPressureOutcome {
 // - |δ + θ| at 90 degrees or more: WallFriction;
 // - |δ + θ + θk| at 90 degrees or more while δ + θ alone is fine: SeismicCoefficients;
 // - Mononobe-Okabe with cos θk at or below 0 (an absurd Kh taking θk to 90
-//   degrees or, in single precision, past it), or with (1 − Kv)·cos² beyond
-//   single precision: SeismicCoefficients;
+//   degrees or, in single precision, past it): SeismicCoefficients;
 // - a negative product under the square root: WallFriction when sin(φ + δ)
 //   is negative, BackfillSlope when sin|φ − β (− θk)| is;
 // - KA beyond single precision (a cosine in the denominator too close to 0): WallFriction.
@@ -84,7 +83,6 @@ struct WallFrictionOutcome {
 //   steps are not touched (FrictionAngle), as when β + θk ≥ φ.
 // - φ at 0 or below, or at 90 and above (sin φ cannot divide): BackfillFriction.
 // - sin Δ at −1 or below (a backfill falling away more steeply than φ allows): BackfillSlope.
-// - tan δ beyond single precision (φ within rounding of 90 degrees): BackfillFriction.
 WallFrictionOutcome computeSeismicWallFriction(DesignModel& m);
 
 // The whole computation behind the seismic wall-friction button (Form3.cmd7),

@@ -103,6 +103,19 @@ TEST_F(Form3Design, GateWithEmptyKaSwitchesToDirectEntry) {
     EXPECT_EQ(reportLines().filter("直接入力 KA=0.35").size(), 1);
 }
 
+// Under the foundation soil list come φB, the cohesion frame and the base
+// friction frame, in this order and clear of each other.
+TEST_F(Form3Screen, FoundationColumnReadsSoilFrictionCohesionBaseFriction) {
+    Form3& f = form();
+    const auto top = [&f](QWidget* w) { return w->mapTo(&f, QPoint(0, 0)).y(); };
+    const auto bottom = [&](QWidget* w) { return top(w) + w->height(); };
+    EXPECT_LE(bottom(f.cbo2), top(f.Text11));
+    EXPECT_LE(bottom(f.Text11), top(f.Frame2));
+    EXPECT_LE(bottom(f.Frame2), top(f.Frame3));
+    EXPECT_LE(bottom(f.Frame3), top(f.Frame4));
+    EXPECT_NEAR(f.Label46->geometry().center().y(), f.Text11->geometry().center().y(), 3);
+}
+
 // ---- the design standard ----------------------------------------------------------
 
 struct StandardCaptions {

@@ -12,6 +12,8 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,35 @@ TEST_F(ReferenceTables, BuildingTablesHoldTheirTexts) {
     EXPECT_GT(second->geometry().y(), f.Heading->geometry().y());
     EXPECT_EQ(second->geometry().y(), third->geometry().y());
     EXPECT_GT(third->geometry().x(), second->geometry().x());
+}
+
+// The number columns of the building tables line up their digits: the
+// fixed-pitch font, right-aligned in one block per column that sits inside
+// the column's cells; a shorter number keeps its leading blanks.
+TEST_F(ReferenceTables, BuildingTableNumbersLineUp) {
+    Form10& f = forms().get<Form10>();
+    const std::vector<std::vector<const char*>> columns = {
+        {"---", "18", "17", "16"}, {"0.35", "0.40", "0.50"}, {"0.5", "0.4", "0.3"},
+        {"1000", " 500", " 300", " 200", "  50", " 100", "  20"}, {"35", "30", "24", " 0"},
+        {"18.0", "17.5", "16.0", "17.0"}};
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.front());
+        VbLabel* first = f.findText(QString::fromUtf8(column.front()));
+        ASSERT_TRUE(first);
+        for (const char* t : column) {
+            VbLabel* l = f.findText(QString::fromUtf8(t));
+            ASSERT_TRUE(l) << t;
+            EXPECT_TRUE(QFontInfo(l->font()).fixedPitch()) << t;
+            EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << t;
+            EXPECT_EQ(l->geometry().right(), first->geometry().right()) << t;
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->contentsRect().width()) << t;
+        }
+    }
+    // Each block inside its cells: the bearing column spans 1920..4020 twips.
+    VbLabel* bearing = f.findText("1000");
+    EXPECT_GE(bearing->geometry().left(), twipsToPixels(120 + 1800));
+    EXPECT_LE(bearing->geometry().right(), twipsToPixels(120 + 1800 + 2100));
+    EXPECT_NEAR(bearing->geometry().center().x(), twipsToPixels(120 + 1800 + 2100 / 2.0), 2);
 }
 
 TEST_F(ReferenceTables, SurchargeNoteHidesAndKeepsItsText) {
