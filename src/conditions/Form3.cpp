@@ -794,7 +794,8 @@ void Form3::cmd3_Click() {
     if (isMissingNumber(Text10)) return showInputError(kDeltaMissing, Text10);
     if (isMissingNumber(Text12)) return showInputError(kDeltaMissing, Text12);
     if (cbo2->Text().isEmpty()) return showInputError(QStringLiteral("土質を入力してください。"), cbo2);
-    // A failed check leaves the source of KA as it is.
+    // These two checks leave the source of KA as it is: a computed KA in
+    // the box must not pass for a typed one.
     if (isMissingNumber(Text14)) return showInputError(QStringLiteral("土の粘着力を入力してください。"), Text14);
     if (isMissingNumber(Text11)) return showInputError(frictionPrompt(), Text11);
     if (isMissingNumber(Text9)) {
@@ -807,8 +808,8 @@ void Form3::cmd3_Click() {
         const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
         if (Text15->Locked())
             return showInputError(msg, cmd6);   // only a computed KA is admitted
-        // The box is empty, so no computed value is relabelled: KA is typed
-        // from here on.
+        // The box holds no usable KA, so nothing computed is relabelled: KA
+        // is typed from here on.
         Text15->setBorder(true);
         opt1->setValue(true);
         return showInputError(msg, Text15);

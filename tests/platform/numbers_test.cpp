@@ -71,3 +71,26 @@ TEST(Angles, ConvertWithTheEngineersPi) {
     EXPECT_DOUBLE_EQ(degToRad(180.0), 3.14159);
     EXPECT_DOUBLE_EQ(radToDeg(3.14159), 180.0);
 }
+
+// The checked store: what single precision holds is stored (rounded), what
+// it cannot hold is stored as 0 and remembered until reset.
+TEST(SingleStore, OverflowIsAnOutcomeNeverAnInfinity) {
+    SingleStore st;
+    EXPECT_EQ(st(0.1), 0.1f);
+    EXPECT_EQ(st(double(FLT_MAX)), FLT_MAX);
+    EXPECT_EQ(st.checked(1e30), 1e30);
+    EXPECT_FALSE(st.outOfRange());
+    for (double v : {1e39, -1e39, double(INFINITY), std::nan("")}) {
+        SingleStore s;
+        EXPECT_EQ(s(v), 0.0f) << v;
+        EXPECT_TRUE(s.outOfRange()) << v;
+        SingleStore k;
+        EXPECT_EQ(k.checked(v), 0.0) << v;
+        EXPECT_TRUE(k.outOfRange()) << v;
+    }
+    st(2e38 * 2.0);
+    EXPECT_EQ(st(1.5), 1.5f);   // a later store in range leaves the outcome standing
+    EXPECT_TRUE(st.outOfRange());
+    st.reset();
+    EXPECT_FALSE(st.outOfRange());
+}
