@@ -69,20 +69,74 @@ MS triangleAtFreeEnd(double l, double loaded, double v) {
 
 }  // namespace
 
+namespace {
+// 10^n for the exponents a float can have, exactly as pow gives them.
+double pow10(int n) {
+    static const auto table = [] {
+        std::array<double, 121> t{};
+        for (int i = 0; i < 121; ++i) t[i] = std::pow(10.0, i - 60);
+        return t;
+    }();
+    return (n >= -60 && n <= 60) ? table[n + 60] : std::pow(10.0, n);
+}
+}  // namespace
+
 float shownWithThreeDecimals(float v) {
     // The screen shows the value's seven significant digits rounded half away
-    // from zero to three decimals ("0.000"); this is the number that text reads
-    // as, without going through the text.
-    if (!std::isfinite(v)) return 0.0f;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e", double(v));
-    const double seven = std::strtod(buf, nullptr);   // the seven significant digits
-    const double x = std::fabs(seven) * 1000.0;
-    // x carries at most seven significant digits: a tie sits exactly at .5,
-    // which binary arithmetic may leave a hair below.
-    const double r = std::floor(x + 0.5 + 1e-9 * std::max(1.0, x));
-    const double shown = (seven < 0 ? -r : r) / 1000.0;
-    return f32(shown == 0.0 ? 0.0 : shown);
+    // from zero to three decimals ("0.000"); this is the number that text
+    // reads as, worked out on the digits without going through the text.
+    if (!std::isfinite(v) || v == 0.0f) return 0.0f;
+    const double a = std::fabs(double(v));
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    // The seven significant digits D, value = D · 10^(e − 6).
+    double scaled = a * pow10(6 - e);
+    if (scaled >= 9999999.5) {
+        ++e;
+        scaled = a * pow10(6 - e);
+    } else if (scaled < 999999.5) {
+        --e;
+        scaled = a * pow10(6 - e);
+    }
+    long long D = 0;
+    const double frac = scaled - std::floor(scaled);
+    if (std::fabs(frac - 0.5) < 1e-4) {
+        // Near a tie the binary product may round either way: take the
+        // digits the formatter takes.
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6e", a);
+        const double seven = std::strtod(buf, nullptr);
+        e = static_cast<int>(std::floor(std::log10(seven)));
+        D = std::llround(seven * pow10(6 - e));
+        if (D >= 10000000) {
+            ++e;
+            D = std::llround(seven * pow10(6 - e));
+        }
+    } else {
+        D = std::llround(scaled);
+        if (D >= 10000000) {   // 9999999.6 rounds up into the next decade
+            D /= 10;
+            ++e;
+        }
+    }
+    double shown = 0.0;
+    if (e >= 6) {
+        shown = double(D) * pow10(e - 6);
+    } else if (e >= 3) {
+        shown = double(D) / pow10(6 - e);
+    } else {
+        // Drop the digits past the third decimal, half away from zero.
+        const int k = 3 - e;
+        long long q = 0;
+        if (k <= 7) {
+            long long p10 = 1;
+            for (int i = 0; i < k; ++i) p10 *= 10;
+            q = D / p10;
+            if ((D % p10) * 2 >= p10) ++q;
+        }
+        shown = double(q) / 1000.0;
+    }
+    if (shown == 0.0) return 0.0f;
+    return f32(v < 0.0f ? -shown : shown);
 }
 
 bool sectionPartPresent(const DesignModel& m, SectionPart p) {
@@ -294,13 +348,15 @@ struct ForceContext {
     const SectionChoices& c;
     SingleStore& st;
     double cosTD() const { return cosDeg(double(m.StemBackAngle) + m.WallFrictionAngleSection); }
+    // c = cos(θ + δ), once per part.
+    double cosine = cosTD();
 };
 
 // The surcharge thrust, with the 5 kN/m2 deduction floored at 0.
 double surchargeThrust(const ForceContext& x, double depth) {
     const DesignModel& m = x.m;
-    if (!x.c.deductFiveFromSurcharge) return depth * (double(m.BackSurcharge) * m.SectionKA) * x.cosTD();
-    const double v = depth * ((double(m.BackSurcharge) - 5.0) * m.SectionKA) * x.cosTD();
+    if (!x.c.deductFiveFromSurcharge) return depth * (double(m.BackSurcharge) * m.SectionKA) * x.cosine;
+    const double v = depth * ((double(m.BackSurcharge) - 5.0) * m.SectionKA) * x.cosine;
     return v <= 0.0 ? 0.0 : v;
 }
 
@@ -309,7 +365,7 @@ void forcesA(ForceContext& x, double hi) {
     SingleStore& st = x.st;
     const double hs = m.StemProjection, Hb = m.BackfillAboveBase, h = hs + Hb;
     const double ks = m.SectionKA, gs = m.BackfillUnitWeight, gc = m.ConcreteUnitWeight;
-    const double cth = x.cosTD();
+    const double cth = x.cosine;
     // Depth of section A below the back ground surface; a stem standing
     // higher out of the ground than it is buried has none.
     const double y = std::max(h / 2.0 - hs, 0.0);
@@ -373,7 +429,7 @@ void forcesB(ForceContext& x, double hi) {
     const double ks = m.SectionKA, gs = m.BackfillUnitWeight, gc = m.ConcreteUnitWeight;
     const double D0 = m.BaseThickness;
 
-    m.StemEarthThrustB = st(Hb * Hb * 0.5 * ks * gs * x.cosTD());
+    m.StemEarthThrustB = st(Hb * Hb * 0.5 * ks * gs * x.cosine);
     m.StemSurchargeThrustB = st(surchargeThrust(x, Hb));
     const double PB = m.StemEarthThrustB, dPB = m.StemSurchargeThrustB;
 
@@ -583,7 +639,7 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
         m.BarPerimeter[p] = 0.0f;
         return refuse(SectionQuantity::NoBar);
     }
-    m.BarName[p] = bar->Name();
+    if (m.BarName[p] != QLatin1StringView(bar->name)) m.BarName[p] = bar->Name();
     m.BarArea[p] = bar->area;
     m.BarPerimeter[p] = bar->perimeter;
     m.SectionBarOffset[p] = st(double(m.SectionCover[p]) + bar->increment);

@@ -128,3 +128,21 @@ TEST(SectionStress, KeptValuesAreTheNumbersTheScreenShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SectionStress, KeptValuesMatchTheTextOverManyValues) {
+    // A sweep over magnitudes and digits, ties included.
+    unsigned seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double mantissa = 1.0 + (seed % 9000000u) / 1000000.0;
+        const int exponent = static_cast<int>((seed >> 8) % 12u) - 6;
+        float v = f32(mantissa * std::pow(10.0, exponent));
+        if (i % 3 == 0) v = f32(std::round(v * 10000.0) / 10000.0 + 0.0005);
+        if (i % 7 == 0) v = -v;
+        ASSERT_EQ(shownWithThreeDecimals(v), f32(leadingNumber(formatNumber(v, QStringLiteral("0.000"))))) << v;
+    }
+}
+
+}  // namespace
