@@ -64,25 +64,25 @@ void Form7::buildControls() {
     cmd5 = button(QStringLiteral("計算する"), 4370, 240, 950, 360, Frame1);
 
     // ---- table ---------------------------------------------------------------------------------
-    const double xGroup = 120, xCaption = 950, xBar = 2050, xCover = 3350, xCalc = 4050, xDesign = 4800,
-                 xConcrete = 5650, xSteel = 6700, xShear = 7850, xVerdict = 8950;
+    const double xGroup = 120, xCaption = 950, xBar = 1850, xCover = 3000, xCalc = 4150, xDesign = 4850,
+                 xConcrete = 5850, xSteel = 6950, xShear = 8050, xVerdict = 9250;
     label(QStringLiteral("部　分"), xGroup, 900, 800);
-    label(QStringLiteral("計算箇所"), xCaption, 900, 1000);
-    label(QStringLiteral("鉄筋の種類"), xBar, 900, 1200);
-    label(QStringLiteral("鉄筋かぶり厚"), xCover - 100, 780, 1250);
-    label(QStringLiteral("(mm)"), xCover - 100, 1040, 450);
-    cmd6 = button(QStringLiteral("変更"), xCover + 350, 1000, 520, 300);
-    label(QStringLiteral("鉄筋の間隔"), xCalc + 300, 780, 1100);
-    label(QStringLiteral("計算"), xCalc + 100, 1040, 450);
-    label(QStringLiteral("設計"), xDesign + 100, 1040, 450);
-    label(QStringLiteral("(mm)"), xDesign + 600, 1040, 450);
-    label(QStringLiteral("圧  縮応力度"), xConcrete, 780, 1050);
-    label(QStringLiteral("σc(N/mm2)"), xConcrete, 1040, 1050);
+    label(QStringLiteral("計算箇所"), xCaption, 900, 900);
+    label(QStringLiteral("鉄筋の種類"), xBar + 100, 900, 1050);
+    label(QStringLiteral("鉄筋かぶり厚"), xCover, 780, 1120);
+    label(QStringLiteral("(mm)"), xCover, 1060, 450);
+    cmd6 = button(QStringLiteral("変更"), xCover + 480, 1010, 560, 300);
+    label(QStringLiteral("鉄筋の間隔"), xCalc + 250, 780, 1000);
+    label(QStringLiteral("計算"), xCalc + 150, 1060, 400);
+    label(QStringLiteral("設計"), xDesign + 100, 1060, 400);
+    label(QStringLiteral("(mm)"), xDesign + 480, 1060, 400);
+    label(QStringLiteral("圧  縮応力度"), xConcrete, 780, 1100);
+    label(QStringLiteral("σc(N/mm2)"), xConcrete, 1060, 1100);
     label(QStringLiteral("引  張応力度"), xSteel, 780, 1100);
-    label(QStringLiteral("σs(N/mm2)"), xSteel, 1040, 1100);
-    label(QStringLiteral("せん断応力度"), xShear, 780, 1100);
-    label(QStringLiteral("τc(N/mm2)"), xShear, 1040, 1100);
-    label(QStringLiteral("判定"), xVerdict + 100, 900, 600);
+    label(QStringLiteral("σs(N/mm2)"), xSteel, 1060, 1100);
+    label(QStringLiteral("せん断応力度"), xShear, 780, 1150);
+    label(QStringLiteral("τc(N/mm2)"), xShear, 1060, 1100);
+    label(QStringLiteral("判定"), xVerdict + 150, 900, 500);
 
     const double y0 = 1400, dy = 370;
     label(QStringLiteral("た て 壁"), xGroup, y0 + dy / 2, 800);
@@ -103,19 +103,19 @@ void Form7::buildControls() {
     VbLabel** verdicts[] = {&lbl19, &lbl20, &lbl21, &lbl22, &lbl23, &lbl24, &lbl_t4};
     for (int i = 0; i < kSectionPartCount; ++i) {
         const double y = y0 + i * dy;
-        *captionLabels[i] = label(QString::fromUtf8(captions[i]), xCaption, y + 30, 1000);
+        *captionLabels[i] = label(QString::fromUtf8(captions[i]), xCaption, y + 30, 900);
         auto* c = new VbComboBox(this);
-        c->setGeometry(twipsRect(xBar, y, 1200, 300));
+        c->setGeometry(twipsRect(xBar, y, 1100, 300));
         *bars[i] = c;
-        *covers[i] = label(QStringLiteral("60"), xCover + 100, y + 30, 450);
+        *covers[i] = label(QStringLiteral("60"), xCover + 100, y + 30, 400);
         (*covers[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        *calcs[i] = label(QString(), xCalc, y + 30, 650);
+        *calcs[i] = label(QString(), xCalc, y + 30, 600);
         (*calcs[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *designs[i] = box(xDesign, y, 650);
         *concrete[i] = label(QString(), xConcrete, y + 30, 950);
-        *steel[i] = label(QString(), xSteel, y + 30, 1050);
+        *steel[i] = label(QString(), xSteel, y + 30, 950);
         *shear[i] = label(QString(), xShear, y + 30, 950);
-        *verdicts[i] = label(QString(), xVerdict + 100, y + 30, 600);
+        *verdicts[i] = label(QString(), xVerdict + 150, y + 30, 600);
         for (VbLabel* l : {*concrete[i], *steel[i], *shear[i]})
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
