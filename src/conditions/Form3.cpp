@@ -561,7 +561,10 @@ void Form3::cmd1_Click() {
     Text15->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
-    // The section-design KA modes are cleared here once that screen exists.
+    if (Form7* f7 = forms().ifExists<Form7>()) {
+        f7->opt1->setValue(false);
+        f7->opt2->setValue(false);
+    }
     Label11->hide();
     Label12->hide();
     Text13->hide();
@@ -582,7 +585,10 @@ void Form3::cmd2_Click() {
     Text15->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
-    // The section-design KA modes are cleared here once that screen exists.
+    if (Form7* f7 = forms().ifExists<Form7>()) {
+        f7->opt1->setValue(false);
+        f7->opt2->setValue(false);
+    }
     Label11->show();
     Label12->show();
     Text13->show();

@@ -140,10 +140,12 @@ public:
     // The section coefficient into the KA box ("0.000", no border); refused:
     // the box is left empty and the engineer is told why (when `tell`).
     SectionKaOutcome Doatu(bool tell = true);
-    // The guard for an empty KA box: message and focus. True when empty.
-    bool Tyuui();
-    // The part procedures cmd_r1..cmd_r7.
-    void cmd_r(SectionPart p);
+    // The guard for an empty KA box: message and focus (when `tell`). True
+    // when empty.
+    bool Tyuui(bool tell = true);
+    // The part procedures cmd_r1..cmd_r7. Without `tell` (replaying a design
+    // with nobody at the keyboard) a refusal shows no message.
+    void cmd_r(SectionPart p, bool tell = true);
     void cmd_r1() { cmd_r(A); }
     void cmd_r2() { cmd_r(B); }
     void cmd_r3() { cmd_r(C); }
@@ -196,7 +198,7 @@ private:
     // What "直接入力" and "計算する" withdraw.
     void newCoefficientMode();
     void enterFromSpacing(SectionPart p);
-    void refusePart(SectionPart p, SectionQuantity q);
+    void refusePart(SectionPart p, SectionQuantity q, bool tell);
     void prepareSurchargeInertia();
     void prepareRows();
     void carryOverCoefficient();

@@ -96,24 +96,24 @@ SectionKaOutcome Form7::Doatu(bool tell) {
     return out;
 }
 
-bool Form7::Tyuui() {
+bool Form7::Tyuui(bool tell) {
     if (!Text7->Text().isEmpty()) return false;
-    showInputError(kKaMissingForBar, Text7);
+    if (tell) showInputError(kKaMissingForBar, Text7);
     return true;
 }
 
-void Form7::refusePart(SectionPart p, SectionQuantity q) {
+void Form7::refusePart(SectionPart p, SectionQuantity q, bool tell) {
     const QString text = partRefusal(q);
     if (text.isEmpty()) return;
     // The bar cannot be used: it is taken back, so the stress check asks
     // for a bar type again.
     row(p).bar->setListIndex(-1);
-    showInputError(text, row(p).bar);
+    if (tell) showInputError(text, row(p).bar);
 }
 
-void Form7::cmd_r(SectionPart p) {
+void Form7::cmd_r(SectionPart p, bool tell) {
     const Row r = row(p);
-    if (Tyuui()) {
+    if (Tyuui(tell)) {
         r.bar->setListIndex(-1);
         return;
     }
@@ -140,7 +140,7 @@ void Form7::cmd_r(SectionPart p) {
     cmd7->setEnabled(false);
     chk1->setEnabled(false);
     withdrawSectionResult();
-    if (out.status == SectionPartOutcome::Status::Refused) refusePart(p, out.quantity);
+    if (out.status == SectionPartOutcome::Status::Refused) refusePart(p, out.quantity, tell);
 }
 
 // ---- stress check ----------------------------------------------------------------------------

@@ -74,7 +74,9 @@ TEST_F(Form7Screen, EachEditClearsWhatItOutdates) {
         EXPECT_EQ(!mw.toolbarButtonEnabled(5) && !mw.toolbarButtonEnabled(6) && !mw.toolbarButtonEnabled(3),
                   e.printWithdrawn);
         EXPECT_EQ(!f.cmd7->Enabled(), e.drawingDisabled);
-        if (e.cleared == Cleared::None) EXPECT_FALSE(resultsEmpty(B));
+        if (e.cleared == Cleared::None) {
+            EXPECT_FALSE(resultsEmpty(B));
+        }
     }
 }
 
@@ -160,7 +162,9 @@ TEST_F(Form7Screen, EnterMovesAlongTheSpacingsSkippingAbsentParts) {
         from->setFocus();
         enter(from);
         EXPECT_EQ(focus(), k.to(f));
-        if (auto* b = qobject_cast<VbTextBox*>(focus())) EXPECT_EQ(b->SelLength(), b->Text().size());
+        if (auto* b = qobject_cast<VbTextBox*>(focus())) {
+            EXPECT_EQ(b->SelLength(), b->Text().size());
+        }
         EXPECT_EQ(from->Text(), QStringLiteral("150"));   // Enter is swallowed
     }
 }
