@@ -207,6 +207,8 @@ void Form7::cmd1_Click() {
 void Form7::Ouryoku(SectionPart p) {
     DesignModel& m = designModel();
     const Row r = row(p);
+    // A part without a bar has nothing to check (a replayed design may hold one).
+    if (r.bar->ListIndex() < 0) return;
     const SectionStressOutcome out =
         checkSectionStress(m, p, readNumber(r.designSpacing->Text()), currentChoices());
     if (out.computed) {

@@ -197,3 +197,15 @@ TEST_F(Form7Screen, TickedSurchargeInertiaAsksForItsHeight) {
     EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_FLOAT_EQ(designModel().SectionSurchargeInertiaHeight, 2.5f);
 }
+
+TEST_F(Form7Screen, APartWithoutABarIsNotChecked) {
+    handOver();
+    Form7& f = f7();
+    fillParts();
+    f.Combo4->setListIndex(-1);   // as a replayed design without a bar for D
+    f.Ouryoku(D);
+    EXPECT_TRUE(resultsEmpty(D));
+    EXPECT_EQ(sh->beeps(), 0);
+    f.Ouryoku(C);
+    EXPECT_EQ(f.lbl21->Caption(), QStringLiteral("O.K"));
+}
