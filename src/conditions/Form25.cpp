@@ -2,9 +2,9 @@
 
 #include "conditions/seismic_coefficients.h"
 #include "model/DesignModel.h"
-#include "section/Form7.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "section/Form7.h"
 
 #include <QShowEvent>
 

@@ -67,9 +67,6 @@ MS triangleAtFreeEnd(double l, double loaded, double v) {
     return {s * ((l - loaded) + 2.0 * loaded / 3.0), s};
 }
 
-}  // namespace
-
-namespace {
 // 10^n for the exponents a float can have, exactly as pow gives them.
 double pow10(int n) {
     static const auto table = [] {
