@@ -9,6 +9,8 @@
 #include "conditions/Form3.h"
 #include "conditions/Form9.h"
 #include "report/FormImage.h"
+#include "section/Form22.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form26.h"
@@ -235,7 +237,7 @@ void MDIForm1::Men_FNew_Click() { FileNew(); }
 void MDIForm1::discardDesignForms() {
     forms().discard<Form3>();
     forms().discard<Form4>();
-    // The section-design screen is discarded here once it exists.
+    forms().discard<Form7>();
     forms().discard<Form14>();
     forms().discard<Form19>();
     forms().discard<Form26>();
@@ -252,6 +254,7 @@ void MDIForm1::FileNew() {
     discardDesignForms();
     forms().get<Form3>().cmd4->setEnabled(false);
     forms().discard<Form25>();
+    forms().discard<Form22>();
     Form3& f3 = forms().get<Form3>();
     f3.Move(0, 0);
     f3.Show();
@@ -297,6 +300,7 @@ void MDIForm1::Men_FCls_Click() {
         return;
     discardDesignForms();
     forms().discard<Form25>();
+    forms().discard<Form22>();
     withdrawResults();
     m_commonDialog1FileName.clear();
 }
