@@ -5,6 +5,7 @@
 #include "report/Form2.h"
 #include "report/Form6.h"
 #include "conditions/Form3.h"
+#include "section/Form7.h"
 #include "stability/Form4.h"
 
 bool openPrintImage() {
@@ -31,8 +32,11 @@ bool openPrintImage() {
         f4.JIJYUU();
         return true;
     }
-    // The section-design screen opens the section summary, which has no
-    // viewer yet. With no input screen nothing opens.
+    if (m.CurrentScreen == TaggedValue(3)) {
+        showSectionSummary(forms().get<Form7>().reportChoices());
+        return true;
+    }
+    // With no input screen nothing opens.
     return false;
 }
 

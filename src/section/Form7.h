@@ -16,11 +16,15 @@
 
 #include "platform/formregistry.h"
 #include "platform/vbcontrols.h"
+#include "report/pages/section_report_choices.h"
 #include "section/section_model.h"
 
 class Form7 : public VbForm {
     Q_OBJECT
 public:
+    // What the section-design chapter reads from this screen and the
+    // earlier ones when it is drawn (print image, print job).
+    SectionReportChoices reportChoices() const;
     Form7();
 
     void Form_Load() override;       // the seven bar-type lists filled, nothing chosen

@@ -17,10 +17,6 @@
 #include "model/DesignModel.h"
 #include "model/enums.h"
 
-// Whether the soil over the toe counts in the toe-slab loads (Form4.opt3
-// "計算に含む" / Form4.opt4 "計算に含まない"); None leaves W3 and W4 as they were.
-enum class FrontSoilRule { None, Counted, NotCounted };
-
 // Every choice the section design reads from an option button or a check box.
 struct SectionChoices {
     DesignStandard standard = DesignStandard::None;             // Form3.opt_T / opt_D

@@ -185,7 +185,7 @@ TEST_F(PrintImage, ClosingTheViewerOtherwiseLeavesTheToolbarHidden) {
 }
 
 TEST_F(PrintImage, WithoutAPageForTheScreenNothingOpensAndTheToolbarStaysAsItWas) {
-    for (int screen : {0, 3}) {
+    for (int screen : {0}) {
         for (bool toolbarShown : {true, false}) {
             SCOPED_TRACE(testing::Message() << "screen " << screen << " toolbar " << toolbarShown);
             designModel().CurrentScreen = screen;

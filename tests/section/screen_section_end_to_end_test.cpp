@@ -7,6 +7,7 @@
 #include "platform/formregistry.h"
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
+#include "report/Form6.h"
 #include "report/page_surface.h"
 #include "section/Form22.h"
 #include "section/Form7.h"
@@ -161,6 +162,22 @@ TEST_F(SectionEndToEnd, NewDesignToPassedStressCheckAndClose) {
     const QString dir = rctest::buildDir() + QStringLiteral("/pictures");
     QDir().mkpath(dir);
     EXPECT_TRUE(f7.grab().save(dir + QStringLiteral("/section_design_screen.png")));
+
+    // ---- print image from the section screen: the chapter's opening page ------------------
+    mw->Men_FImg->trigger();
+    ASSERT_TRUE(forms().exists<Form6>());
+    {
+        Form6& v = forms().get<Form6>();
+        EXPECT_EQ(designModel().PageTarget, &v.Picture2->surface());
+        const RecordedPage& page = v.Picture2->page();
+        EXPECT_NE(page.findPrint(QStringLiteral("            3－３ 断面の検討（常時）")), nullptr);
+        // The coefficient typed on this screen (its own KA box) is the one printed.
+        EXPECT_NE(page.findPrint(QStringLiteral("0.33")), nullptr);
+        v.Men_Cls->trigger();
+        FormRegistry::flushDiscarded();
+        EXPECT_FALSE(forms().exists<Form6>());
+        EXPECT_TRUE(mw->toolbarVisible());
+    }
 
     // ---- covers confirmed, then File>Close ------------------------------------------------
     sh->onNextModal<Form22>([](Form22& d) { d.cmd1->click(); });
