@@ -460,13 +460,13 @@ TEST(DoubleReinforcement, HaunchOnAWallOfNoHeightIsLeftOut) {
         EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2));
     for (const RecordedPrint& pr : p.prints)
         EXPECT_TRUE(std::isfinite(pr.x) && std::isfinite(pr.y));
-    // The same as without a haunch.
+    // The bars are those of the same wall without a haunch.
+    const RecordedPage withHaunch = doubleBars(m, c);
     m.HaunchWidth = 0;
     m.HaunchHeight = 0;
-    RecordingSurface plain;
-    writeReinforcementDrawing(plain, m, c);
-    EXPECT_EQ(p.lines.size(), plain.page().lines.size());
-    EXPECT_EQ(p.printedLines(), plain.page().printedLines());
+    const RecordedPage plain = doubleBars(m, c);
+    EXPECT_EQ(withHaunch.lines.size(), plain.lines.size());
+    EXPECT_EQ(withHaunch.printedLines(), plain.printedLines());
 }
 
 }  // namespace
