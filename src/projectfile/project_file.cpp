@@ -2,6 +2,7 @@
 
 #include "model/TaggedValue.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -430,7 +431,7 @@ ProjectFileReadResult parseProjectFile(const QByteArray& bytes) {
 
 ProjectFileReadResult readProjectFile(const QString& path) {
     ProjectFileReadResult r;
-    const QByteArray native = path.toLocal8Bit();
+    const QByteArray native = QFile::encodeName(path);
     // Non-blocking, so that opening a FIFO without a writer returns at once;
     // only a regular file is read.
     const int fd = path.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
