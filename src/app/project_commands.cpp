@@ -404,10 +404,16 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
             f3.Label12->hide();
             f3.Text13->hide();
             f3.cmd7->setEnabled(false);
+            f3.cmd4->setEnabled(false);   // no seismic coefficients in the normal case, as "常時" leaves it
         }
         if (f3.opt4->Value()) {
             f3.cmd4->setEnabled(true);
             f3.cmd7->setEnabled(true);
+            // The short-term rebar tension row holds a stored value: shown, as
+            // "地震時" shows it.
+            f3.Label11->show();
+            f3.Label12->show();
+            f3.Text13->show();
         }
         Form25& f25 = forms().get<Form25>();
         if (f25.opt_K1->Value() || f25.opt_D1->Value() || m.BackfillSlopeAngle != 0.0f) {

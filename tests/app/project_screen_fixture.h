@@ -235,6 +235,13 @@ protected:
         for (VbTextBox* b : {f3.Text1, f3.Text9, f3.Text10, f3.Text14, f3.Text15})
             s.conditions << b->Text();
         s.conditions << f3.cbo1->Text() << f3.cbo2->Text();
+        // The buttons and boxes the choices switch on and off.
+        // (KA "直接入力" is not compared: typing β = 0 offers it again on the
+        // screen even with the seismic earth pressure, an opened design does not.)
+        for (QWidget* w : std::initializer_list<QWidget*>{f3.cmd4, f3.cmd7})
+            s.conditions << (vbEnabled(w) ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        for (QWidget* w : std::initializer_list<QWidget*>{f3.Text13, f3.Label11, f3.Label12})
+            s.conditions << (vbVisible(w) ? QStringLiteral("shown") : QStringLiteral("hidden"));
         return s;
     }
 

@@ -32,10 +32,10 @@ TEST_P(ProjectRoundTrip, ReopenedDesignShowsWhatWasSavedAndSavesTheSameBytes) {
     EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
 
     const ScreenState after = screenState();
-    EXPECT_EQ(after.rows.join("\n"), before.rows.join("\n"));
+    EXPECT_EQ(after.rows.join("\n").toStdString(), before.rows.join("\n").toStdString());
     EXPECT_EQ(after.print, before.print);
     EXPECT_EQ(after.slidingFactor, before.slidingFactor);
-    EXPECT_EQ(after.conditions.join("\n"), before.conditions.join("\n"));
+    EXPECT_EQ(after.conditions.join("\n").toStdString(), before.conditions.join("\n").toStdString());
     EXPECT_EQ(designModel().KeyHeight, keyHeight);
 
     // Ends on the design-conditions screen, the path as its caption, every
@@ -338,7 +338,7 @@ TEST_F(ProjectScreens, BadFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(f3->Caption(), current);
         EXPECT_EQ(mw->CommonDialog1FileName(), current);
         const ScreenState after = screenState();
-        EXPECT_EQ(after.rows.join("\n"), before.rows.join("\n")) << p.toStdString();
+        EXPECT_EQ(after.rows.join("\n").toStdString(), before.rows.join("\n").toStdString()) << p.toStdString();
         EXPECT_EQ(after.print, before.print);
         EXPECT_EQ(after.slidingFactor, before.slidingFactor);
     }
