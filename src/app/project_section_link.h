@@ -16,7 +16,14 @@
 class ProjectFile;
 
 // Lines first..last (within 112..177) of the file into Form22 and Form7, in
-// order, each assignment running the control's reaction when it changes it.
+// order, each assignment running the control's reaction when it changes it
+// (a text set by code raises nothing, so the reaction of Form7.txt_1 is run
+// here when its text changes). A position outside -1..20
+// (ProjectFile::position() gives nothing) leaves its list as it is. The open
+// runs with every message box noted as a failure: the bar lists' reactions,
+// whose results lines 128..176 overwrite and the replay recomputes, are best
+// set without their part procedures, so that a part refused on the model of
+// the half-read design does not mark the whole open as failed.
 void applySectionLines(const ProjectFile& f, int first, int last);
 // Lines 112..177 from Form22 and Form7 as they stand.
 void readSectionLines(ProjectFile& f);

@@ -218,6 +218,24 @@ TEST_F(ProjectReactions, LenientFormsAndLineEnds) {
     EXPECT_EQ(bytesOf(again), canonical) << "read leniently, written in the one form";
 }
 
+TEST_F(ProjectReactions, WallFrictionFlagIsKeptAsReadAndWrittenBack) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    for (const char* flag : {" 1 ", "", "0"}) {
+        l[projectfile::kDesignLines - 1] = QString::fromUtf8(flag);
+        openLines(l);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        EXPECT_EQ(designModel().DeltaComputedFlag, TaggedValue(QString::fromUtf8(flag)));
+        EXPECT_EQ(designModel().DeltaComputedFlag == TaggedValue(1), QByteArray(flag) == " 1 ");
+        const QString again = path(QStringLiteral("again.rcy"));
+        QFile::remove(again);
+        saveAs(again);
+        const ProjectFileReadResult r = readProjectFile(again);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.file.text(projectfile::kDesignLines), QString::fromUtf8(flag));
+    }
+}
+
 TEST_F(ProjectReactions, FileOfTheDesignAloneLeavesTheRoadKeyAtItsDesignValues) {
     QStringList l = savedLines();
     if (HasFatalFailure()) return;
