@@ -2,6 +2,7 @@
 // entered through the screens come back with the same results, the written
 // lines are the expected ones, and bad files and failed saves change nothing.
 #include "project_screen_fixture.h"
+#include "test_support.h"
 
 #include <sys/stat.h>
 
@@ -105,6 +106,8 @@ TEST_F(ProjectScreens, BuildingNormalWithFenceIsWrittenLineByLine) {
     };
     for (const auto& [line, text] : expected)
         EXPECT_EQ(lines[line - 1], QString::fromUtf8(text)) << "line " << line;
+    // The whole file, as kept among the fixtures (the replay tool's test reads it too).
+    EXPECT_EQ(bytes, bytesOf(rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/building_normal_fence.rcy")));
     // The section lines of a design without a section design yet: a fresh screen.
     EXPECT_EQ(lines[121 - 1], "-1 ");
     EXPECT_EQ(lines[142 - 1], "60");
