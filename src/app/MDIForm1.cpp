@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 #include "app/Form13.h"
+#include "app/project_commands.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
@@ -267,17 +268,11 @@ void MDIForm1::FileNew() {
     m_commonDialog1FileName.clear();
 }
 
-void MDIForm1::FileOpen() {
-    // Opening a project file arrives with the project-file commands.
-}
+void MDIForm1::FileOpen() { openProjectFile(); }
 
-void MDIForm1::FileUpdate() {
-    // Overwrite-saving arrives with the project-file commands.
-}
+void MDIForm1::FileUpdate() { overwriteSaveProjectFile(); }
 
-void MDIForm1::Men_FSav_Click() {
-    // Save-as arrives with the project-file commands.
-}
+void MDIForm1::Men_FSav_Click() { saveProjectFileAs(); }
 
 void MDIForm1::FileImage() {
     const bool toolbarWasVisible = toolbarVisible();
