@@ -11,6 +11,7 @@
 #include "model/bar_catalogue.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "report/Form24.h"
 #include "section/Form22.h"
 #include "stability/Form4.h"
 
@@ -410,6 +411,4 @@ void Form7::cmd6_Click() {
     d.ShowModal();
 }
 
-void Form7::cmd7_Click() {
-    // The reinforcement drawing is shown here once the drawing exists.
-}
+void Form7::cmd7_Click() { Form24::openDrawing(drawingChoices()); }

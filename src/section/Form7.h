@@ -16,6 +16,7 @@
 
 #include "platform/formregistry.h"
 #include "platform/vbcontrols.h"
+#include "drawing/reinforcement_drawing.h"
 #include "report/pages/section_report_choices.h"
 #include "section/section_model.h"
 
@@ -25,6 +26,9 @@ public:
     // What the section-design chapter reads from this screen and the
     // earlier ones when it is drawn (print image, print job).
     SectionReportChoices reportChoices() const;
+    // What the reinforcement drawing reads from this screen: the bar lists,
+    // the spacing boxes and "シングル配筋".
+    DrawingChoices drawingChoices() const;
     Form7();
 
     void Form_Load() override;       // the seven bar-type lists filled, nothing chosen

@@ -1,7 +1,7 @@
 // A reference wall for the reinforcement drawing and helpers to find what a
 // drawing recorded.
 #pragma once
-#include "drawing/drawing_bar_list.h"
+#include "model/bar_catalogue.h"
 #include "drawing/reinforcement_drawing.h"
 #include "model/DesignModel.h"
 #include "report/page_surface.h"
@@ -49,7 +49,8 @@ inline DesignModel referenceWall() {
 inline void chooseBar(DesignModel& m, DrawingChoices& c, SectionPart part, int position, const char* spacing) {
     c.barList[static_cast<size_t>(part)] = position;
     c.spacingText[static_cast<size_t>(part)] = QString::fromLatin1(spacing);
-    m.BarName[static_cast<size_t>(part)] = drawingBarName(position);
+    const BarEntry* e = barEntry(position);
+    m.BarName[static_cast<size_t>(part)] = e ? e->Name() : QString();
 }
 
 // A: D16 at 250, B: D16 at 250 (one stem label); C: D19 at 200, D: none

@@ -298,11 +298,6 @@ TEST(ReinforcementDrawing, NominalTextsAndBarNamesByListPosition) {
     EXPECT_EQ(nominalBarText(20), "D22-300@");
     EXPECT_EQ(nominalBarText(-1), "");
     EXPECT_EQ(nominalBarText(21), "");
-    EXPECT_EQ(drawingBarName(7), "D19,D22");
-    EXPECT_EQ(drawingBarName(20), "D41");
-    EXPECT_EQ(drawingBarName(-1), "");
-    EXPECT_EQ(drawingBarName(21), "");
-    EXPECT_EQ(QString::fromLatin1(kDrawingBarList[2].listText), "  D13");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/formregistry.h"
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
+#include "report/Form24.h"
 #include "report/Form6.h"
 #include "report/page_surface.h"
 #include "section/Form22.h"
@@ -177,6 +178,21 @@ TEST_F(SectionEndToEnd, NewDesignToPassedStressCheckAndClose) {
         FormRegistry::flushDiscarded();
         EXPECT_FALSE(forms().exists<Form6>());
         EXPECT_TRUE(mw->toolbarVisible());
+    }
+
+    // ---- "略配筋図": the drawing of this design in its own viewer ----------------------------
+    ASSERT_TRUE(f7.cmd7->isEnabled());
+    f7.cmd7->click();
+    ASSERT_TRUE(forms().exists<Form24>());
+    {
+        Form24& v = forms().get<Form24>();
+        EXPECT_EQ(designModel().PageTarget, &v.Picture2->surface());
+        const RecordedPage& page = v.Picture2->page();
+        EXPECT_NE(page.findPrint(QStringLiteral("3－４ 略配筋図")), nullptr);
+        EXPECT_NE(page.findPrint(QStringLiteral("D13-150@")), nullptr);   // the parts' bar at their spacing
+        v.Men_Cls->trigger();
+        FormRegistry::flushDiscarded();
+        EXPECT_FALSE(forms().exists<Form24>());
     }
 
     // ---- covers confirmed, then File>Close ------------------------------------------------
