@@ -5,7 +5,12 @@
 // Positions are printed to a tenth of a twip.
 #pragma once
 #include <QColor>
+#include <QFile>
 #include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
 
 #include "report/page_surface.h"
 
@@ -46,6 +51,26 @@ inline QString recordingDiff(const QStringList& expected, const QStringList& act
         if (e != a) d += QStringLiteral("#%1 expected: %2\n    actual:   %3\n").arg(i).arg(e, a);
     }
     return d;
+}
+
+// Holds a page against its recording in tests/fixtures/recordings/<name>.txt
+// (UTF-8, one item a line). With RCWALL_WRITE_RECORDINGS=1 in the
+// environment the file is written from the page instead, for a change of
+// layout that was meant; read the difference before committing it.
+inline void expectRecordingFile(const RecordedPage& p, const QString& name) {
+    const QStringList actual = recordingText(p);
+    const QString path = sourceDir() + "/tests/fixtures/recordings/" + name + ".txt";
+    if (qEnvironmentVariableIntValue("RCWALL_WRITE_RECORDINGS") == 1) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        out.write((actual.join('\n') + '\n').toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    QStringList expected = QString::fromUtf8(in.readAll()).split('\n');
+    if (!expected.isEmpty() && expected.back().isEmpty()) expected.removeLast();
+    EXPECT_TRUE(expected == actual) << name.toStdString() << ":\n" << recordingDiff(expected, actual).toStdString();
 }
 
 }  // namespace rctest
