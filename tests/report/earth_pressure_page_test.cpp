@@ -5,6 +5,7 @@
 #include "report/pages/earth_pressure_page.h"
 #include "stability/stability_model.h"
 #include "test_support.h"
+#include "recording_text.h"
 
 #include <QDir>
 #include <QImage>
@@ -330,6 +331,7 @@ TEST(EarthPressurePage, PagesAsPicturesForPeople) {
     std::vector<RecordedPage> pages;
     for (const PictureCase& c : pictureCases()) {
         const RecordedPage p = draw(build(c.d));
+        rctest::expectRecordingFile(p, c.file);
         EXPECT_TRUE(writePagePng(p, defaultPageGeometry(), dir + "/" + c.file + ".png")) << c.file;
         // The upper half at a higher resolution, where the formulas are.
         const QImage sheet = renderPageImage(p, defaultPageGeometry(), 300);

@@ -1,4 +1,5 @@
 #include "model/DesignModel.h"
+#include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
 #include "report/pages/section_opening_page.h"
@@ -158,6 +159,7 @@ TEST(SectionOpeningPage, ReactionLinesByDistribution) {
         QStringList lines;  // reaction lines between the two empty lines
     };
     const std::array<float, 7> v{0, 100, 40, 0, 60, 10, 80};
+    const float heelMiddle = f32(double(workedSectionDesign().BaseWidth) - 1.8 / 2.0);
     const Case cases[] = {
         {"trapezoid, heel only", 0.3f, 4.0f, 1.8f, 0, v,
          {"            V1=100.000kN/m2  V2=40.000kN/m2  V3=0.000kN/m2"}},
@@ -179,6 +181,18 @@ TEST(SectionOpeningPage, ReactionLinesByDistribution) {
          {"            V3=100.000kN/m2  V2=0.000kN/m2  V4=0.000kN/m2",
           "            V3=100.000kN/m2  V5=50.000kN/m2"}},
         {"no heel and no toe", 0.3f, 4.0f, 0, 0, v, {}},
+        // On the boundaries: the zero point exactly at the heel middle gives
+        // no V5; V2 and V4 of exactly 0 count as no reaction there.
+        {"toe-side triangle, zero point on the heel middle", 0.6f, heelMiddle, 1.8f, 0.8f, v,
+         {"            V1=100.000kN/m2  V4=60.000kN/m2  V2=40.000kN/m2"}},
+        {"toe-side triangle, heel only, zero point on the heel middle", 0.6f, heelMiddle, 1.8f, 0, v,
+         {"            V1=100.000kN/m2  V2=40.000kN/m2"}},
+        {"toe-side triangle, heel only, zero point beyond the heel middle", 0.6f, 2.7f, 1.8f, 0, v,
+         {"            V1=100.000kN/m2  V2=40.000kN/m2  V5=10.000kN/m2"}},
+        {"toe-side triangle, no heel, zero at the stem", 0.6f, 2.7f, 0, 0.8f, {0, 100, 0, 0, 60, 0, 80},
+         {"            V1=100.000kN/m2  V6=80.000kN/m2  V4=60.000kN/m2"}},
+        {"toe-side triangle, no heel, zero within the toe", 0.6f, 2.7f, 0, 0.8f, {0, 100, 0, 0, 0, 0, 80},
+         {"            V1=100.000kN/m2  V6=80.000kN/m2"}},
     };
     for (const Case& k : cases) {
         DesignModel m = workedSectionDesign();

@@ -7,6 +7,7 @@
 #include "report/pages/section_sheets.h"
 #include "section_report_fixture.h"
 #include "test_support.h"
+#include "recording_text.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -168,6 +169,7 @@ TEST(SectionChapterPictures, TableOfDesigns) {
         ASSERT_EQ(s.pageCount(), pages) << d.file;
         for (int i = 0; i < pages; ++i) {
             EXPECT_FALSE(s.page(i).isBlank()) << d.file << " page " << i;
+            rctest::expectRecordingFile(s.page(i), QString(d.file) + "_" + QString::number(i + 1));
             EXPECT_TRUE(writePagePng(s.page(i), s.geometry(), dir + "/" + d.file + "_" + QString::number(i + 1) + ".png"));
         }
         EXPECT_TRUE(writePdf(s.pages(), s.geometry(), dir + "/" + d.file + ".pdf"));

@@ -8,6 +8,7 @@
 #include "stability/stability_model.h"
 #include "stability/stability_verdicts.h"
 #include "test_support.h"
+#include "recording_text.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -959,6 +960,7 @@ TEST(StabilityPage, PagesAsPicturesForPeople) {
         RecordingSurface s;
         writeStabilityPage(s, m, k.c);
         ASSERT_EQ(s.pageCount(), 1);
+        rctest::expectRecordingFile(s.page(), k.file);
         EXPECT_TRUE(writePagePng(s.page(), s.geometry(), dir + "/" + k.file + ".png"));
         pages.push_back(s.page());
     }
