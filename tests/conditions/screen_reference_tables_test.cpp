@@ -106,7 +106,11 @@ TEST_F(ReferenceTables, BuildingTableNumbersLineUp) {
         for (const char* t : column) {
             VbLabel* l = f.findText(QString::fromUtf8(t));
             ASSERT_TRUE(l) << t;
-            EXPECT_TRUE(QFontInfo(l->font()).fixedPitch()) << t;
+            // Digits, blanks and the decimal point take one width, whatever
+            // monospace font the desktop resolves the fixed font to.
+            const QFontMetrics cm(l->font());
+            for (QChar c : QStringLiteral(" .-123456789"))
+                EXPECT_EQ(cm.horizontalAdvance(c), cm.horizontalAdvance(QLatin1Char('0'))) << t << " " << c.toLatin1();
             EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << t;
             EXPECT_EQ(l->geometry().right(), first->geometry().right()) << t;
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->contentsRect().width()) << t;
