@@ -1,6 +1,7 @@
 // File>Open, Save-as and Overwrite-save through the main window: designs
 // entered through the screens come back with the same results, the written
 // lines are the expected ones, and bad files and failed saves change nothing.
+#include "drawing/reinforcement_drawing.h"
 #include "project_screen_fixture.h"
 #include "test_support.h"
 
@@ -365,6 +366,43 @@ TEST_F(ProjectReactions, SectionReplayWithoutCoefficientKeepsTheStoredBars) {
     EXPECT_EQ(f7.Combo2->ListIndex(), 2);
     EXPECT_EQ(f7.Label28->Caption(), l[128 - 1]);
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+}
+
+// The reinforcement drawing of the design open now, as text and segments.
+QStringList drawingOfOpenDesign() {
+    RecordingSurface s;
+    writeReinforcementDrawing(s, designModel(), forms().get<Form7>().drawingChoices());
+    QStringList out;
+    for (const RecordedPrint& p : s.page().prints)
+        out << QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.text());
+    for (const RecordedLine& l : s.page().lines)
+        out << QStringLiteral("%1 %2 %3 %4").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2);
+    return out;
+}
+
+TEST_F(ProjectReactions, DrawingOfAnOpenedDesignDoesNotDependOnTheDesignOpenBefore) {
+    QStringList l = savedLines();   // heel 1.2 m: part D with its bar
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(designModel().BarName[D].isEmpty());
+    // The same wall with a heel of 0.8 m: no middle section D.
+    l[38 - 1] = "0.8";
+    for (int n : {131, 138, 152, 158, 164, 170})
+        l[n - 1] = "";
+    l[124 - 1] = "-1 ";
+    QByteArray b;
+    QStringEncoder enc("windows-31j");
+    for (const QString& s : l)
+        b += enc.encode(s) + "\r\n";
+    const QString p = path(QStringLiteral("short heel.rcy"));
+    writeBytes(p, b);
+
+    open(p);   // after the design with part D, in the same program run
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const QStringList afterOther = drawingOfOpenDesign();
+    restartProgram();
+    open(p);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(drawingOfOpenDesign().join("\n").toStdString(), afterOther.join("\n").toStdString());
 }
 
 TEST_F(ProjectReactions, KeyWithoutHeightAsksNothingWhileLoading) {
