@@ -268,9 +268,12 @@ TEST_F(ProjectReactions, LenientFormsAndLineEnds) {
         const ProjectValueForm form = projectfile::lineSpec(n).form;
         if (form == ProjectValueForm::Choice || form == ProjectValueForm::Shown)
             l[n - 1] = l[n - 1] == "True" ? (n % 2 ? "TRUE" : "-1") : (n % 2 ? "false" : "0");
-        else if (form == ProjectValueForm::Check)
+        else if (form == ProjectValueForm::Check || form == ProjectValueForm::Position)
             l[n - 1] = l[n - 1].trimmed();
     }
+    ASSERT_EQ(l[122 - 1], "2");
+    l[122 - 1] = "2.5";   // a half to the even neighbour: D13 again
+    l[123 - 1] = "1.5";   // ... and the other way round
     openLines(l, "\n");
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
