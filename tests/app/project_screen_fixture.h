@@ -293,7 +293,8 @@ protected:
         // results the report prints for the parts present.
         Form7& f7 = forms().get<Form7>();
         auto onOff = [](bool v) { return v ? QStringLiteral("on") : QStringLiteral("off"); };
-        s.section << f7.Text7->Text() << onOff(f7.opt1->Value()) << onOff(f7.opt2->Value())
+        s.section << f7.Text7->Text() << QStringLiteral("border %1").arg(onOff(f7.Text7->Border()))
+                  << onOff(f7.opt1->Value()) << onOff(f7.opt2->Value())
                   << onOff(f7.chk_1->Value() == 1) << f7.txt_1->Text() << onOff(f7.chk1->Value() == 1)
                   << QStringLiteral("drawing %1/%2").arg(onOff(vbEnabled(f7.cmd7)), onOff(vbEnabled(f7.chk1)));
         const DesignModel& m = designModel();
