@@ -1,13 +1,17 @@
 // File>Open with its replay, then the save of the same design, in an
 // offscreen main window: the road-practice seismic wall with heel, toe and
-// shear key of the test fixtures.
+// shear key of the test fixtures, section design included. Beside it, what
+// the open spends on recreating the three input screens alone.
 #include <benchmark/benchmark.h>
 
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
 #include "platform/formregistry.h"
+#include "conditions/Form3.h"
 #include "platform/shell.h"
 #include "projectfile/project_file.h"
+#include "section/Form7.h"
+#include "stability/Form4.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -48,6 +52,34 @@ void OpenReplaySave(benchmark::State& state) {
     setShell(nullptr);
 }
 BENCHMARK(OpenReplaySave)->Unit(benchmark::kMillisecond);
+
+// The reset of File>Open alone: the three input screens discarded and created
+// again with their load steps.
+void RecreateInputScreens(benchmark::State& state) {
+    ScriptedShell sh;
+    setShell(&sh);
+    auto mw = std::make_unique<MDIForm1>();
+    forms().setMdiArea(mw->mdiArea());
+    forms().setDialogParent(mw.get());
+    mw->MDIForm_Load();
+    for (auto _ : state) {
+        forms().discard<Form3>();
+        forms().discard<Form4>();
+        forms().discard<Form7>();
+        benchmark::DoNotOptimize(&forms().get<Form3>());
+        benchmark::DoNotOptimize(&forms().get<Form4>());
+        benchmark::DoNotOptimize(&forms().get<Form7>());
+        FormRegistry::flushDiscarded();
+        QApplication::processEvents();
+    }
+    forms().discardAll();
+    FormRegistry::flushDiscarded();
+    forms().setMdiArea(nullptr);
+    forms().setDialogParent(nullptr);
+    mw.reset();
+    setShell(nullptr);
+}
+BENCHMARK(RecreateInputScreens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,78 +1,170 @@
 #include "app/project_section_link.h"
 
-#include "app/MDIForm1.h"
-#include "conditions/Form3.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/numbers.h"
+#include "platform/vbcontrols.h"
 #include "projectfile/project_file.h"
+#include "section/Form22.h"
+#include "section/Form7.h"
 
-#include <QPointer>
-#include <array>
+#include <QtGlobal>
 
 namespace {
 
 constexpr int kFirst = 112;
 constexpr int kLast = 177;
 
-// The lines 112..177 of a freshly loaded section-design screen and an empty
-// cover dialog.
-std::array<QString, kLast - kFirst + 1> freshLines() {
-    std::array<QString, kLast - kFirst + 1> l;
-    const ProjectFile empty;   // checks 0, positions -1, choices False, texts ""
-    for (int n = kFirst; n <= kLast; ++n)
-        l[n - kFirst] = empty.line(n);
-    for (int n = 142; n <= 148; ++n)   // Form7.lbl_r1..lbl_r7: the design cover
-        l[n - kFirst] = QStringLiteral("60");
-    return l;
-}
-
-// The held lines and the design they belong to (the design-conditions screen
-// of that design: a New, a Close or another Open makes a new one).
-struct Held {
-    std::array<QString, kLast - kFirst + 1> lines = freshLines();
-    QPointer<QWidget> owner;
+// The control of one line: exactly one member is set.
+struct Control {
+    VbOptionButton* option = nullptr;
+    VbCheckBox* check = nullptr;
+    VbTextBox* text = nullptr;
+    VbComboBox* list = nullptr;   // a bar list, by its position
+    VbLabel* label = nullptr;
 };
 
-Held& held() {
-    static Held h;
-    return h;
+// The control of lines 112..177. Asking for one creates the section-design
+// screen or the cover dialog when it does not exist (running its load step).
+Control controlOfLine(int n) {
+    Control c;
+    if (n <= 115) {
+        Form22& d = forms().get<Form22>();
+        VbTextBox* const boxes[] = {d.Text1, d.Text2, d.text3, d.text4};
+        c.text = boxes[n - 112];
+        return c;
+    }
+    Form7& f = forms().get<Form7>();
+    auto part = [](int i) { return static_cast<SectionPart>(i); };
+    if (n == 116) c.check = f.chk_1;
+    else if (n == 117) c.text = f.txt_1;
+    else if (n == 118) c.option = f.opt1;
+    else if (n == 119) c.option = f.opt2;
+    else if (n == 120) c.text = f.Text7;
+    else if (n <= 127) c.list = f.row(part(n - 121)).bar;
+    else if (n <= 134) c.label = f.row(part(n - 128)).calcSpacing;
+    else if (n <= 141) c.text = f.row(part(n - 135)).designSpacing;
+    else if (n <= 148) c.label = f.row(part(n - 142)).cover;
+    else if (n <= 176) {
+        // σc, σs, τc and the verdicts of A..F (six lines each), then G's four.
+        if (n >= 173) {
+            const Form7::Row g = f.row(G);
+            VbLabel* const labels[] = {g.concrete, g.steel, g.shear, g.verdict};
+            c.label = labels[n - 173];
+        } else {
+            const int column = (n - 149) / 6, i = (n - 149) % 6;
+            const Form7::Row r = f.row(part(i));
+            VbLabel* const labels[] = {r.concrete, r.steel, r.shear, r.verdict};
+            c.label = labels[column];
+        }
+    } else {
+        c.check = f.chk1;   // 177
+    }
+    return c;
 }
 
-bool heldBelongsToCurrentDesign() {
-    Form3* f3 = forms().ifExists<Form3>();
-    return f3 && held().owner == f3;
+Form7& form7() { return forms().get<Form7>(); }
+
+bool present(SectionPart p) { return sectionPartPresent(designModel(), p); }
+
+// The part procedures of the parts present; false when one is refused or has
+// no bar (the stress check would not have passed it). With an empty KA box a
+// part procedure would only take back the stored bar: nothing is run then,
+// and a design saved before its section design (no bar chosen) has nothing
+// to compute.
+bool runPresentParts(Form7& f) {
+    const bool withCoefficient = !f.Text7->Text().isEmpty();
+    bool ok = true;
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const auto p = static_cast<SectionPart>(i);
+        if (!present(p))
+            continue;
+        if (!withCoefficient) {
+            if (f.row(p).bar->ListIndex() >= 0)
+                ok = false;
+            continue;
+        }
+        if (f.cmd_r(p, false).status == SectionPartOutcome::Status::Refused)
+            ok = false;
+    }
+    return ok;
+}
+
+// Form7.Doatu when the coefficient is a computed one.
+bool computeCoefficientIfChosen(Form7& f) {
+    if (!f.opt2->Value())
+        return true;
+    const SectionKaOutcome out = f.Doatu(false);
+    return !out.refused() && out.formula != SectionKaOutcome::Formula::None;
 }
 
 }  // namespace
 
 void applySectionLines(const ProjectFile& f, int first, int last) {
-    Held& h = held();
-    if (!heldBelongsToCurrentDesign()) {
-        h.lines = freshLines();
-        h.owner = &forms().get<Form3>();
+    for (int n = qMax(first, kFirst); n <= qMin(last, kLast); ++n) {
+        const Control c = controlOfLine(n);
+        if (c.option) {
+            // True selects (and runs the button's reaction); False only clears.
+            c.option->setValue(f.choice(n));
+        } else if (c.check) {
+            c.check->setValue(f.check(n));
+        } else if (c.text) {
+            c.text->setText(f.text(n));   // Form7.txt_1 reacts to the change itself
+        } else if (c.list) {
+            if (const std::optional<int> pos = f.position(n))
+                c.list->setListIndex(*pos);
+        } else if (c.label) {
+            c.label->setCaption(f.text(n));
+        }
     }
-    for (int n = qMax(first, kFirst); n <= qMin(last, kLast); ++n)
-        h.lines[n - kFirst] = f.line(n);
 }
 
 void readSectionLines(ProjectFile& f) {
-    const auto lines = heldBelongsToCurrentDesign() ? held().lines : freshLines();
-    for (int n = kFirst; n <= kLast; ++n)
-        f.setText(n, lines[n - kFirst]);
+    for (int n = kFirst; n <= kLast; ++n) {
+        const Control c = controlOfLine(n);
+        if (c.option) f.setChoice(n, c.option->Value());
+        else if (c.check) f.setCheck(n, c.check->Value());
+        else if (c.text) f.setText(n, c.text->Text());
+        else if (c.list) f.setPosition(n, c.list->ListIndex());
+        else if (c.label) f.setText(n, c.label->Caption());
+    }
 }
 
-void discardSectionScreen() {}
+void discardSectionScreen() { forms().discard<Form7>(); }
 
-bool replaySectionLoads() { return true; }
+bool replaySectionLoads() {
+    Form7& f = form7();
+    f.TEKKIN();
+    return computeCoefficientIfChosen(f);
+}
 
-bool replaySectionParts() { return true; }
+bool replaySectionParts() { return runPresentParts(form7()); }
 
 bool replaySectionChecks() {
-    const QString txt1 = heldBelongsToCurrentDesign() ? held().lines[117 - kFirst] : QString();
+    Form7& f = form7();
+    DesignModel& m = designModel();
     SingleStore store;   // a height beyond single precision reads as 0
-    designModel().SectionSurchargeInertiaHeight = store(leadingNumber(txt1));
-    return true;
+    m.SectionSurchargeInertiaHeight = store(leadingNumber(f.txt_1->Text()));
+
+    bool ok = computeCoefficientIfChosen(f);
+    f.TEKKIN();
+    ok = runPresentParts(f) && ok;
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const auto p = static_cast<SectionPart>(i);
+        if (present(p))
+            f.Ouryoku(p);   // "NG" is the design's verdict, not a refusal
+    }
+    // The middle sections of a heel or toe shorter than 1 m have no bars, as
+    // "断面計算 >" leaves them: the drawing takes its labels from the parts
+    // with a bar.
+    if (!present(D)) m.BarName[D].clear();
+    if (!present(F)) m.BarName[F].clear();
+    f.Hide();
+    return ok;
 }
 
-void finishSectionOpen() {}
+void finishSectionOpen() {
+    Form7& f = form7();
+    f.cmd7->setEnabled(true);
+    f.chk1->setEnabled(true);
+}

@@ -152,8 +152,9 @@ public:
     // when empty.
     bool Tyuui(bool tell = true);
     // The part procedures cmd_r1..cmd_r7. Without `tell` (replaying a design
-    // with nobody at the keyboard) a refusal shows no message.
-    void cmd_r(SectionPart p, bool tell = true);
+    // with nobody at the keyboard) a refusal shows no message. Refused with
+    // no quantity: the KA box was empty.
+    SectionPartOutcome cmd_r(SectionPart p, bool tell = true);
     void cmd_r1() { cmd_r(A); }
     void cmd_r2() { cmd_r(B); }
     void cmd_r3() { cmd_r(C); }

@@ -111,11 +111,11 @@ void Form7::refusePart(SectionPart p, SectionQuantity q, bool tell) {
     if (tell) showInputError(text, row(p).bar);
 }
 
-void Form7::cmd_r(SectionPart p, bool tell) {
+SectionPartOutcome Form7::cmd_r(SectionPart p, bool tell) {
     const Row r = row(p);
     if (Tyuui(tell)) {
         r.bar->setListIndex(-1);
-        return;
+        return {SectionPartOutcome::Status::Refused, SectionQuantity::None};
     }
     TEKKIN();
     DesignModel& m = designModel();
@@ -141,6 +141,7 @@ void Form7::cmd_r(SectionPart p, bool tell) {
     chk1->setEnabled(false);
     withdrawSectionResult();
     if (out.status == SectionPartOutcome::Status::Refused) refusePart(p, out.quantity, tell);
+    return out;
 }
 
 // ---- stress check ----------------------------------------------------------------------------

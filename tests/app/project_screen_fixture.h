@@ -1,7 +1,7 @@
 // A main window with a scripted shell, and designs entered through the
 // screens as an engineer enters them: File>New, the design conditions, the
-// gate, the wall, the check method in its dialog, the key in its dialog, and
-// "安定性の検討".
+// gate, the wall, the check method in its dialog, the key in its dialog,
+// "安定性の検討", then "断面計算 >", the bars and spacings and "応力度計算".
 #pragma once
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
@@ -13,6 +13,8 @@
 #include "platform/vbcontrols.h"
 #include "projectfile/project_file.h"
 #include "report/page_surface.h"
+#include "section/Form22.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form21.h"
@@ -40,6 +42,8 @@ struct DesignCase {
     bool toe = true;
     bool key = false;
     bool fence = false;
+    bool inertia = false;   // the surcharge inertia ticked on the section screen (seismic, wall inertia)
+    bool cover = false;     // the stem cover changed to 70 mm in the cover dialog
 };
 
 // What the engineer sees of a design's results and commands.
@@ -48,6 +52,7 @@ struct ScreenState {
     bool print = false;      // toolbar buttons 5 and 6
     float slidingFactor = 0;
     QStringList conditions;  // the design-conditions boxes
+    QStringList section;     // the section screen, its cover dialog and the section results
 };
 
 class ProjectScreens : public ::testing::Test {
@@ -214,9 +219,50 @@ protected:
         ASSERT_NE(designModel().SlidingSafetyFactor, 0.0f);
     }
 
+    // "断面計算 >", a bar for every part shown (D16 for part A, D13 for the
+    // rest), the calculated spacing (at most 250) as the design spacing, and
+    // "応力度計算".
+    void enterSection(const DesignCase& c) {
+        forms().get<Form4>().cmd1->click();   // "断面計算 >"
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        Form7& f7 = forms().get<Form7>();
+        ASSERT_TRUE(f7.Visible());
+        if (c.inertia) {
+            ASSERT_TRUE(f7.chk_1->Visible() && f7.chk_1->Enabled());
+            f7.chk_1->click();
+            type(f7.txt_1, QStringLiteral("1.5"));
+        }
+        if (c.cover) {
+            sh->onNextModal<Form22>([](Form22& d) {
+                d.Text1->setText(QStringLiteral("70"));
+                d.cmd1->click();   // "ＯＫ"
+            });
+            f7.cmd6->click();   // "変更"
+            ASSERT_EQ(f7.lbl_r1->Caption(), QStringLiteral("70"));
+        }
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const Form7::Row r = f7.row(static_cast<SectionPart>(i));
+            if (!r.bar->Visible()) continue;
+            const int bar = r.bar->findText(i == 0 ? QStringLiteral("  D16") : QStringLiteral("  D13"));
+            r.bar->setCurrentIndex(bar);
+            emit r.bar->activated(bar);
+            ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            const QString calc = r.calcSpacing->Caption();
+            ASSERT_FALSE(calc.isEmpty()) << i;
+            const int spacing = calc == QStringLiteral("－") ? 250 : qMin(250, calc.toInt());
+            ASSERT_GT(spacing, 0) << i;
+            type(r.designSpacing, QString::number(spacing));
+        }
+        f7.cmd1->click();   // "応力度計算"
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1));
+    }
+
     void enterDesign(const DesignCase& c) {
         enterConditions(c);
         enterWall(c);
+        if (::testing::Test::HasFatalFailure()) return;
+        enterSection(c);
     }
 
     ScreenState screenState() {
@@ -242,6 +288,40 @@ protected:
             s.conditions << (vbEnabled(w) ? QStringLiteral("enabled") : QStringLiteral("disabled"));
         for (QWidget* w : std::initializer_list<QWidget*>{f3.Text13, f3.Label11, f3.Label12})
             s.conditions << (vbVisible(w) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+
+        // The section screen as the engineer reads it, part by part, and the
+        // results the report prints for the parts present.
+        Form7& f7 = forms().get<Form7>();
+        auto onOff = [](bool v) { return v ? QStringLiteral("on") : QStringLiteral("off"); };
+        s.section << f7.Text7->Text() << QStringLiteral("border %1").arg(onOff(f7.Text7->Border()))
+                  << onOff(f7.opt1->Value()) << onOff(f7.opt2->Value())
+                  << onOff(f7.chk_1->Value() == 1) << f7.txt_1->Text() << onOff(f7.chk1->Value() == 1)
+                  << QStringLiteral("drawing %1/%2").arg(onOff(vbEnabled(f7.cmd7)), onOff(vbEnabled(f7.chk1)));
+        const DesignModel& m = designModel();
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const auto p = static_cast<SectionPart>(i);
+            const Form7::Row r = f7.row(p);
+            QString row = QStringLiteral("%1: bar %2, cover %3, spacing %4/%5")
+                              .arg(i)
+                              .arg(r.bar->ListIndex())
+                              .arg(r.cover->Caption(), r.calcSpacing->Caption(), r.designSpacing->Text());
+            for (VbLabel* l : {r.concrete, r.steel, r.shear, r.verdict})
+                row += QStringLiteral(", %1 %2").arg(l->Caption(), l->ForeColor().name());
+            if (sectionPartPresent(m, p))
+                row += QStringLiteral(" | %1 M %2 S %3 at %4 σc %5 σs %6 τc %7")
+                           .arg(m.BarName[i])
+                           .arg(double(m.SectionMoment[designForceElement(p)]))
+                           .arg(double(m.SectionShear[designForceElement(p)]))
+                           .arg(double(m.CalcSpacing[i]))
+                           .arg(double(m.ConcreteStress[i]))
+                           .arg(double(m.SteelStress[i]))
+                           .arg(double(m.ShearStress[i]));
+            s.section << row;
+        }
+        s.section << QStringLiteral("KA %1, surcharge inertia at %2").arg(double(m.SectionKA)).arg(double(m.SectionSurchargeInertiaHeight));
+        Form22& d = forms().get<Form22>();
+        for (VbTextBox* b : {d.Text1, d.Text2, d.text3, d.text4})
+            s.section << b->Text();
         return s;
     }
 

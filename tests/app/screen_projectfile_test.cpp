@@ -1,12 +1,29 @@
 // File>Open, Save-as and Overwrite-save through the main window: designs
 // entered through the screens come back with the same results, the written
 // lines are the expected ones, and bad files and failed saves change nothing.
+#include "drawing/reinforcement_drawing.h"
 #include "project_screen_fixture.h"
 #include "test_support.h"
 
 #include <sys/stat.h>
 
 namespace {
+
+// The design's whole file is the fixture kept under tests/fixtures/projectfile
+// (the replay tool's test and the benchmark read it too). With
+// RCWALL_UPDATE_FIXTURES=1 the fixture is written from the screens instead.
+void expectFixture(const QByteArray& bytes, const char* name) {
+    const QString fixture = rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/") + QString::fromUtf8(name);
+    if (qEnvironmentVariableIntValue("RCWALL_UPDATE_FIXTURES") == 1) {
+        QFile f(fixture);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return;
+    }
+    QFile f(fixture);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(bytes, f.readAll()) << name;
+}
 
 // ---- save and reopen ------------------------------------------------------------
 
@@ -37,6 +54,7 @@ TEST_P(ProjectRoundTrip, ReopenedDesignShowsWhatWasSavedAndSavesTheSameBytes) {
     EXPECT_EQ(after.print, before.print);
     EXPECT_EQ(after.slidingFactor, before.slidingFactor);
     EXPECT_EQ(after.conditions.join("\n").toStdString(), before.conditions.join("\n").toStdString());
+    EXPECT_EQ(after.section.join("\n").toStdString(), before.section.join("\n").toStdString());
     EXPECT_EQ(designModel().KeyHeight, keyHeight);
 
     // Ends on the design-conditions screen, the path as its caption, every
@@ -68,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, ProjectRoundTrip,
     ::testing::Values(DesignCase{"BuildingNormal"},
                       DesignCase{"BuildingNormalFenceNoToe", false, false, true, false, false, true},
-                      DesignCase{"BuildingNormalKey", false, false, true, true, true},
+                      DesignCase{"BuildingNormalKeyCover", false, false, true, true, true, false, false, true},
                       DesignCase{"BuildingNormalNoHeel", false, false, false, true},
-                      DesignCase{"BuildingSeismic", false, true},
+                      DesignCase{"BuildingSeismicInertia", false, true, true, true, false, false, true},
                       DesignCase{"BuildingSeismicKeyNoToe", false, true, true, false, true},
                       DesignCase{"RoadNormal", true},
                       DesignCase{"RoadNormalKey", true, false, true, true, true},
                       DesignCase{"RoadSeismicKey", true, true, true, true, true},
-                      DesignCase{"RoadSeismicNoHeel", true, true, false, true}),
+                      DesignCase{"RoadSeismicNoHeelInertia", true, true, false, true, false, false, true, true}),
     [](const ::testing::TestParamInfo<DesignCase>& i) { return std::string(i.param.name); });
 
 // ---- the written lines ----------------------------------------------------------
@@ -83,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProjectScreens, BuildingNormalWithFenceIsWrittenLineByLine) {
     enterDesign(DesignCase{"fence", false, false, true, false, false, true});
     if (HasFatalFailure()) return;
-    forms().get<Form4>().cmd2->click();   // back to the design conditions: the wall screen is hidden
+    forms().get<Form7>().cmd2->click();   // back to the design conditions: the wall screen is hidden
     ASSERT_FALSE(forms().get<Form4>().Visible());
+    ASSERT_FALSE(forms().get<Form7>().Visible());
     const QString p = path(QStringLiteral("fence.rcy"));
     saveAs(p);
     const QByteArray bytes = bytesOf(p);
@@ -102,16 +121,55 @@ TEST_F(ProjectScreens, BuildingNormalWithFenceIsWrittenLineByLine) {
         {28, "3"},     {29, "A"},     {38, "1.2"},  {39, "0"},    {41, "1.0"},  {46, "F ="},
         {65, "True"},  {66, "False"}, {67, "False"}, {68, "False"}, {69, "True"}, {70, "False"},
         {71, " 0 "},   {72, " 1 "},   {74, "1kN/m"}, {75, "True"}, {76, "True"}, {77, "True"},
-        {78, "True"},  {79, "True"},  {92, "True"}, {93, "False"}, {178, " 0 "},
+        {78, "True"},  {79, "True"},  {92, "True"}, {93, "False"},
+        // The section design: the cover dialog never opened, KA typed and
+        // carried over, A with D16, B..D with D13, no toe and no key (E, F, G
+        // without a bar).
+        {112, ""},     {113, ""},     {114, ""},     {115, ""},     {116, " 0 "}, {117, ""},
+        {118, "True"}, {119, "False"}, {120, "0.33"},
+        {121, " 4 "},  {122, " 2 "},  {123, " 2 "},  {124, " 2 "},  {125, "-1 "}, {126, "-1 "}, {127, "-1 "},
+        {132, ""},     {133, ""},     {134, ""},     {139, ""},     {140, ""},    {141, ""},
+        {142, "60"},   {148, "60"},   {167, "O.K"},  {168, "O.K"},  {171, ""},    {176, ""},
+        {177, " 0 "},  {178, " 0 "},
     };
     for (const auto& [line, text] : expected)
         EXPECT_EQ(lines[line - 1], QString::fromUtf8(text)) << "line " << line;
-    // The whole file, as kept among the fixtures (the replay tool's test reads it too).
-    EXPECT_EQ(bytes, bytesOf(rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/building_normal_fence.rcy")));
-    // The section lines of a design without a section design yet: a fresh screen.
-    EXPECT_EQ(lines[121 - 1], "-1 ");
-    EXPECT_EQ(lines[142 - 1], "60");
-    EXPECT_EQ(lines[177 - 1], " 0 ");
+    // Spacings and results of the parts present (A..D) as the screen shows
+    // them; none for E, F and G.
+    Form7& f7 = forms().get<Form7>();
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const Form7::Row r = f7.row(static_cast<SectionPart>(i));
+        const int results = i < 6 ? 149 + i : 173;
+        const int step = i < 6 ? 6 : 1;
+        const std::pair<int, QString> shown[] = {
+            {128 + i, r.calcSpacing->Caption()}, {135 + i, r.designSpacing->Text()}, {results, r.concrete->Caption()},
+            {results + step, r.steel->Caption()}, {results + 2 * step, r.shear->Caption()},
+            {results + 3 * step, r.verdict->Caption()},
+        };
+        for (const auto& [line, text] : shown) {
+            EXPECT_EQ(lines[line - 1], text) << "line " << line;
+            EXPECT_EQ(text.isEmpty(), i >= 4) << "line " << line;
+        }
+    }
+    // The whole file, as kept among the fixtures.
+    expectFixture(bytes, "building_normal_fence.rcy");
+}
+
+TEST_F(ProjectScreens, RoadSeismicDesignWithKeyIsItsFixture) {
+    enterDesign(DesignCase{"RoadSeismicKey", true, true, true, true, true});
+    if (HasFatalFailure()) return;
+    const QString p = path(QStringLiteral("road.rcy"));
+    saveAs(p);
+    const QByteArray bytes = bytesOf(p);
+    const ProjectFileReadResult r = parseProjectFile(bytes);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    // Computed KA on the section screen, and every part present with its bar
+    // (a toe of 0.4 m has no middle section F).
+    EXPECT_EQ(r.file.line(118), "False");
+    EXPECT_EQ(r.file.line(119), "True");
+    for (int n = 121; n <= 127; ++n)
+        EXPECT_EQ(r.file.line(n), n == 121 ? " 4 " : n == 126 ? "-1 " : " 2 ") << "line " << n;
+    expectFixture(bytes, "road_seismic_key.rcy");
 }
 
 TEST_F(ProjectScreens, CodePage932TextsSurviveOpenAndOverwriteSave) {
@@ -210,9 +268,12 @@ TEST_F(ProjectReactions, LenientFormsAndLineEnds) {
         const ProjectValueForm form = projectfile::lineSpec(n).form;
         if (form == ProjectValueForm::Choice || form == ProjectValueForm::Shown)
             l[n - 1] = l[n - 1] == "True" ? (n % 2 ? "TRUE" : "-1") : (n % 2 ? "false" : "0");
-        else if (form == ProjectValueForm::Check)
+        else if (form == ProjectValueForm::Check || form == ProjectValueForm::Position)
             l[n - 1] = l[n - 1].trimmed();
     }
+    ASSERT_EQ(l[122 - 1], "2");
+    l[122 - 1] = "2.5";   // a half to the even neighbour: D13 again
+    l[123 - 1] = "1.5";   // ... and the other way round
     openLines(l, "\n");
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
@@ -276,6 +337,75 @@ TEST_F(ProjectReactions, FailingReplayIsReportedOnceAndLeavesTheDesignUnfinished
     EXPECT_FALSE(f4.Label26->Visible());
     EXPECT_FALSE(f4.Label38->Visible());
     EXPECT_EQ(forms().get<Form3>().Caption(), path(QStringLiteral("edited.rcy")));
+}
+
+TEST_F(ProjectReactions, PositionOutsideTheCatalogueLeavesItsListAsItIs) {
+    const QStringList saved = savedLines();
+    if (HasFatalFailure()) return;
+    for (const char* position : {" 21 ", "-2 ", " 32767 "}) {
+        QStringList l = saved;
+        l[122 - 1] = QString::fromUtf8(position);   // part B
+        openLines(l);
+        Form7& f7 = forms().get<Form7>();
+        EXPECT_EQ(f7.Combo2->ListIndex(), -1) << position << ": as the fresh screen holds it";
+        EXPECT_EQ(f7.Combo1->ListIndex(), 4) << position;
+        // Part B is present without a bar: the stress check would not have passed it.
+        ASSERT_EQ(sh->messages().size(), 1u) << position;
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+        EXPECT_FALSE(vbEnabled(f7.cmd7));
+    }
+}
+
+TEST_F(ProjectReactions, SectionReplayWithoutCoefficientKeepsTheStoredBars) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    l[120 - 1] = "";   // the section KA box
+    openLines(l);
+    ASSERT_EQ(sh->messages().size(), 1u) << sh->messageTexts().join("/").toStdString();
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
+    Form7& f7 = forms().get<Form7>();
+    EXPECT_EQ(f7.Combo1->ListIndex(), 4);
+    EXPECT_EQ(f7.Combo2->ListIndex(), 2);
+    EXPECT_EQ(f7.Label28->Caption(), l[128 - 1]);
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+}
+
+// The reinforcement drawing of the design open now, as text and segments.
+QStringList drawingOfOpenDesign() {
+    RecordingSurface s;
+    writeReinforcementDrawing(s, designModel(), forms().get<Form7>().drawingChoices());
+    QStringList out;
+    for (const RecordedPrint& p : s.page().prints)
+        out << QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.text());
+    for (const RecordedLine& l : s.page().lines)
+        out << QStringLiteral("%1 %2 %3 %4").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2);
+    return out;
+}
+
+TEST_F(ProjectReactions, DrawingOfAnOpenedDesignDoesNotDependOnTheDesignOpenBefore) {
+    QStringList l = savedLines();   // heel 1.2 m: part D with its bar
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(designModel().BarName[D].isEmpty());
+    // The same wall with a heel of 0.8 m: no middle section D.
+    l[38 - 1] = "0.8";
+    for (int n : {131, 138, 152, 158, 164, 170})
+        l[n - 1] = "";
+    l[124 - 1] = "-1 ";
+    QByteArray b;
+    QStringEncoder enc("windows-31j");
+    for (const QString& s : l)
+        b += enc.encode(s) + "\r\n";
+    const QString p = path(QStringLiteral("short heel.rcy"));
+    writeBytes(p, b);
+
+    open(p);   // after the design with part D, in the same program run
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const QStringList afterOther = drawingOfOpenDesign();
+    restartProgram();
+    open(p);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(drawingOfOpenDesign().join("\n").toStdString(), afterOther.join("\n").toStdString());
 }
 
 TEST_F(ProjectReactions, KeyWithoutHeightAsksNothingWhileLoading) {
