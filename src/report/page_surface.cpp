@@ -512,7 +512,11 @@ bool paintPagesCollecting(const std::vector<RecordedPage>& pages, QPagedPaintDev
     bool first = true;
     for (const RecordedPage& p : pages) {
         if (p.isBlank()) continue;
-        if (!first && !device.newPage()) break;
+        if (!first && !device.newPage()) {
+            // A sheet that cannot be started fails the whole document.
+            painter.end();
+            return false;
+        }
         first = false;
         const QStringList drawn = renderRecording(p, painter, geometry, area, kx);
         if (drawnTexts) drawnTexts->push_back(drawn);
