@@ -250,6 +250,7 @@ void ScriptedShell::reset() {
     m_answers.clear();
     m_fileNames.clear();
     m_printerAnswers.clear();
+    m_printerChoices.clear();
     m_modals.clear();
     m_messages.clear();
     m_fileDialogs.clear();
@@ -276,13 +277,19 @@ QString ScriptedShell::nextFileName(const FileDialogRequest& r) {
     return f;
 }
 
-bool ScriptedShell::printerDialog(QPrinter&) {
+bool ScriptedShell::printerDialog(QPrinter& printer) {
     ++m_printerDialogs;
-    if (m_printerAnswers.empty())
-        return true;
-    const bool a = m_printerAnswers.front();
-    m_printerAnswers.pop_front();
-    return a;
+    bool accept = true;
+    if (!m_printerAnswers.empty()) {
+        accept = m_printerAnswers.front();
+        m_printerAnswers.pop_front();
+    }
+    if (accept && !m_printerChoices.empty()) {
+        const auto choose = std::move(m_printerChoices.front());
+        m_printerChoices.pop_front();
+        choose(printer);
+    }
+    return accept;
 }
 
 void ScriptedShell::runModal(QWidget& dialog) {
