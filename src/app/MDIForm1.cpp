@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 #include "app/Form13.h"
+#include "app/project_commands.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
@@ -10,6 +11,8 @@
 #include "conditions/Form9.h"
 #include "report/Form15.h"
 #include "report/FormImage.h"
+#include "section/Form22.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form26.h"
@@ -236,7 +239,7 @@ void MDIForm1::Men_FNew_Click() { FileNew(); }
 void MDIForm1::discardDesignForms() {
     forms().discard<Form3>();
     forms().discard<Form4>();
-    // The section-design screen is discarded here once it exists.
+    forms().discard<Form7>();
     forms().discard<Form14>();
     forms().discard<Form19>();
     forms().discard<Form26>();
@@ -253,6 +256,7 @@ void MDIForm1::FileNew() {
     discardDesignForms();
     forms().get<Form3>().cmd4->setEnabled(false);
     forms().discard<Form25>();
+    forms().discard<Form22>();
     Form3& f3 = forms().get<Form3>();
     f3.Move(0, 0);
     f3.Show();
@@ -265,17 +269,11 @@ void MDIForm1::FileNew() {
     m_commonDialog1FileName.clear();
 }
 
-void MDIForm1::FileOpen() {
-    // Opening a project file arrives with the project-file commands.
-}
+void MDIForm1::FileOpen() { openProjectFile(); }
 
-void MDIForm1::FileUpdate() {
-    // Overwrite-saving arrives with the project-file commands.
-}
+void MDIForm1::FileUpdate() { overwriteSaveProjectFile(); }
 
-void MDIForm1::Men_FSav_Click() {
-    // Save-as arrives with the project-file commands.
-}
+void MDIForm1::Men_FSav_Click() { saveProjectFileAs(); }
 
 void MDIForm1::FileImage() {
     const bool toolbarWasVisible = toolbarVisible();
@@ -296,6 +294,7 @@ void MDIForm1::Men_FCls_Click() {
         return;
     discardDesignForms();
     forms().discard<Form25>();
+    forms().discard<Form22>();
     withdrawResults();
     m_commonDialog1FileName.clear();
 }

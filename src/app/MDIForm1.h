@@ -64,8 +64,8 @@ public:
 
     // ---- commands -------------------------------------------------------------
     void FileNew();
-    void FileOpen();     // project files: not available yet
-    void FileUpdate();   // project files: not available yet
+    void FileOpen();     // File>Open of a project file (app/project_commands.h)
+    void FileUpdate();   // Overwrite-save (with no current file: Save-as)
     void FileImage();
     // The print job of the print-range dialog's settings (its OK runs it):
     // the printer dialog, then the chosen range on the chosen printer.

@@ -4,6 +4,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "section/Form7.h"
 
 #include <QShowEvent>
 
@@ -28,7 +29,7 @@ void withdrawLaterResults() {
     Form4& f4 = forms().get<Form4>();
     f4.Hihyouji_1();
     f4.Hihyouji_2();
-    // The section-design screen's reset (Form7::Hihyouji_3) goes here once that screen exists.
+    forms().get<Form7>().Hihyouji_3();
 }
 
 void tellDesignConditionsCoefficientsChanged() {

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/pages/design_conditions_page.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form21.h"
 #include "stability/Form4.h"
@@ -442,7 +443,8 @@ void Form3::Form_Activate() {
     // Only a later screen that exists can be showing.
     if (Form4* f4 = forms().ifExists<Form4>())
         f4->Hide();
-    // Form7 (section design) is hidden here as well once that screen exists.
+    if (Form7* f7 = forms().ifExists<Form7>())
+        f7->Hide();
 }
 
 Form4& Form3::form4() {
@@ -491,15 +493,18 @@ void Form3::invalidateFull() {
     Form4& f4 = form4();
     f4.Hihyouji_1();
     f4.Hihyouji_2();
-    // The section-design screen is reset here once it exists.
+    Form7& f7 = forms().get<Form7>();
+    f7.Hihyouji_3();
     f4.Hide();
-    // ... and hidden here.
+    f7.Hide();
 }
 
 void Form3::invalidateStability() { form4().Hihyouji_1(); }
 
 void Form3::invalidateSection() {
-    // Resets and hides the section-design screen once it exists.
+    Form7& f7 = forms().get<Form7>();
+    f7.Hihyouji_3();
+    f7.Hide();
 }
 
 void Form3::clearKa() {
@@ -567,7 +572,10 @@ void Form3::cmd1_Click() {
     Text15->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
-    // The section-design KA modes are cleared here once that screen exists.
+    if (Form7* f7 = forms().ifExists<Form7>()) {
+        f7->opt1->setValue(false);
+        f7->opt2->setValue(false);
+    }
     Label11->hide();
     Label12->hide();
     Text13->hide();
@@ -588,7 +596,10 @@ void Form3::cmd2_Click() {
     Text15->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
-    // The section-design KA modes are cleared here once that screen exists.
+    if (Form7* f7 = forms().ifExists<Form7>()) {
+        f7->opt1->setValue(false);
+        f7->opt2->setValue(false);
+    }
     Label11->show();
     Label12->show();
     Text13->show();

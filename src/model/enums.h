@@ -78,3 +78,7 @@ enum class VerdictColour { Passed, Failed };
 inline constexpr unsigned verdictRgb(VerdictColour c) {
     return c == VerdictColour::Failed ? 0xFF00FFu : 0x000000u;
 }
+
+// Whether the soil over the toe counts in the toe-slab loads (Form4.opt3
+// "計算に含む" / Form4.opt4 "計算に含まない"); None: neither button chosen.
+enum class FrontSoilRule { None, Counted, NotCounted };

@@ -10,6 +10,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form21.h"
@@ -282,9 +283,9 @@ StabilityOutcome Form4::GamenHyouji() {
     mw.setToolbarButtonEnabled(5, true);
     mw.setToolbarButtonEnabled(6, true);
     if (!mw.CommonDialog1FileName().isEmpty()) mw.setToolbarButtonEnabled(3, true);
-    // Overwrite-save also needs stress results on the section-design screen,
-    // which the program does not have yet: its result caption counts as empty.
-    mw.setToolbarButtonEnabled(3, false);
+    // Overwrite-save also needs stress results on the section-design screen.
+    const Form7* f7 = forms().ifExists<Form7>();
+    if (!f7 || f7->lbl2->Caption().isEmpty()) mw.setToolbarButtonEnabled(3, false);
 
     const StabilityOutcome out = DANMEM_1();
     if (!out.computed()) {

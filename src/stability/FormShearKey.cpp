@@ -3,6 +3,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "section/Form7.h"
 #include "stability/Form4.h"
 
 #include <QCloseEvent>
@@ -192,8 +193,7 @@ void ShearKeyDialog::showRanges(float baseWidth) {
 
 void ShearKeyDialog::invalidateKeyResults() {
     emptySlidingRows();
-    // The key row G of the section-design screen is emptied here once that
-    // screen exists (Combo7, Label34, Text_t1, lbl_t1..lbl_t4; cmd7, chk1 disabled).
+    forms().get<Form7>().clearKeyRow();
 }
 
 void ShearKeyDialog::cmd1_Click() {

@@ -14,6 +14,7 @@
 #include "report/FormPageViewer.h"
 #include "report/FormReportRunner.h"
 #include "report/page_surface.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form4.h"
@@ -100,6 +101,12 @@ protected:
         forms().get<Form14>().opt1->setValue(true);   // F ≥ 1.5
         ASSERT_TRUE(f4.DANMEM_1().computed());
         ASSERT_NE(designModel().SlidingSafetyFactor, 0.0f);
+    }
+
+    // Whether the section-design screen shows a calculated result (its
+    // design spacing of section B filled in).
+    static void sectionResultShown(bool shown) {
+        forms().get<Form7>().Text2->setText(shown ? QStringLiteral("250") : QString());
     }
 
     // The page viewers on show, by their form's class name.

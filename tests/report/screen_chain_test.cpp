@@ -106,7 +106,7 @@ TEST_F(ViewerChain, StabilityPageNextIsRefusedUntilASectionResultExists) {
     ASSERT_EQ(shownViewers(), QStringList{"Form18"});
     const size_t prints = pageOf(ReportPage::StabilityCheck).prints.size();
 
-    designModel().SectionCalcDone = 0;
+    sectionResultShown(false);
     EXPECT_TRUE(press(ReportPage::StabilityCheck, ChainMove::Next).isEmpty());
     ASSERT_EQ(sh->messages().size(), 1u);
     EXPECT_EQ(sh->lastMessage()->text, QStringLiteral("断面の計算をしてください。"));
@@ -117,7 +117,7 @@ TEST_F(ViewerChain, StabilityPageNextIsRefusedUntilASectionResultExists) {
     EXPECT_EQ(pageOf(ReportPage::StabilityCheck).prints.size(), prints);
     EXPECT_FALSE(forms().exists<Form6>());
 
-    designModel().SectionCalcDone = 1;
+    sectionResultShown(true);
     EXPECT_EQ(press(ReportPage::StabilityCheck, ChainMove::Next), QStringList{"Form7.HAIKIN"});
     EXPECT_EQ(shownViewers(), QStringList{"Form6"});
     EXPECT_NE(pageOf(ReportPage::SectionSummary).findPrint(QStringLiteral("2－３ 断面の検討（常時）")), nullptr);

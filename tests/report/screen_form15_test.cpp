@@ -169,7 +169,7 @@ TEST_F(PrintRangeDialog, NumberingNeedsAWholeFirstPageNumber) {
 
 TEST_F(PrintRangeDialog, OkKeepsTheSettingsAndCancelDiscardsThem) {
     buildDesign();
-    designModel().SectionCalcDone = 1;
+    sectionResultShown(true);
     openAndDo([](Form15& d) {
         d.opt3->click();
         d.chk1->click();

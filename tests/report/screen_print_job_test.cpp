@@ -58,7 +58,7 @@ const char* const kChapterHeadings[] = {
 
 TEST_F(PrintJobToRecording, WholeReportOfAWallWithHeelAndKeyButNoToe) {
     buildDesign("1.2", "0", "0.3");
-    designModel().SectionCalcDone = 1;
+    sectionResultShown(true);
     printRange(&Form15::opt5, nullptr, "1");
     EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_EQ(sh->printerDialogs(), 1);
@@ -89,7 +89,7 @@ TEST_F(PrintJobToRecording, DesignConditionsAloneIsOnePage) {
 
 TEST_F(PrintJobToRecording, SectionChapterWithTheDrawingFromTen) {
     buildDesign("1.2", "1.2", "0.3");
-    designModel().SectionCalcDone = 1;
+    sectionResultShown(true);
     printRange(&Form15::opt3, &Form15::chk1, "10");
     ASSERT_EQ(sink.jobs().size(), 1u);
     const std::vector<RecordedPage>& pages = sink.jobs()[0];
@@ -108,7 +108,7 @@ TEST_F(PrintJobToRecording, SectionChapterWithTheDrawingFromTen) {
 
 TEST_F(PrintJobToRecording, NumberingOffPutsNothingAtTheFoot) {
     buildDesign();
-    designModel().SectionCalcDone = 1;
+    sectionResultShown(true);
     printRange(&Form15::opt4, nullptr, nullptr);
     ASSERT_EQ(sink.jobs().size(), 1u);
     ASSERT_EQ(sink.jobs()[0].size(), 7u);   // three stability pages, summary, stem, heel, toe
@@ -126,7 +126,7 @@ TEST_F(PrintJobToRecording, PrinterDialogCancelledPrintsNothingAndSaysNothing) {
 
 TEST_F(PrintJobToRecording, SectionPagesWithoutASectionResultAreRefusedBeforeThePrinterDialog) {
     buildDesign();
-    designModel().SectionCalcDone = 0;
+    sectionResultShown(false);
     for (VbOptionButton* Form15::*range : {&Form15::opt3, &Form15::opt4, &Form15::opt5}) {
         sh->reset();
         printRange(range, nullptr, nullptr);
@@ -159,7 +159,7 @@ TEST_F(PrintJobToRecording, AStabilityModelThatCannotBeComputedEndsTheJobWithAMe
 // a person reads, its pages laid out on the chosen paper.
 TEST_F(PrintJobScreens, PrintingToAPdfFileGivesTheWholeReport) {
     buildDesign("1.2", "0.6", "0.3");
-    designModel().SectionCalcDone = 1;
+    sectionResultShown(true);
     const QString pdf = picturePath(QStringLiteral("print_job_whole_report.pdf"));
     QFile::remove(pdf);
     sh->onNextPrinterChoice([pdf](QPrinter& p) {

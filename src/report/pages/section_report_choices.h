@@ -7,10 +7,6 @@
 
 #include "model/enums.h"
 
-// Front soil over the toe counted in the toe loads (Form4.opt3 "計算に含む")
-// or not (Form4.opt4 "計算に含まない").
-enum class FrontSoilRule { None, Counted, NotCounted };
-
 struct SectionReportChoices {
     DesignStandard standard = DesignStandard::None;              // Form3.opt_T / opt_D
     LoadCase loadCase = LoadCase::None;                          // Form3.opt3 / opt4
