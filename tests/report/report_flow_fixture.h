@@ -103,6 +103,25 @@ protected:
         ASSERT_NE(designModel().SlidingSafetyFactor, 0.0f);
     }
 
+    // "断面計算 >", D13 at 150 for every section the wall has, "応力度計算":
+    // the section-design screen with its result, as the engineer leaves it.
+    void sectionDesign() {
+        forms().get<Form4>().cmd1->click();   // "断面計算 >"
+        ASSERT_TRUE(forms().exists<Form7>());
+        Form7& f7 = forms().get<Form7>();
+        for (SectionPart p : {A, B, C, D, E, F, G}) {
+            const Form7::Row r = f7.row(p);
+            if (!r.designSpacing->Visible()) continue;
+            const int i = r.bar->findText(QStringLiteral("  D13"));
+            r.bar->setCurrentIndex(i);
+            emit r.bar->activated(i);
+            r.designSpacing->setText(QStringLiteral("150"));
+        }
+        f7.cmd1->click();   // "応力度計算"
+        ASSERT_TRUE(sh->messages().empty()) << sh->lastMessage()->text.toStdString();
+        ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1));
+    }
+
     // Whether the section-design screen shows a calculated result (its
     // design spacing of section B filled in).
     static void sectionResultShown(bool shown) {

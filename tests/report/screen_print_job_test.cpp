@@ -97,6 +97,7 @@ TEST_F(PrintJobToRecording, SectionChapterWithTheDrawingFromTen) {
     ASSERT_EQ(pages.size(), 6u);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(numbersOn(pages[size_t(i)]), QStringList{QStringLiteral("－ %1 －").arg(10 + i)});
     EXPECT_NE(pages[4].findPrint(QStringLiteral("７）突起部")), nullptr);
+    EXPECT_NE(pages[5].findPrint(QStringLiteral("2－４ 略配筋図")), nullptr);
     EXPECT_EQ(pages[5].findPrint(QStringLiteral("７）突起部")), nullptr);
 
     // A second job numbers its drawing from its own pages alone.
@@ -159,7 +160,7 @@ TEST_F(PrintJobToRecording, AStabilityModelThatCannotBeComputedEndsTheJobWithAMe
 // a person reads, its pages laid out on the chosen paper.
 TEST_F(PrintJobScreens, PrintingToAPdfFileGivesTheWholeReport) {
     buildDesign("1.2", "0.6", "0.3");
-    sectionResultShown(true);
+    sectionDesign();
     const QString pdf = picturePath(QStringLiteral("print_job_whole_report.pdf"));
     QFile::remove(pdf);
     sh->onNextPrinterChoice([pdf](QPrinter& p) {
@@ -170,8 +171,7 @@ TEST_F(PrintJobScreens, PrintingToAPdfFileGivesTheWholeReport) {
     printRange(&Form15::opt5, &Form15::chk3, "1");
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     const std::vector<QStringList> text = rctest::pdfText(pdf);
-    // Chapter 1, three stability pages, summary, stem, heel, toe, key; the
-    // drawing's page carries only its number until the drawing is drawn.
+    // Chapter 1, three stability pages, summary, stem, heel, toe, key, drawing.
     ASSERT_EQ(text.size(), 10u);
     for (size_t i = 0; i < text.size(); ++i) {
         const QString page = text[i].join(QLatin1Char('\n'));
@@ -181,6 +181,7 @@ TEST_F(PrintJobScreens, PrintingToAPdfFileGivesTheWholeReport) {
     EXPECT_TRUE(text[3].join('\n').contains(QStringLiteral("１）転倒に対する検討")));
     EXPECT_TRUE(text[7].join('\n').contains(QStringLiteral("５）つま先版（固定部）")));
     EXPECT_TRUE(text[8].join('\n').contains(QStringLiteral("７）突起部")));
+    EXPECT_TRUE(text[9].join('\n').contains(QStringLiteral("2－４ 略配筋図")));
     const QString fonts = QString::fromUtf8(rctest::runPoppler(QStringLiteral("pdffonts"), {pdf}));
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAMincho"))) << fonts.toStdString();
     const QImage first = rctest::pdfPageImage(pdf, 60);
