@@ -188,8 +188,12 @@ QString QtShell::saveFileName(const FileDialogRequest& r) {
 
 bool QtShell::printerDialog(QPrinter& printer) {
     QPrintDialog dlg(&printer, dialogParent());
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Printing to a PDF file is how a report reaches an authority here; the
+    // report is printed whole, so no page range or selection is offered.
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dlg.exec() == QDialog::Accepted;
 }
 

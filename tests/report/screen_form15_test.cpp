@@ -73,6 +73,13 @@ TEST_F(PrintRangeDialog, ControlsAndInitialState) {
         expectInitialState(d);
         // The page box is disabled: the first opening starts on the numbering box.
         EXPECT_EQ(QApplication::focusWidget(), d.chk_P);
+        const QString dir = rctest::buildDir() + QStringLiteral("/pictures/");
+        QDir().mkpath(dir);
+        d.opt5->click();
+        d.chk3->click();
+        d.chk_P->click();
+        d.txt_P->setText(QStringLiteral("1"));
+        EXPECT_TRUE(d.grab().save(dir + QStringLiteral("print_range_dialog.png")));
         d.cmd2->click();
     });
     EXPECT_EQ(sh->modalNames(), QStringList{"Form15"});
