@@ -240,8 +240,18 @@ TEST_F(PrintRangeDialog, OpenedFromTheToolbarAndFromAViewer) {
     mw->Toolbar1_ButtonClick(6);
     designModel().CurrentScreen = 2;
     mw->FileImage();
-    sh->onNextModal([](QWidget& d) { d.close(); });
-    pageViewer(ReportPage::ShapeAndSelfWeight).Men_Prn->trigger();
+    PageViewer& viewer = pageViewer(ReportPage::ShapeAndSelfWeight);
+    const size_t prints = viewer.Picture2->page().prints.size();
+    sh->onNextModal<Form15>([](Form15& d) {
+        d.opt2->click();
+        d.cmd1->click();
+    });
+    viewer.Men_Prn->trigger();
     EXPECT_EQ(sh->modalNames(), (QStringList{"Form15", "Form15"}));
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    EXPECT_EQ(sink.jobs()[0].size(), 3u);
+    // The viewer is left as it was, its canvas the output surface again.
     EXPECT_EQ(shownViewers(), QStringList{"Form2"});
+    EXPECT_EQ(viewer.Picture2->page().prints.size(), prints);
+    EXPECT_EQ(designModel().PageTarget, &viewer.Picture2->surface());
 }
