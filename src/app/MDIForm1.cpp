@@ -9,6 +9,7 @@
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "conditions/Form9.h"
+#include "report/Form15.h"
 #include "report/FormImage.h"
 #include "section/Form22.h"
 #include "section/Form7.h"
@@ -283,9 +284,7 @@ void MDIForm1::FileImage() {
         setToolbarVisible(toolbarWasVisible);
 }
 
-void MDIForm1::Men_FPrn_Click() {
-    // The print-range dialog arrives with the print job.
-}
+void MDIForm1::Men_FPrn_Click() { openPrintRangeDialog(); }
 
 void MDIForm1::Men_FCls_Click() {
     // The flags go before the question and stay whatever the answer.

@@ -67,6 +67,9 @@ public:
     void FileOpen();     // File>Open of a project file (app/project_commands.h)
     void FileUpdate();   // Overwrite-save (with no current file: Save-as)
     void FileImage();
+    // The print job of the print-range dialog's settings (its OK runs it):
+    // the printer dialog, then the chosen range on the chosen printer.
+    void FilePrint();
 
     // Start-up: CurrentScreen := 0, show the window, disable buttons 3, 5, 6.
     void MDIForm_Load();

@@ -188,8 +188,12 @@ QString QtShell::saveFileName(const FileDialogRequest& r) {
 
 bool QtShell::printerDialog(QPrinter& printer) {
     QPrintDialog dlg(&printer, dialogParent());
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Printing to a PDF file is how a report reaches an authority here; the
+    // report is printed whole, so no page range or selection is offered.
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dlg.exec() == QDialog::Accepted;
 }
 
@@ -250,6 +254,7 @@ void ScriptedShell::reset() {
     m_answers.clear();
     m_fileNames.clear();
     m_printerAnswers.clear();
+    m_printerChoices.clear();
     m_modals.clear();
     m_messages.clear();
     m_fileDialogs.clear();
@@ -276,13 +281,19 @@ QString ScriptedShell::nextFileName(const FileDialogRequest& r) {
     return f;
 }
 
-bool ScriptedShell::printerDialog(QPrinter&) {
+bool ScriptedShell::printerDialog(QPrinter& printer) {
     ++m_printerDialogs;
-    if (m_printerAnswers.empty())
-        return true;
-    const bool a = m_printerAnswers.front();
-    m_printerAnswers.pop_front();
-    return a;
+    bool accept = true;
+    if (!m_printerAnswers.empty()) {
+        accept = m_printerAnswers.front();
+        m_printerAnswers.pop_front();
+    }
+    if (accept && !m_printerChoices.empty()) {
+        const auto choose = std::move(m_printerChoices.front());
+        m_printerChoices.pop_front();
+        choose(printer);
+    }
+    return accept;
 }
 
 void ScriptedShell::runModal(QWidget& dialog) {

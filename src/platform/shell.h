@@ -122,6 +122,9 @@ public:
     void setNextFileName(const QString& path) { m_fileNames.push_back(path); }
     // Printer dialog answers, in order; with none left the dialog is confirmed.
     void setNextPrinterAnswer(bool accept) { m_printerAnswers.push_back(accept); }
+    // What the person chooses in the next printer dialog that is confirmed
+    // (a printer, printing to a file, the paper), in order.
+    void onNextPrinterChoice(std::function<void(QPrinter&)> choose) { m_printerChoices.push_back(std::move(choose)); }
     // What the person does in the next of our own modal dialogs: fill it and
     // press its OK (or Cancel) inside the callback. With none left the dialog
     // is shown, recorded and closed again untouched.
@@ -160,6 +163,7 @@ private:
     std::deque<MsgAnswer> m_answers;
     std::deque<QString> m_fileNames;
     std::deque<bool> m_printerAnswers;
+    std::deque<std::function<void(QPrinter&)>> m_printerChoices;
     std::deque<std::function<void(QWidget&)>> m_modals;
     std::vector<MessageRequest> m_messages;
     std::vector<FileDialogRequest> m_fileDialogs;

@@ -1,8 +1,7 @@
 #include "report/Form1.h"
 
-#include <QAction>
+#include "report/FormChain.h"
 
 Form1::Form1() : PageViewer(PageViewerOptions{.previous = false}) {
-    // Paging between the viewers is not available yet.
-    Men_Nex->setEnabled(false);
+    connectChainMenus(*this, ReportPage::DesignConditions);
 }

@@ -1,9 +1,7 @@
 #include "report/Form2.h"
 
-#include <QAction>
+#include "report/FormChain.h"
 
 Form2::Form2() : PageViewer(PageViewerOptions{}) {
-    // Paging between the viewers is not available yet.
-    Men_Pre->setEnabled(false);
-    Men_Nex->setEnabled(false);
+    connectChainMenus(*this, ReportPage::ShapeAndSelfWeight);
 }

@@ -1,6 +1,6 @@
 #include "report/Form6.h"
 
-#include <QAction>
+#include "report/FormChain.h"
 
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
@@ -10,12 +10,7 @@
 #include "platform/vbcontrols.h"
 #include "stability/Form4.h"
 
-Form6::Form6() {
-    // The stability page before it and the stem page after it have no
-    // viewer yet.
-    Men_Pre->setEnabled(false);
-    Men_Nex->setEnabled(false);
-}
+Form6::Form6() { connectChainMenus(*this, ReportPage::SectionSummary); }
 
 void showSectionSummary(const SectionReportChoices& choices) {
     DesignModel& m = designModel();

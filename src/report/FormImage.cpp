@@ -2,38 +2,31 @@
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "report/Form1.h"
+#include "report/Form16.h"
+#include "report/Form17.h"
+#include "report/Form18.h"
 #include "report/Form2.h"
+#include "report/Form20.h"
+#include "report/Form5.h"
 #include "report/Form6.h"
-#include "conditions/Form3.h"
-#include "section/Form7.h"
-#include "stability/Form4.h"
+#include "report/Form8.h"
+#include "report/FormChain.h"
 
 bool openPrintImage() {
-    DesignModel& m = designModel();
+    using P = PageProcedure;
+    const DesignModel& m = designModel();
+    // The design-conditions page is drawn from the model as it stands; the
+    // later pages from a fresh run of the stability model.
     if (m.CurrentScreen == TaggedValue(1)) {
-        Form1& viewer = forms().get<Form1>();
-        m.PageTarget = &viewer.Picture2->surface();
-        viewer.Move(0, 0);
-        viewer.Show();
-        viewer.Picture2->Cls();
-        forms().get<Form3>().Ippan();
+        showReportPage(ReportPage::DesignConditions, {P::Ippan});
         return true;
     }
     if (m.CurrentScreen == TaggedValue(2)) {
-        Form2& viewer = forms().get<Form2>();
-        m.PageTarget = &viewer.Picture2->surface();
-        viewer.Move(0, 0);
-        viewer.Show();
-        viewer.Picture2->Cls();
-        // The page is drawn from a fresh run of the stability model.
-        Form4& f4 = forms().get<Form4>();
-        f4.DANMEM_1();
-        f4.KEIJYOU();
-        f4.JIJYUU();
+        showReportPage(ReportPage::ShapeAndSelfWeight, {P::DANMEM_1, P::KEIJYOU, P::JIJYUU});
         return true;
     }
     if (m.CurrentScreen == TaggedValue(3)) {
-        showSectionSummary(forms().get<Form7>().reportChoices());
+        showReportPage(ReportPage::SectionSummary, {P::DANMEM_1, P::HAIKIN});
         return true;
     }
     // With no input screen nothing opens.
@@ -41,12 +34,20 @@ bool openPrintImage() {
 }
 
 void closePageViewers() {
-    // Report order; the viewers of the later pages join this list.
+    // By the order of their form numbers.
     forms().discard<Form1>();
     forms().discard<Form2>();
+    forms().discard<Form5>();
     forms().discard<Form6>();
+    forms().discard<Form8>();
+    forms().discard<Form16>();
+    forms().discard<Form17>();
+    forms().discard<Form18>();
+    forms().discard<Form20>();
 }
 
 bool anyPageViewerOpen() {
-    return forms().exists<Form1>() || forms().exists<Form2>() || forms().exists<Form6>();
+    return forms().exists<Form1>() || forms().exists<Form2>() || forms().exists<Form5>() ||
+           forms().exists<Form6>() || forms().exists<Form8>() || forms().exists<Form16>() ||
+           forms().exists<Form17>() || forms().exists<Form18>() || forms().exists<Form20>();
 }

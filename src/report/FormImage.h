@@ -12,11 +12,11 @@
 
 // Opens the first page of the preview for CurrentScreen, with its canvas as
 // PageTarget, and draws the page. Returns false when no page opens (no input
-// screen, or a screen whose pages are not available yet); the toolbar is not
-// touched here.
+// screen); the toolbar is not touched here.
 bool openPrintImage();
 
-// Discards every open page viewer, in report order; the toolbar is left alone.
+// Discards every open page viewer (Form1, Form2, Form5, Form6, Form8, Form16,
+// Form17, Form18, Form20); the toolbar is left alone.
 void closePageViewers();
 
 // True while a page viewer exists.

@@ -3,6 +3,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/vbcontrols.h"
+#include "report/Form15.h"
 #include "report/FormImage.h"
 
 #include <QAction>
@@ -205,8 +206,7 @@ PageViewer::PageViewer(const PageViewerOptions& options) : m_options(options) {
         Men_Nex = MenuBar->addAction(QStringLiteral("次のﾍﾟｰｼﾞ(&N)"));
     Men_Prn = MenuBar->addAction(QStringLiteral("印刷(&P)"));
     Men_Cls = MenuBar->addAction(QStringLiteral("閉じる(&C)"));
-    // The print-range dialog is not available yet.
-    Men_Prn->setEnabled(false);
+    connect(Men_Prn, &QAction::triggered, this, [] { openPrintRangeDialog(); });
     connect(Men_Cls, &QAction::triggered, this, &PageViewer::Men_Cls_Click);
 
     m_body = new QWidget(this);

@@ -289,6 +289,14 @@ public:
         return font;
     }
 
+    // The fonts of every page drawn so far: loading a Japanese font is far
+    // dearer than drawing a page with it. The program draws on one thread;
+    // the cache lives as long as the program.
+    static RawFonts& shared() {
+        static RawFonts* fonts = new RawFonts;
+        return *fonts;
+    }
+
 private:
     std::map<std::tuple<QString, double, bool>, QRawFont> fonts_;
 };
@@ -314,7 +322,7 @@ public:
         bold_ = t.bold;
         colour_ = colour;
         y_ = t.y;
-        const QRawFont& raw = fonts_.get(family, px, t.bold);
+        const QRawFont& raw = RawFonts::shared().get(family, px, t.bold);
 
         double x = t.x;
         for (uint cp : t.text.toUcs4()) {
@@ -345,7 +353,7 @@ public:
 
     void flush() {
         if (runOpen_ && !glyphs_.isEmpty()) {
-            const QRawFont& raw = fonts_.get(family_, px_, bold_);
+            const QRawFont& raw = RawFonts::shared().get(family_, px_, bold_);
             QGlyphRun run;
             run.setRawFont(raw);
             run.setGlyphIndexes(glyphs_);
@@ -397,7 +405,6 @@ private:
     QRectF area_;
     double sx_, sy_, ts_, sw_;
     QStringList& drawn_;
-    RawFonts fonts_;
 
     bool runOpen_ = false;
     QString family_;
@@ -512,7 +519,11 @@ bool paintPagesCollecting(const std::vector<RecordedPage>& pages, QPagedPaintDev
     bool first = true;
     for (const RecordedPage& p : pages) {
         if (p.isBlank()) continue;
-        if (!first && !device.newPage()) break;
+        if (!first && !device.newPage()) {
+            // A sheet that cannot be started fails the whole document.
+            painter.end();
+            return false;
+        }
         first = false;
         const QStringList drawn = renderRecording(p, painter, geometry, area, kx);
         if (drawnTexts) drawnTexts->push_back(drawn);

@@ -66,14 +66,18 @@ TEST_F(DrawingViewer, OpensWithTheDrawingOfTheCurrentDesign) {
     EXPECT_NE(page.findPrint("(40)"), nullptr) << "double reinforcement while chk1 is 0";
     EXPECT_EQ(page.prints.front().fontSize, 11.25) << "the canvas's own font";
 
-    // Print and Close only; printing waits for the print-range dialog.
+    // Print and Close only; Print opens the print-range dialog.
     EXPECT_EQ(v.Men_Pre, nullptr);
     EXPECT_EQ(v.Men_Nex, nullptr);
     EXPECT_EQ(v.MenuBar->actions().size(), 2);
     EXPECT_EQ(v.Men_Prn->text(), QString::fromUtf8("印刷(&P)"));
     EXPECT_EQ(v.Men_Cls->text(), QString::fromUtf8("閉じる(&C)"));
-    EXPECT_FALSE(v.Men_Prn->isEnabled());
+    EXPECT_TRUE(v.Men_Prn->isEnabled());
     EXPECT_TRUE(v.Men_Cls->isEnabled());
+    sh->onNextModal([](QWidget& d) { d.close(); });
+    v.Men_Prn->trigger();
+    EXPECT_EQ(sh->modalNames(), QStringList{"Form15"});
+    EXPECT_TRUE(v.Visible());
 
     EXPECT_TRUE(v.Picture2->toImage().save(picturesDir() + "/drawing_viewer_page.png"));
     QCoreApplication::sendPostedEvents();

@@ -61,9 +61,9 @@ TEST_F(SectionSummaryViewer, DrawsTheOpeningPageOfTheSectionChapterOnItsCanvas) 
     EXPECT_NE(page.findPrint(QStringLiteral("            ２－３ 断面の検討（常時）")), nullptr);
     EXPECT_NE(page.findPrint(QStringLiteral("Xn=(B/2)")), nullptr);
     EXPECT_FALSE(page.lines.empty());
-    // Neighbouring pages have no viewer yet.
-    EXPECT_FALSE(v.Men_Pre->isEnabled());
-    EXPECT_FALSE(v.Men_Nex->isEnabled());
+    // The stability page before it and the stem sheets after it.
+    EXPECT_TRUE(v.Men_Pre->isEnabled());
+    EXPECT_TRUE(v.Men_Nex->isEnabled());
 
     const QString dir = rctest::buildDir() + QStringLiteral("/pictures/");
     QDir().mkpath(dir);

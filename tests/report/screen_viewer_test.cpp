@@ -104,13 +104,13 @@ TEST_F(PrintImage, DesignConditionsScreenOpensItsPageInTheFirstViewer) {
     const RecordedPage& page = v.Picture2->page();
     EXPECT_NE(page.findPrint(QStringLiteral("東京都中央区")), nullptr);
 
-    // The menus: no previous page; the next page and printing are not there yet.
+    // The menus: no previous page; next page, printing and closing enabled.
     EXPECT_EQ(v.Men_Pre, nullptr);
     EXPECT_EQ(v.Men_Nex->text(), QStringLiteral("次のﾍﾟｰｼﾞ(&N)"));
     EXPECT_EQ(v.Men_Prn->text(), QStringLiteral("印刷(&P)"));
     EXPECT_EQ(v.Men_Cls->text(), QStringLiteral("閉じる(&C)"));
-    EXPECT_FALSE(v.Men_Nex->isEnabled());
-    EXPECT_FALSE(v.Men_Prn->isEnabled());
+    EXPECT_TRUE(v.Men_Nex->isEnabled());
+    EXPECT_TRUE(v.Men_Prn->isEnabled());
     EXPECT_TRUE(v.Men_Cls->isEnabled());
 
     EXPECT_TRUE(v.Picture2->toImage().save(pictures() + QStringLiteral("viewer_design_conditions_page.png")));
@@ -185,7 +185,7 @@ TEST_F(PrintImage, ClosingTheViewerOtherwiseLeavesTheToolbarHidden) {
 }
 
 TEST_F(PrintImage, WithoutAPageForTheScreenNothingOpensAndTheToolbarStaysAsItWas) {
-    for (int screen : {0}) {
+    for (int screen : {0, 4}) {
         for (bool toolbarShown : {true, false}) {
             SCOPED_TRACE(testing::Message() << "screen " << screen << " toolbar " << toolbarShown);
             designModel().CurrentScreen = screen;

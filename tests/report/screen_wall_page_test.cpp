@@ -59,11 +59,11 @@ TEST_F(WallPagePrintImage, OpensTheSecondViewerWithTheWallPage) {
     EXPECT_NE(page.findPrint(QStringLiteral("１）自 重")), nullptr);
     EXPECT_NE(page.findPrint(QStringLiteral("背面上載荷重･･･W=10.00×")), nullptr);
 
-    // All four menus, the chain not yet among them.
+    // All four menus, enabled.
     EXPECT_EQ(v.Men_Pre->text(), QStringLiteral("前のﾍﾟｰｼﾞ(&F)"));
     EXPECT_EQ(v.Men_Nex->text(), QStringLiteral("次のﾍﾟｰｼﾞ(&N)"));
-    EXPECT_FALSE(v.Men_Pre->isEnabled());
-    EXPECT_FALSE(v.Men_Nex->isEnabled());
+    EXPECT_TRUE(v.Men_Pre->isEnabled());
+    EXPECT_TRUE(v.Men_Nex->isEnabled());
     EXPECT_TRUE(v.Men_Cls->isEnabled());
 
     EXPECT_TRUE(v.Picture2->toImage().save(pictures() + QStringLiteral("viewer_wall_page.png")));

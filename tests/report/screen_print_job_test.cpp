@@ -1,0 +1,242 @@
+// File>Print through the real screens: the range chosen in the dialog, the
+// printer dialog, the pages in report order with their numbers, into a
+// recording and into PDF files; the refusals and failures.
+#include "pdf_tools.h"
+#include "report/Form15.h"
+#include "report/print_sink.h"
+#include "report_flow_fixture.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+
+namespace {
+
+class PrintJobScreens : public ReportFlow {
+protected:
+    // Chooses in the dialog and presses OK.
+    void printRange(VbOptionButton* Form15::*range, VbCheckBox* Form15::*drawing, const char* firstPage) {
+        sh->onNextModal<Form15>([=](Form15& d) {
+            (d.*range)->click();
+            if (drawing) (d.*drawing)->click();
+            if (firstPage) {
+                d.chk_P->click();
+                d.txt_P->setText(QString::fromUtf8(firstPage));
+            }
+            d.cmd1->click();
+        });
+        mw->Men_FPrn->trigger();
+    }
+
+    static QString picturePath(const QString& name) {
+        const QString dir = rctest::buildDir() + QStringLiteral("/pictures/");
+        QDir().mkpath(dir);
+        return dir + name;
+    }
+
+    // Every Print at the page number's place.
+    static QStringList numbersOn(const RecordedPage& page) {
+        QStringList out;
+        for (const RecordedPrint& p : page.prints)
+            if (p.x == kPageNumberX && p.y == kPageNumberY) out << p.text();
+        return out;
+    }
+};
+
+class PrintJobToRecording : public PrintJobScreens {
+protected:
+    RecordingSink sink;
+    ScopedPrintSink useSink{&sink};
+};
+
+const char* const kChapterHeadings[] = {
+    "１－１ 工作物の概要",      "2－１ 荷重の計算（常時）", "３）擁壁に及ぼす土圧",  "１）転倒に対する検討",
+    "2－３ 断面の検討（常時）", "１）たて壁（中央部）",     "３）かかと版（固定部）", "７）突起部",
+};
+
+}  // namespace
+
+TEST_F(PrintJobToRecording, WholeReportOfAWallWithHeelAndKeyButNoToe) {
+    buildDesign("1.2", "0", "0.3");
+    sectionResultShown(true);
+    printRange(&Form15::opt5, nullptr, "1");
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(sh->printerDialogs(), 1);
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    const std::vector<RecordedPage>& pages = sink.jobs()[0];
+    ASSERT_EQ(pages.size(), 8u);
+    for (int n = 1; n <= 8; ++n) {
+        const RecordedPage& page = pages[size_t(n - 1)];
+        EXPECT_EQ(numbersOn(page), QStringList{QStringLiteral("－ %1 －").arg(n)}) << n;
+        EXPECT_NE(page.findPrint(QString::fromUtf8(kChapterHeadings[n - 1])), nullptr) << kChapterHeadings[n - 1];
+        EXPECT_TRUE(writePagePng(page, sink.geometry(), picturePath(QStringLiteral("print_job_page%1.png").arg(n))));
+    }
+    // The heel of 1.2 m has its middle section; the page after the heel is the key's.
+    EXPECT_NE(pages[6].findPrint(QStringLiteral("４）かかと版（中央部）")), nullptr);
+    EXPECT_EQ(pages[7].findPrint(QStringLiteral("５）つま先版（固定部）")), nullptr);
+    // The job's surface is gone: the model names no surface of it.
+    EXPECT_EQ(designModel().PageTarget, nullptr);
+}
+
+TEST_F(PrintJobToRecording, DesignConditionsAloneIsOnePage) {
+    buildDesign();
+    printRange(&Form15::opt1, nullptr, "1");
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    ASSERT_EQ(sink.jobs()[0].size(), 1u);
+    EXPECT_EQ(numbersOn(sink.jobs()[0][0]), QStringList{QStringLiteral("－ 1 －")});
+    EXPECT_NE(sink.jobs()[0][0].findPrint(QStringLiteral("東京都中央区")), nullptr);
+}
+
+TEST_F(PrintJobToRecording, SectionChapterWithTheDrawingFromTen) {
+    buildDesign("1.2", "1.2", "0.3");
+    sectionResultShown(true);
+    printRange(&Form15::opt3, &Form15::chk1, "10");
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    const std::vector<RecordedPage>& pages = sink.jobs()[0];
+    // Summary, stem, heel, toe, key, then the drawing's page after one break.
+    ASSERT_EQ(pages.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(numbersOn(pages[size_t(i)]), QStringList{QStringLiteral("－ %1 －").arg(10 + i)});
+    EXPECT_NE(pages[4].findPrint(QStringLiteral("７）突起部")), nullptr);
+    EXPECT_NE(pages[5].findPrint(QStringLiteral("2－４ 略配筋図")), nullptr);
+    EXPECT_EQ(pages[5].findPrint(QStringLiteral("７）突起部")), nullptr);
+
+    // A second job numbers its drawing from its own pages alone.
+    printRange(&Form15::opt6, nullptr, nullptr);
+    ASSERT_EQ(sink.jobs().size(), 2u);
+    ASSERT_EQ(sink.jobs()[1].size(), 1u);
+    EXPECT_EQ(numbersOn(sink.jobs()[1][0]), QStringList{QStringLiteral("－ 10 －")});
+}
+
+TEST_F(PrintJobToRecording, NumberingOffPutsNothingAtTheFoot) {
+    buildDesign();
+    sectionResultShown(true);
+    printRange(&Form15::opt4, nullptr, nullptr);
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    ASSERT_EQ(sink.jobs()[0].size(), 7u);   // three stability pages, summary, stem, heel, toe
+    for (const RecordedPage& p : sink.jobs()[0]) EXPECT_TRUE(numbersOn(p).isEmpty());
+}
+
+TEST_F(PrintJobToRecording, PrinterDialogCancelledPrintsNothingAndSaysNothing) {
+    buildDesign();
+    sh->setNextPrinterAnswer(false);
+    printRange(&Form15::opt2, nullptr, "1");
+    EXPECT_EQ(sh->printerDialogs(), 1);
+    EXPECT_TRUE(sink.jobs().empty());
+    EXPECT_TRUE(sh->messages().empty());
+}
+
+TEST_F(PrintJobToRecording, SectionPagesWithoutASectionResultAreRefusedBeforeThePrinterDialog) {
+    buildDesign();
+    sectionResultShown(false);
+    for (VbOptionButton* Form15::*range : {&Form15::opt3, &Form15::opt4, &Form15::opt5}) {
+        sh->reset();
+        printRange(range, nullptr, nullptr);
+        ASSERT_EQ(sh->messages().size(), 1u);
+        EXPECT_EQ(sh->lastMessage()->text, QStringLiteral("断面の計算をしてください。"));
+        EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
+        EXPECT_EQ(sh->printerDialogs(), 0);
+    }
+    EXPECT_TRUE(sink.jobs().empty());
+    // The stability pages need no section result.
+    sh->reset();
+    printRange(&Form15::opt2, nullptr, nullptr);
+    EXPECT_TRUE(sh->messages().empty());
+    EXPECT_EQ(sink.jobs().size(), 1u);
+}
+
+TEST_F(PrintJobToRecording, AStabilityModelThatCannotBeComputedEndsTheJobWithAMessage) {
+    buildDesign();
+    forms().get<Form4>().Text6->setText(QStringLiteral("0"));   // no base slab
+    forms().get<Form4>().Text7->setText(QStringLiteral("0"));
+    forms().get<Form4>().Text9->setText(QStringLiteral("0"));
+    printRange(&Form15::opt2, nullptr, "1");
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(sh->lastMessage()->text.startsWith(QStringLiteral("印刷できませんでした。")));
+    EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
+    EXPECT_TRUE(sink.jobs().empty()) << "nothing of the job is printed";
+}
+
+// The printer dialog's choice of printing to a PDF file: the report as a PDF
+// a person reads, its pages laid out on the chosen paper.
+TEST_F(PrintJobScreens, PrintingToAPdfFileGivesTheWholeReport) {
+    buildDesign("1.2", "0.6", "0.3");
+    sectionDesign();
+    const QString pdf = picturePath(QStringLiteral("print_job_whole_report.pdf"));
+    QFile::remove(pdf);
+    sh->onNextPrinterChoice([pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::A4));
+    });
+    printRange(&Form15::opt5, &Form15::chk3, "1");
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const std::vector<QStringList> text = rctest::pdfText(pdf);
+    // Chapter 1, three stability pages, summary, stem, heel, toe, key, drawing.
+    ASSERT_EQ(text.size(), 10u);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const QString page = text[i].join(QLatin1Char('\n'));
+        EXPECT_TRUE(page.contains(QStringLiteral("－ %1 －").arg(i + 1))) << i;
+    }
+    EXPECT_TRUE(text[0].join('\n').contains(QStringLiteral("１－１ 工作物の概要")));
+    EXPECT_TRUE(text[3].join('\n').contains(QStringLiteral("１）転倒に対する検討")));
+    EXPECT_TRUE(text[7].join('\n').contains(QStringLiteral("５）つま先版（固定部）")));
+    EXPECT_TRUE(text[8].join('\n').contains(QStringLiteral("７）突起部")));
+    EXPECT_TRUE(text[9].join('\n').contains(QStringLiteral("2－４ 略配筋図")));
+    const QString fonts = QString::fromUtf8(rctest::runPoppler(QStringLiteral("pdffonts"), {pdf}));
+    EXPECT_TRUE(fonts.contains(QStringLiteral("IPAMincho"))) << fonts.toStdString();
+    const QImage first = rctest::pdfPageImage(pdf, 60);
+    EXPECT_FALSE(first.isNull());
+}
+
+TEST_F(PrintJobScreens, PagesFollowThePaperOfTheChosenPrinter) {
+    buildDesign();
+    const QString pdf = picturePath(QStringLiteral("print_job_letter.pdf"));
+    QFile::remove(pdf);
+    sh->onNextPrinterChoice([pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::Letter));
+    });
+    printRange(&Form15::opt1, nullptr, nullptr);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    const QString info = QString::fromUtf8(rctest::runPoppler(QStringLiteral("pdfinfo"), {pdf}));
+    EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info.toStdString();
+}
+
+TEST_F(PrintJobScreens, AFailedJobLeavesAnEarlierPdfAsItWas) {
+    buildDesign();
+    const QString pdf = picturePath(QStringLiteral("print_job_kept.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier report");
+    }
+    const auto toPdf = [pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    };
+    // A recomputation fails half way: nothing is written.
+    forms().get<Form4>().Text6->setText(QStringLiteral("0"));
+    forms().get<Form4>().Text7->setText(QStringLiteral("0"));
+    forms().get<Form4>().Text9->setText(QStringLiteral("0"));
+    sh->onNextPrinterChoice(toPdf);
+    printRange(&Form15::opt2, nullptr, nullptr);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(sh->lastMessage()->text.startsWith(QStringLiteral("印刷できませんでした。")));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier report"));
+    f.close();
+
+    // A file that cannot be written: the message names it.
+    const QString nowhere = picturePath(QStringLiteral("no such folder/report.pdf"));
+    sh->onNextPrinterChoice([nowhere](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(nowhere);
+    });
+    printRange(&Form15::opt1, nullptr, nullptr);
+    ASSERT_EQ(sh->messages().size(), 2u);
+    EXPECT_TRUE(sh->lastMessage()->text.startsWith(QStringLiteral("印刷できませんでした。")));
+    EXPECT_TRUE(sh->lastMessage()->text.contains(nowhere));
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
