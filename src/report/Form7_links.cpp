@@ -20,17 +20,8 @@ void hideSectionScreen() {
 }
 
 DrawingChoices drawingChoicesFromSectionScreen() {
-    DrawingChoices c;
-    const Form7* f7 = forms().ifExists<Form7>();
-    if (!f7) return c;
-    const VbComboBox* lists[7] = {f7->Combo1, f7->Combo2, f7->Combo3, f7->Combo4, f7->Combo5, f7->Combo6, f7->Combo7};
-    const VbTextBox* boxes[7] = {f7->Text1, f7->Text2, f7->text3, f7->text4, f7->Text5, f7->Text6, f7->Text_t1};
-    for (size_t i = 0; i < 7; ++i) {
-        c.barList[i] = lists[i]->ListIndex();
-        c.spacingText[i] = boxes[i]->Text();
-    }
-    c.chk1 = f7->chk1->Value();
-    return c;
+    if (const Form7* f7 = forms().ifExists<Form7>()) return f7->drawingChoices();
+    return DrawingChoices{};
 }
 
 void drawReinforcementDrawing(PageSurface& s) {
