@@ -243,7 +243,7 @@ void MDIForm1::discardDesignForms() {
 
 // The wall-dimension screen's withdrawal of results (toolbar buttons 3, 5
 // and 6 off); it may create that screen hidden.
-void MDIForm1::withdrawResults() {
+void MDIForm1::disableSaveAndPrint() {
     forms().get<Form4>().Hihyouji_2();
 }
 
@@ -260,7 +260,7 @@ void MDIForm1::FileNew() {
     f3.Label11->hide();
     f3.Label12->hide();
     f3.Text13->hide();
-    withdrawResults();
+    disableSaveAndPrint();
     m_commonDialog1FileName.clear();
 }
 
@@ -292,12 +292,27 @@ void MDIForm1::Men_FPrn_Click() {
 void MDIForm1::Men_FCls_Click() {
     // The flags go before the question and stay whatever the answer.
     designModel().resetForClose();
-    if (shell().msgBox(QStringLiteral("閉じてもよろしいですか？"), MsgButtons::OKCancel, MsgIcon::Question,
-                       QStringLiteral("確認"), MsgAnswer::Cancel) != MsgAnswer::OK)
+    if (!askClose())
         return;
+    closeDesign();
+}
+
+void MDIForm1::closeFromInputScreen() {
+    if (!askClose())
+        return;
+    designModel().resetForClose();
+    closeDesign();
+}
+
+bool MDIForm1::askClose() {
+    return shell().msgBox(QStringLiteral("閉じてもよろしいですか？"), MsgButtons::OKCancel, MsgIcon::Question,
+                          QStringLiteral("確認"), MsgAnswer::Cancel) == MsgAnswer::OK;
+}
+
+void MDIForm1::closeDesign() {
     discardDesignForms();
     forms().discard<Form25>();
-    withdrawResults();
+    disableSaveAndPrint();
     m_commonDialog1FileName.clear();
 }
 

@@ -67,6 +67,9 @@ public:
     void FileOpen();     // project files: not available yet
     void FileUpdate();   // project files: not available yet
     void FileImage();
+    // The close box of an input screen: File>Close's question, and on OK
+    // exactly what File>Close does. Cancel changes nothing.
+    void closeFromInputScreen();
 
     // Start-up: CurrentScreen := 0, show the window, disable buttons 3, 5, 6.
     void MDIForm_Load();
@@ -93,7 +96,9 @@ private:
     void buildMenus();
     void buildToolbar();
     void discardDesignForms();
-    void withdrawResults();
+    void disableSaveAndPrint();
+    bool askClose();
+    void closeDesign();
     void endProgram();
 
     QMdiArea* m_mdi = nullptr;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-double leadingNumber(const QString& text) {
+namespace {
+// The longest leading number as strtod reads it, whatever its size.
+double leadingNumberAnySize(const QString& text) {
     // Collect the longest prefix that forms a number, then let strtod read it.
     std::string s;
     int i = 0;
@@ -28,12 +30,19 @@ double leadingNumber(const QString& text) {
         while (j < n && text[j] >= u'0' && text[j] <= u'9') { e += char(text[j++].unicode()); expDigits = true; }
         if (expDigits) s += e;
     }
-    const double v = std::strtod(s.c_str(), nullptr);
+    return std::strtod(s.c_str(), nullptr);
+}
+}  // namespace
+
+double leadingNumber(const QString& text) {
+    const double v = leadingNumberAnySize(text);
     // A number beyond single precision cannot be stored; it reads as 0 so
     // nothing infinite ever reaches the model.
     if (!fitsSingle(v)) return 0.0;
     return v;
 }
+
+bool leadingNumberBeyondSingle(const QString& text) { return !fitsSingle(leadingNumberAnySize(text)); }
 
 namespace {
 

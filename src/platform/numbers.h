@@ -18,6 +18,10 @@ inline double radToDeg(double rad) { return rad * 180.0 / kPi; }
 // digits with at most one decimal point, an optional exponent. Empty or
 // non-numeric text reads as 0.
 double leadingNumber(const QString& text);
+// True when the text's leading number is one single precision cannot hold
+// (leadingNumber reads it as 0): an input check refuses such a box as it
+// refuses an empty one.
+bool leadingNumberBeyondSingle(const QString& text);
 
 // Formats with one of the fixed patterns: "0", "0.0", "0.00", "0.000",
 // "0.0#", "0.00#", "0.0##", "##,###", "#,##0", "#,##0.0" and the like

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/MDIForm1.h"
+#include "app/result_withdrawal.h"
 #include "conditions/Form23.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -34,6 +35,7 @@ void paintBase(QWidget* w, const QColor& c) {
 Form4::Form4() {
     setCaption(QStringLiteral("-"));
     setClientSizeTwips(10920, 6945);
+    setMinMaxButtons(false);
     buildControls();
     wireTextBoxes();
 }
@@ -277,16 +279,17 @@ void Form4::wireTextBoxes() {
     for (VbTextBox* b : textBoxes()) {
         const bool invalidates = b != Text1 && b != Text2;
         connect(b, &VbTextBox::clicked, this, [this, b, invalidates] {
-            if (invalidates) InvalidateResults();
+            if (invalidates) withdrawResults(EditReach::Everything);
             if (b == Text13) frontSoilFrameOnClick();
         });
-        connect(b, &VbTextBox::keyPressed, this, [this, invalidates](int) {
-            if (invalidates) InvalidateResults();
-        });
-        // Enter in the toe end thickness has no successor: only the
-        // invalidation runs.
-        if (b != Text9)
-            connect(b, &VbTextBox::enterPressed, this, [this, b] { enterFrom(b); });
+        if (invalidates) {
+            connect(b, &VbTextBox::keyPressed, this, [] { withdrawResults(EditReach::Everything); });
+            // Text changed by the person without a key reaching the box (an
+            // input method's commit, a paste or cut from the context menu, an
+            // undo) is an edit too.
+            connect(b, &VbTextBox::edited, this, [] { withdrawResults(EditReach::Everything); });
+        }
+        connect(b, &VbTextBox::enterPressed, this, [this, b] { enterFrom(b); });
     }
     connect(Text12, &VbTextBox::focusLost, this, &Form4::heelRuleFromLength);
     connect(Text7, &VbTextBox::focusLost, this, &Form4::heelRuleFromEnd);
@@ -324,6 +327,12 @@ void Form4::drawBackfillSketch() {
     c.Line(4210, 2470, 4210, 2230);
     for (int i = 1; i <= 13; ++i)
         c.Line(4210 + 120 * i, 2470 - 120 * i * t, 4210 + 120 * i, 2470 - (120 * i * t + 240));
+}
+
+// The close box ends the design as File>Close does, after its question.
+bool Form4::Form_QueryUnload() {
+    mainWindow().closeFromInputScreen();
+    return false;
 }
 
 // ---- the design-conditions screen's gate ------------------------------------------------
@@ -380,10 +389,10 @@ void Form4::cmd6_Click() {
 
 // ---- options and check boxes ---------------------------------------------------------------------
 
-void Form4::opt1_Click() { InvalidateResults(); }
-void Form4::opt2_Click() { InvalidateResults(); }
-void Form4::opt3_Click() { InvalidateResults(); }
-void Form4::opt4_Click() { InvalidateResults(); }
+void Form4::opt1_Click() { withdrawResults(EditReach::Everything); }
+void Form4::opt2_Click() { withdrawResults(EditReach::Everything); }
+void Form4::opt3_Click() { withdrawResults(EditReach::Everything); }
+void Form4::opt4_Click() { withdrawResults(EditReach::Everything); }
 
 void Form4::opt5_Click() {
     // The building-practice key dialog loses its entries; the road-practice
@@ -391,16 +400,12 @@ void Form4::opt5_Click() {
     forms().discard<Form19>();
     designModel().clearKey();
     cmd5->hide();
-    Hihyouji_3();
-    Hihyouji_2();
-    // The section-design screen's reset goes here once that screen exists.
+    withdrawResults(EditReach::EverythingButStabilityFlag);
 }
 
 void Form4::opt6_Click() {
     cmd5->show();
-    Hihyouji_3();
-    Hihyouji_2();
-    // The section-design screen's reset goes here once that screen exists.
+    withdrawResults(EditReach::EverythingButStabilityFlag);
 }
 
 void Form4::chk_F_Click() {
@@ -411,11 +416,11 @@ void Form4::chk_F_Click() {
     } else {
         Text15->setText(QString());
         showFenceItems(false);
-        InvalidateResults();
+        withdrawResults(EditReach::Everything);
     }
 }
 
-void Form4::chk1_Click() { InvalidateResults(); }
+void Form4::chk1_Click() { withdrawResults(EditReach::Everything); }
 
 void Form4::showFenceItems(bool show) {
     for (QWidget* w : std::initializer_list<QWidget*>{Text15, Label53, Line46, Line36, Line42, Line51, Line52, Label54})
@@ -444,6 +449,7 @@ void Form4::enterFrom(VbTextBox* box) {
     else if (box == Text6) next = Text7;
     else if (box == Text7) next = Text13;
     else if (box == Text13) next = hasToe() ? static_cast<QWidget*>(Text9) : Text16;
+    else if (box == Text9) next = Text16;   // the box after it in the tab order
     else if (box == Text16) next = Text17;
     else if (box == Text17) next = Text15->Visible() ? Text15 : Text18;
     else if (box == Text15) next = Text18;
@@ -509,9 +515,3 @@ void Form4::Hihyouji_2() {
     mw.setToolbarButtonEnabled(6, false);
 }
 
-void Form4::InvalidateResults() {
-    Hihyouji_1();
-    Hihyouji_2();
-    // The section-design screen's reset (and SectionCalcDone := 0) goes here
-    // once that screen exists.
-}

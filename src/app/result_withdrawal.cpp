@@ -1,0 +1,89 @@
+#include "app/result_withdrawal.h"
+
+#include "model/DesignModel.h"
+#include "platform/formregistry.h"
+#include "stability/Form4.h"
+
+namespace {
+
+// ---- the section-design screen ----------------------------------------------
+// Its three steps are reached only through these functions. Calling a step on
+// a screen that is not loaded loads it first, hidden.
+
+// The section-design screen's reset, Form7::Hihyouji_3: its bar choices,
+// design spacings, results, KA box and options emptied, its drawing button
+// and single-bar check box disabled, SectionCalcDone := 0.
+void resetSectionDesign() {
+    // forms().get<Form7>().Hihyouji_3() goes here when the section-design
+    // screen joins; until then only its flag is withdrawn.
+    designModel().withdrawSectionResult();
+}
+
+// The section-design screen hidden (its values stay).
+void hideSectionDesign() {
+    // forms().ifExists<Form7>()->Hide() goes here when the screen joins.
+}
+
+// The key section G of the section-design screen emptied: Combo7, Text_t1,
+// Label34 and lbl_t1..lbl_t4, with cmd7 "略配筋図" and chk1 "シングル配筋"
+// disabled.
+void emptyKeySection() {
+    // The section-design screen's row G is emptied here when the screen joins.
+}
+
+// ---- the wall-dimension screen ----------------------------------------------
+
+// The sliding rows emptied and the note "突起の無い状態で" hidden.
+void emptyKeySlidingRows(Form4& f4) {
+    f4.Label49->setVisible(false);
+    for (VbLabel* l : {f4.Label38, f4.Label39, f4.Label40, f4.Label46, f4.Label47, f4.Label48})
+        l->setCaption(QString());
+}
+
+}  // namespace
+
+void withdrawResults(EditReach reach) {
+    Form4& f4 = forms().get<Form4>();
+    switch (reach) {
+    case EditReach::DesignConditions:
+        f4.Hihyouji_1();
+        f4.Hihyouji_2();
+        resetSectionDesign();
+        hideLaterInputScreens();
+        break;
+    case EditReach::Everything:
+        f4.Hihyouji_1();
+        f4.Hihyouji_2();
+        resetSectionDesign();
+        break;
+    case EditReach::EverythingButStabilityFlag:
+        f4.Hihyouji_3();
+        f4.Hihyouji_2();
+        resetSectionDesign();
+        break;
+    case EditReach::StabilityAndSection:
+        f4.Hihyouji_1();
+        resetSectionDesign();
+        break;
+    case EditReach::StabilityVerdicts:
+        f4.Hihyouji_1();
+        break;
+    case EditReach::SectionConditions:
+        resetSectionDesign();
+        hideSectionDesign();
+        break;
+    case EditReach::KeyDimensions:
+        emptyKeySlidingRows(f4);
+        emptyKeySection();
+        break;
+    case EditReach::KeyCalculation:
+        emptyKeySlidingRows(f4);
+        break;
+    }
+}
+
+void hideLaterInputScreens() {
+    if (Form4* f4 = forms().ifExists<Form4>())
+        f4->Hide();
+    hideSectionDesign();
+}
