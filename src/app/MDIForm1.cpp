@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,8 +41,35 @@ std::function<void()>& quitHook() {
     return hook;
 }
 
+// A button's picture greyed out and faded, for its disabled state: the
+// desktop's own disabled rendering of some icons is hard to tell from the
+// enabled one, and a switched-off print button must read as switched off.
+QPixmap disabledLook(const QPixmap& normal) {
+    QImage img = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int grey = qGray(line[x]);
+            const int light = 128 + grey / 2;
+            line[x] = qRgba(light, light, light, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(img);
+    out.setDevicePixelRatio(normal.devicePixelRatio());
+    return out;
+}
+
 QIcon themedIcon(const char* themeName, QStyle::StandardPixmap fallback, const QStyle* style) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
+    const QIcon base = QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48}) {
+        const QPixmap pm = base.pixmap(size, QIcon::Normal, QIcon::Off);
+        if (pm.isNull())
+            continue;
+        icon.addPixmap(pm, QIcon::Normal);
+        icon.addPixmap(disabledLook(pm), QIcon::Disabled);
+    }
+    return icon.isNull() ? base : icon;
 }
 
 }  // namespace

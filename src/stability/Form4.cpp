@@ -73,7 +73,7 @@ void Form4::buildControls() {
     label(QStringLiteral("擁壁の記号： "), 120, 690);
     Text2 = box(1560, 660, 900);
     Text2->setImeMode(ImeMode::FullWidthAlpha);
-    label(QStringLiteral("擁壁の形状は、印刷イメージで確認して下さい。"), 120, 990, 5000);
+    label(QStringLiteral("擁壁の形状は、印刷イメージで確認して下さい。"), 120, 960, 5000);
 
     // ---- fixed cross-section sketch ---------------------------------------------
     // Stem with its front batter, base slab with tapered ends, haunch.
@@ -117,18 +117,20 @@ void Form4::buildControls() {
     line(1330, 4800, 2400, 4800);
 
     // ---- fence sketch items --------------------------------------------------------
-    Line46 = line(3930, 1700, 3930, 1250);
-    Line36 = line(1330, 1250, 3930, 1250);
-    Line42 = line(1380, 1250, 1380, 1700);
-    Line51 = line(4400, 1250, 3930, 1250);
-    Line52 = line(4030, 1320, 3930, 1250);   // barb below the shaft, clear of the note above
+    // The post stands at the back of the stem top, right of the stem-top
+    // box; its top (the load's line) runs clear below the note above.
+    Line46 = line(4180, 1700, 4180, 1290);
+    Line36 = line(1330, 1290, 4180, 1290);
+    Line42 = line(1380, 1290, 1380, 1700);
+    Line51 = line(4650, 1290, 4180, 1290);
+    Line52 = line(4280, 1360, 4180, 1290);   // barb below the shaft
 
     // ---- boxes (table order) -----------------------------------------------------------
     text3 = box(450, 2950);                   // exposed height
     text4 = box(450, 4150);                   // embedment depth
     Text5 = box(450, 1950);                   // stem projection
-    Text10 = box(3650, 1350, 500);            // stem top thickness
-    Text14 = box(2800, 1350, 500);            // front batter
+    Text10 = box(3330, 1380, 500);            // stem top thickness
+    Text14 = box(2450, 1380, 500);            // front batter
     Text11 = box(3450, 5080, 550);            // stem bottom thickness
     Text12 = box(4900, 5080);                 // heel length
     Text6 = box(3500, 4420, 500);             // base thickness
@@ -146,7 +148,7 @@ void Form4::buildControls() {
     const QList<VbLabel*> heelColoured{unit(Text12), unit(Text7)};
     QList<VbLabel*> toeColoured{unit(Text13), unit(Text9)};
     Label53 = unit(Text15);
-    Label54 = label(QString(), 4450, 1050, 900);
+    Label54 = label(QString(), 4720, 1170, 900);   // beyond the arrow's tail, under the note
     label(QStringLiteral("上載荷重"), 5850, 1860, 1000);
     unit(Text18, QStringLiteral("kN/m2"));
     toeColoured << label(QStringLiteral("前面土"), 1700, 3900, 800)

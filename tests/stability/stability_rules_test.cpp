@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/numbers.h"
 #include "stability_fixtures.h"
 
 using namespace stabtest;
@@ -242,6 +243,35 @@ TEST(StabilityRules, HaunchIsItsOwnPartAndLeavesTheBackSoil) {
     EXPECT_NEAR(m.PartArmX[WeightPart::Haunch], 0.4 + 0.35 + 0.1, 1e-6);
     EXPECT_NEAR(m.PartArmY[WeightPart::Haunch], 0.35 + 0.15, 1e-6);
     EXPECT_NEAR(m.PartArea[WeightPart::BackSoil], plain.PartArea[WeightPart::BackSoil] - m.PartArea[WeightPart::Haunch], 1e-6);
+}
+
+// The haunch piece is combined in single precision, the stem's bottom width
+// with the toe rounded before the haunch's own arm is added: to the last
+// place, for walls where adding in double would round otherwise.
+TEST(StabilityRules, HaunchArmsAreCombinedInSinglePrecision) {
+    StabilityChoices c = referenceChoices();
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+    struct Case { float toe, hw; };
+    for (const Case& k : {Case{0.6f, 0.2f}, Case{0.6f, 0.25f}, Case{0.7f, 0.5f}, Case{0.8f, 0.5f}}) {
+        DesignModel m;
+        setReferenceWall(m);
+        m.SeismicCoeffKh = 0.1f;
+        m.ToeLength = k.toe;
+        m.HaunchWidth = k.hw;
+        m.HaunchHeight = 0.3f;
+        ASSERT_TRUE(computeStability(m, c).computed());
+        const float a9 = 0.3f * k.hw / 2.0f;
+        const float x9 = k.hw / 3.0f;
+        const float y9 = 0.3f / 3.0f;
+        const float xArm = (x9 * a9) / a9;
+        const float yArm = (y9 * a9) / a9;
+        const float stemAndToe = 0.35f + k.toe;
+        EXPECT_EQ(m.PartArmX[WeightPart::Haunch], stemAndToe + xArm) << k.toe << " " << k.hw;
+        EXPECT_EQ(m.PartArmY[WeightPart::Haunch], 0.35f + yArm) << k.toe << " " << k.hw;
+        // The same sum in double rounds to another single here.
+        EXPECT_NE(m.PartArmX[WeightPart::Haunch], f32((0.35 + double(k.toe)) + xArm)) << k.toe << " " << k.hw;
+    }
 }
 
 }  // namespace
