@@ -118,10 +118,11 @@ void Form4::buildControls() {
 
     // ---- fence sketch items --------------------------------------------------------
     // The post stands at the back of the stem top, right of the stem-top
-    // box; its top (the load's line) runs clear below the note above.
+    // box; its top (the load's line) runs clear below the note above. The
+    // fence's dimension line stands right of the check box's caption.
     Line46 = line(4180, 1700, 4180, 1290);
-    Line36 = line(1330, 1290, 4180, 1290);
-    Line42 = line(1380, 1290, 1380, 1700);
+    Line36 = line(1480, 1290, 4180, 1290);
+    Line42 = line(1530, 1290, 1530, 1700);
     Line51 = line(4650, 1290, 4180, 1290);
     Line52 = line(4280, 1360, 4180, 1290);   // barb below the shaft
 

@@ -321,6 +321,27 @@ TEST_F(Form4Screen, PictureSeismicWithKey) {
     EXPECT_TRUE(f.grab().save(dir + "/form4_seismic_key.png"));
 }
 
+// The wall screen with the fence in the normal case, for a person to look
+// at: the post beside the stem-top box, the load and its "1kN/m" clear of
+// the note above.
+TEST_F(Form4Screen, PictureNormalWithFence) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.chk_F->setValue(1);
+    f.Text15->setText("1.2");
+    chooseNormalRule(&Form14::opt6);
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_TRUE(f.Line46->Visible());
+    // The post does not run under the stem-top box.
+    const QRect post = f.Line46->geometry();
+    EXPECT_FALSE(f.Text10->geometry().intersects(post.adjusted(post.width() / 2, 0, -post.width() / 2, 0)));
+
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f.grab().save(dir + "/form4_normal_fence.png"));
+}
+
 // Every overturning rule of both dialogs: which rows it writes, their names
 // and their fixed texts, over walls from comfortable to overturning.
 namespace {
