@@ -229,9 +229,10 @@ void VbOptionButton::setValue(bool v) {
 }
 
 namespace {
-// The focus of an option button or a check box is always drawn, as a dotted
-// frame round its caption: some desktop styles draw it only after keyboard
-// navigation, or not at all, and the person must see where Space will act.
+// The focus of an option button, a check box or a command button is always
+// drawn, as a dotted frame round its caption: desktop styles draw it only
+// after keyboard navigation (not when a screen moves the focus itself), or
+// not at all, and the person must see where Space or Enter will act.
 void drawFocusFrame(QAbstractButton* b, QStyle::SubElement captionArea) {
     if (!b->hasFocus())
         return;
@@ -375,6 +376,11 @@ void VbLabel::applyPalette() {
 
 VbCommandButton::VbCommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
+}
+
+void VbCommandButton::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    drawFocusFrame(this, QStyle::SE_PushButtonFocusRect);
 }
 
 void VbCommandButton::keyPressEvent(QKeyEvent* e) {

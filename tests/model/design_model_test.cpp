@@ -133,3 +133,26 @@ TEST(DesignModel, OneProcessWideModel) {
 }
 
 }  // namespace
+
+namespace {
+// A part type holds its part and indexes the model's arrays with it.
+constexpr int indexOf(SectionPart p) { return p; }
+}  // namespace
+
+TEST(DesignModelStorage, PieceTaggedElementsKeepADoubleAndPartsIndexTheirArrays) {
+    DesignModel m;
+    // The stem design keeps unrounded working values in elements 9 to 11.
+    const double third = 1.0 / 3.0;
+    m.PieceArea[9] = third;
+    m.PieceArmX[9] = third;
+    m.PieceArmY[11] = third;
+    EXPECT_EQ(m.PieceArea[9], third);
+    EXPECT_EQ(m.PieceArmX[9], third);
+    EXPECT_EQ(m.PieceArmY[11], third);
+    EXPECT_NE(m.PieceArea[9], static_cast<double>(static_cast<float>(third)));
+
+    EXPECT_EQ(indexOf(SectionPart::D), 3);
+    EXPECT_EQ(int(WeightPart::FrontSoil), kWeightPartCount);
+    m.SectionDepth[SectionPart::G] = 30.0f;
+    EXPECT_EQ(m.SectionDepth[6], 30.0f);
+}
