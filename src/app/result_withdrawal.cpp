@@ -43,41 +43,42 @@ void emptyKeySlidingRows(Form4& f4) {
 }  // namespace
 
 void withdrawResults(EditReach reach) {
-    Form4& f4 = forms().get<Form4>();
+    // The wall screen's steps load it (hidden) when it does not exist yet.
+    auto wall = [] () -> Form4& { return forms().get<Form4>(); };
     switch (reach) {
     case EditReach::DesignConditions:
-        f4.Hihyouji_1();
-        f4.Hihyouji_2();
+        wall().Hihyouji_1();
+        wall().Hihyouji_2();
         resetSectionDesign();
         hideLaterInputScreens();
         break;
     case EditReach::Everything:
-        f4.Hihyouji_1();
-        f4.Hihyouji_2();
+        wall().Hihyouji_1();
+        wall().Hihyouji_2();
         resetSectionDesign();
         break;
     case EditReach::EverythingButStabilityFlag:
-        f4.Hihyouji_3();
-        f4.Hihyouji_2();
+        wall().Hihyouji_3();
+        wall().Hihyouji_2();
         resetSectionDesign();
         break;
     case EditReach::StabilityAndSection:
-        f4.Hihyouji_1();
+        wall().Hihyouji_1();
         resetSectionDesign();
         break;
     case EditReach::StabilityVerdicts:
-        f4.Hihyouji_1();
+        wall().Hihyouji_1();
         break;
     case EditReach::SectionConditions:
         resetSectionDesign();
         hideSectionDesign();
         break;
     case EditReach::KeyDimensions:
-        emptyKeySlidingRows(f4);
+        emptyKeySlidingRows(wall());
         emptyKeySection();
         break;
     case EditReach::KeyCalculation:
-        emptyKeySlidingRows(f4);
+        emptyKeySlidingRows(wall());
         break;
     }
 }

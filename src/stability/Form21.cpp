@@ -157,7 +157,8 @@ void Form21::cmd1_Click() {
         return;
     }
     if (!loadedWidthAccepted()) return;
-    if (chk1->Value() == 1 && txt1->Text().isEmpty()) {
+    // A height single precision cannot hold is no height: asked for as an empty box.
+    if (chk1->Value() == 1 && (txt1->Text().isEmpty() || leadingNumberBeyondSingle(txt1->Text()))) {
         showInputError(kNoHeight, txt1);
         return;
     }

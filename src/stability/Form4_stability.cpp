@@ -19,6 +19,7 @@
 namespace {
 
 const QString kNoDimension = QStringLiteral("寸法を入力してください。");
+const QString kNoKeyHeight = QStringLiteral("突起の高さを入力してください。");
 const QString kNoKeyPosition = QStringLiteral("突起の位置を入力してください。");
 const QString kNoKeyWidth = QStringLiteral("突起の巾を入力してください。");
 const QString kNoSurcharge = QStringLiteral("上載荷重を入力してください。");
@@ -282,10 +283,13 @@ bool Form4::checkKeyDimensions() {
     ShearKeyDialog* d = keyDialog();
     // Not dimensioned yet: the verdict display asks for the key calculation.
     if (!d || d->txt1->Text().isEmpty()) return true;
+    auto beyond = [](const VbTextBox* b) { return leadingNumberBeyondSingle(b->Text()); };
     ShearKeyDialog::DimensionProblem problem;
-    if (d->txt2->Text().isEmpty())
+    if (beyond(d->txt1))
+        problem = {kNoKeyHeight, d->txt1};
+    else if (d->txt2->Text().isEmpty() || beyond(d->txt2))
         problem = {kNoKeyPosition, d->txt2};
-    else if (d->txt3->Text().isEmpty())
+    else if (d->txt3->Text().isEmpty() || beyond(d->txt3))
         problem = {kNoKeyWidth, d->txt3};
     else
         problem = d->dimensionProblem(f32(static_cast<double>(readBox(Text11)) + designModel().ToeLength +

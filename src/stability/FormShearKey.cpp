@@ -188,15 +188,17 @@ void ShearKeyDialog::showRanges(float baseWidth) {
 void ShearKeyDialog::invalidateKeyResults() { withdrawResults(EditReach::KeyDimensions); }
 
 void ShearKeyDialog::cmd1_Click() {
-    if (txt1->Text().isEmpty()) {
+    // A number single precision cannot hold is asked for as an empty box.
+    auto missing = [](const VbTextBox* b) { return b->Text().isEmpty() || leadingNumberBeyondSingle(b->Text()); };
+    if (missing(txt1)) {
         showInputError(kNoHeight, txt1);
         return;
     }
-    if (txt2->Text().isEmpty()) {
+    if (missing(txt2)) {
         showInputError(kNoPosition, txt2);
         return;
     }
-    if (txt3->Text().isEmpty()) {
+    if (missing(txt3)) {
         showInputError(kNoWidth, txt3);
         return;
     }

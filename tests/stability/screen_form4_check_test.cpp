@@ -324,6 +324,7 @@ TEST_P(Form4KeyRefusals, KeyDialogOpensAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form4KeyRefusals,
     ::testing::Values(KeyCase{"ZeroHeight", "0", "1.0", "0.3", "突起の高さを正しく入力してください。"},
+                      KeyCase{"HeightBeyondSingle", "1e39", "1.0", "0.3", "突起の高さを入力してください。"},
                       KeyCase{"NegativeWidth", "0.3", "1.0", "-0.3", "突起の巾を正しく入力してください。"},
                       KeyCase{"PositionAtTheToeEnd", "0.3", "0", "0.3", "突起の位置は底版の範囲内に入力してください。"},
                       KeyCase{"PositionAtTheHeelEnd", "0.3", "1.95", "0.3",
