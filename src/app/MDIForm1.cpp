@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 #include "app/Form13.h"
+#include "app/project_commands.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
@@ -9,6 +10,8 @@
 #include "conditions/Form3.h"
 #include "conditions/Form9.h"
 #include "report/FormImage.h"
+#include "section/Form22.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form26.h"
@@ -264,7 +267,7 @@ void MDIForm1::Men_FNew_Click() { FileNew(); }
 void MDIForm1::discardDesignForms() {
     forms().discard<Form3>();
     forms().discard<Form4>();
-    // The section-design screen is discarded here once it exists.
+    forms().discard<Form7>();
     forms().discard<Form14>();
     forms().discard<Form19>();
     forms().discard<Form26>();
@@ -281,6 +284,7 @@ void MDIForm1::FileNew() {
     discardDesignForms();
     forms().get<Form3>().cmd4->setEnabled(false);
     forms().discard<Form25>();
+    forms().discard<Form22>();
     Form3& f3 = forms().get<Form3>();
     f3.Move(0, 0);
     f3.Show();
@@ -293,17 +297,11 @@ void MDIForm1::FileNew() {
     m_commonDialog1FileName.clear();
 }
 
-void MDIForm1::FileOpen() {
-    // Opening a project file arrives with the project-file commands.
-}
+void MDIForm1::FileOpen() { openProjectFile(); }
 
-void MDIForm1::FileUpdate() {
-    // Overwrite-saving arrives with the project-file commands.
-}
+void MDIForm1::FileUpdate() { overwriteSaveProjectFile(); }
 
-void MDIForm1::Men_FSav_Click() {
-    // Save-as arrives with the project-file commands.
-}
+void MDIForm1::Men_FSav_Click() { saveProjectFileAs(); }
 
 void MDIForm1::FileImage() {
     const bool toolbarWasVisible = toolbarVisible();
@@ -341,6 +339,7 @@ bool MDIForm1::askClose() {
 void MDIForm1::closeDesign() {
     discardDesignForms();
     forms().discard<Form25>();
+    forms().discard<Form22>();
     disableSaveAndPrint();
     m_commonDialog1FileName.clear();
 }

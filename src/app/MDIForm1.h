@@ -64,8 +64,8 @@ public:
 
     // ---- commands -------------------------------------------------------------
     void FileNew();
-    void FileOpen();     // project files: not available yet
-    void FileUpdate();   // project files: not available yet
+    void FileOpen();     // File>Open of a project file (app/project_commands.h)
+    void FileUpdate();   // Overwrite-save (with no current file: Save-as)
     void FileImage();
     // The close box of an input screen: File>Close's question, and on OK
     // exactly what File>Close does. Cancel changes nothing.

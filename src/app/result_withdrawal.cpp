@@ -2,6 +2,7 @@
 
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
+#include "section/Form7.h"
 #include "stability/Form4.h"
 
 namespace {
@@ -13,23 +14,18 @@ namespace {
 // The section-design screen's reset, Form7::Hihyouji_3: its bar choices,
 // design spacings, results, KA box and options emptied, its drawing button
 // and single-bar check box disabled, SectionCalcDone := 0.
-void resetSectionDesign() {
-    // forms().get<Form7>().Hihyouji_3() goes here when the section-design
-    // screen joins; until then only its flag is withdrawn.
-    designModel().withdrawSectionResult();
-}
+void resetSectionDesign() { forms().get<Form7>().Hihyouji_3(); }
 
 // The section-design screen hidden (its values stay).
 void hideSectionDesign() {
-    // forms().ifExists<Form7>()->Hide() goes here when the screen joins.
+    if (Form7* f7 = forms().ifExists<Form7>())
+        f7->Hide();
 }
 
 // The key section G of the section-design screen emptied: Combo7, Text_t1,
 // Label34 and lbl_t1..lbl_t4, with cmd7 "略配筋図" and chk1 "シングル配筋"
 // disabled.
-void emptyKeySection() {
-    // The section-design screen's row G is emptied here when the screen joins.
-}
+void emptyKeySection() { forms().get<Form7>().clearKeyRow(); }
 
 // ---- the wall-dimension screen ----------------------------------------------
 

@@ -155,11 +155,12 @@ void Form25::cmd1_Click() {
         showInputError("地震時水平荷重の計算方法を選択してください。", opt_K1);
         return;
     }
-    if (Text1->Text() == "") {
+    // A number single precision cannot hold is refused as an empty box is.
+    if (numberBoxMissing(Text1->Text())) {
         showInputError("水平震度を入力して下さい。", Text1);
         return;
     }
-    if (Text2->Text() == "") {
+    if (numberBoxMissing(Text2->Text())) {
         showInputError("鉛直震度を入力して下さい。", Text2);
         return;
     }
@@ -190,6 +191,16 @@ void Form25::cmd1_Click() {
     }
     withdrawResults(EditReach::Everything);
     tellDesignConditionsCoefficientsChanged();
+}
+
+// Closing the dialog by its close box throws its entries away as
+// "キャンセル" does, so it withdraws what "キャンセル" withdraws too (Kh and
+// Kv and whatever was computed with them). Only a dialog on show is being
+// closed by the person.
+bool Form25::Form_QueryUnload() {
+    if (isVisible())
+        cmd2_Click();
+    return true;
 }
 
 void Form25::cmd2_Click() {

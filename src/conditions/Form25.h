@@ -57,6 +57,9 @@ public:
     // with the design-conditions screen's standard.
     void prepareForStandard(DesignStandard standard);
 
+    // The title bar's close box does what "キャンセル" does.
+    bool Form_QueryUnload() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/pages/design_conditions_page.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form21.h"
 #include "stability/Form4.h"
@@ -69,6 +70,10 @@ VbOptionButton* indicator(QWidget* parent, double left, double top) {
 }
 
 bool isEmptyText(const VbTextBox* b) { return b->Text().isEmpty(); }
+
+// A number box is refused as missing when it is empty or holds a number
+// single precision cannot hold (which would read as 0).
+bool isMissingNumber(const VbTextBox* b) { return numberBoxMissing(b->Text()); }
 
 }  // namespace
 
@@ -202,8 +207,13 @@ void Form3::buildControls() {
     cbo2->setInsertPolicy(QComboBox::NoInsert);
     cbo2->setGeometry(twipsRect(xr + 900, 4240, 1900, 300));
 
+    // Under the soil list: φB, then the cohesion frame, then μ.
+    Label46 = caption(this, QStringLiteral("内部摩擦角：φ="), xr + 200, 4660, 3000);
+    Text11 = box(this, xr + 3300, 4620, 800);
+    caption(this, QStringLiteral("゜"), xr + 4150, 4660);
+
     Frame2 = new VbFrame(this);
-    Frame2->setGeometry(twipsRect(xr + 200, 4620, 6000, 520));
+    Frame2->setGeometry(twipsRect(xr + 200, 5000, 6000, 520));
     caption(Frame2, QStringLiteral("土の粘着力："), 100, 170);
     opt7 = option(Frame2, QStringLiteral("考慮する"), 1300, 170, 1200);
     opt8 = option(Frame2, QStringLiteral("しない"), 2550, 170, 1000);
@@ -212,10 +222,6 @@ void Form3::buildControls() {
     Text14 = box(Frame2, 4050, 140);
     Text14->setText(QStringLiteral("0"));
     caption(Frame2, QStringLiteral("kN/m2"), 5000, 170);
-
-    Label46 = caption(this, QStringLiteral("内部摩擦角：φ="), xr + 200, 5310, 3000);
-    Text11 = box(this, xr + 3300, 5270, 800);
-    caption(this, QStringLiteral("゜"), xr + 4150, 5310);
 
     Frame3 = new VbFrame(this);
     Frame3->setGeometry(twipsRect(xr + 200, 5680, 6000, 520));
@@ -324,16 +330,14 @@ void Form3::wireFields() {
     connect(Text14, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
     connect(Text14, &VbTextBox::edited, this, &Form3::invalidateFull);
 
-    // φB: μ = tan φB no longer holds; KA counts as typed.
+    // φB: μ = tan φB no longer holds. KA does not depend on φB: its source
+    // and its box stay as they are (marking a computed KA as typed would keep
+    // it past later edits of β, φ and δ, which it was computed from).
     connect(Text11, &VbTextBox::clicked, this, [this] {
         if (opt6->Value()) {
             Text9->setText(QString());
             opt6->setValue(false);
         }
-        // Direct entry of KA switched off (backfill slope, seismic earth
-        // pressure) admits no typed KA.
-        if (opt1->Enabled())
-            opt1->setValue(true);
         invalidateFull();
     });
     connect(Text11, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
@@ -522,6 +526,10 @@ void Form3::opt_T_Click() { standardSwitch(DesignStandard::Building); }
 void Form3::opt_D_Click() { standardSwitch(DesignStandard::Road); }
 
 void Form3::standardSwitch(DesignStandard s) {
+    // A click on the standard already chosen changes nothing.
+    if (s == m_standard)
+        return;
+    m_standard = s;
     const bool road = s == DesignStandard::Road;
     fillSoilLists(s);
     Label56->setCaption(road ? QStringLiteral("コンクリートの設計基準強度：σck=")
@@ -533,12 +541,16 @@ void Form3::standardSwitch(DesignStandard s) {
     Label46->setCaption(phi);
 
     // The seismic coefficients were entered for the other practice (Kh or
-    // Kho with Cz): they go, and with them what was computed from them.
+    // Kho with Cz): they go, and with them what was computed from them. In
+    // the normal case nothing computed depends on the practice (Coulomb's KA
+    // has no seismic terms), so a computed KA stays.
     forms().discard<Form25>();
     designModel().SeismicCoeffKh = 0;
     designModel().SeismicCoeffKv = 0;
-    clearKa();
-    clearComputedDelta();
+    if (opt4->Value()) {
+        clearKa();
+        clearComputedDelta();
+    }
 
     invalidateFull();
     Text2->setFocus(Qt::OtherFocusReason);
@@ -553,7 +565,10 @@ void Form3::cmd1_Click() {
     Text15->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
-    // The section-design KA modes are cleared here once that screen exists.
+    if (Form7* f7 = forms().ifExists<Form7>()) {
+        f7->opt1->setValue(false);
+        f7->opt2->setValue(false);
+    }
     Label11->hide();
     Label12->hide();
     Text13->hide();
@@ -574,7 +589,10 @@ void Form3::cmd2_Click() {
     Text15->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
-    // The section-design KA modes are cleared here once that screen exists.
+    if (Form7* f7 = forms().ifExists<Form7>()) {
+        f7->opt1->setValue(false);
+        f7->opt2->setValue(false);
+    }
     Label11->show();
     Label12->show();
     Text13->show();
@@ -634,15 +652,15 @@ void Form3::refuseInput(ConditionsInput input) {
 }
 
 void Form3::cmd6_Click() {
-    if (isEmptyText(Text7)) {
+    if (isMissingNumber(Text7)) {
         showInputError(kSlopeMissing, Text7);
         return;
     }
-    if (isEmptyText(Text8)) {
+    if (isMissingNumber(Text8)) {
         showInputError(frictionPrompt(), Text8);
         return;
     }
-    if (isEmptyText(Text10)) {
+    if (isMissingNumber(Text10)) {
         showInputError(kDeltaMissing, Text10);
         return;
     }
@@ -698,7 +716,7 @@ void Form3::opt5_Click() {
 }
 
 void Form3::opt6_Click() {
-    if (isEmptyText(Text11)) {
+    if (isMissingNumber(Text11)) {
         // The choice fails: μ stays as it was and may be typed again.
         opt6->setValue(false);
         showInputError(frictionPrompt(), Text11);
@@ -747,47 +765,54 @@ void Form3::Text7_LostFocus() {
 // ---- gate ------------------------------------------------------------------------------------
 
 void Form3::cmd3_Click() {
-    HENSUU();
+    const AllowableStressInput outOfRange = HENSUU();
     const DesignModel& m = designModel();
 
     if (isEmptyText(Text1)) return showInputError(QStringLiteral("築造地を入力してください。"), Text1);
     if (!opt_T->Value() && !opt_D->Value())
         return showInputError(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
-    if (isEmptyText(Text2))
+    if (isMissingNumber(Text2))
         return showInputError(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
     if (opt_D->Value() && m.ConcreteStrength < 21.0f)
         return showInputError(QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。"), Text2);
-    if (isEmptyText(text3)) return showInputError(QStringLiteral("鉄筋の許容引張応力度を入力してください。"), text3);
-    if (isEmptyText(text4)) return showInputError(QStringLiteral("許容地耐力度を入力してください。"), text4);
-    if (isEmptyText(Text5)) return showInputError(QStringLiteral("土の単位体積重量を入力してください。"), Text5);
-    if (isEmptyText(Text6))
+    if (isMissingNumber(text3)) return showInputError(QStringLiteral("鉄筋の許容引張応力度を入力してください。"), text3);
+    // A long-term bearing whose short-term multiple single precision cannot
+    // hold is refused as an impossible number is.
+    if (isMissingNumber(text4) || outOfRange == AllowableStressInput::BearingLong)
+        return showInputError(QStringLiteral("許容地耐力度を入力してください。"), text4);
+    if (isMissingNumber(Text5)) return showInputError(QStringLiteral("土の単位体積重量を入力してください。"), Text5);
+    if (isMissingNumber(Text6))
         return showInputError(QStringLiteral("鉄筋コンクリートの単位体積重量を入力してください。"), Text6);
     if (cbo1->Text().isEmpty()) return showInputError(QStringLiteral("土質を入力してください。"), cbo1);
-    if (isEmptyText(Text7)) return showInputError(kSlopeMissing, Text7);
-    if (isEmptyText(Text8)) return showInputError(frictionPrompt(), Text8);
-    if (isEmptyText(Text10)) return showInputError(kDeltaMissing, Text10);
-    if (isEmptyText(Text12)) return showInputError(kDeltaMissing, Text12);
+    if (isMissingNumber(Text7)) return showInputError(kSlopeMissing, Text7);
+    if (isMissingNumber(Text8)) return showInputError(frictionPrompt(), Text8);
+    if (isMissingNumber(Text10)) return showInputError(kDeltaMissing, Text10);
+    if (isMissingNumber(Text12)) return showInputError(kDeltaMissing, Text12);
     if (cbo2->Text().isEmpty()) return showInputError(QStringLiteral("土質を入力してください。"), cbo2);
-    // A failed check leaves the source of KA as it is.
-    if (isEmptyText(Text14)) return showInputError(QStringLiteral("土の粘着力を入力してください。"), Text14);
-    if (isEmptyText(Text11)) return showInputError(frictionPrompt(), Text11);
-    if (isEmptyText(Text9)) {
+    // These two checks leave the source of KA as it is: a computed KA in
+    // the box must not pass for a typed one.
+    if (isMissingNumber(Text14)) return showInputError(QStringLiteral("土の粘着力を入力してください。"), Text14);
+    if (isMissingNumber(Text11)) return showInputError(frictionPrompt(), Text11);
+    if (isMissingNumber(Text9)) {
         const QString msg = QStringLiteral("底盤の摩擦係数を入力又は計算してください。");
         if (!opt5->Value())
             return showInputError(msg, opt5);
         return showInputError(msg, Text9);
     }
-    if (isEmptyText(Text15)) {
+    if (isMissingNumber(Text15)) {
         const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
         if (Text15->Locked())
             return showInputError(msg, cmd6);   // only a computed KA is admitted
+        // The box holds no usable KA, so nothing computed is relabelled: KA
+        // is typed from here on.
         Text15->setBorder(true);
+        opt1->setValue(true);
         return showInputError(msg, Text15);
     }
     if (!requireLoadCase())
         return;
     if (opt4->Value()) {
-        if (isEmptyText(Text13))
+        if (isMissingNumber(Text13))
             return showInputError(QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。"), Text13);
         if (forms().get<Form25>().Method() == SeismicLoadMethod::None) {
             showInputError(kMethodMissing, nullptr);
@@ -801,7 +826,7 @@ void Form3::cmd3_Click() {
 
 // ---- procedures ----------------------------------------------------------------------------
 
-void Form3::HENSUU() {
+AllowableStressInput Form3::HENSUU() {
     ConditionsInputs in;
     in.standard = standard();
     in.loadCase = loadCase();
@@ -822,7 +847,7 @@ void Form3::HENSUU() {
     in.wallFrictionStability = Text10->Text();
     in.wallFrictionSection = Text12->Text();
     in.activeEarthPressureCoeff = Text15->Text();
-    applyConditionsInputs(designModel(), in);
+    return applyConditionsInputs(designModel(), in);
 }
 
 EarthPressureOutcome Form3::KEISAN() {

@@ -21,6 +21,7 @@
 //   f3.seismicCoefficientsChanged();  // the seismic dialog's OK or Cancel changed Kh / Kv
 //   f3.Text1->setFocus();             // File>New and the back buttons
 #pragma once
+#include "conditions/allowable_stresses.h"
 #include "conditions/earth_pressure.h"
 #include "model/enums.h"
 #include "platform/formregistry.h"
@@ -95,8 +96,9 @@ public:
     VbCommandButton* cmd3 = nullptr;     // "寸法の入力 >"
 
     // ---- procedures ---------------------------------------------------------------------
-    // The screen into the model, then the allowable stresses.
-    void HENSUU();
+    // The screen into the model, then the allowable stresses; the outcome
+    // names a typed value whose derived stress single precision cannot hold.
+    AllowableStressInput HENSUU();
     // HENSUU, then KA (and θk when needed) by the load case and the seismic
     // method. Refused (model as HENSUU left it) when a formula has no value;
     // the outcome names the input.
@@ -158,4 +160,7 @@ private:
     void openSeismicDialog();
     void refuseInput(ConditionsInput input);
     Form4& form4();
+
+    // The standard the soil lists and captions were last set for.
+    DesignStandard m_standard = DesignStandard::None;
 };

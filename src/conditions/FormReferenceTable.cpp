@@ -3,7 +3,7 @@
 #include "app/MDIForm1.h"
 #include "platform/vbcanvas.h"
 
-ReferenceTableWindow::ReferenceTableWindow() {
+ReferenceTableWindow::ReferenceTableWindow() : m_screenBefore(forms().activeForm()) {
     setCaption(QStringLiteral("参考"));
     setClientSizeTwips(10920, 7350);
     cmd1 = new VbCommandButton("閉じる", this);
@@ -26,4 +26,8 @@ void ReferenceTableWindow::cmd1_Click() { forms().discard(this); }
 void ReferenceTableWindow::Form_Unload() {
     if (MDIForm1* mw = mainWindowIfExists())
         mw->restoreAfterReferenceTable();
+    // The screen the table covered is current again (it keeps its place in
+    // the window order; nothing of it is redone but its activation).
+    if (auto* screen = qobject_cast<VbForm*>(m_screenBefore.data()); screen && screen->Visible())
+        screen->Show();
 }

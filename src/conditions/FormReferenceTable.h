@@ -7,6 +7,7 @@
 #include "platform/vbcontrols.h"
 
 #include <QList>
+#include <QPointer>
 
 class ReferenceTableWindow : public VbForm {
     Q_OBJECT
@@ -26,6 +27,13 @@ public:
 
 protected:
     QList<VbLabel*> m_texts;
+
+private:
+    // The screen that was active when the table opened over it: it is made
+    // active again when the table closes, or the window system would pick
+    // the next window of its own (the design-conditions screen, which then
+    // hides the later screens).
+    QPointer<QWidget> m_screenBefore;
 
 private slots:
     void cmd1_Click();

@@ -4,12 +4,9 @@
 
 namespace {
 
+// A typed value: leadingNumber() reads a number single precision cannot hold
+// as 0, so plain rounding stores it.
 float value(const QString& text) { return f32(leadingNumber(text)); }
-
-// A short-term value is a multiple of a typed one; where the multiple is
-// beyond single precision it is stored as 0, as a typed number beyond single
-// precision reads as 0, so nothing infinite reaches the model.
-float stored(double v) { return fitsSingle(v) ? f32(v) : 0.0f; }
 
 // Road practice steps of σck (21, 24, 27, 30) for a long-term value; below
 // the first step there is no value.
@@ -43,17 +40,23 @@ void copyConditionsInputs(DesignModel& m, const ConditionsInputs& in) {
     m.ActiveEarthPressureCoeff = value(in.activeEarthPressureCoeff);
 }
 
-void deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase loadCase) {
+AllowableStressInput deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase loadCase) {
+    // Every value is a typed one divided down, or a multiple of one up to 3.
+    // The concrete values stay within the range: the largest, 3 × Fc/3 (Fc/3
+    // rounded to single precision first), never passes the largest single
+    // however large Fc is. The short-term bearing, up to 3 times a typed
+    // value, can: it goes through the checked store (stored as 0, the
+    // outcome names the input).
+    SingleStore fromBearing;
     const float fc = m.ConcreteStrength;
     const float kh = m.SeismicCoeffKh;
     // Thresholds compare single-precision values: a Kh typed as 0.2 is 0.2.
     const bool highKh = kh > 0.2f;
 
-    m.AllowableCompressionLong = f32(fc / 3.0);
-
     if (standard == DesignStandard::Building) {
+        m.AllowableCompressionLong = f32(fc / 3.0);
         const double cl = m.AllowableCompressionLong;
-        m.AllowableCompressionShort = highKh ? stored(cl * 2.0 * 1.5) : stored(cl * 2.0);
+        m.AllowableCompressionShort = highKh ? f32(cl * 2.0 * 1.5) : f32(cl * 2.0);
 
         m.AllowableShearTerm1 = f32(fc / 30.0);
         m.AllowableShearTerm2 = f32(fc / 100.0 + 0.49);
@@ -66,19 +69,21 @@ void deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase l
                                                                            : m.AllowableBondTerm2;
 
         const double bl = m.AllowableBearingLong;
-        m.AllowableBearingShort = kh < 0.25f ? stored(bl * 2.0) : stored(bl * 3.0);
+        m.AllowableBearingShort = kh < 0.25f ? fromBearing(bl * 2.0) : fromBearing(bl * 3.0);
     } else if (standard == DesignStandard::Road) {
+        m.AllowableCompressionLong = f32(fc / 3.0);
         const double cl = m.AllowableCompressionLong;
-        m.AllowableCompressionShort = highKh ? stored(cl * 1.5 * 2.0) : stored(cl * 1.5);
+        m.AllowableCompressionShort = highKh ? f32(cl * 1.5 * 2.0) : f32(cl * 1.5);
         m.AllowableShearLong = roadStep(fc, 0.36, 0.39, 0.42, 0.45);
         m.AllowableBondLong = roadStep(fc, 1.4, 1.6, 1.7, 1.8);
-        m.AllowableBearingShort = stored(double(m.AllowableBearingLong) * 1.5);
+        m.AllowableBearingShort = fromBearing(double(m.AllowableBearingLong) * 1.5);
     }
 
     if (standard != DesignStandard::None) {
+        // At most 3 × Fc / 30 and 1.5 × (2/75 × Fc + 0.9): in range.
         const double sl = m.AllowableShearLong;
-        m.AllowableShearShort = highKh ? stored(sl * 1.5 * 2.0) : stored(sl * 1.5);
-        m.AllowableBondShort = stored(double(m.AllowableBondLong) * 1.5);
+        m.AllowableShearShort = highKh ? f32(sl * 1.5 * 2.0) : f32(sl * 1.5);
+        m.AllowableBondShort = f32(double(m.AllowableBondLong) * 1.5);
     }
 
     if (loadCase == LoadCase::Normal) {
@@ -94,9 +99,12 @@ void deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase l
         m.AllowableBond = m.AllowableBondShort;
         m.AllowableBearing = m.AllowableBearingShort;
     }
+
+    if (fromBearing.outOfRange()) return AllowableStressInput::BearingLong;
+    return AllowableStressInput::None;
 }
 
-void applyConditionsInputs(DesignModel& m, const ConditionsInputs& in) {
+AllowableStressInput applyConditionsInputs(DesignModel& m, const ConditionsInputs& in) {
     copyConditionsInputs(m, in);
-    deriveAllowableStresses(m, in.standard, in.loadCase);
+    return deriveAllowableStresses(m, in.standard, in.loadCase);
 }

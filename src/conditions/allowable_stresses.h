@@ -35,11 +35,16 @@ struct ConditionsInputs {
     QString activeEarthPressureCoeff; // Form3.Text15 -> ActiveEarthPressureCoeff (KA)
 };
 
+// The typed value a derived allowable stress could not be held from in
+// single precision: the long-term bearing (Form3.text4), whose short-term
+// multiple is beyond the range.
+enum class AllowableStressInput { None, BearingLong };
+
 // Copies every input into the model (texts as typed, numbers in single
 // precision), then derives the allowable stresses with
 // deriveAllowableStresses(). This is the whole of Form3::HENSUU; running it
 // twice with the same inputs gives the same model.
-void applyConditionsInputs(DesignModel& m, const ConditionsInputs& in);
+AllowableStressInput applyConditionsInputs(DesignModel& m, const ConditionsInputs& in);
 
 // Only the copy, without the derivation.
 void copyConditionsInputs(DesignModel& m, const ConditionsInputs& in);
@@ -50,13 +55,13 @@ void copyConditionsInputs(DesignModel& m, const ConditionsInputs& in);
 // AllowableShear, AllowableRebarTension, AllowableBond, AllowableBearing)
 // from the long-term values in the normal case and the short-term values in
 // the seismic case.
-// - No practice chosen: only the long-term compression Fc/3 (the same under
-//   both practices) is derived; every other practice-dependent value keeps
-//   its previous value.
+// - No practice chosen: no practice-dependent value is derived, the
+//   long-term compression Fc/3 included; they keep their previous values.
 // - Road practice below σck 21 has no shear or bond step: the long-term and
 //   short-term shear and bond become 0, so no stale value from an earlier
 //   design survives (the screen's gate refuses such a strength anyway).
 // - No case chosen: the current-case set keeps its previous values.
-// - A short-term value beyond single precision (a long-term bearing typed
-//   near the largest number) is stored as 0.
-void deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase loadCase);
+// - A short-term bearing beyond single precision (a long-term bearing typed
+//   near the largest number) is stored as 0 and the outcome names its
+//   input; otherwise the outcome is None.
+AllowableStressInput deriveAllowableStresses(DesignModel& m, DesignStandard standard, LoadCase loadCase);

@@ -70,6 +70,9 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     const double tk = mo ? double(k.deg) : 0.0;
     if (mo && std::fabs(double(delta) + theta + tk) >= 90.0) return refuse(ConditionsInput::SeismicCoefficients);
 
+    // The terms are stored with plain rounding: sines and cosines, and
+    // (1 − Kv)·cos², at most 1 + |Kv| for a Kv single precision holds. KA,
+    // a quotient, goes through the checked store.
     std::array<float, 8> t{};
     const double c1 = cosDeg(double(phi) - theta - tk);
     t[0] = mo ? f32((1.0 - double(m.SeismicCoeffKv)) * c1 * c1) : f32(c1 * c1);
@@ -83,6 +86,9 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     t[5] = f32(cosDeg(double(delta) + theta + tk));
     t[6] = f32(cosDeg(std::fabs(double(theta) - beta)));
     if (mo) t[7] = f32(cosDeg(tk));
+    // An absurd Kh takes θk to 90 degrees or, in single precision, past it:
+    // cos θk is then no divisor (a negative one would give a negative KA).
+    if (mo && !(t[7] > 0.0f)) return refuse(ConditionsInput::SeismicCoefficients);
 
     // T6 and T7 are positive here, so the root has no value only when T5·T4
     // is negative; a zero T5 (slope past the friction angle) leaves R = 0
@@ -92,9 +98,10 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
 
     const double r = std::sqrt(underRoot);
     const double onePlusR2 = (1.0 + r) * (1.0 + r);
-    const double ka = mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
-                         : t[0] / (double(t[1]) * t[2] * onePlusR2);
-    if (!fitsSingle(ka)) return refuse(ConditionsInput::WallFriction);
+    SingleStore st;
+    const float ka = st(mo ? t[0] / (double(t[7]) * t[1] * t[2] * onePlusR2)
+                           : t[0] / (double(t[1]) * t[2] * onePlusR2));
+    if (st.outOfRange()) return refuse(ConditionsInput::WallFriction);
 
     if (needsAngle) {
         m.SeismicAngleRad = k.rad;
@@ -102,7 +109,7 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     }
     for (int i = 0; i < 7; ++i) m.KATerms[i] = t[i];
     if (mo) m.KATerms[7] = t[7];
-    m.ActiveEarthPressureCoeff = f32(ka);
+    m.ActiveEarthPressureCoeff = ka;
     return {formula, ConditionsInput::None};
 }
 
@@ -122,6 +129,10 @@ WallFrictionOutcome computeSeismicWallFriction(DesignModel& m) {
     }
     if (sinDelta <= -1.0f) return {Result::NotComputable, ConditionsInput::BackfillSlope};
 
+    // Every step is in range: angles and sines, and tan δ, whose divisor
+    // 1 − sin φ · cos(…) is at least 1 − sin φ, above 8e-13 for the largest
+    // φ below 90 (the angle converts with 3.14159, short of π/2), so tan δ
+    // stays below 2e12.
     m.SeismicDeltaSinDelta = sinDelta;
     const double s = sinDelta;
     m.SeismicDeltaAngleRad = f32(std::atan(s / std::sqrt(1.0 - s * s)));

@@ -52,8 +52,11 @@ struct EarthPressureOutcome {
 // - Kv = 1 (θk = atan(Kh / (1 − Kv)) has no value): SeismicCoefficients;
 // - |δ + θ| at 90 degrees or more: WallFriction;
 // - |δ + θ + θk| at 90 degrees or more while δ + θ alone is fine: SeismicCoefficients;
+// - Mononobe-Okabe with cos θk at or below 0 (an absurd Kh taking θk to 90
+//   degrees or, in single precision, past it): SeismicCoefficients;
 // - a negative product under the square root: WallFriction when sin(φ + δ)
-//   is negative, BackfillSlope when sin|φ − β (− θk)| is.
+//   is negative, BackfillSlope when sin|φ − β (− θk)| is;
+// - KA beyond single precision (a cosine in the denominator too close to 0): WallFriction.
 EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c);
 
 // θk = atan(Kh / (1 − Kv)) into SeismicAngleRad and SeismicAngleDeg.

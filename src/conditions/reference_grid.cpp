@@ -34,11 +34,14 @@ void fitCaption(VbLabel* l, double widthTwips) {
             w = std::max(w, fm.horizontalAdvance(line));
         return w;
     };
+    bool shrunk = false;
     while (size > kSmallestPointSize && widest() > room) {
         size -= 0.5;
         f.setPointSizeF(size);
+        shrunk = true;
     }
-    l->setFont(f);
+    if (shrunk)
+        l->setFont(f);
 }
 
 // A long text broken into the fewest lines that fit the width, of balanced

@@ -233,6 +233,9 @@ public:
     std::array<bool, 7> ConcreteStressOver{};
     std::array<bool, 7> SteelStressOver{};
     std::array<bool, 7> ShearStressOver{};
+    // The part's forces need no steel (M and S give no bar count): it has no
+    // calculated spacing, and any design spacing satisfies it.
+    std::array<bool, 7> NoSteelDemand{};
 
     // ---- Reset points --------------------------------------------------------
     // Nothing else in the model is ever reset: every other field keeps its

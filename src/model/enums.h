@@ -33,7 +33,8 @@ enum class KaSource { None, Direct, Computed };
 // force F and forgot to declare it must not compile as a part index. Each
 // part type is a small value type whose enumerators are written with their
 // type's name (WeightPart::Stem, SectionPart::D) and index the model's arrays
-// directly; a part converts to its index.
+// directly; a part converts to its index, and an index becomes a part only
+// by an explicit conversion (SectionPart(i)).
 
 // The seven weight parts of the self-weight table and the moment sums. They
 // index the model's per-part arrays, which are numbered 1..7 with element 0
@@ -49,6 +50,7 @@ struct WeightPart {
         FrontSoil   // soil over the toe, only when counted
     };
     constexpr WeightPart(Value v) : value(v) {}
+    constexpr explicit WeightPart(int index) : value(static_cast<Value>(index)) {}
     constexpr operator int() const { return value; }
     Value value;
 };
@@ -67,6 +69,9 @@ struct SectionPart {
         G       // shear key (only with a key)
     };
     constexpr SectionPart(Value v) : value(v) {}
+    // A part from its index (loops over the parts): explicit, so that a
+    // plain number never passes for a part.
+    constexpr explicit SectionPart(int index) : value(static_cast<Value>(index)) {}
     constexpr operator int() const { return value; }
     Value value;
 };
@@ -94,3 +99,7 @@ enum class VerdictColour { Passed, Failed };
 inline constexpr unsigned verdictRgb(VerdictColour c) {
     return c == VerdictColour::Failed ? 0xFF00FFu : 0x000000u;
 }
+
+// Whether the soil over the toe counts in the toe-slab loads (Form4.opt3
+// "計算に含む" / Form4.opt4 "計算に含まない"); None: neither button chosen.
+enum class FrontSoilRule { None, Counted, NotCounted };

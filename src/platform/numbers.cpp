@@ -5,9 +5,25 @@
 #include <string>
 
 namespace {
-// The longest leading number as strtod reads it, whatever its size.
-double leadingNumberAnySize(const QString& text) {
+
+// A number typed with the input method on comes in full-width forms
+// ("１２", "－０．５", "１Ｅ３"); it reads as its ASCII form, and the
+// ideographic space as a blank.
+QString asciiForms(const QString& text) {
+    QString s = text;
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E) c = QChar(char16_t(u - 0xFEE0));
+        else if (u == 0x3000) c = QChar(u' ');
+    }
+    return s;
+}
+
+// The longest leading number of a text as strtod reads it (0 when there is
+// none); beyond single precision it may be huge or infinite.
+double leadingValue(const QString& input) {
     // Collect the longest prefix that forms a number, then let strtod read it.
+    const QString text = asciiForms(input);
     std::string s;
     int i = 0;
     const int n = text.size();
@@ -32,17 +48,18 @@ double leadingNumberAnySize(const QString& text) {
     }
     return std::strtod(s.c_str(), nullptr);
 }
+
 }  // namespace
 
 double leadingNumber(const QString& text) {
-    const double v = leadingNumberAnySize(text);
+    const double v = leadingValue(text);
     // A number beyond single precision cannot be stored; it reads as 0 so
-    // nothing infinite ever reaches the model.
+    // nothing infinite ever reaches the model (the input checks refuse it).
     if (!fitsSingle(v)) return 0.0;
     return v;
 }
 
-bool leadingNumberBeyondSingle(const QString& text) { return !fitsSingle(leadingNumberAnySize(text)); }
+bool leadingNumberFitsSingle(const QString& text) { return fitsSingle(leadingValue(text)); }
 
 namespace {
 
@@ -140,5 +157,9 @@ QString formatNumber(double value, const QString& pattern) {
 }
 
 QString formatNumber(float value, const QString& pattern) {
+    // From 10^7 up every single-precision value is a whole number, and its
+    // 7-digit reading would change the last digits (16777215 as 16777220):
+    // print its exact digits (at most 39 for the largest single).
+    if (std::fabs(value) >= 1.0e7f) return formatWithSignificant(double(value), 40, pattern);
     return formatWithSignificant(double(value), 7, pattern);
 }

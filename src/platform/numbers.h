@@ -5,7 +5,10 @@
 #include <cmath>
 
 // Every value the program keeps is single precision; computations run in
-// double between two stores. f32() is the store.
+// double between two stores. f32() is the plain rounding: for values proven
+// in range (a typed number read by leadingNumber() and divided down, a sine
+// or cosine, an angle) and for threshold comparisons. A calculation that can
+// overflow stores through SingleStore below.
 inline float f32(double v) { return static_cast<float>(v); }
 
 // Degrees and radians convert with the constant the engineers' hand
@@ -15,13 +18,21 @@ inline double degToRad(double deg) { return deg * kPi / 180.0; }
 inline double radToDeg(double rad) { return rad * 180.0 / kPi; }
 
 // The longest leading number of a text: optional blanks, an optional sign,
-// digits with at most one decimal point, an optional exponent. Empty or
-// non-numeric text reads as 0.
+// digits with at most one decimal point, an optional exponent. Full-width
+// digits, signs, decimal point and blanks (typed with the input method on)
+// read as their ASCII forms. Empty or non-numeric text reads as 0, and so
+// does a number single precision cannot hold.
 double leadingNumber(const QString& text);
-// True when the text's leading number is one single precision cannot hold
-// (leadingNumber reads it as 0): an input check refuses such a box as it
-// refuses an empty one.
-bool leadingNumberBeyondSingle(const QString& text);
+// False when the text's leading number is beyond single precision ("1e39"):
+// leadingNumber() reads it as 0, and an input check refuses the box.
+bool leadingNumberFitsSingle(const QString& text);
+
+// What an input check counts as a missing number: an empty box, or one
+// whose number single precision cannot hold (a blank or non-numeric text
+// passes and reads as 0).
+inline bool numberBoxMissing(const QString& text) {
+    return text.isEmpty() || !leadingNumberFitsSingle(text);
+}
 
 // Formats with one of the fixed patterns: "0", "0.0", "0.00", "0.000",
 // "0.0#", "0.00#", "0.0##", "##,###", "#,##0", "#,##0.0" and the like
@@ -47,6 +58,16 @@ public:
             return 0.0f;
         }
         return f32(v);
+    }
+    // A value kept in double that its readers take as single precision: it
+    // stays as it is when single precision can hold it, else it is 0 and the
+    // overflow is recorded as for a store.
+    double checked(double v) {
+        if (!fitsSingle(v)) {
+            outOfRange_ = true;
+            return 0.0;
+        }
+        return v;
     }
     bool outOfRange() const { return outOfRange_; }
     void reset() { outOfRange_ = false; }

@@ -9,7 +9,9 @@ TextFileResult writeCp932Lines(const QString& path, const QStringList& lines) {
     TextFileResult r;
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
-        QStringEncoder enc("windows-31j");
+        // Stateless: an incomplete character at the end of the line (a lone
+        // high surrogate) is an error, not something held back for a next call.
+        QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
         const QByteArray b = enc.encode(lines[i]);
         if (!enc.isValid() || enc.hasError()) {
             r.error = QStringLiteral("%1 行目の文字は保存できません。").arg(i + 1);
@@ -50,9 +52,11 @@ TextFileResult readCp932Lines(const QString& path, QStringList& lines, qint64 ma
         r.error = QStringLiteral("ファイルが大きすぎます。");
         return r;
     }
-    QStringDecoder dec("windows-31j");
+    // Stateless: a file ending in half a double-byte character is an error,
+    // not a character held back for more bytes that never come.
+    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
     QString text = dec.decode(bytes);
-    if (dec.hasError()) {
+    if (!dec.isValid() || dec.hasError()) {
         r.error = QStringLiteral("ファイルの形式が正しくありません。");
         return r;
     }

@@ -3,6 +3,6 @@
 #include <QAction>
 
 Form1::Form1() : PageViewer(PageViewerOptions{.previous = false}) {
-    // The next page (shape and self weight) has no viewer yet.
+    // Paging between the viewers is not available yet.
     Men_Nex->setEnabled(false);
 }

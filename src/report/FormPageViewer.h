@@ -1,6 +1,10 @@
 // The page viewer window shared by every report page on screen: a canvas of
-// the printed sheet's size in a fixed frame with two scroll bars, and its own
-// menu bar (Previous, Next, Print, Close).
+// the printed sheet's size in a frame with two scroll bars, and its own menu
+// bar (Previous, Next, Print, Close). Inside the main window a viewer fills
+// the client area and follows its size; while a viewer is open the input
+// screens are kept out of sight, so none can come in front of the page. The
+// mouse wheel and the keys PageUp, PageDown, Home, End and the arrows scroll
+// the page.
 //
 // Usage (a viewer of one report page):
 //   class Form1 : public PageViewer {
@@ -13,6 +17,8 @@
 //   v.Move(0, 0); v.Show(); v.Picture2->Cls();
 //   ... run the page's writers ...
 //   v.Men_Cls->trigger();                     // closes every viewer, shows the toolbar
+//
+// The canvas is sized from reportPageGeometry() (the default printer, or A4).
 #pragma once
 #include "platform/formregistry.h"
 #include "report/page_surface.h"
@@ -25,7 +31,8 @@ class QScrollBar;
 
 // The page canvas (Picture2): a widget of the sheet's size that shows what the
 // report writers recorded on its surface. The surface's coordinate range is
-// the printable area, stretched over the whole sheet-sized canvas.
+// the printable area, stretched over the whole sheet-sized canvas; the
+// stretch moves the text, its characters keep their size.
 class PageCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -89,14 +96,31 @@ public:
     void Show();
     void Hide();
 
+    // A viewer that adds to these calls the viewer's own first: Form_Load
+    // sizes it to the client area, Form_Unload of the last viewer open gives
+    // the input screens back.
     void Form_Load() override;
     bool Form_QueryUnload() override;
     void Form_Unload() override;
 
-    // Window size in twips (below the viewer's menu bar).
+    // Sizes the viewer to the main window's client area (inside the main
+    // window only; the viewer does this itself whenever that area changes).
+    void fitToClientArea();
+    // True once the viewer has been unloaded (it is about to be deleted).
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Window size in twips (below the viewer's menu bar) at which the frame
+    // and scroll bars have their designed sizes; a larger or smaller window
+    // grows or shrinks the frame and moves the scroll bars with its edges.
     static constexpr double kWindowWidth = 10920;
     static constexpr double kWindowHeight = 7350;
     static constexpr double kFrameWidth = 10665;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 protected slots:
     void Men_Cls_Click();
@@ -105,8 +129,14 @@ protected slots:
 
 private:
     void sizeCanvasToSheet();
+    void layoutBody();
+    void scrollBy(QScrollBar* bar, double steps, int stepSize);
     PageViewerOptions m_options;
     QWidget* m_body = nullptr;
+    double m_canvasWidth = 0;    // twips
+    double m_canvasHeight = 0;
+    double m_wheelRemainder = 0; // part of a wheel step not yet scrolled
+    bool m_unloaded = false;
 };
 
 // Scroll range of a canvas dimension inside its frame, as the scroll bars

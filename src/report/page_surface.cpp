@@ -11,6 +11,16 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QBuffer>
+#include <QSaveFile>
+
+#include "report/pdf_text_layer.h"
+
+#include <map>
+#include <tuple>
 
 #include <algorithm>
 #include <cmath>
@@ -96,16 +106,29 @@ PageGeometry geometryFromLayout(const QPageLayout& layout) {
 }
 
 PageGeometry defaultPageGeometry() {
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+    // 240 twips is 1/6 inch, the margin most office printers need; it leaves
+    // 11426 twips across, room for everything the pages draw (up to x 11250).
+    constexpr double margin = 240.0 * 25.4 / 1440.0;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
                              QPageLayout::Millimeter);
     return geometryFromLayout(layout);
 }
 
 PageGeometry geometryFromPrinter(const QPrinter& printer) {
     const PageGeometry g = geometryFromLayout(printer.pageLayout());
-    if (!(g.ScaleWidth > 0 && g.ScaleHeight > 0 && std::isfinite(g.ScaleWidth) && std::isfinite(g.ScaleHeight)))
+    const auto sound = [](double v) { return std::isfinite(v) && v > 0; };
+    if (!(sound(g.Width) && sound(g.Height) && sound(g.ScaleWidth) && sound(g.ScaleHeight) &&
+          std::isfinite(g.LeftMargin) && std::isfinite(g.TopMargin)))
         return defaultPageGeometry();
     return g;
+}
+
+PageGeometry reportPageGeometry() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return defaultPageGeometry();
+    const QPrinter printer(info, QPrinter::HighResolution);
+    return geometryFromPrinter(printer);
 }
 
 // ---------------------------------------------------------------- recordings
@@ -244,23 +267,182 @@ QString reportFontFamily(const QString& fontName) {
 
 // ---------------------------------------------------------------- renderer
 
+namespace {
+
+bool isBlank(char32_t cp) { return cp <= 0x20 || cp == 0x3000; }
+
+// The report font of one family, size and weight, with twips as its pixels.
+class RawFonts {
+public:
+    const QRawFont& get(const QString& family, double pixelSize, bool bold) {
+        const auto key = std::make_tuple(family, pixelSize, bold);
+        auto it = fonts_.find(key);
+        if (it == fonts_.end())
+            it = fonts_.emplace(key, QRawFont::fromFont(qfont(family, pixelSize, bold))).first;
+        return it->second;
+    }
+    static QFont qfont(const QString& family, double pixelSize, bool bold) {
+        QFont font(family);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+        font.setBold(bold);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }
+
+private:
+    std::map<std::tuple<QString, double, bool>, QRawFont> fonts_;
+};
+
+// Paints the text of one Print as runs of characters, each run in one piece
+// (a PDF receives it as one text object). Every character stands at its own
+// fixed-pitch place, mapped through the coordinates' scale; the characters
+// themselves are drawn at the text scale.
+class TextPainter {
+public:
+    TextPainter(QPainter& painter, const QRectF& area, double sx, double sy, double textScale, double sw,
+                QStringList& drawn)
+        : painter_(painter), area_(area), sx_(sx), sy_(sy), ts_(textScale), sw_(sw), drawn_(drawn) {}
+
+    void item(const RecordedText& t) {
+        const double px = t.fontSize * 20.0;
+        const QString family = reportFontFamily(t.fontName);
+        const QColor colour = usableColour(t.color);
+        if (runOpen_ && (family != family_ || px != px_ || t.bold != bold_ || colour != colour_ || t.y != y_))
+            flush();
+        family_ = family;
+        px_ = px;
+        bold_ = t.bold;
+        colour_ = colour;
+        y_ = t.y;
+        const QRawFont& raw = fonts_.get(family, px, t.bold);
+
+        double x = t.x;
+        for (uint cp : t.text.toUcs4()) {
+            const double w = charWidth(cp, t.fontSize);
+            if (x > sw_) break;
+            if (x + w >= 0) {
+                const char32_t c32 = cp;
+                const QString ch = QString::fromUcs4(&c32, 1);
+                if (isBlank(cp)) {
+                    if (runOpen_) text_ += ch;
+                    else pendingBlanks_ += ch;
+                } else if (raw.isValid() && raw.supportsCharacter(c32)) {
+                    if (!runOpen_) open(x);
+                    text_ += ch;
+                    const QList<quint32> g = raw.glyphIndexesForString(ch);
+                    glyphs_.push_back(g.isEmpty() ? 0 : g.front());
+                    positions_.push_back(QPointF((x - x0_) * sx_ / ts_, 0));
+                } else {
+                    // Not in the report font: drawn alone, with the
+                    // system's fallback fonts.
+                    flush();
+                    drawAlone(ch, x);
+                }
+            }
+            x += w;
+        }
+    }
+
+    void flush() {
+        if (runOpen_ && !glyphs_.isEmpty()) {
+            const QRawFont& raw = fonts_.get(family_, px_, bold_);
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(glyphs_);
+            run.setPositions(positions_);
+            painter_.save();
+            painter_.translate(area_.x() + x0_ * sx_, area_.y() + y_ * sy_);
+            painter_.scale(ts_, ts_);
+            painter_.setPen(QPen(colour_));
+            painter_.drawGlyphRun(QPointF(0, raw.ascent()), run);
+            painter_.restore();
+            // Blanks after the last character are left out, as on paper.
+            while (!text_.isEmpty() && isBlank(text_.back().unicode())) text_.chop(1);
+            drawn_ << text_;
+        }
+        runOpen_ = false;
+        text_.clear();
+        glyphs_.clear();
+        positions_.clear();
+    }
+
+    // End of a Print: blanks not followed by a character are dropped.
+    void endPrint() {
+        flush();
+        pendingBlanks_.clear();
+    }
+
+private:
+    void open(double x) {
+        runOpen_ = true;
+        x0_ = x;
+        text_ = pendingBlanks_;
+        pendingBlanks_.clear();
+    }
+
+    void drawAlone(const QString& ch, double x) {
+        const QFont font = RawFonts::qfont(family_, px_, bold_);
+        painter_.save();
+        painter_.translate(area_.x() + x * sx_, area_.y() + y_ * sy_);
+        painter_.scale(ts_, ts_);
+        painter_.setFont(font);
+        painter_.setPen(QPen(colour_));
+        painter_.drawText(QPointF(0, QFontMetricsF(font).ascent()), ch);
+        painter_.restore();
+        drawn_ << pendingBlanks_ + ch;
+        pendingBlanks_.clear();
+    }
+
+    QPainter& painter_;
+    QRectF area_;
+    double sx_, sy_, ts_, sw_;
+    QStringList& drawn_;
+    RawFonts fonts_;
+
+    bool runOpen_ = false;
+    QString family_;
+    double px_ = 0;
+    bool bold_ = false;
+    QColor colour_;
+    double y_ = 0;
+    double x0_ = 0;
+    QString text_;
+    QString pendingBlanks_;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
+};
+
+}  // namespace
+
 void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
                      const QRectF& printableArea) {
     const double sw = geometry.ScaleWidth;
+    if (!(std::isfinite(sw) && sw > 0 && std::isfinite(printableArea.width()))) return;
+    renderRecording(page, painter, geometry, printableArea, printableArea.width() / sw);
+}
+
+QStringList renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
+                            const QRectF& printableArea, double textPixelsPerTwip) {
+    QStringList drawn;
+    const double sw = geometry.ScaleWidth;
     const double sh = geometry.ScaleHeight;
-    if (!(std::isfinite(sw) && std::isfinite(sh) && sw > 0 && sh > 0)) return;
+    if (!(std::isfinite(sw) && std::isfinite(sh) && sw > 0 && sh > 0)) return drawn;
     if (!(std::isfinite(printableArea.x()) && std::isfinite(printableArea.y()) &&
           std::isfinite(printableArea.width()) && std::isfinite(printableArea.height()) &&
           printableArea.width() > 0 && printableArea.height() > 0))
-        return;
+        return drawn;
+    if (!(std::isfinite(textPixelsPerTwip) && textPixelsPerTwip > 0)) return drawn;
+    const double sx = printableArea.width() / sw;
+    const double sy = printableArea.height() / sh;
 
     painter.save();
     painter.setClipRect(printableArea);
-    painter.translate(printableArea.topLeft());
-    painter.scale(printableArea.width() / sw, printableArea.height() / sh);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
+    painter.save();
+    painter.translate(printableArea.topLeft());
+    painter.scale(sx, sy);
     for (const RecordedLine& l : page.lines) {
         double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
         if (!(usable(x1) && usable(y1) && usable(x2) && usable(y2))) continue;
@@ -272,7 +454,9 @@ void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeom
         painter.setPen(pen);
         painter.drawLine(QLineF(x1, y1, x2, y2));
     }
+    painter.restore();
 
+    TextPainter text(painter, printableArea, sx, sy, textPixelsPerTwip, sw, drawn);
     for (const RecordedPrint& p : page.prints) {
         for (const RecordedText& t : p.items) {
             if (!(usable(t.x) && usable(t.y) && std::isfinite(t.fontSize))) continue;
@@ -280,31 +464,12 @@ void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeom
             // Off the bottom or top entirely: nothing to draw.
             const double height = PageSurface::lineHeightFor(t.fontSize);
             if (t.y > sh || t.y + height < 0) continue;
-
-            QFont font(reportFontFamily(t.fontName));
-            font.setPixelSize(static_cast<int>(std::lround(t.fontSize * 20.0)));
-            font.setBold(t.bold);
-            font.setHintingPreference(QFont::PreferNoHinting);
-            painter.setFont(font);
-            painter.setPen(QPen(usableColour(t.color)));
-            const double baseline = t.y + QFontMetricsF(font).ascent();
-
-            // Each character at its fixed-pitch place, so the layout does not
-            // depend on the installed font's advances.
-            double x = t.x;
-            const QList<uint> cps = t.text.toUcs4();
-            for (uint cp : cps) {
-                const double w = charWidth(cp, t.fontSize);
-                if (x > sw) break;
-                if (x + w >= 0 && cp > 0x20 && cp != 0x3000) {
-                    const char32_t c32 = cp;
-                    painter.drawText(QPointF(x, baseline), QString::fromUcs4(&c32, 1));
-                }
-                x += w;
-            }
+            text.item(t);
         }
+        text.endPrint();
     }
     painter.restore();
+    return drawn;
 }
 
 QImage renderPageImage(const RecordedPage& page, const PageGeometry& geometry, double dpi) {
@@ -332,7 +497,11 @@ bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const 
     return !image.isNull() && image.save(path, "PNG");
 }
 
-bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry) {
+namespace {
+// Paints the non-blank pages; drawnTexts, when given, receives the text runs
+// of each page painted.
+bool paintPagesCollecting(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device,
+                          const PageGeometry& geometry, std::vector<QStringList>* drawnTexts) {
     const bool anything = std::any_of(pages.begin(), pages.end(), [](const RecordedPage& p) { return !p.isBlank(); });
     if (!anything) return true;
     QPainter painter;
@@ -345,22 +514,43 @@ bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& devic
         if (p.isBlank()) continue;
         if (!first && !device.newPage()) break;
         first = false;
-        renderRecording(p, painter, geometry, area);
+        const QStringList drawn = renderRecording(p, painter, geometry, area, kx);
+        if (drawnTexts) drawnTexts->push_back(drawn);
     }
     return painter.end();
 }
+}  // namespace
+
+bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry) {
+    return paintPagesCollecting(pages, device, geometry, nullptr);
+}
 
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    constexpr double mm = 25.4 / 1440.0;
-    const QPageSize size(QSizeF(geometry.Width * mm, geometry.Height * mm), QPageSize::Millimeter, QString(),
-                         QPageSize::FuzzyMatch);
-    const double right = (geometry.Width - geometry.LeftMargin - geometry.ScaleWidth) * mm;
-    const double bottom = (geometry.Height - geometry.TopMargin - geometry.ScaleHeight) * mm;
-    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
-                                     QMarginsF(geometry.LeftMargin * mm, geometry.TopMargin * mm,
-                                               std::max(0.0, right), std::max(0.0, bottom)),
-                                     QPageLayout::Millimeter));
-    return paintPages(pages, writer, geometry);
+    QByteArray pdf;
+    std::vector<QStringList> drawnTexts;
+    {
+        QBuffer buffer(&pdf);
+        if (!buffer.open(QIODevice::WriteOnly)) return false;
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        constexpr double mm = 25.4 / 1440.0;
+        const QPageSize size(QSizeF(geometry.Width * mm, geometry.Height * mm), QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+        const double right = (geometry.Width - geometry.LeftMargin - geometry.ScaleWidth) * mm;
+        const double bottom = (geometry.Height - geometry.TopMargin - geometry.ScaleHeight) * mm;
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
+                                         QMarginsF(geometry.LeftMargin * mm, geometry.TopMargin * mm,
+                                                   std::max(0.0, right), std::max(0.0, bottom)),
+                                         QPageLayout::Millimeter));
+        if (!paintPagesCollecting(pages, writer, geometry, &drawnTexts)) return false;
+    }
+    // The text layer as printed: each run's characters, blanks included.
+    addPdfActualText(pdf, drawnTexts);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(pdf) != pdf.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

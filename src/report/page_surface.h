@@ -32,11 +32,19 @@ struct PageGeometry {
     double TopMargin = 0;
 };
 
-// A4 portrait with a 6.35 mm (quarter-inch) printable margin: what the pages are laid
-// out for, and what is used when no printer is known.
+// A4 portrait with a 1/6 inch (240 twips) margin all round, a printable area
+// of 11426 by 16358 twips: what the pages are laid out for (they draw up to
+// x 11250), and what is used when no printer is installed.
 PageGeometry defaultPageGeometry();
 PageGeometry geometryFromLayout(const QPageLayout& layout);
+// The printer's sheet and printable area; A4 as above when the printer gives
+// no usable area.
 PageGeometry geometryFromPrinter(const QPrinter& printer);
+// The geometry the report is drawn on: the system's default printer's, or
+// defaultPageGeometry() when no printer is installed. The page viewers size
+// their canvas with it, and the print job lays its pages out by the printer
+// it prints on through geometryFromPrinter.
+PageGeometry reportPageGeometry();
 
 // One text item of a Print, placed at its own position.
 struct RecordedText {
@@ -176,9 +184,17 @@ QString reportFontFamily(const QString& fontName);
 // Draws one recorded page on a painter. printableArea is the rectangle, in
 // the painter's coordinates, where the printable area of the geometry lands
 // (ScaleWidth x ScaleHeight twips). Text and segments are clipped to it;
-// anything with a non-finite or far-off coordinate is left out.
+// anything with a non-finite or far-off coordinate is left out. Text is drawn
+// at the same scale as the coordinates.
 void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
                      const QRectF& printableArea);
+// The same, with the text drawn at textPixelsPerTwip painter units per twip
+// whatever the coordinates' scale: a viewer canvas stretches the printable
+// area over the whole sheet, which moves the text without enlarging its
+// characters. Returns the texts drawn, one entry per run of characters in
+// the order they were painted (what a PDF's text layer receives).
+QStringList renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
+                            const QRectF& printableArea, double textPixelsPerTwip);
 
 // The whole sheet as a white image at the given resolution.
 QImage renderPageImage(const RecordedPage& page, const PageGeometry& geometry, double dpi = 150);
@@ -188,4 +204,6 @@ bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const 
 // origin is the printable area's corner; blank pages are skipped, so a job
 // never ends with an empty sheet. Returns false when painting cannot start.
 bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry);
+// The PDF's text layer gives each text item's characters as printed,
+// blanks and half-width katakana included.
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path);

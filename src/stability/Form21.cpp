@@ -158,7 +158,7 @@ void Form21::cmd1_Click() {
     }
     if (!loadedWidthAccepted()) return;
     // A height single precision cannot hold is no height: asked for as an empty box.
-    if (chk1->Value() == 1 && (txt1->Text().isEmpty() || leadingNumberBeyondSingle(txt1->Text()))) {
+    if (chk1->Value() == 1 && numberBoxMissing(txt1->Text())) {
         showInputError(kNoHeight, txt1);
         return;
     }

@@ -14,6 +14,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "section/Form7.h"
 #include "stability/Form19.h"
 
 namespace {
@@ -262,10 +263,7 @@ void Form4::buildControls() {
     connect(opt6, &VbOptionButton::clicked, this, &Form4::opt6_Click);
     connect(chk_F, &VbCheckBox::clicked, this, &Form4::chk_F_Click);
     connect(chk1, &VbCheckBox::clicked, this, &Form4::chk1_Click);
-    connect(cmd1, &VbCommandButton::clicked, this, [] {
-        // The hand-over to the section-design screen belongs to that screen,
-        // which the program does not have yet.
-    });
+    connect(cmd1, &VbCommandButton::clicked, this, [] { Form7::handOverFromWallScreen(); });
     connect(cmd2, &VbCommandButton::clicked, this, &Form4::cmd2_Click);
     connect(cmd3, &VbCommandButton::clicked, this, &Form4::cmd3_Click);
     connect(cmd4, &VbCommandButton::clicked, this, &Form4::cmd4_Click);

@@ -13,6 +13,7 @@
 //   f4.DANMEM_1();                    // boxes -> model, stability model run
 //   f4.GamenHyouji();                 // model run and verdict rows (file open replay)
 //   f4.openKeyDialog();               // key dialog of the standard, prefilled, modal
+//   f4.KEIJYOU(); f4.JIJYUU();        // the wall page on designModel().PageTarget
 #pragma once
 #include <QList>
 
@@ -21,6 +22,8 @@
 #include "stability/stability_model.h"
 
 class ShearKeyDialog;
+class PageSurface;
+struct StabilityPageChoices;
 
 class Form4 : public VbForm {
     Q_OBJECT
@@ -127,6 +130,13 @@ public:
     // is written).
     StabilityOutcome GamenHyouji();
 
+    // ---- report ------------------------------------------------------------------------
+    // The stability page's choices, from the option buttons that hold them.
+    StabilityPageChoices stabilityPageChoices() const;
+    // The stability page on a surface, from the model's last run (the caller
+    // runs DANMEM_1 first).
+    void KENTOU(PageSurface& s);
+
     // The key dialog of the current standard with its guide labels and base
     // pressure diagram, shown modally (after a model run by the caller);
     // focusBox, one of its boxes, then gets the focus with the caret at 0.
@@ -135,6 +145,12 @@ public:
     // Form4_basepressure.cpp).
     void Ouryoku_T();
     void Ouryoku_D();
+
+    // ---- the wall chapter's first page (Form4_wallpage.cpp) ---------------------
+    // The headings and the wall figure, then the self-weight table and the
+    // surcharge loads, on PageTarget, from the model as DANMEM_1 left it.
+    void KEIJYOU();
+    void JIJYUU();
 
     // ---- shown by the design-conditions screen ------------------------------------
     // "寸法の入力 >" after its checks: placed at the top left, drawing cleared,

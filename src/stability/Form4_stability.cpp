@@ -10,6 +10,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form21.h"
@@ -194,8 +195,8 @@ bool Form4::runInputChecks() {
     };
     // A number single precision cannot hold reads as 0: the box counts as
     // holding no value, and its check refuses it as it refuses an empty box.
-    auto missing = [](const VbTextBox* b) { return b->Text().isEmpty() || leadingNumberBeyondSingle(b->Text()); };
-    auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || leadingNumberBeyondSingle(b->Text()); };
+    auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
+    auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || !leadingNumberFitsSingle(b->Text()); };
 
     if (Text1->Text().isEmpty()) return fail(QStringLiteral("§番号を入力してください。"), Text1);
     if (Text2->Text().isEmpty()) return fail(QStringLiteral("擁壁の記号を入力してください。"), Text2);
@@ -206,7 +207,7 @@ bool Form4::runInputChecks() {
         if (missingOrZero(Text7)) return fail(kNoDimension, Text7);
         if (missingOrZero(Text12)) return fail(kNoDimension, Text12);
     }
-    const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f || leadingNumberBeyondSingle(Text9->Text());
+    const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f || !leadingNumberFitsSingle(Text9->Text());
     if (toePair) {
         if (missingOrZero(Text9)) return fail(kNoDimension, Text9);
         if (missingOrZero(Text13)) return fail(kNoDimension, Text13);
@@ -283,7 +284,7 @@ bool Form4::checkKeyDimensions() {
     ShearKeyDialog* d = keyDialog();
     // Not dimensioned yet: the verdict display asks for the key calculation.
     if (!d || d->txt1->Text().isEmpty()) return true;
-    auto beyond = [](const VbTextBox* b) { return leadingNumberBeyondSingle(b->Text()); };
+    auto beyond = [](const VbTextBox* b) { return !leadingNumberFitsSingle(b->Text()); };
     ShearKeyDialog::DimensionProblem problem;
     if (beyond(d->txt1))
         problem = {kNoKeyHeight, d->txt1};
@@ -314,9 +315,9 @@ StabilityOutcome Form4::GamenHyouji() {
     mw.setToolbarButtonEnabled(5, true);
     mw.setToolbarButtonEnabled(6, true);
     if (!mw.CommonDialog1FileName().isEmpty()) mw.setToolbarButtonEnabled(3, true);
-    // Overwrite-save also needs stress results on the section-design screen,
-    // which the program does not have yet: its result caption counts as empty.
-    mw.setToolbarButtonEnabled(3, false);
+    // Overwrite-save also needs stress results on the section-design screen.
+    const Form7* f7 = forms().ifExists<Form7>();
+    if (!f7 || f7->lbl2->Caption().isEmpty()) mw.setToolbarButtonEnabled(3, false);
 
     const StabilityOutcome out = DANMEM_1();
     if (!out.computed()) {

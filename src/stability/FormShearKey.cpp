@@ -189,7 +189,7 @@ void ShearKeyDialog::invalidateKeyResults() { withdrawResults(EditReach::KeyDime
 
 void ShearKeyDialog::cmd1_Click() {
     // A number single precision cannot hold is asked for as an empty box.
-    auto missing = [](const VbTextBox* b) { return b->Text().isEmpty() || leadingNumberBeyondSingle(b->Text()); };
+    auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
     if (missing(txt1)) {
         showInputError(kNoHeight, txt1);
         return;

@@ -10,27 +10,6 @@
 
 namespace {
 
-// Stores a double into a single-precision field. A value that single
-// precision cannot hold (or that is not a number) is stored as 0 and marks
-// the run as out of range, so the model never holds NaN or infinity.
-struct Store {
-    bool outOfRange = false;
-    float operator()(double v) {
-        if (!fitsSingle(v)) {
-            outOfRange = true;
-            return 0.0f;
-        }
-        return f32(v);
-    }
-    float single(float v) {  // a value already computed in single precision
-        if (!std::isfinite(v)) {
-            outOfRange = true;
-            return 0.0f;
-        }
-        return v;
-    }
-};
-
 StabilityOutcome fail(DesignModel& m, StabilityQuantity q) {
     // A run that could not finish leaves no stability result behind.
     m.SlidingSafetyFactor = 0.0f;
@@ -86,7 +65,7 @@ bool weightedArm(const double (&area)[N], const double (&arm)[N], double& out) {
 }  // namespace
 
 StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
-    Store st;
+    SingleStore st;
     const bool inertia = withWallInertia(c.seismicMethod);
 
     // Derived dimensions.
@@ -197,7 +176,7 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     A[6] = st((tBase - tHeel) * heel / 2.0);
     A[7] = st(tToe * toe);
     A[8] = st((tBase - tToe) * toe / 2.0);
-    A[9] = st.single(m.HaunchHeight * m.HaunchWidth / 2.0f);  // the haunch piece in single precision
+    A[9] = st(m.HaunchHeight * m.HaunchWidth / 2.0f);  // the haunch piece in single precision
     A[12] = st((heel - hw) * bab);
     A[13] = st((tBase - tHeel) * (heel - hw) / 2.0);
     A[14] = st(wh * (bab - hh) / 2.0);
@@ -217,7 +196,7 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     X[6] = st((2.0 / 3.0) * heel);
     X[7] = st(toe / 2.0);
     X[8] = st((2.0 / 3.0) * toe);
-    X[9] = st.single(m.HaunchWidth / 3.0f);
+    X[9] = st(m.HaunchWidth / 3.0f);
     X[10] = st((heel - hw) / 2.0);
     X[11] = st((heel - hw) / 3.0);
     X[12] = st(wh / 3.0 + heel);
@@ -238,7 +217,7 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
         Y[6] = st((tBase - tHeel) / 3.0 + tHeel);
         Y[7] = st(tToe / 2.0);
         Y[8] = st((tBase - tToe) / 3.0 + tToe);
-        Y[9] = st.single(m.HaunchHeight / 3.0f);  // above the base top
+        Y[9] = st(m.HaunchHeight / 3.0f);  // above the base top
         Y[12] = st(bab / 2.0 + tBase);
         Y[13] = st((2.0 / 3.0) * (tBase - tHeel) + tHeel);
         Y[14] = st((2.0 / 3.0) * hs + tBase);
@@ -259,7 +238,7 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     // The haunch is combined in single precision: the stem's bottom width
     // with the toe is rounded before its arm is added.
     if (A[9] != 0.0)
-        m.PartArmX[WeightPart::Haunch] = st.single(f32(t2 + toe) + haunchArm(X[9], A[9]));
+        m.PartArmX[WeightPart::Haunch] = st(f32(t2 + toe) + haunchArm(X[9], A[9]));
     if (weightedArm<6>({A[13], A[12], A[14], A[15], A[16], A[17]},
                        {X[11], X[10], X[12], X[13], X[14], X[15]}, arm))
         m.PartArmX[WeightPart::BackSoil] = st(B - arm);
@@ -279,7 +258,7 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
             m.PartArmY[WeightPart::Stem] = st(arm);
         if (weightedArm<2>({A[6], A[5]}, {Y[6], Y[5]}, arm)) m.PartArmY[WeightPart::HeelSlab] = st(arm);
         if (weightedArm<2>({A[8], A[7]}, {Y[8], Y[7]}, arm)) m.PartArmY[WeightPart::ToeSlab] = st(arm);
-        if (A[9] != 0.0) m.PartArmY[WeightPart::Haunch] = st.single(m.BaseThickness + haunchArm(Y[9], A[9]));
+        if (A[9] != 0.0) m.PartArmY[WeightPart::Haunch] = st(m.BaseThickness + haunchArm(Y[9], A[9]));
         // The three soil pieces beside the haunch have no y-arm of their own.
         if (weightedArm<3>({A[13], A[12], A[14]}, {Y[13], Y[12], Y[14]}, arm))
             m.PartArmY[WeightPart::BackSoil] = st(arm);
@@ -336,12 +315,12 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
         }
     }
 
-    if (st.outOfRange) return fail(m, StabilityQuantity::ValueOutOfRange);
+    if (st.outOfRange()) return fail(m, StabilityQuantity::ValueOutOfRange);
     return StabilityOutcome::success();
 }
 
 StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& c) {
-    Store st;
+    SingleStore st;
     const double B = m.BaseWidth;
     const double V = m.VerticalForceTotal;
     const double Mo = m.OverturningMoment;
@@ -498,16 +477,13 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
             if (cohesion != 0.0) hk += cohesion * l1;
             // Hk is kept in double, but whoever reads it later takes it as a
             // single-precision load: a value beyond that range is no result.
-            if (!fitsSingle(hk)) {
-                st.outOfRange = true;
-                hk = 0.0;
-            }
+            hk = st.checked(hk);
             m.KeySlidingResistance = TaggedValue(hk);
             m.KeySlidingSafetyFactor = st(hk / sumH);
         }
     }
 
-    if (st.outOfRange) return fail(m, StabilityQuantity::ValueOutOfRange);
+    if (st.outOfRange()) return fail(m, StabilityQuantity::ValueOutOfRange);
     return StabilityOutcome::success(outside, beyondBase);
 }
 

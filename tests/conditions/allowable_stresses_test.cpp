@@ -1,6 +1,8 @@
 #include "conditions/allowable_stresses.h"
 #include "conditions/seismic_coefficients.h"
 
+#include <cfloat>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,19 +116,29 @@ TEST(AllowableStresses, RegionalFactorDecidesTheRoadShortTermFactor) {
 }
 
 TEST(AllowableStresses, ShortTermBearingBeyondSinglePrecisionIsZero) {
-    struct Case { DesignStandard standard; float bearingLong, kh, bearingShort; };
+    struct Case { DesignStandard standard; float bearingLong, kh, bearingShort; AllowableStressInput outcome; };
     const Case cases[] = {
-        {DesignStandard::Building, 1e38f, 0.25f, 3e38f},    // still a single-precision number
-        {DesignStandard::Building, 2e38f, 0.0f, 0},         // ×2 is beyond it
-        {DesignStandard::Building, 1.2e38f, 0.25f, 0},      // ×3
-        {DesignStandard::Road, 3e38f, 0.0f, 0},             // ×1.5
+        {DesignStandard::Building, 1e38f, 0.25f, 3e38f, AllowableStressInput::None},   // still a single
+        {DesignStandard::Building, 2e38f, 0.0f, 0, AllowableStressInput::BearingLong}, // ×2 is beyond it
+        {DesignStandard::Building, 1.2e38f, 0.25f, 0, AllowableStressInput::BearingLong},   // ×3
+        {DesignStandard::Road, 3e38f, 0.0f, 0, AllowableStressInput::BearingLong},          // ×1.5
     };
     for (const Case& c : cases) {
         DesignModel m = modelWith(21, c.bearingLong, c.kh);
-        deriveAllowableStresses(m, c.standard, LoadCase::Seismic);
         SCOPED_TRACE(std::to_string(c.bearingLong) + " Kh " + std::to_string(c.kh));
+        EXPECT_EQ(deriveAllowableStresses(m, c.standard, LoadCase::Seismic), c.outcome);
         EXPECT_FLOAT_EQ(m.AllowableBearingShort, c.bearingShort);
         EXPECT_FLOAT_EQ(m.AllowableBearing, c.bearingShort);
+    }
+}
+
+// The short-term compression is 3 × Fc/3 with Fc/3 rounded to single
+// precision first: at the top of the range it stays a number.
+TEST(AllowableStresses, ShortTermCompressionStaysInRangeAtTheLargestStrength) {
+    for (DesignStandard standard : {DesignStandard::Building, DesignStandard::Road}) {
+        DesignModel m = modelWith(FLT_MAX, 100, 0.3f);
+        EXPECT_EQ(deriveAllowableStresses(m, standard, LoadCase::Seismic), AllowableStressInput::None);
+        EXPECT_FLOAT_EQ(m.AllowableCompression, FLT_MAX);
     }
 }
 
@@ -139,6 +151,7 @@ TEST(AllowableStresses, NoChoiceKeepsTheEarlierValues) {
     EXPECT_FLOAT_EQ(m.AllowableShearLong, 0.73f);
     EXPECT_FLOAT_EQ(m.AllowableShearShort, 1.095f);
     EXPECT_FLOAT_EQ(m.AllowableBearingShort, 200);
+    EXPECT_FLOAT_EQ(m.AllowableCompressionLong, 8);   // Fc/3 too belongs to a practice
     EXPECT_FLOAT_EQ(m.AllowableCompression, 8);
     EXPECT_FLOAT_EQ(m.AllowableBearing, 100);
 }

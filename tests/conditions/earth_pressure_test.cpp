@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 
 #include <gtest/gtest.h>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -127,6 +128,11 @@ TEST(EarthPressureCoefficient, RefusesWhatTheFormulaCannotTake) {
         {30, 15, 0, 0.2f, 1, kSeismicK1, ConditionsInput::SeismicCoefficients},  // Kv = 1
         {30, 15, 0, 0.2f, 1, kSeismicK2, ConditionsInput::SeismicCoefficients},
         {30, 80, 0, 0.2f, 0, kSeismicK1, ConditionsInput::SeismicCoefficients},  // δ + θk past 90
+        // An absurd Kh: θk passes 90 in single precision and cos θk turns
+        // negative, while a negative δ keeps δ + θk below 90.
+        {30, -10, 0, 1e9f, 0, kSeismicK1, ConditionsInput::SeismicCoefficients},
+        {30, -10, 0, 1e9f, 0, kSeismicD1, ConditionsInput::SeismicCoefficients},
+        {30, -10, 0, FLT_MAX, 0, kSeismicK1, ConditionsInput::SeismicCoefficients},
     };
     for (const Case& c : cases) {
         DesignModel m = soil(c.phi, c.delta, c.beta, c.kh, c.kv);
@@ -142,6 +148,25 @@ TEST(EarthPressureCoefficient, RefusesWhatTheFormulaCannotTake) {
         EXPECT_FLOAT_EQ(m.SeismicAngleDeg, 7);
         EXPECT_TRUE(allFinite(m));
     }
+}
+
+// The same absurd Kh with the normal earth pressure (Coulomb does not use
+// θk) is computed; only θk is stored besides.
+TEST(EarthPressureCoefficient, AbsurdSeismicCoefficientOnlyMattersToMononobeOkabe) {
+    DesignModel m = soil(30, 20, 0, 1e9f, 0);
+    const EarthPressureOutcome out = computeEarthPressureCoefficient(m, kSeismicK2);
+    EXPECT_EQ(out.formula, EarthPressureOutcome::Formula::Coulomb);
+    EXPECT_EQ(shownKA(m), "0.297");
+    EXPECT_GT(m.SeismicAngleDeg, 90.0f);
+    EXPECT_TRUE(allFinite(m));
+}
+
+TEST(SeismicWallFriction, LargestFrictionAngleBelowNinetyStaysFinite) {
+    DesignModel m = soil(std::nextafter(90.0f, 0.0f), 0, 0, 0.2f, 0);
+    const WallFrictionOutcome out = deriveSeismicWallFriction(m);
+    EXPECT_EQ(out.result, WallFrictionOutcome::Result::Formula);
+    EXPECT_TRUE(allFinite(m));
+    EXPECT_LT(m.SeismicDeltaTan, 2e12f);
 }
 
 TEST(SeismicWallFriction, ShownValues) {

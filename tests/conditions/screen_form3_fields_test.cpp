@@ -119,7 +119,6 @@ TEST_F(Form3WithKa, EditsOfItsInputsClearTheComputedKa) {
         {"typing in δ", [](Form3& f) { type(f.Text10, "1"); }},
         {"Enter in δ", [](Form3& f) { f.Text10->setFocus(); enter(f.Text10); }},
         {"click in μ", [](Form3& f) { click(f.Text9); }},
-        {"standard switch", [](Form3& f) { f.opt_D->setValue(true); }},
         {"new seismic coefficients", [](Form3& f) { f.seismicCoefficientsChanged(); }},
     };
     for (const auto& [name, act] : stale) {

@@ -11,6 +11,7 @@ struct GateStep {
     std::function<void(Form3&)> fill;   // fills what the previous message asked for
     QString message;
     std::function<QWidget*(Form3&)> focus;
+    KaSource ka = KaSource::None;   // where KA comes from after the message
 };
 
 TEST_F(Form3Screen, GateReportsEachMissingInputInOrder) {
@@ -52,10 +53,12 @@ TEST_F(Form3Screen, GateReportsEachMissingInputInOrder) {
          [](Form3& f) { return f.opt5; }},
         {"μ typed, still empty", [](Form3& f) { f.opt5->setValue(true); },
          "底盤の摩擦係数を入力又は計算してください。", [](Form3& f) { return f.Text9; }},
+        // The empty KA box switches KA to direct entry, so what is typed
+        // next counts as typed.
         {"μ", [](Form3& f) { f.Text9->setText("0.5"); }, "主働土圧係数を入力又は計算してください。",
-         [](Form3& f) { return f.Text15; }},
+         [](Form3& f) { return f.Text15; }, KaSource::Direct},
         {"KA", [](Form3& f) { f.Text15->setText("0.3"); }, "常時又は地震時を選択してください。",
-         [](Form3& f) { return f.cmd1; }},
+         [](Form3& f) { return f.cmd1; }, KaSource::Direct},
         {"seismic", [](Form3& f) {
              f.cmd2->click();   // empties δ and KA again
              f.Text10->setText("20");
@@ -72,8 +75,8 @@ TEST_F(Form3Screen, GateReportsEachMissingInputInOrder) {
         EXPECT_EQ(lastMessage(), s.message);
         EXPECT_EQ(sh->lastMessage()->title, "エラーメッセージ");
         EXPECT_TRUE(s.focus(f)->hasFocus());
-        // A failed check never changes where KA comes from.
-        EXPECT_EQ(f.kaSource(), KaSource::None);
+        // Only the check of the KA box itself changes where KA comes from.
+        EXPECT_EQ(f.kaSource(), s.ka);
         EXPECT_FALSE(forms().exists<Form4>() && forms().get<Form4>().Visible());
     }
 }

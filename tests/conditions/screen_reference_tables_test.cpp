@@ -5,10 +5,14 @@
 #include "conditions/Form23.h"
 #include "conditions/Form3.h"
 #include "conditions/Form9.h"
+#include "model/DesignModel.h"
+#include "stability/Form4.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -86,6 +90,35 @@ TEST_F(ReferenceTables, BuildingTablesHoldTheirTexts) {
     EXPECT_GT(third->geometry().x(), second->geometry().x());
 }
 
+// The number columns of the building tables line up their digits: the
+// fixed-pitch font, right-aligned in one block per column that sits inside
+// the column's cells; a shorter number keeps its leading blanks.
+TEST_F(ReferenceTables, BuildingTableNumbersLineUp) {
+    Form10& f = forms().get<Form10>();
+    const std::vector<std::vector<const char*>> columns = {
+        {"---", "18", "17", "16"}, {"0.35", "0.40", "0.50"}, {"0.5", "0.4", "0.3"},
+        {"1000", " 500", " 300", " 200", "  50", " 100", "  20"}, {"35", "30", "24", " 0"},
+        {"18.0", "17.5", "16.0", "17.0"}};
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.front());
+        VbLabel* first = f.findText(QString::fromUtf8(column.front()));
+        ASSERT_TRUE(first);
+        for (const char* t : column) {
+            VbLabel* l = f.findText(QString::fromUtf8(t));
+            ASSERT_TRUE(l) << t;
+            EXPECT_TRUE(QFontInfo(l->font()).fixedPitch()) << t;
+            EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << t;
+            EXPECT_EQ(l->geometry().right(), first->geometry().right()) << t;
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->contentsRect().width()) << t;
+        }
+    }
+    // Each block inside its cells: the bearing column spans 1920..4020 twips.
+    VbLabel* bearing = f.findText("1000");
+    EXPECT_GE(bearing->geometry().left(), twipsToPixels(120 + 1800));
+    EXPECT_LE(bearing->geometry().right(), twipsToPixels(120 + 1800 + 2100));
+    EXPECT_NEAR(bearing->geometry().center().x(), twipsToPixels(120 + 1800 + 2100 / 2.0), 2);
+}
+
 TEST_F(ReferenceTables, SurchargeNoteHidesAndKeepsItsText) {
     Form23& d = forms().get<Form23>();
     d.grab().save(rctest::buildDir() + "/surcharge_note.png");
@@ -148,6 +181,40 @@ TEST_P(ReferenceTableClose, RestoresMenusAndToolbar) {
     EXPECT_TRUE(mw.toolbarVisible());
     EXPECT_FALSE(mw.toolbarButtonEnabled(3));   // buttons keep their own states
     EXPECT_TRUE(mw.toolbarButtonEnabled(1));
+    forms().discardAll();
+    FormRegistry::flushDiscarded();
+}
+
+// A table opened over the wall-dimension screen and closed again leaves that
+// screen on show and current, whichever way the table is closed.
+TEST_P(ReferenceTableClose, KeepsTheScreenThatWasActive) {
+    const CloseCase& c = GetParam();
+    MDIForm1 mw;
+    mw.show();
+    forms().setMdiArea(mw.mdiArea());
+    Form3& f3 = forms().get<Form3>();
+    if (c.standard == DesignStandard::Road)
+        f3.opt_D->setValue(true);
+    else if (c.standard == DesignStandard::Building)
+        f3.opt_T->setValue(true);
+    f3.Show();
+    Form4& f4 = forms().get<Form4>();
+    f4.Show();
+    ASSERT_EQ(designModel().CurrentScreen, TaggedValue(2));
+
+    mw.Men_S_Click();
+    VbForm& table = c.road() ? static_cast<VbForm&>(forms().get<Form9>()) : forms().get<Form10>();
+    if (c.byCloseBox)
+        table.subWindow()->close();
+    else
+        (c.road() ? forms().get<Form9>().cmd1 : forms().get<Form10>().cmd1)->click();
+    FormRegistry::flushDiscarded();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(f4.Visible());
+    EXPECT_EQ(designModel().CurrentScreen, TaggedValue(2));
+    EXPECT_EQ(forms().activeForm(), &f4);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), f4.subWindow());
     forms().discardAll();
     FormRegistry::flushDiscarded();
 }

@@ -7,10 +7,28 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
         {"", 0}, {" ", 0}, {"abc", 0}, {"12abc", 12}, {"-0.5", -0.5}, {".5", 0.5},
         {"1,2", 1}, {"1e3", 1000}, {"  7", 7}, {"+3", 3}, {"1.2.3", 1.2}, {"-", 0},
         {".", 0}, {"2e", 2}, {"2e+", 2}, {"3.5m", 3.5}, {"1E-2", 0.01},
-        {"1e999", 0}, {"-1e40", 0}, {"０", 0},
+        {"1e999", 0}, {"-1e40", 0}, {"1e39", 0}, {"０", 0},
+        // Typed with the input method on: full-width digits, signs, point, blank.
+        {"１２", 12}, {"－０．５", -0.5}, {"＋３", 3}, {"０．２", 0.2}, {"１Ｅ３", 1000},
+        {"　７ｍ", 7}, {"１２abc", 12}, {"1２.５", 12.5}, {"－", 0}, {"１e４０", 0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(LeadingNumber, TellsANumberBeyondSinglePrecision) {
+    struct Case { const char* text; bool fits; bool missing; };
+    const Case cases[] = {
+        {"", true, true}, {" ", true, false}, {"abc", true, false}, {"0.5", true, false},
+        {"3.4e38", true, false}, {"-3.4e38", true, false},
+        {"1e39", false, true}, {"-1e39", false, true}, {"1e999", false, true}, {"３．５ｅ３８", false, true},
+        {"1e39abc", false, true}, {"abc1e39", true, false},   // only the leading number counts
+        {"1e-50", true, false},                               // too small rounds to 0, no overflow
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(leadingNumberFitsSingle(QString::fromUtf8(c.text)), c.fits) << c.text;
+        EXPECT_EQ(numberBoxMissing(QString::fromUtf8(c.text)), c.missing) << c.text;
+    }
 }
 
 TEST(FormatNumber, FixedPatterns) {
@@ -30,6 +48,12 @@ TEST(FormatNumber, FixedPatterns) {
         {1234567, false, "##,###", "1,234,567"}, {999.5, false, "##,###", "1,000"},
         {-1500, false, "##,###", "-1,500"}, {0, false, "0", "0"}, {0, false, "0.000", "0.000"},
         {9.9996, false, "0.000", "10.000"}, {123456.5, true, "0", "123457"},
+        // From 10^7 up a single is a whole number: its exact digits, not 7 of them.
+        {9999999, true, "0", "9999999"}, {1.0e7, true, "0", "10000000"},
+        {16777215, true, "0", "16777215"}, {-16777215, true, "0", "-16777215"},
+        {123456792, true, "0", "123456792"}, {123456792, true, "##,###", "123,456,792"},
+        {16777215, true, "0.00", "16777215.00"}, {FLT_MAX, true, "0", "340282346638528859811704183484516925440"},
+        {1234567.25, true, "0", "1234567"},     // below 10^7 the 7-digit reading stays
     };
     for (const Case& c : cases) {
         const QString got = c.single ? formatNumber(float(c.value), QString::fromUtf8(c.pattern))
@@ -46,4 +70,27 @@ TEST(FormatNumber, NonFiniteShowsAsZero) {
 TEST(Angles, ConvertWithTheEngineersPi) {
     EXPECT_DOUBLE_EQ(degToRad(180.0), 3.14159);
     EXPECT_DOUBLE_EQ(radToDeg(3.14159), 180.0);
+}
+
+// The checked store: what single precision holds is stored (rounded), what
+// it cannot hold is stored as 0 and remembered until reset.
+TEST(SingleStore, OverflowIsAnOutcomeNeverAnInfinity) {
+    SingleStore st;
+    EXPECT_EQ(st(0.1), 0.1f);
+    EXPECT_EQ(st(double(FLT_MAX)), FLT_MAX);
+    EXPECT_EQ(st.checked(1e30), 1e30);
+    EXPECT_FALSE(st.outOfRange());
+    for (double v : {1e39, -1e39, double(INFINITY), std::nan("")}) {
+        SingleStore s;
+        EXPECT_EQ(s(v), 0.0f) << v;
+        EXPECT_TRUE(s.outOfRange()) << v;
+        SingleStore k;
+        EXPECT_EQ(k.checked(v), 0.0) << v;
+        EXPECT_TRUE(k.outOfRange()) << v;
+    }
+    st(2e38 * 2.0);
+    EXPECT_EQ(st(1.5), 1.5f);   // a later store in range leaves the outcome standing
+    EXPECT_TRUE(st.outOfRange());
+    st.reset();
+    EXPECT_FALSE(st.outOfRange());
 }

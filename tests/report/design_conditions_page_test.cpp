@@ -1,6 +1,7 @@
 #include "model/DesignModel.h"
 #include "report/page_surface.h"
 #include "report/pages/design_conditions_page.h"
+#include "pdf_tools.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -315,5 +316,17 @@ TEST(DesignConditionsPage, PagesAsPicturesForPeople) {
         EXPECT_TRUE(writePagePng(s.page(), s.geometry(), dir + "/" + c.file + ".png"));
         pages.push_back(s.page());
     }
-    EXPECT_TRUE(writePdf(pages, defaultPageGeometry(), dir + "/design_conditions.pdf"));
+    ASSERT_TRUE(writePdf(pages, defaultPageGeometry(), dir + "/design_conditions.pdf"));
+
+    // Copying the text out of the PDF gives the page's lines as printed.
+    const std::vector<QStringList> copied = rctest::pdfText(dir + "/design_conditions.pdf");
+    ASSERT_EQ(copied.size(), pages.size());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        QStringList printed;
+        for (QString l : pages[i].printedLines()) {
+            while (!l.isEmpty() && (l.back() == QLatin1Char(' ') || l.back() == QChar(0x3000))) l.chop(1);
+            if (!l.isEmpty()) printed << l;
+        }
+        EXPECT_EQ(copied[i], printed) << cases[i].file;
+    }
 }

@@ -1,4 +1,6 @@
 #include "report/page_surface.h"
+#include "report/pdf_text_layer.h"
+#include "pdf_tools.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -6,6 +8,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +27,16 @@ int inkPixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != qRgb(255, 255, 255)) ++n;
     return n;
+}
+
+// The smallest rectangle holding every non-white pixel of the region.
+QRect inkBox(const QImage& image, const QRect& region) {
+    QRect box;
+    const QRect r = region.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 }  // namespace
@@ -156,9 +169,23 @@ TEST(PageSurface, DefaultGeometryIsA4Portrait) {
     const PageGeometry g = defaultPageGeometry();
     EXPECT_NEAR(g.Width, 11906, 1);
     EXPECT_NEAR(g.Height, 16838, 1);
-    EXPECT_GT(g.ScaleWidth, 11000);
-    EXPECT_GT(g.ScaleHeight, 15600);
+    // Everything the pages draw fits across: positions up to x 11250.
+    EXPECT_GE(g.ScaleWidth, 11300);
+    EXPECT_GT(g.ScaleHeight, 15600 + 220);
     EXPECT_NEAR(g.LeftMargin + g.ScaleWidth + g.LeftMargin, g.Width, 1);
+    EXPECT_NEAR(g.TopMargin + g.ScaleHeight + g.TopMargin, g.Height, 1);
+}
+
+TEST(PageSurface, ReportGeometryIsTheDefaultPrintersOrA4) {
+    const PageGeometry g = reportPageGeometry();
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const PageGeometry want = info.isNull() ? defaultPageGeometry() : geometryFromPrinter(QPrinter(info, QPrinter::HighResolution));
+    EXPECT_DOUBLE_EQ(g.Width, want.Width);
+    EXPECT_DOUBLE_EQ(g.Height, want.Height);
+    EXPECT_DOUBLE_EQ(g.ScaleWidth, want.ScaleWidth);
+    EXPECT_DOUBLE_EQ(g.ScaleHeight, want.ScaleHeight);
+    EXPECT_DOUBLE_EQ(g.LeftMargin, want.LeftMargin);
+    EXPECT_DOUBLE_EQ(g.TopMargin, want.TopMargin);
 }
 
 TEST(PageSurface, MinchoNamesResolveToFixedPitchIpaMincho) {
@@ -235,4 +262,122 @@ TEST(PageRenderer, RenderedPageIsNotBlankAndFilesAreWritten) {
     ASSERT_TRUE(writePagePng(s.page(), s.geometry(), dir + "/page_surface_sample.png"));
     ASSERT_TRUE(writePdf(s.pages(), s.geometry(), dir + "/page_surface_sample.pdf"));
     EXPECT_GT(QFileInfo(dir + "/page_surface_sample.pdf").size(), 1000);
+}
+
+// Text and segments land where their twips say, on the PNG and on the PDF
+// alike, up to the right-most positions the pages use.
+TEST(PageRenderer, TextAndLinesLandAtTheirTwipsInPngAndPdf) {
+    RecordingSurface s;
+    s.line(11200, 1000, 11200, 3000);      // a rule at the right-most x the figures use
+    s.line(0, 15600, 11250, 15600);        // the page-number row, across to x 11250
+    s.CurrentX = 10980;
+    s.CurrentY = 5000;
+    s.print("■");                         // full width: x 10980 to 11200, y 5000 to 5220
+    s.CurrentX = 5500;
+    s.CurrentY = 8000;
+    s.FontSize = 9;
+    s.print("■");                         // 9 points: x 5500 to 5680
+    const PageGeometry g = s.geometry();
+
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    ASSERT_TRUE(writePagePng(s.page(), g, dir + "/rendered_geometry.png", 144));
+    ASSERT_TRUE(writePdf(s.pages(), g, dir + "/rendered_geometry.pdf"));
+
+    struct Picture {
+        const char* name;
+        QImage image;
+        int slack;  // pixels: poppler spreads an edge over a neighbour
+    };
+    const Picture pictures[] = {{"png", QImage(dir + "/rendered_geometry.png"), 1},
+                                {"pdf", rctest::pdfPageImage(dir + "/rendered_geometry.pdf", 144), 2}};
+    const double k = 144.0 / 1440.0;
+    const auto px = [&](double twips, double margin) { return static_cast<int>(std::lround((margin + twips) * k)); };
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.name);
+        ASSERT_FALSE(p.image.isNull());
+        EXPECT_NEAR(p.image.width(), g.Width * k, 1);
+        EXPECT_NEAR(p.image.height(), g.Height * k, 1);
+
+        const int x11200 = px(11200, g.LeftMargin);
+        const QRect rule = inkBox(p.image, QRect(x11200 - 30, px(1000, g.TopMargin) - 30, 60, 260));
+        EXPECT_NEAR(rule.left(), x11200, p.slack);
+        EXPECT_NEAR(rule.right(), x11200, p.slack);
+        EXPECT_NEAR(rule.top(), px(1000, g.TopMargin), p.slack);
+        EXPECT_NEAR(rule.bottom(), px(3000, g.TopMargin), p.slack);
+
+        const int y15600 = px(15600, g.TopMargin);
+        const QRect row = inkBox(p.image, QRect(0, y15600 - 10, p.image.width(), 20));
+        EXPECT_NEAR(row.left(), px(0, g.LeftMargin), p.slack);
+        EXPECT_NEAR(row.right(), px(11250, g.LeftMargin), p.slack);
+        EXPECT_NEAR(row.top(), y15600, p.slack);
+
+        // The glyph sits inside its character cell and fills most of it.
+        struct Cell {
+            double x, y, size;
+        };
+        for (const Cell c : {Cell{10980, 5000, 11}, Cell{5500, 8000, 9}}) {
+            SCOPED_TRACE(c.size);
+            const QRect cell(px(c.x, g.LeftMargin), px(c.y, g.TopMargin), px(c.size * 20, 0), px(c.size * 20, 0));
+            const QRect glyph = inkBox(p.image, cell.adjusted(-20, -20, 20, 20));
+            ASSERT_FALSE(glyph.isEmpty());
+            EXPECT_GE(glyph.left(), cell.left() - p.slack);
+            EXPECT_LE(glyph.right(), cell.right() + p.slack);
+            EXPECT_GE(glyph.top(), cell.top() - p.slack);
+            EXPECT_LE(glyph.bottom(), cell.bottom() + p.slack);
+            EXPECT_GT(glyph.width(), cell.width() * 0.6);
+            EXPECT_GT(glyph.height(), cell.height() * 0.6);
+        }
+    }
+}
+
+// Copying text out of the PDF gives each Print's characters: the blanks
+// before and between them, ideographic blanks and the half-width katakana
+// middle dot (which the font shares with another character).
+TEST(PdfTextLayer, CopiedTextIsThePrintedText) {
+    RecordingSurface s;
+    s.print("          §１．設計条件（常時）");
+    s.print();
+    s.print("             　   岡部･物部式による。(水平震度 Kh＝", "0.2", ")");
+    s.print("   ", "ab  c", "   ");            // a blank item before the text, blanks after it
+    s.CurrentX = 2850;
+    s.FontSize = 9;
+    s.print("0.50");
+    s.FontSize = 11;
+    s.print("　　　            なお、応力計算は、");
+    s.NewPage();
+    s.print("              ・築造地 ： ", "東京都中央区");
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), dir + "/pdf_text_layer.pdf"));
+
+    const std::vector<QStringList> pages = rctest::pdfText(dir + "/pdf_text_layer.pdf");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], (QStringList{QStringLiteral("          §１．設計条件（常時）"),
+                                     QStringLiteral("             　   岡部･物部式による。(水平震度 Kh＝0.2)"),
+                                     QStringLiteral("   ab  c"), QStringLiteral("0.50"),
+                                     QStringLiteral("　　　            なお、応力計算は、")}));
+    EXPECT_EQ(pages[1], QStringList{QStringLiteral("              ・築造地 ： 東京都中央区")});
+}
+
+TEST(PdfTextLayer, ADocumentOfAnotherShapeIsLeftAsItIs) {
+    QByteArray junk = "%PDF-1.4\nnot really\n";
+    const QByteArray before = junk;
+    EXPECT_FALSE(addPdfActualText(junk, {QStringList{"a"}}));
+    EXPECT_EQ(junk, before);
+
+    // A real document whose text objects do not match the runs given.
+    RecordingSurface s;
+    s.print("abc");
+    s.print("def");
+    const QString path = rctest::buildDir() + "/pictures/pdf_text_layer_two_runs.pdf";
+    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray pdf = f.readAll();
+    const QByteArray original = pdf;
+    EXPECT_FALSE(addPdfActualText(pdf, {QStringList{"abc"}}));
+    EXPECT_FALSE(addPdfActualText(pdf, {QStringList{"abc", "def"}, QStringList{"ghi"}}));
+    EXPECT_EQ(pdf, original);
+    EXPECT_TRUE(addPdfActualText(pdf, {QStringList{"abc", "def"}}));
 }

@@ -1,0 +1,469 @@
+#include "app/project_commands.h"
+
+#include "app/MDIForm1.h"
+#include "app/project_section_link.h"
+#include "conditions/Form25.h"
+#include "conditions/Form3.h"
+#include "model/DesignModel.h"
+#include "platform/formregistry.h"
+#include "platform/numbers.h"
+#include "platform/shell.h"
+#include "platform/vbcontrols.h"
+#include "projectfile/project_file.h"
+#include "stability/Form14.h"
+#include "stability/Form19.h"
+#include "stability/Form21.h"
+#include "stability/Form26.h"
+#include "stability/Form4.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+const QString kDialogFolder = QStringLiteral("C:\\ルミナフ\\");
+const QString kFilter = QStringLiteral("ルミナフ(.rcy)|*.rcy");
+const QString kErrorTitle = QStringLiteral("エラーメッセージ");
+
+ProjectOpenResult g_lastOpen = ProjectOpenResult::Cancelled;
+
+// ---- which control each line holds --------------------------------------------
+
+// The control of one line: exactly one member is set.
+struct Control {
+    VbOptionButton* option = nullptr;
+    VbCheckBox* check = nullptr;
+    VbTextBox* text = nullptr;
+    VbComboBox* list = nullptr;   // a soil list, by its text
+    VbLabel* label = nullptr;
+    VbLine* line = nullptr;
+};
+
+Control opt(VbOptionButton* c) { return {c, nullptr, nullptr, nullptr, nullptr, nullptr}; }
+Control chk(VbCheckBox* c) { return {nullptr, c, nullptr, nullptr, nullptr, nullptr}; }
+Control txt(VbTextBox* c) { return {nullptr, nullptr, c, nullptr, nullptr, nullptr}; }
+Control cbo(VbComboBox* c) { return {nullptr, nullptr, nullptr, c, nullptr, nullptr}; }
+Control lbl(VbLabel* c) { return {nullptr, nullptr, nullptr, nullptr, c, nullptr}; }
+Control lin(VbLine* c) { return {nullptr, nullptr, nullptr, nullptr, nullptr, c}; }
+
+// The control of lines 1..111 and 179..181. Asking for a control creates its
+// screen or dialog when it does not exist (running its load step).
+Control controlOfLine(int n) {
+    if (n <= 27) {
+        Form3& f = forms().get<Form3>();
+        switch (n) {
+        case 1: return opt(f.opt_T);
+        case 2: return opt(f.opt_D);
+        case 3: return txt(f.Text1);
+        case 4: return txt(f.Text2);
+        case 5: return cbo(f.cbo1);
+        case 6: return cbo(f.cbo2);
+        case 7: return txt(f.text3);
+        case 8: return txt(f.text4);
+        case 9: return txt(f.Text5);
+        case 10: return txt(f.Text6);
+        case 11: return txt(f.Text7);
+        case 12: return txt(f.Text8);
+        case 13: return txt(f.Text9);
+        case 14: return txt(f.Text10);
+        case 15: return txt(f.Text11);
+        case 16: return txt(f.Text12);
+        case 17: return txt(f.Text13);
+        case 18: return txt(f.Text14);
+        case 19: return txt(f.Text15);
+        default: break;
+        }
+        VbOptionButton* const options[] = {f.opt1, f.opt2, f.opt3, f.opt4, f.opt5, f.opt6, f.opt7, f.opt8};
+        return opt(options[n - 20]);
+    }
+    if (n <= 79) {
+        Form4& f = forms().get<Form4>();
+        if (n <= 45) {
+            VbTextBox* const boxes[] = {f.Text1,  f.Text2,  f.text3,  f.text4,  f.Text5,  f.Text6,
+                                        f.Text7,  f.Text9,  f.Text10, f.Text11, f.Text12, f.Text13,
+                                        f.Text14, f.Text15, f.Text16, f.Text17, f.Text18, f.Text19};
+            return txt(boxes[n - 28]);
+        }
+        if (n <= 64) {
+            VbLabel* const rows[] = {f.Label26, f.Label27, f.Label28, f.Label30, f.Label31, f.Label32, f.Label33,
+                                     f.Label34, f.Label35, f.Label36, f.Label38, f.Label39, f.Label40, f.Label46,
+                                     f.Label47, f.Label48, f.Label50, f.Label51, f.Label52};
+            return lbl(rows[n - 46]);
+        }
+        if (n <= 70) {
+            VbOptionButton* const options[] = {f.opt1, f.opt2, f.opt3, f.opt4, f.opt5, f.opt6};
+            return opt(options[n - 65]);
+        }
+        switch (n) {
+        case 71: return chk(f.chk1);
+        case 72: return chk(f.chk_F);
+        case 73: return lbl(f.Label53);
+        case 74: return lbl(f.Label54);
+        default: break;
+        }
+        VbLine* const lines[] = {f.Line36, f.Line42, f.Line46, f.Line51, f.Line52};
+        return lin(lines[n - 75]);
+    }
+    if (n <= 83) {
+        Form19& f = forms().get<Form19>();
+        switch (n) {
+        case 80: return txt(f.txt1);
+        case 81: return txt(f.txt2);
+        case 82: return txt(f.txt3);
+        default: return chk(f.chk1);
+        }
+    }
+    if (n <= 91) {
+        Form25& f = forms().get<Form25>();
+        switch (n) {
+        case 84: return opt(f.opt_K1);
+        case 85: return opt(f.opt_K2);
+        case 86: return opt(f.opt_D1);
+        case 87: return txt(f.Text1);
+        case 88: return txt(f.Text2);
+        case 89: return opt(f.opt_A);
+        case 90: return opt(f.opt_B);
+        default: return opt(f.opt_C);
+        }
+    }
+    if (n <= 97) {
+        Form14& f = forms().get<Form14>();
+        VbOptionButton* const options[] = {f.opt1, f.opt2, f.opt3, f.opt4, f.opt5, f.opt6};
+        return opt(options[n - 92]);
+    }
+    if (n <= 111) {
+        Form21& f = forms().get<Form21>();
+        if (n <= 107) {
+            VbOptionButton* const options[] = {f.opt1, f.opt2, f.opt3, f.opt4, f.opt5,
+                                               f.opt6, f.opt7, f.opt8, f.opt9, f.opt10};
+            return opt(options[n - 98]);
+        }
+        switch (n) {
+        case 108: return chk(f.chk1);
+        case 109: return txt(f.txt1);
+        case 110: return lbl(f.lbl2);
+        default: return lbl(f.lbl3);
+        }
+    }
+    Form26& f = forms().get<Form26>();   // 179..181
+    VbTextBox* const boxes[] = {f.txt1, f.txt2, f.txt3};
+    return txt(boxes[n - projectfile::kRoadKeyFirst]);
+}
+
+// One line into its control. An option button is selected only by True (False
+// merely clears it); a reaction runs when the value changes the control.
+void applyLine(const ProjectFile& f, int n) {
+    const Control c = controlOfLine(n);
+    if (c.option) {
+        if (f.choice(n))
+            c.option->setValue(true);
+        else
+            c.option->setValue(false);
+    } else if (c.check) {
+        c.check->setValue(f.check(n));
+    } else if (c.text) {
+        c.text->setText(f.text(n));
+    } else if (c.list) {
+        c.list->setText(f.text(n));
+    } else if (c.label) {
+        c.label->setCaption(f.text(n));
+    } else if (c.line) {
+        c.line->setVisible(f.choice(n));
+    }
+}
+
+void applyLines(const ProjectFile& f, int first, int last) {
+    for (int n = first; n <= last; ++n)
+        applyLine(f, n);
+}
+
+void readLine(ProjectFile& f, int n) {
+    const Control c = controlOfLine(n);
+    if (c.option) f.setChoice(n, c.option->Value());
+    else if (c.check) f.setCheck(n, c.check->Value());
+    else if (c.text) f.setText(n, c.text->Text());
+    else if (c.list) f.setText(n, c.list->Text());
+    else if (c.label) f.setText(n, c.label->Caption());
+    else if (c.line) f.setChoice(n, vbVisible(c.line));
+}
+
+// The flag as the file holds it: " 0 " / " 1 " for a number, the text for a
+// text, an empty line while it was never set.
+QString flagLine(const TaggedValue& v) {
+    switch (v.kind()) {
+    case TaggedValue::Kind::Empty: return QString();
+    case TaggedValue::Kind::Text: return v.toText();
+    case TaggedValue::Kind::Integer: return projectfile::printInteger(v.toInt());
+    case TaggedValue::Kind::Double: {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::fabs(d) <= 32767.0)
+            return projectfile::printInteger(int(d));
+        return (d < 0 ? QString() : QStringLiteral(" ")) + v.toText() + QStringLiteral(" ");
+    }
+    }
+    return QString();
+}
+
+// ---- the replay's shell ---------------------------------------------------------
+
+// While a file is applied and replayed nobody is asked anything: every message
+// box and dialog a reaction or a calculation would show is noted instead and
+// answered with its default, and the open reports once at the end.
+class QuietShell : public Shell {
+public:
+    QuietShell() : m_outer(setShell(this)) {}
+    ~QuietShell() override { setShell(m_outer); }
+    QuietShell(const QuietShell&) = delete;
+    QuietShell& operator=(const QuietShell&) = delete;
+
+    MsgAnswer message(const MessageRequest& r) override {
+        m_notes.append(r.text);
+        return effectiveDefault(r);
+    }
+    void beep() override {}
+    QString openFileName(const FileDialogRequest&) override { return QString(); }
+    QString saveFileName(const FileDialogRequest&) override { return QString(); }
+    bool printerDialog(QPrinter&) override { return false; }
+    void runModal(QWidget& dialog) override {
+        m_notes.append(QString());
+        dialog.hide();
+    }
+    bool noted() const { return !m_notes.isEmpty(); }
+    QString firstText() const {
+        for (const QString& t : m_notes)
+            if (!t.isEmpty())
+                return t;
+        return QString();
+    }
+
+private:
+    Shell* m_outer;
+    QStringList m_notes;
+};
+
+float heightOf(const VbTextBox* box) {
+    SingleStore store;   // a height beyond single precision reads as 0
+    return store(leadingNumber(box->Text()));
+}
+
+// ---- writing ------------------------------------------------------------------------
+
+bool writeDesign(const QString& path) {
+    const ProjectFile f = projectFileFromScreens();
+    const ProjectFileWriteResult w = writeProjectFile(path, f);
+    if (!w.ok) {
+        shell().msgBox(QStringLiteral("ファイルを保存できませんでした。\n%1\n%2").arg(path, w.reason), MsgButtons::OK,
+                       MsgIcon::Critical, kErrorTitle);
+        return false;
+    }
+    return true;
+}
+
+void showPathAsCaption(const QString& path) {
+    forms().get<Form3>().setCaption(path);
+}
+
+}  // namespace
+
+// ---- saving ---------------------------------------------------------------------------
+
+ProjectFile projectFileFromScreens() {
+    ProjectFile f;
+    for (int n = 1; n <= 111; ++n)
+        readLine(f, n);
+    readSectionLines(f);
+    f.setText(projectfile::kDesignLines, flagLine(designModel().DeltaComputedFlag));
+    for (int n = projectfile::kRoadKeyFirst; n <= projectfile::kAllLines; ++n)
+        readLine(f, n);
+    f.setHasRoadKey(true);
+    return f;
+}
+
+bool saveProjectFileAs() {
+    FileDialogRequest req;
+    req.title = QStringLiteral("ルミナフの保存");
+    req.initialFolder = kDialogFolder;
+    req.filter = kFilter;
+    req.fileName = QString();
+    req.confirmOverwrite = false;   // the question below is the only one
+    const QString path = shell().saveFileName(req);
+    if (path.isEmpty())
+        return false;   // cancelled: the current file stays as it was
+    // Whether the file is there, not whether it can be read.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        if (shell().msgBox(QStringLiteral("同名ファイルがあります。上書き保存しますか？"), MsgButtons::YesNo,
+                           MsgIcon::Critical, QStringLiteral("上書き保存の確認"), MsgAnswer::No) != MsgAnswer::Yes)
+            return false;
+    }
+    if (!writeDesign(path))
+        return false;
+    mainWindow().setCommonDialog1FileName(path);
+    showPathAsCaption(path);
+    return true;
+}
+
+bool overwriteSaveProjectFile() {
+    const QString path = mainWindow().CommonDialog1FileName();
+    if (path.isEmpty())
+        return saveProjectFileAs();
+    if (shell().msgBox(QStringLiteral("上書き保存してもよろしいですか？"), MsgButtons::OKCancel, MsgIcon::None,
+                       QStringLiteral("確認"), MsgAnswer::Cancel) != MsgAnswer::OK)
+        return false;
+    return writeDesign(path);
+}
+
+// ---- opening ---------------------------------------------------------------------------
+
+ProjectOpenResult lastProjectOpenResult() { return g_lastOpen; }
+
+ProjectOpenResult openProjectFile() {
+    FileDialogRequest req;
+    req.title = QStringLiteral("ルミナフを開く");
+    req.initialFolder = kDialogFolder;
+    req.filter = kFilter;
+    req.fileName = QString();
+    const QString path = shell().openFileName(req);
+    if (path.isEmpty())
+        return g_lastOpen = ProjectOpenResult::Cancelled;
+    return openProjectFilePath(path);
+}
+
+ProjectOpenResult openProjectFilePath(const QString& path) {
+    // The whole file is read and checked before anything on screen changes.
+    const ProjectFileReadResult read = readProjectFile(path);
+    if (!read.ok) {
+        shell().msgBox(QStringLiteral("ファイルを開けません。\n%1\n%2").arg(path, read.reason), MsgButtons::OK,
+                       MsgIcon::Critical, kErrorTitle);
+        return g_lastOpen = ProjectOpenResult::Refused;
+    }
+    const ProjectFile& f = read.file;
+    MDIForm1& mw = mainWindow();
+    DesignModel& m = designModel();
+    bool complete = true;
+    QString problem;
+    {
+        QuietShell quiet;
+
+        // The three input screens start afresh; the dialogs keep their state
+        // until their lines overwrite it.
+        forms().discard<Form3>();
+        forms().discard<Form4>();
+        discardSectionScreen();
+        mw.setCommonDialog1FileName(path);
+        showPathAsCaption(path);
+
+        m.prepareForOpen();   // KeyHeight := 0
+        applyLines(f, 1, 91);
+        // The road-practice key: its own lines, or the dialog at its design
+        // values when the file has none (nothing of the design open before).
+        if (f.hasRoadKey())
+            applyLines(f, projectfile::kRoadKeyFirst, projectfile::kAllLines);
+        else
+            forms().discard<Form26>();
+
+        Form3& f3 = forms().get<Form3>();
+        Form4& f4 = forms().get<Form4>();
+        f3.HENSUU();
+        f4.DANMEM_1();
+
+        applyLines(f, 92, 111);
+        m.SurchargeInertiaHeight = heightOf(forms().get<Form21>().txt1);
+
+        applySectionLines(f, 112, 127);
+        complete &= replaySectionLoads();
+        applySectionLines(f, 128, 177);
+
+        f4.DANMEM_1();
+        f4.GamenHyouji();
+        complete &= replaySectionParts();
+
+        forms().get<Form25>().Jisin();
+        const bool seismic = f3.opt4->Value();
+        const bool deltaComputed = TaggedValue(f.text(projectfile::kDesignLines)) == TaggedValue(1);
+        if (f3.jDERUTA().refused() && seismic && deltaComputed)
+            complete = false;
+        if (f3.KEISAN().refused() && f3.opt2->Value())
+            complete = false;
+        f3.jDERUTA();
+        f3.HENSUU();
+        if (!f4.GamenHyouji().computed())
+            complete = false;
+        f4.Hide();
+
+        complete &= replaySectionChecks();
+
+        f3.Move(0, 0);
+        f3.Show();
+        f3.Text1->setFocus(Qt::OtherFocusReason);
+
+        // The design-conditions screen as its choices leave it.
+        if (f3.opt1->Value())
+            f3.Text15->setBorder(true);
+        if (f3.opt3->Value()) {
+            f3.Label11->hide();
+            f3.Label12->hide();
+            f3.Text13->hide();
+            f3.cmd7->setEnabled(false);
+            f3.cmd4->setEnabled(false);   // no seismic coefficients in the normal case, as "常時" leaves it
+        }
+        if (f3.opt4->Value()) {
+            f3.cmd4->setEnabled(true);
+            f3.cmd7->setEnabled(true);
+            // The short-term rebar tension row holds a stored value: shown, as
+            // "地震時" shows it.
+            f3.Label11->show();
+            f3.Label12->show();
+            f3.Text13->show();
+        }
+        Form25& f25 = forms().get<Form25>();
+        if (f25.opt_K1->Value() || f25.opt_D1->Value() || m.BackfillSlopeAngle != 0.0f) {
+            f3.cmd5->setEnabled(false);
+            f3.opt1->setEnabled(false);
+        }
+
+        m.DeltaComputedFlag = f.text(projectfile::kDesignLines);
+
+        if (quiet.noted())
+            complete = false;
+        problem = quiet.firstText();
+    }
+
+    Form4& f4 = forms().get<Form4>();
+    if (complete) {
+        m.SectionCalcDone = 1;
+        for (QAction* a : {mw.Men_FSav, mw.Men_FOvw, mw.Men_FImg, mw.Men_FPrn})
+            a->setEnabled(true);
+        for (int b : {3, 5, 6})
+            mw.setToolbarButtonEnabled(b, true);
+        for (VbLabel* l : {f4.Label26, f4.Label27, f4.Label28, f4.Label30, f4.Label31, f4.Label32, f4.Label33,
+                           f4.Label34, f4.Label35, f4.Label36, f4.Label38, f4.Label39, f4.Label40})
+            l->show();
+        // The sliding row without the key exists under building practice only:
+        // under road practice those labels hold nothing to show.
+        if (f4.opt6->Value() && forms().get<Form3>().opt_T->Value())
+            for (VbLabel* l : {f4.Label46, f4.Label47, f4.Label48, f4.Label49})
+                l->show();
+    } else {
+        // The design is on screen, but not as a finished one: no verdict rows,
+        // nothing to save or print until the checks run again.
+        m.SectionCalcDone = 0;
+        f4.Hihyouji_1();
+        f4.Hihyouji_2();
+    }
+    if (m.ToeLength == 0.0f) {
+        f4.Frame2->hide();
+        f4.opt3->setValue(false);
+        f4.opt4->setValue(false);
+    }
+    if (complete)
+        finishSectionOpen();
+
+    if (!complete) {
+        QString text = QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");
+        if (!problem.isEmpty())
+            text += QStringLiteral("\n") + problem;
+        shell().msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kErrorTitle);
+        return g_lastOpen = ProjectOpenResult::OpenedIncomplete;
+    }
+    return g_lastOpen = ProjectOpenResult::Opened;
+}

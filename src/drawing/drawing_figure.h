@@ -1,0 +1,87 @@
+// What the three parts of the reinforcement drawing share: the wall's
+// dimensions in metres with the mapping to page twips, and a pen that draws
+// segments and places labels, leaving out anything whose position is not a
+// finite number.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "drawing/reinforcement_drawing.h"
+#include "model/enums.h"
+
+class DesignModel;
+class PageSurface;
+
+namespace drawing {
+
+// The wall in metres: x from the toe end towards the heel, y downwards from
+// the stem top. Computed in double from the model's single-precision values.
+struct WallFigure {
+    double T = 0;   // toe length; 0 no toe
+    double L = 0;   // heel length; 0 no heel
+    double B = 0;   // base width
+    double tt = 0;  // stem thickness at the top
+    double tb = 0;  // stem thickness at the base
+    double f = 0;   // front batter
+    double bb = 0;  // back batter
+    double D = 0;   // base thickness under the stem
+    double dh = 0;  // heel end thickness
+    double dt = 0;  // toe end thickness
+    double H = 0;   // wall height (base bottom to back ground)
+    double p = 0;   // stem projection above the back ground
+    double a = 0;   // back ground above the base top
+    double h = 0;   // base bottom below the stem top (H + p)
+    double hb = 0;  // base top at the stem below the stem top (a + p)
+    double hw = 0, hh = 0;           // haunch legs; both 0 no haunch
+    double kp = 0, kw = 0, kh = 0;   // shear key; kh 0 no key
+    double scale = 0.28;             // m per 1000 twips
+
+    bool hasToe() const { return T != 0; }
+    bool hasHeel() const { return L != 0; }
+    bool hasKey() const { return kh != 0; }
+    bool hasHaunch() const { return hw != 0 || hh != 0; }
+
+    double X(double x) const { return 4000.0 + 1000.0 * x / scale; }
+    double Y(double y) const { return 3500.0 + 1000.0 * y / scale; }
+};
+
+WallFigure wallFigure(const DesignModel& m);
+
+// What the bar layouts read of each part: name, spacing as on the screen,
+// cover in mm and in metres, and the bar list's position.
+struct PartBars {
+    std::array<QString, 7> name;
+    std::array<float, 7> spacing{};
+    std::array<float, 7> cover{};      // mm
+    std::array<double, 7> coverM{};    // m
+    std::array<int, 7> list{};         // -1 when none is chosen
+};
+
+PartBars partBars(const DesignModel& m, const DrawingChoices& c);
+
+inline size_t idx(SectionPart p) { return static_cast<size_t>(p); }
+
+// Draws on the surface; a segment or a label with a coordinate that is not a
+// finite number is left out.
+class Pen {
+public:
+    explicit Pen(PageSurface& s) : s_(s) {}
+
+    void line(double x1, double y1, double x2, double y2);
+    // Sets the print position (the text's top left) and prints the items as
+    // one line. Without items nothing is printed, but the position is set.
+    void text(double x, double y, const QStringList& items);
+
+    // A part's main-bar label: name-spacing@(cover).
+    static QStringList barLabel(const PartBars& b, SectionPart part, SectionPart coverOf);
+    // The opposite face's label on a slab: nominal text (cover); no items
+    // when the governing list has no entry chosen.
+    static QStringList nominalSlabLabel(const PartBars& b, SectionPart governing);
+
+private:
+    PageSurface& s_;
+};
+
+}  // namespace drawing

@@ -1,0 +1,193 @@
+// Single reinforcement: the main bars on the tension faces only (stem back,
+// heel top, the toe face that carries the toe's main bars, key front) and a
+// bar across the haunch, each with its main-bar labels.
+#include "drawing/drawing_figure.h"
+#include "drawing/reinforcement_drawing.h"
+
+#include "model/DesignModel.h"
+#include "report/page_surface.h"
+
+using drawing::idx;
+using drawing::PartBars;
+using drawing::Pen;
+using drawing::WallFigure;
+
+namespace {
+
+bool sameBars(const PartBars& b, SectionPart p, SectionPart q) {
+    return b.name[idx(p)] == b.name[idx(q)] && b.spacing[idx(p)] == b.spacing[idx(q)];
+}
+
+struct Drawer {
+    const WallFigure& w;
+    const PartBars& b;
+    Pen& pen;
+    bool toeMainOnTop;
+
+    double cA() const { return b.coverM[idx(SectionPart::A)]; }
+    double cC() const { return b.coverM[idx(SectionPart::C)]; }
+    double cE() const { return b.coverM[idx(SectionPart::E)]; }
+    double cG() const { return b.coverM[idx(SectionPart::G)]; }
+    double xt() const { return w.T + w.f + w.tt - cA(); }   // stem bar, upper end
+    double xb() const { return w.T + w.tb - cA(); }         // stem bar, lower end
+    // Mean depth of the heel top bar's two ends.
+    double heelMidDepth() const { return ((w.h - w.dh + cC()) + (w.hb + cC())) / 2; }
+
+    void seg(double x1, double y1, double x2, double y2) { pen.line(w.X(x1), w.Y(y1), w.X(x2), w.Y(y2)); }
+
+    void bentLeader(double X, double Y, double rise, double run) {
+        pen.line(X, Y, X, Y + rise);
+        pen.line(X, Y + rise, X + run, Y + rise);
+    }
+
+    void barLines() {
+        const double T = w.T, L = w.L, tb = w.tb, h = w.h, hb = w.hb, D = w.D, dh = w.dh, dt = w.dt;
+        if (w.hasHeel()) {
+            seg(xt(), 0.04, xb(), h - D + cC());                          // stem back
+            seg(xb(), hb + cC(), T + tb + L - 0.06, h - dh + cC());       // heel top
+        } else {
+            seg(xt(), 0.04, xb(), h - cE());                              // stem back to the base bottom
+        }
+        if (w.hasToe()) {
+            if (!toeMainOnTop) {
+                seg(xb(), h - cE(), 0.06, h - cE());                      // toe bottom
+                seg(xb(), hb + cA(), xb(), h - cE());                     // link down from the stem bar
+            } else {
+                seg(xb(), h - D + cE(), 0.06, h - dt + cE());             // toe top
+            }
+        }
+        if (w.hasKey())
+            seg(w.kp + cG(), w.h - cG(), w.kp + cG(), w.h + w.kh - cE());  // key front
+    }
+
+    void stemLabel(double x, double y, const QStringList& label) {
+        const double X = w.X(x), Y = w.Y(y);
+        pen.line(X, Y, X + 2000, Y);
+        pen.text(X + 500, Y - 200, label);
+    }
+
+    void stemLabels() {
+        const double s = w.tb - (w.tt + w.f);
+        const double y0 = w.h - w.D + 0.04;
+        if (sameBars(b, SectionPart::A, SectionPart::B)) {
+            stemLabel((xt() + xb()) / 2, y0 / 2, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+            return;
+        }
+        // Split at half height, labels at one and three quarters.
+        const double X = w.X((xt() + xb()) / 2), Y = w.Y(y0 / 2);
+        pen.line(X, Y, X - 100, Y);
+        stemLabel(xt() + s / 4, y0 / 4, Pen::barLabel(b, SectionPart::A, SectionPart::A));
+        stemLabel(xt() + 3 * s / 4, 3 * y0 / 4, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+    }
+
+    void heelLabels() {
+        if (!w.hasHeel())
+            return;
+        const double T = w.T, tb = w.tb, L = w.L, hb = w.hb, D = w.D, dh = w.dh;
+        const double xm = ((T + tb + L - 0.06) + (T + tb)) / 2;
+        const double ym = heelMidDepth();
+        if (b.spacing[idx(SectionPart::D)] == 0 || sameBars(b, SectionPart::C, SectionPart::D)) {
+            const double X = w.X(xm), Y = w.Y(ym);
+            bentLeader(X, Y, -700, 1550);
+            pen.text(X + 50, Y - 900, Pen::barLabel(b, SectionPart::C, SectionPart::C));
+            return;
+        }
+        pen.line(w.X(xm), w.Y(ym), w.X(xm), w.Y(ym) + 100);
+        const double Xc = w.X(T + tb + L / 4), Yc = w.Y(hb + cC() + (D - dh) / 4);
+        bentLeader(Xc, Yc, -500, 1550);
+        pen.text(Xc + 100, Yc - 700, Pen::barLabel(b, SectionPart::C, SectionPart::C));
+        const double Xd = w.X(T + tb + 3 * L / 4), Yd = w.Y(hb + cC() + 3 * (D - dh) / 4);
+        bentLeader(Xd, Yd, -350, 1550);
+        pen.text(Xd + 100, Yd - 550, Pen::barLabel(b, SectionPart::D, SectionPart::C));
+    }
+
+    void toeLabels() {
+        if (!w.hasToe())
+            return;
+        const double T = w.T, h = w.h, D = w.D, dt = w.dt;
+        const bool shared = b.spacing[idx(SectionPart::F)] == 0 || sameBars(b, SectionPart::E, SectionPart::F);
+        const double xn = (T + 0.04) / 2;
+        const QStringList labelE = Pen::barLabel(b, SectionPart::E, SectionPart::E);
+        const QStringList labelF = Pen::barLabel(b, SectionPart::F, SectionPart::E);
+
+        if (toeMainOnTop) {
+            const double ytm = ((h - dt + cE()) + (h - D + cE())) / 2;
+            if (shared) {
+                const double X = w.X(xn), Y = w.Y(ytm);
+                bentLeader(X, Y, -700, -1550);
+                pen.text(X - 1450, Y - 900, labelE);
+                return;
+            }
+            pen.line(w.X(xn), w.Y(ytm), w.X(xn), w.Y(ytm) + 100);
+            const double Xe = w.X(0.75 * T), Ye = w.Y(h - D + (D - dt) / 4 + cE());
+            bentLeader(Xe, Ye, -700, -1550);
+            pen.text(Xe - 1450, Ye - 900, labelE);
+            const double Xf = w.X(T / 4), Yf = w.Y(h - D + 0.75 * (D - dt) + cE());
+            bentLeader(Xf, Yf, -700, -1550);
+            pen.text(Xf - 1450, Yf - 900, labelF);
+            return;
+        }
+        const double Y = w.Y(h - cE());
+        if (shared) {
+            const double X = w.X(xn);
+            bentLeader(X, Y, 1000, -1550);
+            pen.text(X - 1500, Y + 800, labelE);
+            return;
+        }
+        pen.line(w.X(xn), Y, w.X(xn), Y - 100);
+        // The E label sits at the mean of T and 0.75 m.
+        const double Xe = w.X((0.75 + T) / 2);
+        bentLeader(Xe, Y, 1000, -1550);
+        pen.text(Xe - 1500, Y + 800, labelE);
+        const double Xf = w.X(T / 4);
+        bentLeader(Xf, Y, 700, -1550);
+        pen.text(Xf - 1500, Y + 500, labelF);
+    }
+
+    void keyLabel() {
+        if (!w.hasKey())
+            return;
+        const double X = w.X(w.kp + cG()), Y = w.Y(((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2);
+        pen.line(X, Y, X - 500, Y + 1250);
+        pen.line(X - 500, Y + 1250, X - 2050, Y + 1250);
+        pen.text(X - 2000, Y + 1050, Pen::barLabel(b, SectionPart::G, SectionPart::G));
+    }
+
+    void haunchBar() {
+        // The bar's ends are placed by shares of the wall height and of the
+        // heel length: without either there is no place for it.
+        if (!w.hasHaunch() || w.h == 0 || w.L == 0)
+            return;
+        const double T = w.T, tb = w.tb, h = w.h, hb = w.hb, D = w.D, dh = w.dh, L = w.L;
+        const double hw = w.hw, hh = w.hh, bb = w.bb;
+        const double x1 = xb() - bb * (hh + D - 0.2) / h, y1 = hb - hh + 0.03;
+        const double x2 = T + tb + hw - 0.02, y2 = hb + cC() + (D - dh) * hw / L;
+        const double xm = (x1 + x2) / 2, ymid = (y1 + y2) / 2;
+        const double ym = heelMidDepth();
+
+        seg(x1, y1, x2, y2);
+        const double X = w.X(xm);
+        pen.line(X, w.Y(ym) - 800, X, w.Y(ymid));
+        pen.line(X, w.Y(ym) - 800, X + 1550, w.Y(ym) - 800);
+        const QString& nameA = b.name[idx(SectionPart::A)];
+        pen.text(X + 50, w.Y(ym) - 1000,
+                 {nameA.isEmpty() ? b.name[idx(SectionPart::B)] : nameA, QStringLiteral("-300@(60)")});
+    }
+};
+
+}  // namespace
+
+void writeSingleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
+    const WallFigure w = drawing::wallFigure(m);
+    const PartBars b = drawing::partBars(m, c);
+    Pen pen(s);
+    // Part E's moments decide the face of the toe's main bars; equal moments
+    // put them on top.
+    Drawer d{w, b, pen, m.SectionMoment[9] >= m.SectionMoment[10]};
+    d.barLines();
+    d.stemLabels();
+    d.heelLabels();
+    d.toeLabels();
+    d.keyLabel();
+    d.haunchBar();
+}

@@ -1,0 +1,546 @@
+#include "projectfile/project_file.h"
+
+#include "model/TaggedValue.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using F = ProjectValueForm;
+
+// Line n of the file is kLines[n - 1].
+const ProjectLineSpec kLines[projectfile::kAllLines] = {
+    // ---- design conditions (Form3) --------------------------------------------
+    {"Form3.opt_T", F::Choice, ""},
+    {"Form3.opt_D", F::Choice, ""},
+    {"Form3.Text1", F::Text, "築造地"},
+    {"Form3.Text2", F::Text, "コンクリートの設計基準強度"},
+    {"Form3.cbo1", F::Text, "裏込め土の土質"},
+    {"Form3.cbo2", F::Text, "基礎地盤の土質"},
+    {"Form3.text3", F::Text, "鉄筋の許容引張応力度（長期）"},
+    {"Form3.text4", F::Text, "地盤の許容応力度（長期）"},
+    {"Form3.Text5", F::Text, "土の単位体積重量"},
+    {"Form3.Text6", F::Text, "鉄筋コンクリートの単位体積重量"},
+    {"Form3.Text7", F::Text, "地表面と水平面とのなす角度"},
+    {"Form3.Text8", F::Text, "裏込め土の内部摩擦角"},
+    {"Form3.Text9", F::Text, "摩擦係数"},
+    {"Form3.Text10", F::Text, "壁面摩擦角（安定計算）"},
+    {"Form3.Text11", F::Text, "基礎地盤の内部摩擦角"},
+    {"Form3.Text12", F::Text, "壁面摩擦角（断面計算）"},
+    {"Form3.Text13", F::Text, "鉄筋の許容引張応力度（短期）"},
+    {"Form3.Text14", F::Text, "土の粘着力"},
+    {"Form3.Text15", F::Text, "主働土圧係数"},
+    {"Form3.opt1", F::Choice, ""},
+    {"Form3.opt2", F::Choice, ""},
+    {"Form3.opt3", F::Choice, ""},
+    {"Form3.opt4", F::Choice, ""},
+    {"Form3.opt5", F::Choice, ""},
+    {"Form3.opt6", F::Choice, ""},
+    {"Form3.opt7", F::Choice, ""},
+    {"Form3.opt8", F::Choice, ""},
+    // ---- wall dimensions (Form4): lines 28..79 -------------------------------
+    {"Form4.Text1", F::Text, "章番号"},
+    {"Form4.Text2", F::Text, "擁壁の記号"},
+    {"Form4.text3", F::Text, "擁壁の高さ"},
+    {"Form4.text4", F::Text, "根入れ深さ"},
+    {"Form4.Text5", F::Text, "たて壁の突出高さ"},
+    {"Form4.Text6", F::Text, "底版の厚さ"},
+    {"Form4.Text7", F::Text, "かかと版先端の厚さ"},
+    {"Form4.Text9", F::Text, "つま先版先端の厚さ"},
+    {"Form4.Text10", F::Text, "たて壁の天端厚さ"},
+    {"Form4.Text11", F::Text, "たて壁の下端厚さ"},
+    {"Form4.Text12", F::Text, "かかと版の長さ"},
+    {"Form4.Text13", F::Text, "つま先版の長さ"},
+    {"Form4.Text14", F::Text, "たて壁前面の勾配"},
+    {"Form4.Text15", F::Text, "フェンスの高さ"},
+    {"Form4.Text16", F::Text, "ハンチの幅"},
+    {"Form4.Text17", F::Text, "ハンチの高さ"},
+    {"Form4.Text18", F::Text, "背面の上載荷重"},
+    {"Form4.Text19", F::Text, "前面の上載荷重"},
+    {"Form4.Label26", F::Caption, ""},
+    {"Form4.Label27", F::Caption, ""},
+    {"Form4.Label28", F::Caption, ""},
+    {"Form4.Label30", F::Caption, ""},
+    {"Form4.Label31", F::Caption, ""},
+    {"Form4.Label32", F::Caption, ""},
+    {"Form4.Label33", F::Caption, ""},
+    {"Form4.Label34", F::Caption, ""},
+    {"Form4.Label35", F::Caption, ""},
+    {"Form4.Label36", F::Caption, ""},
+    {"Form4.Label38", F::Caption, ""},
+    {"Form4.Label39", F::Caption, ""},
+    {"Form4.Label40", F::Caption, ""},
+    {"Form4.Label46", F::Caption, ""},
+    {"Form4.Label47", F::Caption, ""},
+    {"Form4.Label48", F::Caption, ""},
+    {"Form4.Label50", F::Caption, ""},
+    {"Form4.Label51", F::Caption, ""},
+    {"Form4.Label52", F::Caption, ""},
+    {"Form4.opt1", F::Choice, ""},
+    {"Form4.opt2", F::Choice, ""},
+    {"Form4.opt3", F::Choice, ""},
+    {"Form4.opt4", F::Choice, ""},
+    {"Form4.opt5", F::Choice, ""},
+    {"Form4.opt6", F::Choice, ""},
+    {"Form4.chk1", F::Check, ""},
+    {"Form4.chk_F", F::Check, ""},
+    {"Form4.Label53", F::Caption, ""},
+    {"Form4.Label54", F::Caption, ""},
+    {"Form4.Line36", F::Shown, ""},
+    {"Form4.Line42", F::Shown, ""},
+    {"Form4.Line46", F::Shown, ""},
+    {"Form4.Line51", F::Shown, ""},
+    {"Form4.Line52", F::Shown, ""},
+    // ---- building-practice key (Form19) -----------------------------------------
+    {"Form19.txt1", F::Text, "突起の高さ"},
+    {"Form19.txt2", F::Text, "突起の位置"},
+    {"Form19.txt3", F::Text, "突起の幅"},
+    {"Form19.chk1", F::Check, ""},
+    // ---- seismic coefficients (Form25) --------------------------------------------
+    {"Form25.opt_K1", F::Choice, ""},
+    {"Form25.opt_K2", F::Choice, ""},
+    {"Form25.opt_D1", F::Choice, ""},
+    {"Form25.Text1", F::Text, "設計水平震度"},
+    {"Form25.Text2", F::Text, "設計鉛直震度"},
+    {"Form25.opt_A", F::Choice, ""},
+    {"Form25.opt_B", F::Choice, ""},
+    {"Form25.opt_C", F::Choice, ""},
+    // ---- check methods (Form14, Form21) ----------------------------------------------
+    {"Form14.opt1", F::Choice, ""},
+    {"Form14.opt2", F::Choice, ""},
+    {"Form14.opt3", F::Choice, ""},
+    {"Form14.opt4", F::Choice, ""},
+    {"Form14.opt5", F::Choice, ""},
+    {"Form14.opt6", F::Choice, ""},
+    {"Form21.opt1", F::Choice, ""},
+    {"Form21.opt2", F::Choice, ""},
+    {"Form21.opt3", F::Choice, ""},
+    {"Form21.opt4", F::Choice, ""},
+    {"Form21.opt5", F::Choice, ""},
+    {"Form21.opt6", F::Choice, ""},
+    {"Form21.opt7", F::Choice, ""},
+    {"Form21.opt8", F::Choice, ""},
+    {"Form21.opt9", F::Choice, ""},
+    {"Form21.opt10", F::Choice, ""},
+    {"Form21.chk1", F::Check, ""},
+    {"Form21.txt1", F::Text, "上載荷重の慣性力の作用位置"},
+    {"Form21.lbl2", F::Caption, ""},
+    {"Form21.lbl3", F::Caption, ""},
+    // ---- covers (Form22) ---------------------------------------------------------------
+    {"Form22.Text1", F::Text, "かぶり厚さ（たて壁）"},
+    {"Form22.Text2", F::Text, "かぶり厚さ（かかと版）"},
+    {"Form22.text3", F::Text, "かぶり厚さ（つま先版）"},
+    {"Form22.text4", F::Text, "かぶり厚さ（突起）"},
+    // ---- section design (Form7): lines 116..177 ------------------------------------------
+    {"Form7.chk_1", F::Check, ""},
+    {"Form7.txt_1", F::Text, "上載荷重の慣性力の作用位置（断面計算）"},
+    {"Form7.opt1", F::Choice, ""},
+    {"Form7.opt2", F::Choice, ""},
+    {"Form7.Text7", F::Text, "主働土圧係数（断面計算）"},
+    {"Form7.Combo1", F::Position, ""},
+    {"Form7.Combo2", F::Position, ""},
+    {"Form7.Combo3", F::Position, ""},
+    {"Form7.Combo4", F::Position, ""},
+    {"Form7.Combo5", F::Position, ""},
+    {"Form7.Combo6", F::Position, ""},
+    {"Form7.Combo7", F::Position, ""},
+    {"Form7.Label28", F::Caption, ""},
+    {"Form7.Label29", F::Caption, ""},
+    {"Form7.Label30", F::Caption, ""},
+    {"Form7.Label31", F::Caption, ""},
+    {"Form7.Label32", F::Caption, ""},
+    {"Form7.Label33", F::Caption, ""},
+    {"Form7.Label34", F::Caption, ""},
+    {"Form7.Text1", F::Text, "設計上の鉄筋の間隔（Ａ）"},
+    {"Form7.Text2", F::Text, "設計上の鉄筋の間隔（Ｂ）"},
+    {"Form7.text3", F::Text, "設計上の鉄筋の間隔（Ｃ）"},
+    {"Form7.text4", F::Text, "設計上の鉄筋の間隔（Ｄ）"},
+    {"Form7.Text5", F::Text, "設計上の鉄筋の間隔（Ｅ）"},
+    {"Form7.Text6", F::Text, "設計上の鉄筋の間隔（Ｆ）"},
+    {"Form7.Text_t1", F::Text, "設計上の鉄筋の間隔（Ｇ）"},
+    {"Form7.lbl_r1", F::Caption, ""},
+    {"Form7.lbl_r2", F::Caption, ""},
+    {"Form7.lbl_r3", F::Caption, ""},
+    {"Form7.lbl_r4", F::Caption, ""},
+    {"Form7.lbl_r5", F::Caption, ""},
+    {"Form7.lbl_r6", F::Caption, ""},
+    {"Form7.lbl_r7", F::Caption, ""},
+    {"Form7.lbl1", F::Caption, ""},
+    {"Form7.lbl2", F::Caption, ""},
+    {"Form7.lbl3", F::Caption, ""},
+    {"Form7.lbl4", F::Caption, ""},
+    {"Form7.lbl5", F::Caption, ""},
+    {"Form7.lbl6", F::Caption, ""},
+    {"Form7.lbl7", F::Caption, ""},
+    {"Form7.lbl8", F::Caption, ""},
+    {"Form7.lbl9", F::Caption, ""},
+    {"Form7.lbl10", F::Caption, ""},
+    {"Form7.lbl11", F::Caption, ""},
+    {"Form7.lbl12", F::Caption, ""},
+    {"Form7.lbl13", F::Caption, ""},
+    {"Form7.lbl14", F::Caption, ""},
+    {"Form7.lbl15", F::Caption, ""},
+    {"Form7.lbl16", F::Caption, ""},
+    {"Form7.lbl17", F::Caption, ""},
+    {"Form7.lbl18", F::Caption, ""},
+    {"Form7.lbl19", F::Caption, ""},
+    {"Form7.lbl20", F::Caption, ""},
+    {"Form7.lbl21", F::Caption, ""},
+    {"Form7.lbl22", F::Caption, ""},
+    {"Form7.lbl23", F::Caption, ""},
+    {"Form7.lbl24", F::Caption, ""},
+    {"Form7.lbl_t1", F::Caption, ""},
+    {"Form7.lbl_t2", F::Caption, ""},
+    {"Form7.lbl_t3", F::Caption, ""},
+    {"Form7.lbl_t4", F::Caption, ""},
+    {"Form7.chk1", F::Check, ""},
+    // ---- the wall-friction flag, last line of the design ---------------------------------
+    {"DeltaComputedFlag", F::Flag, ""},
+    // ---- road-practice key (Form26) ---------------------------------------------------------
+    {"Form26.txt1", F::Text, "突起の高さ（道路土工）"},
+    {"Form26.txt2", F::Text, "突起の位置（道路土工）"},
+    {"Form26.txt3", F::Text, "突起の幅（道路土工）"},
+};
+
+QString emptyValue(ProjectValueForm form) {
+    switch (form) {
+    case F::Choice:
+    case F::Shown: return projectfile::printBoolean(false);
+    case F::Check: return projectfile::printInteger(0);
+    case F::Position: return projectfile::printInteger(-1);
+    case F::Text:
+    case F::Caption:
+    case F::Flag: return QString();
+    }
+    return QString();
+}
+
+// Splits at CR LF, LF or CR; a break at the very end opens no further line.
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(current);
+            current.clear();
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            current.append(c);
+        }
+    }
+    if (!current.isEmpty())
+        lines.append(current);
+    return lines;
+}
+
+// The code page's own forms of what Linux input methods type for the same glyphs.
+QString toCodePageForms(QString s) {
+    static const std::pair<char16_t, char16_t> kMap[] = {
+        {0x301C, 0xFF5E},  // wave dash -> full-width tilde
+        {0x2212, 0xFF0D},  // minus sign -> full-width hyphen-minus
+        {0x2016, 0x2225},  // double vertical line -> parallel to
+        {0x00A2, 0xFFE0},  // cent
+        {0x00A3, 0xFFE1},  // pound
+        {0x00AC, 0xFFE2},  // not
+    };
+    for (QChar& c : s)
+        for (const auto& [from, to] : kMap)
+            if (c.unicode() == from)
+                c = QChar(to);
+    return s;
+}
+
+ProjectFileSink& sinkSlot() {
+    static ProjectFileSink sink = saveBytesAtomically;
+    return sink;
+}
+
+QString refusedLine(int n) {
+    return QStringLiteral("%1 行目（%2）の値が正しくありません。").arg(n).arg(QString::fromUtf8(kLines[n - 1].control));
+}
+
+}  // namespace
+
+// ---- conversions ------------------------------------------------------------------
+
+namespace projectfile {
+
+const ProjectLineSpec& lineSpec(int line) { return kLines[line - 1]; }
+
+QString fieldName(int line) {
+    const ProjectLineSpec& s = lineSpec(line);
+    return QString::fromUtf8(*s.name ? s.name : s.control);
+}
+
+std::optional<bool> readBoolean(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    double v = 0;
+    if (TaggedValue::textHoldsNumber(t, &v) && std::isfinite(v))
+        return v != 0.0;
+    return std::nullopt;
+}
+
+std::optional<int> readInteger(const QString& text) {
+    double v = 0;
+    if (!TaggedValue::textHoldsNumber(text, &v) || !std::isfinite(v))
+        return std::nullopt;
+    const double r = std::nearbyint(v);   // the default rounding: a half to the even neighbour
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int>(r) + 0;   // no negative zero
+}
+
+QString printInteger(int v) {
+    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(v < 0 ? -qint64(v) : qint64(v)) +
+           QStringLiteral(" ");
+}
+
+QString printBoolean(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+}  // namespace projectfile
+
+// ---- the record ----------------------------------------------------------------------
+
+ProjectFile::ProjectFile() {
+    for (int n = 1; n <= projectfile::kAllLines; ++n)
+        m_lines[n - 1] = emptyValue(kLines[n - 1].form);
+}
+
+bool ProjectFile::choice(int n) const { return projectfile::readBoolean(line(n)).value_or(false); }
+
+void ProjectFile::setChoice(int n, bool v) { m_lines[n - 1] = projectfile::printBoolean(v); }
+
+int ProjectFile::check(int n) const { return projectfile::readInteger(line(n)).value_or(0) != 0 ? 1 : 0; }
+
+void ProjectFile::setCheck(int n, int v) { m_lines[n - 1] = projectfile::printInteger(v != 0 ? 1 : 0); }
+
+std::optional<int> ProjectFile::position(int n) const {
+    const std::optional<int> p = projectfile::readInteger(line(n));
+    if (!p || *p < -1 || *p > projectfile::kMaxPosition)
+        return std::nullopt;
+    return p;
+}
+
+void ProjectFile::setPosition(int n, int v) { m_lines[n - 1] = projectfile::printInteger(v); }
+
+QString ProjectFile::text(int n) const { return line(n); }
+
+void ProjectFile::setText(int n, const QString& v) { m_lines[n - 1] = v; }
+
+QStringList ProjectFile::lines() const {
+    QStringList out;
+    const int count = m_roadKey ? projectfile::kAllLines : projectfile::kDesignLines;
+    for (int n = 1; n <= count; ++n)
+        out.append(line(n));
+    return out;
+}
+
+// ---- reading ---------------------------------------------------------------------------
+
+ProjectFileReadResult parseProjectFile(const QByteArray& bytes) {
+    ProjectFileReadResult r;
+    if (bytes.contains('\0')) {
+        r.reason = QStringLiteral("NUL 文字を含んでいます。");
+        return r;
+    }
+    QStringDecoder dec("windows-31j");
+    const QString text = dec.decode(bytes);
+    if (!dec.isValid() || dec.hasError() || text.contains(QChar::ReplacementCharacter)) {
+        r.reason = QStringLiteral("シフトJIS（コードページ 932）のテキストではありません。");
+        return r;
+    }
+    const QStringList lines = splitLines(text);
+    const int count = int(qMin<qsizetype>(lines.size(), 1 << 30));
+    if (count < projectfile::kDesignLines) {
+        r.reason = QStringLiteral("行の数が足りません（%1 行）。").arg(count);
+        return r;
+    }
+    if (count > projectfile::kDesignLines && count < projectfile::kAllLines) {
+        r.reason = QStringLiteral("行の数が正しくありません（%1 行）。").arg(count);
+        return r;
+    }
+    const int used = count >= projectfile::kAllLines ? projectfile::kAllLines : projectfile::kDesignLines;
+    ProjectFile& f = r.file;
+    f.setHasRoadKey(used == projectfile::kAllLines);
+    for (int n = 1; n <= used; ++n) {
+        const QString& v = lines[n - 1];
+        switch (kLines[n - 1].form) {
+        case F::Choice:
+        case F::Shown: {
+            const std::optional<bool> b = projectfile::readBoolean(v);
+            if (!b) {
+                r.reason = refusedLine(n);
+                return r;
+            }
+            f.setChoice(n, *b);
+            break;
+        }
+        case F::Check: {
+            const std::optional<int> i = projectfile::readInteger(v);
+            if (!i || (*i != 0 && *i != 1)) {
+                r.reason = refusedLine(n);
+                return r;
+            }
+            f.setCheck(n, *i);
+            break;
+        }
+        case F::Position: {
+            // Any integer is a well-formed position; one outside the
+            // catalogue leaves the list as it is when the design is applied.
+            const std::optional<int> i = projectfile::readInteger(v);
+            if (!i) {
+                r.reason = refusedLine(n);
+                return r;
+            }
+            f.setPosition(n, *i);
+            break;
+        }
+        case F::Flag: {
+            const QString t = v.trimmed();
+            if (!t.isEmpty() && t != QLatin1String("0") && t != QLatin1String("1")) {
+                r.reason = refusedLine(n);
+                return r;
+            }
+            f.setText(n, v);   // kept as read, written back as read
+            break;
+        }
+        case F::Text:
+        case F::Caption: f.setText(n, v); break;
+        }
+    }
+    r.ok = true;
+    return r;
+}
+
+ProjectFileReadResult readProjectFile(const QString& path) {
+    ProjectFileReadResult r;
+    const QByteArray native = QFile::encodeName(path);
+    // Non-blocking, so that opening a FIFO without a writer returns at once;
+    // only a regular file is read.
+    const int fd = path.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        r.reason = QStringLiteral("ファイルを開けません（%1）。").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.reason = QStringLiteral("通常のファイルではありません。");
+        return r;
+    }
+    if (st.st_size > projectfile::kMaxFileBytes) {
+        ::close(fd);
+        r.reason = QStringLiteral("ファイルが大きすぎます（1 MB まで）。");
+        return r;
+    }
+    QByteArray bytes;
+    char buf[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int e = errno;
+            ::close(fd);
+            r.reason = QStringLiteral("ファイルを読み込めません（%1）。").arg(QString::fromLocal8Bit(std::strerror(e)));
+            return r;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buf, got);
+        if (bytes.size() > projectfile::kMaxFileBytes) {   // grew while we read
+            ::close(fd);
+            r.reason = QStringLiteral("ファイルが大きすぎます（1 MB まで）。");
+            return r;
+        }
+    }
+    ::close(fd);
+    return parseProjectFile(bytes);
+}
+
+// ---- writing ----------------------------------------------------------------------------
+
+ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f) {
+    ProjectFileEncodeResult r;
+    const QStringList lines = f.lines();
+    QByteArray out;
+    for (int n = 1; n <= lines.size(); ++n) {
+        const QString v = toCodePageForms(lines[n - 1]);
+        const auto refuse = [&] {
+            r.badLine = n;
+            r.reason = QStringLiteral("「%1」にファイルに保存できない文字が含まれています。").arg(projectfile::fieldName(n));
+            r.bytes.clear();
+            return r;
+        };
+        if (v.contains(u'\r') || v.contains(u'\n') || v.contains(QChar(0)))
+            return refuse();
+        QStringEncoder enc("windows-31j");
+        const QByteArray b = enc.encode(v);
+        if (!enc.isValid() || enc.hasError())
+            return refuse();
+        // The code page must hold the text exactly: no substitute and no
+        // best-fit neighbour may stand in for a character.
+        QStringDecoder dec("windows-31j");
+        const QString back = dec.decode(b);
+        if (dec.hasError() || back != v)
+            return refuse();
+        out += b;
+        out += "\r\n";
+    }
+    r.ok = true;
+    r.bytes = out;
+    return r;
+}
+
+ProjectFileWriteResult saveBytesAtomically(const QString& path, const QByteArray& bytes) {
+    ProjectFileWriteResult r;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        r.reason = f.errorString();
+        return r;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        r.reason = f.errorString();
+        f.cancelWriting();
+        return r;
+    }
+    if (!f.commit()) {
+        r.reason = f.errorString();
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+ProjectFileSink setProjectFileSink(ProjectFileSink sink) {
+    ProjectFileSink prev = sinkSlot();
+    sinkSlot() = sink ? std::move(sink) : ProjectFileSink(saveBytesAtomically);
+    return prev;
+}
+
+ProjectFileWriteResult writeProjectFile(const QString& path, const ProjectFile& f) {
+    const ProjectFileEncodeResult e = encodeProjectFile(f);
+    if (!e.ok)
+        return {false, e.reason};
+    ProjectFileWriteResult r = sinkSlot()(path, e.bytes);
+    if (!r.ok && r.reason.isEmpty())
+        r.reason = QStringLiteral("書き込めませんでした。");
+    return r;
+}

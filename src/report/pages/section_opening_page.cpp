@@ -1,0 +1,659 @@
+#include "report/pages/section_opening_page.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "model/DesignModel.h"
+#include "model/section_rules.h"
+#include "platform/numbers.h"
+#include "report/page_surface.h"
+#include "report/pages/report_headings.h"
+
+namespace {
+
+QString fmt(float v, const char* pattern) { return formatNumber(v, QString::fromLatin1(pattern)); }
+QString fmtD(double v, const char* pattern) { return formatNumber(v, QString::fromLatin1(pattern)); }
+QString f3(float v) { return fmt(v, "0.000"); }
+// A length of the figure in millimetres; a length that rounds to 0 is empty.
+QString mm(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
+
+// Prints the items of one positioned text.
+template <class... Items>
+void at(PageSurface& s, double x, double y, const Items&... items) {
+    s.CurrentX = x;
+    s.CurrentY = y;
+    s.print(items...);
+}
+
+// The shape of the base pressure and where its largest value lies.
+enum class Pressure { ToeTrapezoid, HeelTrapezoid, ToeTriangle, HeelTriangle };
+
+// The wall's dimensions in metres and the figure mapping.
+struct Figure {
+    double F, SP, WH, BAB, BT, HET, TET, TL, HL, B, FB, ST, SB, HW, HH, T;
+    double fs;  // FigureScale
+    double ls;  // LoadDiagramScale
+    bool heel, toe;
+    double X(double u) const { return 2850.0 + u * 1000.0 / fs; }
+    double Y(double d) const { return 1700.0 + d * 1000.0 / fs; }
+    double Yb() const { return Y(F + SP + WH); }
+};
+
+Figure figureOf(const DesignModel& m) {
+    Figure f{};
+    f.F = m.FenceHeight;
+    f.SP = m.StemProjection;
+    f.WH = m.WallHeight;
+    f.BAB = m.BackfillAboveBase;
+    f.BT = m.BaseThickness;
+    f.HET = m.HeelEndThickness;
+    f.TET = m.ToeEndThickness;
+    f.TL = m.ToeLength;
+    f.HL = m.HeelLength;
+    f.B = m.BaseWidth;
+    f.FB = m.FrontBatter;
+    f.ST = m.StemTopThickness;
+    f.SB = m.StemBottomThickness;
+    f.HW = m.HaunchWidth;
+    f.HH = m.HaunchHeight;
+    // Depth of the toe top at the stem below the fence top.
+    f.T = f.F + f.SP + double(m.ExposedHeight) + double(m.FrontSoilDepth);
+    f.fs = sectionFigureScale(m);
+    f.ls = loadDiagramScale(m.BasePressureMax);
+    f.heel = m.HeelLength != 0.0f;
+    f.toe = m.ToeLength != 0.0f;
+    return f;
+}
+
+Pressure pressureOf(const DesignModel& m) {
+    const bool trapezoid = basePressureIsTrapezoid(m.Eccentricity, m.BaseWidth);
+    const bool toeSide = m.Eccentricity >= 0.0f;
+    if (trapezoid) return toeSide ? Pressure::ToeTrapezoid : Pressure::HeelTrapezoid;
+    return toeSide ? Pressure::ToeTriangle : Pressure::HeelTriangle;
+}
+
+float absXn(const DesignModel& m) { return f32(std::fabs(double(m.ZeroPressureDistance))); }
+
+// ---------------------------------------------------------------- figure
+
+void drawOutline(PageSurface& s, const Figure& f) {
+    const double base = f.F + f.SP + f.WH;
+    s.line(f.X(f.FB + f.TL), f.Y(f.F), f.X(f.FB + f.TL + f.ST), f.Y(f.F));
+    s.line(f.X(f.FB + f.TL), f.Y(f.F), f.X(f.TL), f.Y(base - f.BT));
+    s.line(f.X(f.FB + f.TL + f.ST), f.Y(f.F), f.X(f.TL + f.SB), f.Y(f.F + f.SP + f.BAB));
+    s.line(f.X(f.TL + f.SB), f.Y(f.F + f.SP + f.BAB), f.X(f.TL + f.SB + f.HL), f.Y(base - f.HET));
+    s.line(f.X(f.B), f.Y(base - f.HET), f.X(f.B), f.Y(base));
+    s.line(f.X(f.TL), f.Y(base), f.X(f.B), f.Y(base));
+    if (!f.toe) {
+        s.line(f.X(f.TL), f.Y(base - f.BT), f.X(f.TL), f.Y(base));
+    } else {
+        s.line(f.X(f.TL), f.Y(base - f.BT), f.X(0), f.Y(base - f.TET));
+        s.line(f.X(f.TL), f.Y(base), f.X(0), f.Y(base));
+        s.line(f.X(0), f.Y(base - f.TET), f.X(0), f.Y(base));
+    }
+    if (!(f.HW == 0.0 && f.HH == 0.0))
+        s.line(f.X(f.TL + f.SB), f.Y(f.F + f.SP + f.BAB - f.HH), f.X(f.TL + f.SB + f.HW), f.Y(f.F + f.SP + f.BAB));
+}
+
+void drawFence(PageSurface& s, const Figure& f) {
+    const double xf = f.X(f.FB + f.TL + f.ST / 2.0);
+    s.line(xf, 1700, xf, f.Y(f.F));
+    s.line(xf, 1700, xf + 750, 1700);
+    s.line(xf, 1700, xf + 200, 1650);
+    at(s, xf + 200, 1450, "フェンス荷重 1kN/m");
+}
+
+void drawEarthPressureSketch(PageSurface& s, const Figure& f) {
+    // Not to scale: a trapezoid of 150 and 500 twips against the stem back.
+    const double height = f.BAB + f.SP;
+    const double shift = height != 0.0 ? (f.SB - f.ST) * f.SP / height : 0.0;
+    const double xs = f.X(f.FB + f.TL + f.ST + shift);
+    const double yTop = f.Y(f.F + f.SP);
+    const double yBase = f.Y(f.F + f.SP + f.BAB);
+    s.line(xs, yTop, xs + 150, yTop);
+    s.line(xs + 150, yTop, f.X(f.TL + f.SB) + 500, yBase);
+    s.line(f.X(f.TL + f.SB), yBase, f.X(f.TL + f.SB) + 500, yBase);
+}
+
+void drawSlabLoads(PageSurface& s, const Figure& f, const DesignModel& m) {
+    const double w1 = f.ls * m.SlabLoad[1], w2 = f.ls * m.SlabLoad[2];
+    const double w3 = f.ls * m.SlabLoad[3], w4 = f.ls * m.SlabLoad[4];
+    if (f.heel) {
+        const double yStem = f.Y(f.F + f.SP + f.BAB);
+        const double yEnd = f.Y(f.F + f.SP + f.BAB + f.BT - f.HET);
+        s.line(f.X(f.TL + f.SB), yStem - w1, f.X(f.B), yEnd - w2);
+        s.line(f.X(f.B), yEnd, f.X(f.B), yEnd - w2);
+        s.line(f.X(f.TL + f.SB), yStem, f.X(f.TL + f.SB), yStem - w1);
+    }
+    if (f.toe) {
+        const double yEnd = f.Y(f.T + f.BT - f.TET);
+        const double yStem = f.Y(f.T);
+        s.line(2850, yEnd - w4, f.X(f.TL), yStem - w3);
+        s.line(2850, yEnd, 2850, yEnd - w4);
+        if (f.FB != 0.0) s.line(f.X(f.TL), yStem, f.X(f.TL), yStem - w3);
+    }
+}
+
+void drawGroundReaction(PageSurface& s, const Figure& f, const DesignModel& m, Pressure p) {
+    const double yb = f.Yb();
+    const auto& v = m.GroundReaction;
+    const double xn = absXn(m);
+    switch (p) {
+    case Pressure::ToeTrapezoid:
+    case Pressure::HeelTrapezoid: s.line(2850, yb + f.ls * v[1], f.X(f.B), yb + f.ls * v[3]); break;
+    case Pressure::ToeTriangle: s.line(2850, yb + f.ls * v[1], f.X(m.ZeroPressureDistance), yb); break;
+    // The largest pressure under the heel end: the toe-side triangle mirrored,
+    // its zero point |Xn| from the heel end.
+    case Pressure::HeelTriangle: s.line(f.X(f.B), yb + f.ls * v[3], f.X(f.B - xn), yb); break;
+    }
+    const std::pair<double, int> ordinates[] = {{0.0, 1}, {f.B, 3}, {f.TL + f.SB, 2}, {f.TL, 4}};
+    for (const auto& [u, i] : ordinates) s.line(f.X(u), yb, f.X(u), yb + f.ls * v[size_t(i)]);
+    if (p == Pressure::ToeTriangle) {
+        if (v[5] > 0.0f) s.line(f.X(f.B - f.HL / 2.0), yb, f.X(f.B - f.HL / 2.0), yb + f.ls * v[5]);
+        if (absXn(m) <= f32(f.TL + f.SB) && v[6] > 0.0f) s.line(f.X(f.TL / 2.0), yb, f.X(f.TL / 2.0), yb + f.ls * v[6]);
+    } else if (p == Pressure::HeelTriangle) {
+        if (v[6] > 0.0f) s.line(f.X(f.TL / 2.0), yb, f.X(f.TL / 2.0), yb + f.ls * v[6]);
+        if (absXn(m) <= f32(f.HL + f.SB) && v[5] > 0.0f)
+            s.line(f.X(f.B - f.HL / 2.0), yb, f.X(f.B - f.HL / 2.0), yb + f.ls * v[5]);
+    }
+}
+
+double maxOrdinate(const DesignModel& m, Pressure p) {
+    switch (p) {
+    case Pressure::ToeTrapezoid: return m.GroundReaction[1];
+    case Pressure::HeelTrapezoid: return m.GroundReaction[3];
+    case Pressure::ToeTriangle:
+    case Pressure::HeelTriangle: break;
+    }
+    return m.BasePressureMax;
+}
+
+// Which slab halves of a triangular pressure get their own dimension row.
+struct HalfRows {
+    bool heel = false;
+    bool toe = false;
+};
+
+HalfRows halfRows(const Figure& f, const DesignModel& m, Pressure p) {
+    HalfRows r;
+    if (p == Pressure::ToeTriangle) {
+        r.heel = m.GroundReaction[5] > 0.0f;
+        r.toe = absXn(m) <= f32(f.TL + f.SB);
+    } else if (p == Pressure::HeelTriangle) {
+        r.toe = m.GroundReaction[6] > 0.0f;
+        r.heel = absXn(m) <= f32(f.HL + f.SB);
+    }
+    return r;
+}
+
+void drawDimensionRows(PageSurface& s, const Figure& f, double yr, const HalfRows& half) {
+    s.line(2850, yr + 900, f.X(f.B), yr + 900);
+    s.line(2850, yr + 1200, f.X(f.B), yr + 1200);
+    if (f.toe) {
+        s.line(2850, yr + 200, 2850, yr + 1200);
+        s.line(f.X(f.TL), yr + 200, f.X(f.TL), yr + 900);
+    } else {
+        s.line(f.X(f.TL), yr + 200, f.X(f.TL), yr + 1200);
+    }
+    s.line(f.X(f.TL + f.SB), yr + 200, f.X(f.TL + f.SB), yr + 900);
+    s.line(f.X(f.B), yr + 200, f.X(f.B), yr + 1200);
+    if (half.heel) {
+        s.line(f.X(f.TL + f.SB), yr + 600, f.X(f.B), yr + 600);
+        s.line(f.X(f.B - f.HL / 2.0), yr + 200, f.X(f.B - f.HL / 2.0), yr + 600);
+    }
+    if (half.toe) {
+        s.line(2850, yr + 600, f.X(f.TL), yr + 600);
+        s.line(f.X(f.TL / 2.0), yr + 200, f.X(f.TL / 2.0), yr + 600);
+    }
+}
+
+void drawVerticalDimensions(PageSurface& s, const Figure& f) {
+    const double yb = f.Yb();
+    s.line(1600, f.Y(f.F), 1600, yb);
+    s.line(2100, f.Y(f.F + f.SP), 2100, yb);
+    s.line(1600, f.Y(f.F), 2750, f.Y(f.F));
+    if (f.SP != 0.0) s.line(1600, f.Y(f.F + f.SP), 2750, f.Y(f.F + f.SP));
+    s.line(2100, f.Y(f.F + f.SP + f.BAB), 2750, f.Y(f.F + f.SP + f.BAB));
+    s.line(1600, yb, 2750, yb);
+}
+
+void printSlabLabels(PageSurface& s, const Figure& f, const DesignModel& m) {
+    const auto& w = m.SlabLoad;
+    if (f.heel) {
+        const double yStem = f.Y(f.F + f.SP + f.BAB) - f.ls * w[1] - 200;
+        if (w[1] == w[2]) {
+            at(s, f.X(f.TL + f.SB + f.HL / 2.0), yStem, "W1");
+        } else {
+            at(s, f.X(f.TL + f.SB) + 50, yStem, "W1");
+            at(s, f.X(f.B), f.Y(f.F + f.SP + f.BAB + f.BT - f.HET) - f.ls * w[2] - 200, "W2");
+        }
+    }
+    if (f.toe) {
+        const double yStem = f.Y(f.T);
+        if (w[3] == w[4]) {
+            at(s, f.X(f.TL / 2.0) - 100, yStem - f.ls * w[3] - 200, "W3");
+        } else {
+            at(s, f.X(f.TL) - 250, yStem - f.ls * w[3] - 200, "W3");
+            at(s, 2550, yStem - f.ls * w[4] - 200, "W4");
+        }
+    }
+}
+
+void printReactionLabels(PageSurface& s, const Figure& f, const DesignModel& m, Pressure p) {
+    const auto& v = m.GroundReaction;
+    const double yb = f.Yb();
+    auto label = [&](int i, double x) { at(s, x, yb + f.ls * v[size_t(i)] + 30, QStringLiteral("V%1").arg(i)); };
+    switch (p) {
+    case Pressure::ToeTrapezoid:
+        label(1, 2650);
+        label(2, f.X(f.TL + f.SB));
+        if (f.heel) label(3, f.X(f.B));
+        if (f.toe) label(4, f.X(f.TL) - 200);
+        break;
+    case Pressure::HeelTrapezoid:
+        label(1, 2650);
+        label(3, f.X(f.B));
+        if (f.heel) label(2, f.X(f.TL + f.SB));
+        if (f.toe) label(4, f.X(f.TL) - 200);
+        break;
+    case Pressure::ToeTriangle:
+        label(1, 2650);
+        if (v[2] > 0.0f) label(2, f.X(f.TL + f.SB) + 100);
+        if (v[5] > 0.0f) label(5, f.X(f.TL + f.SB + f.HL / 2.0) + 100);
+        if (f.toe && v[4] > 0.0f) label(4, f.X(f.TL) - 200);
+        if (absXn(m) <= f32(f.TL + f.SB)) label(6, f.X(f.TL / 2.0));
+        break;
+    case Pressure::HeelTriangle:
+        label(3, f.X(f.B) + 50);
+        if (v[4] > 0.0f) label(4, f.X(f.TL) - 300);
+        if (v[6] > 0.0f) label(6, f.X(f.TL / 2.0) - 300);
+        if (f.heel && v[2] > 0.0f) label(2, f.X(f.TL + f.SB) + 100);
+        if (absXn(m) <= f32(f.HL + f.SB)) label(5, f.X(f.B - f.HL / 2.0));
+        break;
+    }
+}
+
+void printRowValues(PageSurface& s, const Figure& f, double yr, const HalfRows& half, Pressure p) {
+    if (f.toe) at(s, f.X(f.TL / 2.0) - 250, yr + 700, mm(f.TL));
+    at(s, (f.X(f.TL) + f.X(f.TL + f.SB)) / 2.0 - 150, yr + 700, mm(f.SB));
+    at(s, (f.X(f.TL + f.SB) + f.X(f.B)) / 2.0 - 150, yr + 700, mm(f.HL));
+    at(s, (2850 + f.X(f.B)) / 2.0 - 100, yr + 1000, mm(f.B));
+    auto heelHalves = [&] {
+        at(s, f.X(f.TL + f.SB + f.HL / 4.0) - 150, yr + 400, mm(f.HL / 2.0));
+        at(s, f.X(f.TL + f.SB + 3.0 * f.HL / 4.0) - 150, yr + 400, mm(f.HL / 2.0));
+    };
+    auto toeHalves = [&] {
+        at(s, f.X(f.TL / 4.0) - 150, yr + 400, mm(f.TL / 2.0));
+        at(s, f.X(3.0 * f.TL / 4.0) - 150, yr + 400, mm(f.TL / 2.0));
+    };
+    if (p == Pressure::ToeTriangle) {
+        if (half.heel) heelHalves();
+        if (half.toe) toeHalves();
+    } else if (p == Pressure::HeelTriangle) {
+        if (half.toe) toeHalves();
+        if (half.heel) heelHalves();
+    }
+}
+
+void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
+    const Figure f = figureOf(m);
+    const Pressure p = pressureOf(m);
+    const double yr = f.Yb() + f.ls * maxOrdinate(m, p);
+    const HalfRows half = halfRows(f, m, p);
+
+    drawOutline(s, f);
+    if (c.fence) drawFence(s, f);
+    drawEarthPressureSketch(s, f);
+    drawSlabLoads(s, f, m);
+    drawGroundReaction(s, f, m, p);
+    drawVerticalDimensions(s, f);
+    drawDimensionRows(s, f, yr, half);
+    if (c.fence) {
+        s.line(1600, f.Y(f.F), 1600, 1700);
+        s.line(1600, 1700, 2750, 1700);
+    }
+    printSlabLabels(s, f, m);
+    printReactionLabels(s, f, m, p);
+
+    s.FontSize = 9;
+    at(s, 1900, f.Y(f.F + f.SP + f.BAB / 2.0) - 50, mm(f.BAB));
+    at(s, 1900, f.Y(f.F + f.SP + f.BAB + f.BT / 2.0) - 50, mm(f.BT));
+    at(s, 1400, f.Y(f.F + f.SP + f.WH / 2.0) - 50, mm(f.WH));
+    at(s, 1400, f.Y(f.F + f.SP / 2.0) - 50, mm(f.SP));
+    printRowValues(s, f, yr, half, p);
+    if (c.fence) at(s, 1400, f.Y(f.F / 2.0) - 50, mm(f.F));
+}
+
+// ---------------------------------------------------------------- reactions and loads
+
+void printReactionLine(PageSurface& s, const DesignModel& m, std::initializer_list<int> ordinates) {
+    QStringList items;
+    bool first = true;
+    for (int i : ordinates) {
+        items << (first ? QStringLiteral("            V%1=").arg(i) : QStringLiteral("  V%1=").arg(i))
+              << f3(m.GroundReaction[size_t(i)]) << QStringLiteral("kN/m2");
+        first = false;
+    }
+    s.printItems(items);
+}
+
+void printReactionLines(PageSurface& s, const DesignModel& m, Pressure p) {
+    const bool heel = m.HeelLength != 0.0f;
+    const bool toe = m.ToeLength != 0.0f;
+    const auto& v = m.GroundReaction;
+    const float xn = m.ZeroPressureDistance;
+    switch (p) {
+    case Pressure::ToeTrapezoid:
+    case Pressure::HeelTrapezoid:
+        if (heel && toe) printReactionLine(s, m, {1, 4, 2, 3});
+        else if (heel) printReactionLine(s, m, {1, 2, 3});
+        else if (toe) printReactionLine(s, m, {1, 4, 2});
+        break;
+    case Pressure::ToeTriangle: {
+        const float heelMiddle = f32(double(m.BaseWidth) - double(m.HeelLength) / 2.0);
+        if (heel && toe) {
+            if (heelMiddle < xn) printReactionLine(s, m, {1, 4, 2, 5});
+            else printReactionLine(s, m, {1, 4, 2});
+            if (xn <= m.ToeLength) printReactionLine(s, m, {1, 6});
+        } else if (heel) {
+            if (heelMiddle < xn) printReactionLine(s, m, {1, 2, 5});
+            else printReactionLine(s, m, {1, 2});
+        } else if (toe) {
+            if (v[2] > 0.0f && v[4] > 0.0f) printReactionLine(s, m, {1, 6, 4, 2});
+            else if (v[2] <= 0.0f && v[4] > 0.0f) printReactionLine(s, m, {1, 6, 4});
+            else if (v[2] <= 0.0f && v[4] <= 0.0f) printReactionLine(s, m, {1, 6});
+        }
+        break;
+    }
+    case Pressure::HeelTriangle: {
+        // The toe-side rules mirrored: largest ordinate V3 at the heel end,
+        // the zero point |Xn| from there.
+        const float axn = absXn(m);
+        const float toeMiddle = f32(double(m.BaseWidth) - double(m.ToeLength) / 2.0);
+        if (heel && toe) {
+            if (toeMiddle < axn) printReactionLine(s, m, {3, 2, 4, 6});
+            else printReactionLine(s, m, {3, 2, 4});
+            if (axn <= m.HeelLength) printReactionLine(s, m, {3, 5});
+        } else if (toe) {
+            if (toeMiddle < axn) printReactionLine(s, m, {3, 4, 6});
+            else printReactionLine(s, m, {3, 4});
+        } else if (heel) {
+            if (v[4] > 0.0f && v[2] > 0.0f) printReactionLine(s, m, {3, 5, 2, 4});
+            else if (v[4] <= 0.0f && v[2] > 0.0f) printReactionLine(s, m, {3, 5, 2});
+            else if (v[4] <= 0.0f && v[2] <= 0.0f) printReactionLine(s, m, {3, 5});
+        }
+        break;
+    }
+    }
+}
+
+void printSlabLoadLines(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
+    const auto& w = m.SlabLoad;
+    const QString gs = fmt(m.BackfillUnitWeight, "0.0#");
+    const QString gc = fmt(m.ConcreteUnitWeight, "0.0#");
+    const QString t = f3(m.BaseThickness);
+    if (m.HeelLength != 0.0f) {
+        const QString q = fmt(m.BackSurcharge, "0.00");
+        s.print("            W1=(", f3(m.BackfillAboveBase), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=", f3(w[1]), "kN/m2");
+        if (w[1] != w[2]) {
+            const float hs = f32(double(m.BackfillAboveBase) + double(m.BaseThickness) - double(m.HeelEndThickness) +
+                                 double(m.SlopeRise));
+            s.print("            W2=(", f3(hs), "×", gs, ")＋(", f3(m.HeelEndThickness), "×", gc, ")＋", q, "=", f3(w[2]),
+                    "kN/m2");
+        }
+    }
+    if (m.ToeLength != 0.0f) {
+        const QString q = fmt(m.FrontSurcharge, "0.00");
+        const QString t4 = f3(m.ToeEndThickness);
+        if (c.frontSoil == FrontSoilRule::Counted) {
+            s.print("            W3=(", f3(m.FrontSoilDepth), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=", f3(w[3]), "kN/m2");
+            if (w[3] != w[4]) {
+                const float hf4 =
+                    f32(double(m.FrontSoilDepth) + double(m.BaseThickness) - double(m.ToeEndThickness));
+                s.print("            W4=(", f3(hf4), "×", gs, ")＋(", t4, "×", gc, ")＋", q, "=", f3(w[4]), "kN/m2");
+            }
+        } else if (c.frontSoil == FrontSoilRule::NotCounted) {
+            s.print("            W3=(", t, "×", gc, ")＋", q, "=", f3(w[3]), "kN/m2");
+            if (w[3] != w[4]) s.print("            W4=(", t4, "×", gc, ")＋", q, "=", f3(w[4]), "kN/m2");
+        }
+    }
+}
+
+void writeReactionsAndLoads(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
+    s.FontSize = 11;
+    s.CurrentY = 7500;
+    s.print("            中立軸までの距離");
+    const Pressure p = pressureOf(m);
+    const QString b = f3(m.BaseWidth);
+    const QString e = f3(f32(std::fabs(double(m.Eccentricity))));
+    if (p == Pressure::ToeTrapezoid || p == Pressure::HeelTrapezoid) {
+        // With no eccentricity the pressure is uniform and never reaches zero.
+        const QString xn = m.Eccentricity == 0.0f ? QStringLiteral("∞") : f3(m.ZeroPressureDistance);
+        s.print("            Xn=(B/2)･[1＋{B/(6e)}]=(", b, "/2)×[1＋{", b, "/(6×", e, ")}]=", xn, "m");
+    } else {
+        s.print("            Xn=3･{(B/2)-e}=3×{(", b, "/2)-", e, "}=", f3(m.ZeroPressureDistance), "m");
+    }
+    s.print();
+    printReactionLines(s, m, p);
+    s.print();
+    printSlabLoadLines(s, m, c);
+    s.print();
+    s.print("            地表面と水平面とのなす角度 β=", fmt(m.BackfillSlopeAngle, "0.00#"), "ﾟ");
+    s.print("            壁背面と鉛直面とのなす角度 θ=", fmt(m.StemBackAngle, "0.00"), "ﾟ");
+    s.print();
+}
+
+// ---------------------------------------------------------------- coefficient
+
+struct Pt {
+    double x, y;
+};
+
+// One straight segment between each pair of neighbouring points, y counted
+// from the block's offset.
+void chain(PageSurface& s, double off, std::initializer_list<Pt> pts) {
+    const Pt* prev = nullptr;
+    for (const Pt& p : pts) {
+        if (prev) s.line(prev->x, off + prev->y, p.x, off + p.y);
+        prev = &p;
+    }
+}
+
+double rad(double degrees) { return degrees * 3.14159 / 180.0; }
+QString f4(double v) { return fmtD(v, "0.0000"); }
+QString bars(int n) { return QString(n, QChar(0x2500)); }
+
+void printRankine(PageSurface& s, const DesignModel& m) {
+    s.print("              主働土圧係数");
+    s.print("               KA=tan^2(45ﾟ-φ/2)");
+    s.print("                 =tan^2(45ﾟ-", fmt(m.BackfillFrictionAngle, "0.00"), "ﾟ/2)");
+    s.print("                 =tan^2(", fmt(f32(45.0 - double(m.BackfillFrictionAngle) / 2.0), "0.00"), "ﾟ)");
+    s.print("                 =", f3(m.SectionKA));
+}
+
+void printCoulomb(PageSurface& s, const DesignModel& m, double off) {
+    const double phi = m.BackfillFrictionAngle, beta = m.BackfillSlopeAngle, theta = m.StemBackAngle,
+                 delta = m.WallFrictionAngleSection;
+    const QString P = fmt(m.BackfillFrictionAngle, "0.00"), Bt = fmt(m.BackfillSlopeAngle, "0.00"),
+                  T = fmt(m.StemBackAngle, "0.00"), D = fmt(m.WallFrictionAngleSection, "0.00");
+
+    // C1: in symbols.
+    at(s, 1200, off + 9700, "主働土圧係数");
+    at(s, 3800, off + 9900, "cos^2(φ－θ）");
+    at(s, 1300, off + 10100, QStringLiteral("KA=") + bars(26));
+    at(s, 4550, off + 10350, "sin(φ＋δ)sin(φ－β)");
+    at(s, 7300, off + 10350, "2");
+    at(s, 1700, off + 10550, "cos^2θcos(θ＋δ)");
+    at(s, 3875, off + 10550, "1＋");
+    at(s, 4450, off + 10550, bars(12) + QStringLiteral(" "));
+    at(s, 4550, off + 10750, "cos(θ＋δ)cos(θ－β)");
+    chain(s, off, {{4175, 10825}, {4200, 10750}, {4250, 10950}, {4400, 10300}, {7050, 10300}});
+    chain(s, off, {{3875, 10300}, {3775, 10400}, {3775, 10900}, {3875, 11000}});
+    chain(s, off, {{7100, 10300}, {7200, 10400}, {7200, 10900}, {7100, 11000}});
+
+    // C2: with the angles.
+    at(s, 5100, off + 11050, "cos^2(", P, "ﾟ－", T, "ﾟ)");
+    at(s, 1500, off + 11250, QStringLiteral("=") + bars(44));
+    at(s, 6400, off + 11500, "sin(", P, "ﾟ＋", D, "ﾟ)×sin(", P, "ﾟ－", Bt, "ﾟ)");
+    at(s, 11150, off + 11500, "2");
+    at(s, 1700, off + 11700, "cos^2(", T, "ﾟ)×cos(", T, "ﾟ＋", D, "ﾟ)×");
+    at(s, 5775, off + 11700, "1＋");
+    at(s, 6300, off + 11700, bars(21) + QStringLiteral(" "));
+    at(s, 6400, off + 11900, "cos(", T, "ﾟ＋", D, "ﾟ)×cos(", T, "ﾟ－", Bt, "ﾟ)");
+    chain(s, off, {{6075, 11975}, {6100, 11900}, {6150, 12100}, {6300, 11450}, {10900, 11450}});
+    chain(s, off, {{5800, 11450}, {5700, 11550}, {5700, 12050}, {5800, 12150}});
+    chain(s, off, {{10950, 11450}, {11050, 11550}, {11050, 12050}, {10950, 12150}});
+
+    const QString c1 = f4(std::pow(std::cos(rad(phi - theta)), 2));
+    const QString c2 = f4(std::pow(std::cos(rad(theta)), 2));
+    const QString c3 = f4(std::cos(rad(delta + theta)));
+    if (m.BackfillFrictionAngle >= m.BackfillSlopeAngle) {
+        // C3: with the factors.
+        at(s, 3500, off + 12200, c1);
+        at(s, 1500, off + 12400, QStringLiteral("=") + bars(21));
+        at(s, 4350, off + 12650, f4(std::sin(rad(phi + delta))), "×", f4(std::sin(rad(std::fabs(phi - beta)))));
+        at(s, 6250, off + 12650, "2");
+        at(s, 1700, off + 12850, c2, "×", c3, "×");
+        at(s, 3675, off + 12850, "1＋");
+        at(s, 4250, off + 12850, bars(8));
+        at(s, 4350, off + 13050, c3, "×", f4(std::cos(rad(std::fabs(theta - beta)))));
+        at(s, 1500, off + 13350, "=", f3(m.SectionKA));
+        chain(s, off, {{3975, 13125}, {4000, 13050}, {4050, 13250}, {4200, 12600}, {6000, 12600}});
+        chain(s, off, {{3675, 12600}, {3575, 12700}, {3575, 13200}, {3675, 13300}});
+        chain(s, off, {{6050, 12600}, {6150, 12700}, {6150, 13200}, {6050, 13300}});
+    } else {
+        // C4: the slope steeper than the friction angle drops the root term.
+        at(s, 2150, off + 12200, c1);
+        at(s, 1500, off + 12400, QStringLiteral("=") + bars(8));
+        at(s, 1700, off + 12600, c2, "×", c3);
+        at(s, 1500, off + 12900, "=", f3(m.SectionKA));
+    }
+}
+
+void printMononobeOkabe(PageSurface& s, const DesignModel& m, const SectionReportChoices& c, double off) {
+    const double phi = m.BackfillFrictionAngle, beta = m.BackfillSlopeAngle, theta = m.StemBackAngle,
+                 delta = m.WallFrictionAngleSection, tk = m.SeismicAngleDeg;
+    const QString P = fmt(m.BackfillFrictionAngle, "0.00"), Bt = fmt(m.BackfillSlopeAngle, "0.00"),
+                  T = fmt(m.StemBackAngle, "0.00"), D = fmt(m.WallFrictionAngleSection, "0.00"),
+                  TK = fmt(m.SeismicAngleDeg, "0.00");
+    const QString kh = fmt(m.SeismicCoeffKh, "0.00"), kv = fmt(m.SeismicCoeffKv, "0.00");
+
+    if (c.standard == DesignStandard::Building)
+        at(s, 1400, off + 9900, "設計水平震度Kh=", kh, "    設計鉛直震度Kv=", kv);
+    else if (c.standard == DesignStandard::Road)
+        at(s, 1400, off + 9900, "設計水平震度Kh=CZ･Kho=", fmtD(m.RegionalFactorCz.toDouble(), "0.00"), "×",
+           fmtD(m.StandardSeismicCoeffKho.toDouble(), "0.00"), "=", kh, "    設計鉛直震度Kv=", kv);
+    at(s, 1400, off + 10100, "地震合成角θk=Atn{Kh/(1－Kv)}", "=", "Atn{", kh, "/(1－", kv, ")}=", TK, "ﾟ");
+    at(s, 1400, off + 10700, "地震時主働土圧係数");
+    s.FontSize = 9;
+
+    // M1: in symbols.
+    at(s, 3600, off + 10950, "(1－Kv)cos^2(φ－θ－θk）");
+    at(s, 950, off + 11120, "ＫAE=");
+    at(s, 5020, off + 11350, "sin(φ－β－θk)sin(φ＋δ)");
+    at(s, 7770, off + 11350, "2");
+    at(s, 1500, off + 11550, "cosθk cos^2θcos(δ＋θ＋θk)");
+    at(s, 4345, off + 11550, "1＋");
+    at(s, 5020, off + 11750, "cos(δ＋θ＋θk)cos(θ－β)");
+    chain(s, off, {{1450, 11200}, {7870, 11200}});
+    chain(s, off, {{4920, 11630}, {7590, 11630}});
+    chain(s, off, {{4645, 11825}, {4670, 11750}, {4720, 11950}});
+    chain(s, off, {{4740, 11950}, {4870, 11300}, {7590, 11300}});
+    chain(s, off, {{4345, 11300}, {4245, 11400}, {4245, 11900}, {4345, 12000}});
+    chain(s, off, {{7570, 11300}, {7670, 11400}, {7670, 11900}, {7570, 12000}});
+
+    // M2: with the values.
+    at(s, 4600, off + 12100, "(1－", kv, ")×cos^2(", P, "ﾟ－", T, "ﾟ－", TK, "ﾟ)");
+    at(s, 1030, off + 12270, "=");
+    at(s, 6700, off + 12500, "sin(", P, "ﾟ－", Bt, "ﾟ－", TK, "ﾟ)×sin(", P, "ﾟ＋", D, "ﾟ)");
+    at(s, 11200, off + 12500, "2");
+    at(s, 1230, off + 12700, "cos", TK, "ﾟ×cos^2(", T, "ﾟ)×cos(", D, "ﾟ＋", T, "ﾟ＋", TK, "ﾟ)×");
+    at(s, 6075, off + 12700, "1＋");
+    at(s, 6700, off + 12900, "cos(", D, "ﾟ＋", T, "ﾟ＋", TK, "ﾟ)×cos(", T, "ﾟ－", Bt, "ﾟ)");
+    chain(s, off, {{1200, 12350}, {11250, 12350}});
+    chain(s, off, {{6650, 12780}, {11000, 12780}});
+    chain(s, off, {{6375, 12975}, {6400, 12900}, {6450, 13100}, {6600, 12450}, {11000, 12450}});
+    chain(s, off, {{6100, 12450}, {6000, 12550}, {6000, 13050}, {6100, 13150}});
+    chain(s, off, {{11030, 12450}, {11130, 12550}, {11130, 13050}, {11030, 13150}});
+
+    const QString d1 = fmt(f32(1.0 - double(m.SeismicCoeffKv)), "0.00");
+    const QString e1 = f4(std::pow(std::cos(rad(phi - theta - tk)), 2));
+    const QString e3 = f4(std::cos(rad(tk)));
+    const QString e4 = f4(std::cos(rad(delta + theta + tk)));
+    const QString c2 = f4(std::pow(std::cos(rad(theta)), 2));
+    if (f32(tk + beta) <= m.BackfillFrictionAngle) {
+        // M3: with the factors.
+        at(s, 3030, off + 13250, d1, "×", e1);
+        at(s, 1030, off + 13420, "=");
+        at(s, 4230, off + 13650, f4(std::sin(rad(std::fabs(phi - beta - tk)))), "×", f4(std::sin(rad(phi + delta))));
+        at(s, 5780, off + 13650, "2");
+        at(s, 1230, off + 13850, e3, "×", c2, "×", e4, "×");
+        at(s, 3555, off + 13850, "1＋");
+        at(s, 4230, off + 14050, e4, "×", f4(std::cos(rad(std::fabs(theta - beta)))));
+        at(s, 1030, off + 14350, "=", f3(m.SectionKA));
+        chain(s, off, {{1180, 13500}, {6030, 13500}});
+        chain(s, off, {{4130, 13930}, {5530, 13930}});
+        chain(s, off, {{3855, 14125}, {3880, 14050}});
+        chain(s, off, {{3870, 14050}, {3930, 14250}, {4080, 13600}, {5530, 13600}});
+        chain(s, off, {{3555, 13600}, {3455, 13700}, {3455, 14200}, {3555, 14300}});
+        chain(s, off, {{5580, 13600}, {5680, 13700}, {5680, 14200}, {5580, 14300}});
+    } else {
+        // M4: without the root term.
+        at(s, 1680, off + 13250, d1, "×", e1);
+        at(s, 1030, off + 13420, "=");
+        at(s, 1230, off + 13600, e3, "×", c2, "×", e4);
+        at(s, 1030, off + 13900, "=", f3(m.SectionKA));
+        chain(s, off, {{1180, 13500}, {3380, 13500}});
+    }
+    s.print();
+    s.print();
+    s.FontSize = 11;
+}
+
+void writeCoefficient(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
+    s.DrawStyle = 0;
+    const double off = coefficientBlockOffset(m);
+    if (c.sectionKaSource == KaSource::Direct) s.print("            主働土圧係数 KA=", fmt(m.SectionKA, "0.00#"));
+    if (c.sectionKaSource != KaSource::Computed) return;
+    if (c.loadCase == LoadCase::Normal || c.seismicMethod == SeismicLoadMethod::InertiaWithNormalPressure) {
+        if (m.BackfillSlopeAngle == 0.0f && m.StemBackAngle == 0.0f && m.WallFrictionAngleSection == 0.0f)
+            printRankine(s, m);
+        else
+            printCoulomb(s, m, off);
+    }
+    if (c.seismicMethod == SeismicLoadMethod::SeismicEarthPressure ||
+        c.seismicMethod == SeismicLoadMethod::InertiaWithSeismicPressure)
+        printMononobeOkabe(s, m, c, off);
+}
+
+}  // namespace
+
+float sectionFigureScale(const DesignModel& m) {
+    const float height =
+        f32(double(m.StemProjection) + double(m.WallHeight) + double(m.FenceHeight));
+    if (height <= 1.0f) return 0.3f;
+    return f32(double(height) * 3.0 / 10.0);
+}
+
+float loadDiagramScale(float q1) {
+    if (q1 <= 100.0f) return f32(double(q1) * 10.0 / 100.0);
+    // Band n covers 100·n < q1 ≤ 100·(n+1) and divides by 500·n.
+    const double band = std::ceil(double(q1) / 100.0) - 1.0;
+    return f32(double(q1) * 10.0 / (500.0 * band));
+}
+
+int coefficientBlockOffset(const DesignModel& m) {
+    const auto& a = m.PartArea;
+    return (a[WeightPart::Stem] == a[WeightPart::HeelSlab] && a[WeightPart::HeelSlab] == a[WeightPart::ToeSlab]) ? 0 : 700;
+}
+
+void writeSectionOpeningPage(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
+    for (int i = 0; i < 5; ++i) s.print();
+    printWallSectionHeading(s, m.ChapterNo, WallSection::Sections, loadCaseLabel(c.loadCase, c.standard, m.SeismicCoeffKh));
+    s.print();
+    writeFigure(s, m, c);
+    writeReactionsAndLoads(s, m, c);
+    writeCoefficient(s, m, c);
+}

@@ -1,0 +1,367 @@
+#include "report/pages/wall_figure.h"
+
+#include <cmath>
+#include <optional>
+
+#include "model/DesignModel.h"
+#include "platform/numbers.h"
+#include "report/page_surface.h"
+#include "report/pages/report_headings.h"
+#include "report/pages/wall_quantities.h"
+
+float wallFigureScale(const DesignModel& m) {
+    const float total = f32(double(m.StemProjection) + m.WallHeight + m.FenceHeight);
+    if (total <= 1.0f) return 0.3f;
+    return f32(double(total) * 3.0 / 10.0);
+}
+
+double WallFigureMapping::X(double a) const { return 2850.0 + a * k; }
+double WallFigureMapping::Y(double d) const { return 2600.0 + d * k; }
+
+WallFigureMapping wallFigureMapping(const DesignModel& m) {
+    WallFigureMapping map;
+    map.k = 1000.0 / double(wallFigureScale(m));
+    return map;
+}
+
+namespace {
+
+// Coordinates reach the surface as single-precision numbers; a value beyond
+// single precision (only from absurd dimensions) stays the finite double it
+// is, and the renderer leaves it off the sheet.
+double sp(double v) { return fitsSingle(v) ? double(f32(v)) : v; }
+
+QString fmt(float v, const char* pattern) { return formatNumber(v, QString::fromLatin1(pattern)); }
+
+// A length in millimetres with "##,###" (0 prints nothing, as the pattern has it).
+QString millimetres(double metres) {
+    const double mm = metres * 1000.0;
+    if (fitsSingle(mm)) return formatNumber(f32(mm), QStringLiteral("##,###"));
+    return formatNumber(mm, QStringLiteral("##,###"));
+}
+
+double tanDeg(double deg) { return std::tan(deg * kPi / 180.0); }
+
+// The wall's dimensions under the short names of the figure.
+struct Wall {
+    double T, FB, t1, t2, BB, HL, B, FH, SP, H, EH, ED, tb, th, tt, BAB, FSD, SR, HW, HH, q, qf, beta;
+    explicit Wall(const DesignModel& m)
+        : T(m.ToeLength), FB(m.FrontBatter), t1(m.StemTopThickness), t2(m.StemBottomThickness), BB(m.BackBatter),
+          HL(m.HeelLength), B(m.BaseWidth), FH(m.FenceHeight), SP(m.StemProjection), H(m.WallHeight),
+          EH(m.ExposedHeight), ED(m.EmbedmentDepth), tb(m.BaseThickness), th(m.HeelEndThickness),
+          tt(m.ToeEndThickness), BAB(m.BackfillAboveBase), FSD(m.FrontSoilDepth), SR(m.SlopeRise),
+          HW(m.HaunchWidth), HH(m.HaunchHeight), q(m.BackSurcharge), qf(m.FrontSurcharge),
+          beta(m.BackfillSlopeAngle) {}
+    // Depths below the fence top.
+    double dT() const { return FH; }
+    double dG() const { return FH + SP; }
+    double dF() const { return dG() + EH; }
+    double dU() const { return dG() + BAB; }
+    double dH() const { return dU() - HH; }
+    double dB() const { return dG() + H; }
+    double dHE() const { return dB() - th; }
+    double dTE() const { return dB() - tt; }
+    double dS() const { return dG() - SR; }
+    bool haunch() const { return HW != 0.0 || HH != 0.0; }
+};
+
+class Figure {
+public:
+    Figure(PageSurface& s, const DesignModel& m, const WallFigureChoices& c)
+        : s_(s), m_(m), c_(c), w_(m), map_(wallFigureMapping(m)) {}
+
+    void draw() {
+        body();
+        fence();
+        ground();
+        surchargeBands();
+        dimensionLines();
+        dimensionValues();
+        surchargeLabels();
+        slopeAngle();
+        partMarks();
+        partBoundaries();
+        closingLines();
+    }
+
+private:
+    double X(double a) const { return map_.X(a); }
+    double Y(double d) const { return map_.Y(d); }
+    void line(double x1, double y1, double x2, double y2) { s_.line(sp(x1), sp(y1), sp(x2), sp(y2)); }
+    template <class... Items>
+    void printAt(double x, double y, const Items&... items) {
+        s_.CurrentX = sp(x);
+        s_.CurrentY = sp(y);
+        s_.print(items...);
+    }
+
+    // The stem back face at the back ground level, as the outline places it
+    // (over the stem height above the base top); empty for a wall without it.
+    std::optional<double> groundAtBackFace() const {
+        const float hs = f32(w_.SP + w_.BAB);
+        if (hs == 0.0f) return std::nullopt;
+        return X(w_.T + w_.FB + w_.t1 + w_.BB * w_.SP / double(hs));
+    }
+    // The same point as the annotations place it (over SP + H).
+    std::optional<double> backFaceForLabels() const {
+        const float h = f32(w_.SP + w_.H);
+        if (h == 0.0f) return std::nullopt;
+        return X(w_.T + w_.FB + w_.t1) + map_.k * w_.BB * w_.SP / double(h);
+    }
+
+    void body() {
+        const Wall& w = w_;
+        const double aSF = w.T + w.FB, aSB = aSF + w.t1, aBF = w.T + w.t2, aHF = aBF + w.HW;
+        line(X(aSF), Y(w.dT()), X(aSB), Y(w.dT()));
+        line(X(aSF), Y(w.dT()), X(w.T), Y(w.dU()));
+        line(X(aSB), Y(w.dT()), X(aBF), Y(w.dH()));
+        line(X(aHF), Y(w.dU()), X(w.B), Y(w.dHE()));
+        line(X(w.B), Y(w.dHE()), X(w.B), Y(w.dB()));
+        line(X(w.T), Y(w.dB()), X(w.B), Y(w.dB()));
+        if (w.T != 0.0) {
+            line(X(w.T), Y(w.dU()), 2850, Y(w.dTE()));
+            line(X(w.T), Y(w.dB()), 2850, Y(w.dB()));
+        } else {
+            line(X(w.T), Y(w.dU()), X(w.T), Y(w.dB()));
+        }
+        if (w.T != 0.0) line(2850, Y(w.dTE()), 2850, Y(w.dB()));
+        if (w.haunch()) line(X(aBF), Y(w.dH()), X(aHF), Y(w.dU()));
+    }
+
+    void fence() {
+        if (!c_.fence) return;
+        const double xp = X(w_.T + w_.FB + w_.t1 / 2.0);
+        line(xp, 2600, xp, Y(w_.dT()));
+        line(xp, 2600, xp + 750, 2600);
+        line(xp, 2600, xp + 200, 2550);
+        printAt(xp + 200, 2350, "フェンス荷重 1kN/m");
+    }
+
+    void ground() {
+        const Wall& w = w_;
+        if (const auto xg = groundAtBackFace()) {
+            const double yg = Y(w.dG());
+            const float p = f32(X(w.B) + 500.0);
+            const float q = f32(*xg + 1200.0);
+            if (p > q)
+                line(*xg, yg, X(w.B) + 900, yg - w.SR * map_.k - 800.0 * tanDeg(w.beta));
+            else
+                // A short heel: a fixed run whose drawn slope stays near β.
+                line(*xg, yg, *xg + 2000, yg - 1200.0 * std::tan(w.beta * kPi / 120.0));
+        }
+        line(1600, Y(w.dF()), w.tb <= w.ED ? X(w.T) : 2850.0, Y(w.dF()));
+    }
+
+    void surchargeBands() {
+        const Wall& w = w_;
+        const double tanb = tanDeg(w.beta);
+        if (w.q != 0.0) {
+            if (const auto xg = groundAtBackFace()) {
+                const double yg = Y(w.dG());
+                const double h = w.q * 10.0;
+                line(*xg, yg - h, *xg + 1200, yg - (h + 1200.0 * tanb));
+                line(*xg, yg, *xg, yg - h);
+                for (int step = 100; step <= 1200; step += 100)
+                    line(*xg + step, yg - step * tanb, *xg + step, yg - (h + step * tanb));
+            }
+        }
+        if (w.T != 0.0) {
+            const double level = w.tb <= w.ED ? Y(w.dF()) : Y(w.dU());
+            const double top = level - w.qf * 10.0;
+            const double xt = X(w.T);
+            line(xt - 700, top, xt, top);
+            for (int i = 0; i <= 6; ++i) line(xt - 700 + 100 * i, level, xt - 700 + 100 * i, top);
+            const bool shortBand = m_.ToeLength < 1.0f && 0.5f < m_.HeelLength;
+            if (!shortBand) {
+                line(xt - 700, top, xt - 1200, top);
+                for (int i = 0; i <= 4; ++i) line(xt - 800 - 100 * i, level, xt - 800 - 100 * i, top);
+            }
+        }
+    }
+
+    void dimensionLines() {
+        const Wall& w = w_;
+        const double yTop = Y(w.FH), yB = Y(w.dB()), yG = Y(w.dG()), yS = Y(w.dS()), xB = X(w.B);
+        // Stem-top width.
+        line(X(w.T + w.FB), yTop - 500, X(w.T + w.FB + w.t1), yTop - 500);
+        line(X(w.T + w.FB), yTop - 500, X(w.T + w.FB), yTop - 100);
+        line(X(w.T + w.FB + w.t1), yTop - 500, X(w.T + w.FB + w.t1), yTop - 100);
+        if (w.FB != 0.0) {
+            line(X(w.T), yTop - 500, X(w.T + w.FB), yTop - 500);
+            line(X(w.T), yTop - 500, X(w.T), yTop - 100);
+        }
+        // Heights left of the toe and right of the heel.
+        line(1350, yTop, 1350, yB);
+        line(1850, yG, 1850, yB);
+        line(1350, yTop, 2750, yTop);
+        line(1350, yB, 2750, yB);
+        line(xB + 900, yS, xB + 900, yB);
+        if (w.SP != 0.0) line(1350, yG, 2750, yG);
+        // The slope on the right.
+        if (w.beta != 0.0) {
+            if (f32(w.BB + w.HL) != 0.0f) {
+                line(xB + 1400, yS, xB + 1400, yB);
+                line(xB + 100, yG, xB + 900, yG);
+                line(xB + 100, yS, xB + 1400, yS);
+                line(xB + 900, yB, xB + 1400, yB);
+            } else {
+                line(xB + 100, yG, xB + 900, yG);
+            }
+        }
+        // Heel end and heel root.
+        line(xB + 900, Y(w.dB() - w.th), xB + 900, yB);
+        line(xB + 100, Y(w.dB() - w.th), xB + 900, Y(w.dB() - w.th));
+        line(xB + 100, yB, xB + 900, yB);
+        const double xRoot = X(w.B - w.HL);
+        if (w.tb != w.th) {
+            line(xRoot + 500, Y(w.dU()), xRoot + 500, yB);
+            line(xRoot + 100, Y(w.dU()), xRoot + 500, Y(w.dU()));
+        }
+        // Toe end.
+        if (w.T != 0.0) {
+            line(2350, Y(w.dB() - w.tt), 2350, yB);
+            line(2350, Y(w.dB() - w.tt), 2750, Y(w.dB() - w.tt));
+        }
+        // Widths below the base.
+        line(X(0), yB + 900, xB, yB + 900);
+        line(X(0), yB + 1200, xB, yB + 1200);
+        if (w.T != 0.0) {
+            line(X(0), yB + 1200, X(0), yB + 200);
+            line(X(w.T), yB + 900, X(w.T), yB + 200);
+        } else {
+            line(X(w.T), yB + 1200, X(w.T), yB + 200);
+        }
+        line(X(w.T + w.t2), yB + 900, X(w.T + w.t2), yB + 200);
+        line(xB, yB + 1200, xB, yB + 200);
+        // Haunch.
+        if (w.haunch()) {
+            line(xRoot + 500, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU()));
+            line(xRoot + 100, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU() - w.HH));
+            line(X(w.T + w.t2), yB + 600, X(w.T + w.t2 + w.HW), yB + 600);
+            line(X(w.T + w.t2 + w.HW), yB + 600, X(w.T + w.t2 + w.HW), yB + 200);
+        }
+        // Fence height.
+        if (c_.fence) {
+            line(1350, yTop, 1350, 2600);
+            line(1350, 2600, 2750, 2600);
+        }
+    }
+
+    void dimensionValues() {
+        const Wall& w = w_;
+        s_.FontSize = 9;
+        const double yB = Y(w.dB());
+        auto value = [&](double v, double x, double y) { printAt(x, y, millimetres(v)); };
+        value(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, Y(w.FH) - 700);
+        if (w.FB != 0.0) value(w.FB, X(w.T) - 300, Y(w.FH) - 700);
+        value(w.EH, 1650, Y(w.dG() + w.EH / 2.0) - 50);
+        value(w.ED, 1650, Y(w.dB() - w.ED / 2.0) - 75);
+        if (w.SP != 0.0) value(w.SP, 1150, Y(w.FH + w.SP / 2.0) - 50);
+        value(w.H, 1150, Y(w.dG() + w.H / 2.0) - 50);
+        if (w.SR != 0.0) {
+            value(w.SR + w.H, X(w.B) + 1200, Y(w.FH + (w.SP + w.H - w.SR) / 2.0) - 50);
+            value(w.SR, X(w.B) + 700, Y(w.FH + (w.SP - w.SR) / 2.0) - 50);
+        }
+        value(w.H - w.th, X(w.B) + 700, Y(w.FH + (w.EH + w.SP + w.FSD) / 2.0) - 50);
+        if (w.tb != w.th) value(w.tb, X(w.T + w.t2) + 350, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75);
+        value(w.th, X(w.B) + 700, Y(w.dB() - w.th / 2.0) - 75);
+        if (w.T != 0.0) value(w.tt, 2400, Y(w.dB() - w.tt / 2.0) - 75);
+        value(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700);
+        value(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700);
+        if (w.T != 0.0) value(w.T, X(w.T / 2.0) - 200, yB + 700);
+        value(w.B, X(w.B / 2.0) - 200, yB + 1000);
+        if (w.haunch()) {
+            value(w.HH, X(w.T + w.t2) + 350, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150);
+            value(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400);
+        }
+        if (c_.fence) value(w.FH, 1150, Y(w.FH / 2.0) - 50);
+    }
+
+    void surchargeLabels() {
+        const Wall& w = w_;
+        if (w.q != 0.0) {
+            if (const auto xg = backFaceForLabels()) {
+                s_.CurrentX = sp(*xg + 100);
+                // Clears the band, whose top rises by 1200·tanβ to its right end.
+                s_.CurrentY = Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0;
+                s_.print("上載荷重 ", fmt(m_.BackSurcharge, "0.0#"), "kN/m2");
+            }
+        }
+        if (w.T != 0.0 && w.qf != 0.0) {
+            const bool onGround = w.tb <= w.ED;
+            const double yl = Y(onGround ? w.dF() : w.dU());
+            // qf is taken as twips here, one per kN/m2.
+            if (0.5f < m_.HeelLength)
+                printAt(X(w.T) - 950, yl - w.qf - 450, "上載荷重 ");
+            else
+                printAt(X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450), "上載荷重 ");
+            printAt(X(w.T) - 900, yl - w.qf - 300, fmt(m_.FrontSurcharge, "0.0#"), "kN/m2");
+        }
+    }
+
+    void slopeAngle() {
+        const Wall& w = w_;
+        if (w.beta == 0.0) return;
+        const auto xg = backFaceForLabels();
+        if (!xg) return;
+        const double yg = Y(w.dG());
+        s_.DrawStyle = 4;
+        line(*xg, yg, X(w.B), yg);
+        s_.DrawStyle = 0;
+        s_.line(sp(*xg + 500), sp(yg), *xg + 1500.0 / 3.5, yg - 30.0 - 328.125 * tanDeg(w.beta));
+        printAt(*xg + 500, w.beta > 20.0 ? yg - 200 : yg + 50, "α");
+    }
+
+    void partMarks() {
+        const Wall& w = w_;
+        auto area = [&](WeightPart p) { return reportedPartArea(m_, p); };
+        if (area(WeightPart::Stem) != 0.0f) printAt(X(w.T + w.FB) + 50, Y(w.dG() + w.EH / 2.0) - 50, "①");
+        if (area(WeightPart::HeelSlab) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "②");
+        if (area(WeightPart::ToeSlab) != 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "③");
+        if (w.haunch()) printAt(X(w.T + w.t2) + 50, Y(w.dU()) - 200, "④");
+        if (area(WeightPart::BackSoil) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dG() + w.EH / 2.0) - 50, "⑤");
+        if (area(WeightPart::SlopeSoil) != 0.0f) printAt(X(w.B) - 300, Y(w.dS() / 2.0), "⑥");
+        if (area(WeightPart::FrontSoil) > 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dF() + w.FSD / 2.0) - 50, "⑦");
+    }
+
+    void partBoundaries() {
+        const Wall& w = w_;
+        s_.DrawStyle = 2;
+        line(X(w.B), Y(w.dB() - w.th), X(w.B), Y(w.dS()));
+        if (reportedPartArea(m_, WeightPart::FrontSoil) > 0.0f) line(X(0), Y(w.dB()), X(0), Y(w.dF()));
+        if (w.T != 0.0) line(X(w.T), Y(w.dB()), X(w.T), Y(w.dU()));
+        if (w.HL != 0.0) line(X(w.T + w.t2), Y(w.dB()), X(w.T + w.t2), Y(w.dU()));
+        if (w.haunch()) {
+            line(X(w.T + w.t2), Y(w.dU()), X(w.T + w.t2), Y(w.dU() - w.HH));
+            line(X(w.T + w.t2), Y(w.dU()), X(w.T + w.t2 + w.HW), Y(w.dU()));
+        }
+        s_.DrawStyle = 0;
+    }
+
+    void closingLines() {
+        s_.FontSize = 11;
+        s_.CurrentX = 0;
+        s_.CurrentY = 7350;
+        s_.print("                   地表面と水平面とのなす角度 α=", fmt(m_.BackfillSlopeAngle, "0.00#"), "ﾟ");
+        s_.print("                   壁背面と鉛直面とのなす角度 θ=", fmt(m_.BackFaceInclination, "0.00#"),
+                 "ﾟ（仮想背面）");
+        s_.print("                               擁 壁 全 高 さ Ｈ=", fmt(m_.WallHeight, "0.00#"), "m");
+        s_.print();
+    }
+
+    PageSurface& s_;
+    const DesignModel& m_;
+    const WallFigureChoices& c_;
+    Wall w_;
+    WallFigureMapping map_;
+};
+
+}  // namespace
+
+void writeWallFigure(PageSurface& s, const DesignModel& m, const WallFigureChoices& c) {
+    printPageOpening(s);
+    printWallChapterHeading(s, m.ChapterNo, m.WallMark);
+    s.print();
+    printWallSectionHeading(s, m.ChapterNo, WallSection::Loads, loadCaseLabel(c.loadCase, c.standard, m.SeismicCoeffKh));
+    Figure(s, m, c).draw();
+}

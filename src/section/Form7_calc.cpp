@@ -1,0 +1,227 @@
+// The section-design screen's calculations: the common loads and the
+// coefficient (TEKKIN, Doatu), the part procedures behind the bar lists
+// (cmd_r1..cmd_r7) and the stress check "応力度計算" with its validation and
+// the per-part checks (Ouryoku_1..Ouryoku_7).
+#include <cmath>
+
+#include "app/MDIForm1.h"
+#include "conditions/Form25.h"
+#include "conditions/Form3.h"
+#include "model/DesignModel.h"
+#include "platform/numbers.h"
+#include "platform/shell.h"
+#include "section/Form7.h"
+#include "stability/Form4.h"
+
+namespace {
+
+const QString kKaMissingForBar = QStringLiteral("主働土圧係数を入力してください。");
+const QString kKaMissing = QStringLiteral("主働土圧係数を入力又は計算してください。");
+const QString kInertiaHeightMissing = QStringLiteral("上載荷重の慣性力の作用位置を入力して下さい。");
+const QString kMethodMissing = QStringLiteral("地震時水平荷重の計算方法を選択してください。");
+const QString kFormat = QStringLiteral("0.000");
+
+float readNumber(const QString& text) { return f32(leadingNumber(text)); }
+
+QString kaRefusal(SectionKaInput input) {
+    switch (input) {
+    case SectionKaInput::BackfillSlope:
+        return QStringLiteral("主働土圧係数を計算できません。地平面と水平面とのなす角度を確認してください。");
+    case SectionKaInput::WallFriction:
+        return QStringLiteral("主働土圧係数を計算できません。壁背面と土との間の壁面摩擦角を確認してください。");
+    case SectionKaInput::SeismicCoefficients:
+        return QStringLiteral("主働土圧係数を計算できません。震度を確認してください。");
+    case SectionKaInput::None: break;
+    }
+    return QString();
+}
+
+QString partRefusal(SectionQuantity q) {
+    switch (q) {
+    case SectionQuantity::BarArea: return QStringLiteral("鉄筋の断面積が0以下のため、鉄筋の間隔が計算できません。");
+    case SectionQuantity::BarPerimeter: return QStringLiteral("鉄筋の周長が0以下のため、鉄筋の間隔が計算できません。");
+    case SectionQuantity::EffectiveDepth:
+        return QStringLiteral("有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚と鉄筋のかぶり厚さを確認してください。");
+    case SectionQuantity::AllowableTension:
+        return QStringLiteral("鉄筋の許容引張応力度が0以下のため、鉄筋の間隔が計算できません。");
+    case SectionQuantity::AllowableBond:
+        return QStringLiteral("許容付着応力度が0以下のため、鉄筋の間隔が計算できません。");
+    case SectionQuantity::ValueOutOfRange:
+        return QStringLiteral("入力値では鉄筋の間隔が計算できません。入力値を確認してください。");
+    case SectionQuantity::NoBar:
+    case SectionQuantity::None: break;
+    }
+    return QString();
+}
+
+void showStress(VbLabel* l, float value, bool over) {
+    l->setForeColor(over ? kVerdictNgColour : kVerdictOkColour);
+    l->setCaption(formatNumber(value, kFormat));
+}
+
+}  // namespace
+
+SectionChoices Form7::currentChoices() const {
+    SectionChoices c;
+    const Form3& f3 = forms().get<Form3>();
+    c.standard = f3.standard();
+    c.loadCase = f3.loadCase();
+    c.seismicMethod = forms().get<Form25>().Method();
+    const Form4& f4 = forms().get<Form4>();
+    c.deductFiveFromSurcharge = f4.chk1->Value() == 1;
+    c.fence = f4.chk_F->Value() == 1;
+    c.frontSoil = f4.opt3->Value()   ? FrontSoilRule::Counted
+                  : f4.opt4->Value() ? FrontSoilRule::NotCounted
+                                     : FrontSoilRule::None;
+    c.surchargeInertia = chk_1->Value() == 1;
+    return c;
+}
+
+SectionLoadsOutcome Form7::TEKKIN() {
+    return computeSectionLoads(designModel(), readNumber(Text7->Text()), currentChoices());
+}
+
+SectionKaOutcome Form7::Doatu(bool tell) {
+    DesignModel& m = designModel();
+    const SectionKaOutcome out = computeSectionKA(m, currentChoices());
+    Text7->setBorder(false);
+    if (out.refused() || out.formula == SectionKaOutcome::Formula::None) {
+        // Nothing was computed: no coefficient is shown as if it had been.
+        Text7->setText(QString());
+        if (tell)
+            showInputError(out.refused() ? kaRefusal(out.input) : kMethodMissing, Text7);
+        return out;
+    }
+    Text7->setText(formatNumber(m.SectionKA, kFormat));
+    return out;
+}
+
+bool Form7::Tyuui(bool tell) {
+    if (!Text7->Text().isEmpty()) return false;
+    if (tell) showInputError(kKaMissingForBar, Text7);
+    return true;
+}
+
+void Form7::refusePart(SectionPart p, SectionQuantity q, bool tell) {
+    const QString text = partRefusal(q);
+    if (text.isEmpty()) return;
+    // The bar cannot be used: it is taken back, so the stress check asks
+    // for a bar type again.
+    row(p).bar->setListIndex(-1);
+    if (tell) showInputError(text, row(p).bar);
+}
+
+void Form7::cmd_r(SectionPart p, bool tell) {
+    const Row r = row(p);
+    if (Tyuui(tell)) {
+        r.bar->setListIndex(-1);
+        return;
+    }
+    TEKKIN();
+    DesignModel& m = designModel();
+    SectionPartInputs in;
+    in.barPosition = r.bar->ListIndex();
+    in.cover = readNumber(r.cover->Caption());
+    in.surchargeInertiaHeight = (p == SectionPart::A || p == SectionPart::B) ? readNumber(txt_1->Text()) : m.SectionSurchargeInertiaHeight;
+    const SectionPartOutcome out = computeSectionPart(m, p, in, currentChoices());
+    switch (out.status) {
+    case SectionPartOutcome::Status::Computed:
+        r.calcSpacing->setCaption(formatNumber(std::floor(double(m.CalcSpacing[p])), QStringLiteral("0")));
+        break;
+    case SectionPartOutcome::Status::NoDemand:
+        r.calcSpacing->setCaption(QStringLiteral("－"));
+        break;
+    case SectionPartOutcome::Status::Refused:
+        r.calcSpacing->setCaption(QString());
+        break;
+    }
+    // The part's stresses no longer belong to its bar and spacing.
+    clearResults(p);
+    cmd7->setEnabled(false);
+    chk1->setEnabled(false);
+    withdrawSectionResult();
+    if (out.status == SectionPartOutcome::Status::Refused) refusePart(p, out.quantity, tell);
+}
+
+// ---- stress check ----------------------------------------------------------------------------
+
+void Form7::Er_Syurui() { shell().msgBox(QStringLiteral("鉄筋の種類を選択してください。")); }
+void Form7::Er_Kankaku1() { shell().msgBox(QStringLiteral("設計上の鉄筋の間隔を入力してください。")); }
+void Form7::Er_Kankaku2() { shell().msgBox(QStringLiteral("設計の鉄筋の間隔を計算値よりも小さくしてください。")); }
+
+void Form7::cmd1_Click() {
+    DesignModel& m = designModel();
+    for (int i = 0; i < kSectionPartCount; ++i)
+        m.DesignSpacing[i] = readNumber(row(static_cast<SectionPart>(i)).designSpacing->Text());
+
+    if (Text7->Text().isEmpty()) {
+        showInputError(kKaMissing, Text7);
+        return;
+    }
+    // The surcharge inertia counts only where its box can be filled in.
+    if (chk_1->Visible() && chk_1->Enabled() && chk_1->Value() == 1 && txt_1->Text().isEmpty()) {
+        showInputError(kInertiaHeightMissing, txt_1);
+        return;
+    }
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const Row r = row(static_cast<SectionPart>(i));
+        if (r.bar->Visible() && r.bar->Text().isEmpty()) {
+            Er_Syurui();
+            r.bar->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const Row r = row(static_cast<SectionPart>(i));
+        // A spacing of zero or less cannot be built and is asked for again.
+        if (r.designSpacing->Visible() && (r.designSpacing->Text().isEmpty() || !(m.DesignSpacing[i] > 0.0f))) {
+            Er_Kankaku1();
+            r.designSpacing->focusWithCaretAtStart();
+            return;
+        }
+    }
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const Row r = row(static_cast<SectionPart>(i));
+        if (!r.designSpacing->Visible() || r.calcSpacing->Caption().isEmpty() || m.NoSteelDemand[i]) continue;
+        if (m.CalcSpacing[i] < m.DesignSpacing[i]) {
+            Er_Kankaku2();
+            r.designSpacing->focusWithCaretAtStart();
+            return;
+        }
+    }
+
+    m.SectionCalcDone = 1;
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const auto p = static_cast<SectionPart>(i);
+        if (sectionPartPresent(m, p)) Ouryoku(p);
+    }
+
+    MDIForm1& mw = mainWindow();
+    if (!mw.CommonDialog1FileName().isEmpty()) mw.setToolbarButtonEnabled(3, true);
+    mw.setToolbarButtonEnabled(5, true);
+    mw.setToolbarButtonEnabled(6, true);
+    cmd7->setEnabled(true);
+    chk1->setEnabled(true);
+}
+
+void Form7::Ouryoku(SectionPart p) {
+    DesignModel& m = designModel();
+    const Row r = row(p);
+    // A part without a bar has nothing to check (a replayed design may hold one).
+    if (r.bar->ListIndex() < 0) return;
+    const SectionStressOutcome out =
+        checkSectionStress(m, p, readNumber(r.designSpacing->Text()), currentChoices());
+    if (out.computed) {
+        showStress(r.concrete, m.ConcreteStress[p], m.ConcreteStressOver[p]);
+        showStress(r.steel, m.SteelStress[p], m.SteelStressOver[p]);
+        showStress(r.shear, m.ShearStress[p], m.ShearStressOver[p]);
+    } else {
+        for (VbLabel* l : {r.concrete, r.steel, r.shear}) {
+            l->setForeColor(kVerdictNgColour);
+            l->setCaption(QString());
+        }
+    }
+    r.verdict->setForeColor(out.passed ? kVerdictOkColour : kVerdictNgColour);
+    r.verdict->setCaption(out.passed ? QStringLiteral("O.K") : QStringLiteral("NG"));
+    if (!out.passed) shell().beep();
+}

@@ -1,0 +1,116 @@
+// "断面計算 >" of the wall-dimension screen: from the stability result to
+// the section-design screen, prepared for the wall at hand.
+#include "app/MDIForm1.h"
+#include "conditions/Form25.h"
+#include "conditions/Form3.h"
+#include "model/DesignModel.h"
+#include "platform/numbers.h"
+#include "platform/shell.h"
+#include "section/Form7.h"
+#include "stability/Form4.h"
+
+void Form7::handOverFromWallScreen() {
+    DesignModel& m = designModel();
+    if (m.SlidingSafetyFactor == 0) {
+        showInputError(QStringLiteral("安定性の検討をしてください。"), forms().get<Form4>().cmd3);
+        return;
+    }
+    Form7& f = forms().get<Form7>();
+    f.TEKKIN();
+    f.Move(0, 0);
+    f.Show();
+    f.Cls();
+    f.prepareSurchargeInertia();
+    f.prepareRows();
+    f.carryOverCoefficient();
+    if (f.Text7->Text().isEmpty()) mainWindow().setToolbarButtonEnabled(5, false);
+}
+
+void Form7::prepareSurchargeInertia() {
+    const Form3& f3 = forms().get<Form3>();
+    const std::initializer_list<QWidget*> all{chk_1, txt_1, lbl_1, lbl_2};
+    if (f3.opt3->Value()) {
+        for (QWidget* w : all) w->hide();
+        txt_1->setText(QString());
+    } else if (f3.opt4->Value()) {
+        const SeismicLoadMethod method = forms().get<Form25>().Method();
+        if (method == SeismicLoadMethod::SeismicEarthPressure) {
+            for (QWidget* w : all) w->setEnabled(false);
+            txt_1->setText(QString());
+        } else if (method == SeismicLoadMethod::InertiaWithNormalPressure ||
+                   method == SeismicLoadMethod::InertiaWithSeismicPressure) {
+            for (QWidget* w : all) w->show();
+            chk_1->setEnabled(true);
+            const bool ticked = chk_1->Value() == 1;
+            if (!ticked) txt_1->setText(QString());
+            for (QWidget* w : std::initializer_list<QWidget*>{txt_1, lbl_1, lbl_2}) w->setEnabled(ticked);
+        }
+    }
+}
+
+void Form7::prepareRows() {
+    DesignModel& m = designModel();
+    auto showRow = [this](SectionPart p, bool show) {
+        const Row r = row(p);
+        for (QWidget* w : std::initializer_list<QWidget*>{r.caption, r.bar, r.cover, r.calcSpacing, r.designSpacing})
+            w->setVisible(show);
+    };
+    if (m.ToeLength != 0.0f) {
+        showRow(SectionPart::E, true);
+    } else {
+        showRow(SectionPart::E, false);
+        showRow(SectionPart::F, false);
+    }
+    if (m.ToeLength >= 1.0f) {
+        showRow(SectionPart::F, true);
+    } else {
+        showRow(SectionPart::F, false);
+        m.BarName[SectionPart::F].clear();
+    }
+    if (m.HeelLength != 0.0f) {
+        showRow(SectionPart::C, true);
+    } else {
+        showRow(SectionPart::C, false);
+        showRow(SectionPart::D, false);
+    }
+    if (m.HeelLength >= 1.0f) {
+        showRow(SectionPart::D, true);
+    } else {
+        showRow(SectionPart::D, false);
+        m.BarName[SectionPart::D].clear();
+    }
+    showRow(SectionPart::G, m.KeyHeight != 0.0f);
+}
+
+void Form7::carryOverCoefficient() {
+    const Form3& f3 = forms().get<Form3>();
+    const QString before = Text7->Text();
+    bool carried = false;
+    if (f3.opt1->Value()) {
+        opt1->setEnabled(true);
+        cmd4->setEnabled(true);
+        opt1->setValue(true);
+        Text7->setText(formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#")));
+        Text7->setFocus(Qt::OtherFocusReason);
+        opt2->setValue(false);
+        opt2->setEnabled(false);
+        cmd5->setEnabled(false);
+        carried = true;
+    } else if (f3.opt2->Value()) {
+        opt2->setEnabled(true);
+        cmd5->setEnabled(true);
+        opt2->setValue(true);
+        Doatu();
+        Text7->setFocus(Qt::OtherFocusReason);
+        opt1->setValue(false);
+        opt1->setEnabled(false);
+        cmd4->setEnabled(false);
+        carried = true;
+    }
+    if (!carried) return;
+    // Parts worked out with another coefficient are withdrawn, as a new
+    // coefficient typed here would withdraw them.
+    if (Text7->Text() != before && clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F, SectionPart::G})) withdrawSectionResult();
+    // The model takes the coefficient as the box now shows it.
+    TEKKIN();
+}

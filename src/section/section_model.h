@@ -1,0 +1,151 @@
+// The section design of the wall's members: what the seven check sections
+// share (active earth-pressure coefficient, ground-reaction ordinates, slab
+// loads, stem back angle), then per section the design moment and shear, the
+// required steel and bar perimeter and the calculated bar spacing, and the
+// working-stress check of the chosen bar at the design spacing.
+//
+// Pure calculations on the DesignModel, like the stability model: the
+// section-design screen copies its boxes into the arguments and the model,
+// the choices come in SectionChoices. Every value is stored in single
+// precision at its step; nothing stored is NaN or infinity.
+//
+// Units of the section design: moments N·cm and shears N per metre of wall
+// (the slab partial values M1, M2 in kNm/m and S1, S2 in kN/m), thicknesses
+// and depths in cm, covers and bar offsets in mm, areas in cm2, spacings in mm.
+#pragma once
+
+#include "model/DesignModel.h"
+#include "model/enums.h"
+
+// Every choice the section design reads from an option button or a check box.
+struct SectionChoices {
+    DesignStandard standard = DesignStandard::None;             // Form3.opt_T / opt_D
+    LoadCase loadCase = LoadCase::None;                         // Form3.opt3 / opt4
+    SeismicLoadMethod seismicMethod = SeismicLoadMethod::None;  // Form25.opt_K1 / opt_K2 / opt_D1
+    bool deductFiveFromSurcharge = false;                       // Form4.chk1 (stem surcharge thrust)
+    bool fence = false;                                         // Form4.chk_F (1 kN/m at the fence top, normal case)
+    FrontSoilRule frontSoil = FrontSoilRule::None;              // Form4.opt3 / opt4
+    bool surchargeInertia = false;                              // Form7.chk_1 "上載荷重の慣性力を算入する"
+};
+
+// Whether a check section exists on this wall, by the lengths of the last
+// stability run: C with a heel, D with a heel of at least 1 m, E with a toe,
+// F with a toe of at least 1 m, G with a key; A and B always.
+bool sectionPartPresent(const DesignModel& m, SectionPart p);
+
+// The element of SectionMoment / SectionShear that holds the part's design
+// value: A 1, B 2, C 5, D 8, E 11, F 14, G 15.
+int designForceElement(SectionPart p);
+
+// ---- common section loads (Form7::TEKKIN) -------------------------------------
+
+struct SectionLoadsOutcome {
+    // The base pressure as the ordinates were formed from.
+    enum class Pressure {
+        None,                // resultant on or outside the base edge (or no base): no ground reaction
+        Uniform,             // e = 0: every ordinate is q1
+        Trapezoid,           // |e|/B <= 1/6
+        TriangleAtToe,       // |e|/B > 1/6, e >= 0: zero point Xn from the toe end
+        TriangleAtHeel,      // |e|/B > 1/6, e < 0: zero point Xn from the heel end
+    };
+    Pressure pressure = Pressure::None;
+    bool outOfRange = false;   // a value too large for single precision was stored as 0
+};
+
+// SectionKA := ka (the KA box as read), then Xn and the ordinates V1..V6,
+// the slab loads W1..W4 (only with a heel, resp. a toe) and the stem back
+// angle θ. Without a ground reaction Xn and every ordinate are 0.
+SectionLoadsOutcome computeSectionLoads(DesignModel& m, float ka, const SectionChoices& c);
+
+// ---- section earth-pressure coefficient (Form7::Doatu) ------------------------
+
+// The input a refused coefficient points at.
+enum class SectionKaInput {
+    None,
+    BackfillSlope,        // the root has no value through the slope (cos|θ − β| <= 0)
+    WallFriction,         // δ + θ (+ θk) at 90 degrees or more, or sin(φ + δ) < 0 under the root
+    SeismicCoefficients,  // Kv = 1: θk has no value
+};
+
+struct SectionKaOutcome {
+    enum class Formula { None, Coulomb, Seismic, NotComputable };
+    Formula formula = Formula::None;
+    SectionKaInput input = SectionKaInput::None;
+    bool refused() const { return formula == Formula::NotComputable; }
+};
+
+// KA on the stem back (angle θ of the last computeSectionLoads): Coulomb in
+// the normal case and with wall inertia plus normal earth pressure, the
+// seismic formula with θk for the other two seismic methods, nothing without
+// a case or method. Stores SectionKA and SectionKATerms (and θk with the
+// seismic formula). Refused: nothing is stored.
+SectionKaOutcome computeSectionKA(DesignModel& m, const SectionChoices& c);
+
+// ---- forces, required steel and calculated spacing (Form7::cmd_r1..cmd_r7) ----
+
+struct SectionPartInputs {
+    int barPosition = -1;               // bar-type list position; outside 0..20 no bar is chosen
+    float cover = 0;                    // mm, from the part's cover label
+    float surchargeInertiaHeight = 0;   // m above the base bottom (Form7.txt_1), parts A and B
+};
+
+// What refuses a part's spacing.
+enum class SectionQuantity {
+    None,
+    NoBar,              // no bar chosen: the part has no bar data
+    BarArea,            // bar area <= 0
+    BarPerimeter,       // bar perimeter <= 0
+    EffectiveDepth,     // d <= 0 (cover and bar reach through the member)
+    AllowableTension,   // σsa <= 0
+    AllowableBond,      // fa <= 0
+    ValueOutOfRange,    // a value too large for single precision
+};
+
+struct SectionPartOutcome {
+    enum class Status {
+        Computed,   // CalcSpacing holds the calculated spacing
+        NoDemand,   // M and S give no steel: no spacing ("－"), any design spacing passes
+        Refused,    // `quantity` says why; no spacing
+    };
+    Status status = Status::Computed;
+    SectionQuantity quantity = SectionQuantity::None;
+};
+
+// One part: forces M and S (with M1, M2, S1, S2 for the slabs), cover, bar
+// data, D, d, j·d, the large-bar rule, at, ψ, the bar counts and CalcSpacing.
+// The common loads of computeSectionLoads must be current. A refused part
+// keeps its forces; its bar data are emptied when no bar is chosen.
+SectionPartOutcome computeSectionPart(DesignModel& m, SectionPart p, const SectionPartInputs& in,
+                                      const SectionChoices& c);
+
+// The two halves of computeSectionPart. computeSectionForces: M and S of the
+// part (false when a value was too large for single precision and stored as
+// 0). computeBarSpacing: from the stored M and S and the chosen bar to the
+// calculated spacing.
+bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaHeight, const SectionChoices& c);
+SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const SectionPartInputs& in,
+                                     const SectionChoices& c);
+
+// The large-bar rule: under building practice in the normal case the
+// allowable steel stress of the part is min(long-term value, 195) for a bar
+// of at least 5.745 cm2 and the long-term value otherwise; in every other
+// case AllowableRebarTension stays as the design conditions left it.
+void applyLargeBarTensionRule(DesignModel& m, SectionPart p, const SectionChoices& c);
+
+// ---- working-stress check (Form7::Ouryoku_1..Ouryoku_7) -----------------------
+
+struct SectionStressOutcome {
+    bool computed = true;   // false: the stresses cannot be formed (spacing, depth or bar area <= 0)
+    bool passed = false;    // no stress over its allowable (never with computed == false)
+};
+
+// DesignSpacing := s; p, k, j, σc, σs, τc; the large-bar rule; the three
+// comparisons with the allowables (strict greater-than on the unrounded
+// single-precision stresses) kept in ConcreteStressOver / SteelStressOver /
+// ShearStressOver; then the stresses replaced by their three-decimal values
+// as the screen shows them. Not computable: stresses 0 and all three over.
+// A stress as the screen shows it with "0.000" and the model then keeps it.
+float shownWithThreeDecimals(float v);
+
+SectionStressOutcome checkSectionStress(DesignModel& m, SectionPart p, float designSpacing,
+                                        const SectionChoices& c);

@@ -1,0 +1,491 @@
+// File>Open, Save-as and Overwrite-save through the main window: designs
+// entered through the screens come back with the same results, the written
+// lines are the expected ones, and bad files and failed saves change nothing.
+#include "project_screen_fixture.h"
+#include "test_support.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+// ---- save and reopen ------------------------------------------------------------
+
+class ProjectRoundTrip : public ProjectScreens, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(ProjectRoundTrip, ReopenedDesignShowsWhatWasSavedAndSavesTheSameBytes) {
+    const DesignCase c = GetParam();
+    enterDesign(c);
+    if (HasFatalFailure()) return;
+    const ScreenState before = screenState();
+    const float keyHeight = designModel().KeyHeight;
+
+    const QString first = path(QStringLiteral("design.rcy"));
+    saveAs(first);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(mw->CommonDialog1FileName(), first);
+    EXPECT_EQ(forms().get<Form3>().Caption(), first);
+    const QByteArray saved = bytesOf(first);
+    ASSERT_FALSE(saved.isEmpty());
+
+    restartProgram();
+    open(first);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
+
+    const ScreenState after = screenState();
+    EXPECT_EQ(after.rows.join("\n").toStdString(), before.rows.join("\n").toStdString());
+    EXPECT_EQ(after.print, before.print);
+    EXPECT_EQ(after.slidingFactor, before.slidingFactor);
+    EXPECT_EQ(after.conditions.join("\n").toStdString(), before.conditions.join("\n").toStdString());
+    EXPECT_EQ(designModel().KeyHeight, keyHeight);
+
+    // Ends on the design-conditions screen, the path as its caption, every
+    // command of a finished design offered.
+    Form3& f3 = forms().get<Form3>();
+    EXPECT_TRUE(f3.Visible());
+    EXPECT_FALSE(forms().get<Form4>().Visible());
+    EXPECT_EQ(f3.Caption(), first);
+    EXPECT_EQ(designModel().CurrentScreen, TaggedValue(1));
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1));
+    for (int b : {3, 5, 6})
+        EXPECT_TRUE(mw->toolbarButtonEnabled(b)) << b;
+    emit mw->Men_F->aboutToShow();
+    for (QAction* a : {mw->Men_FSav, mw->Men_FOvw, mw->Men_FImg, mw->Men_FPrn})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+    // Overwrite-save of the reopened design writes the very same bytes.
+    sh->setNextAnswer(MsgAnswer::OK);
+    mw->Men_FOvw->trigger();
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(sh->messages()[0].text, QStringLiteral("上書き保存してもよろしいですか？"));
+    EXPECT_EQ(sh->messages()[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(sh->messages()[0].buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(sh->messages()[0].defaultButton, MsgAnswer::Cancel);
+    EXPECT_EQ(bytesOf(first), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ProjectRoundTrip,
+    ::testing::Values(DesignCase{"BuildingNormal"},
+                      DesignCase{"BuildingNormalFenceNoToe", false, false, true, false, false, true},
+                      DesignCase{"BuildingNormalKey", false, false, true, true, true},
+                      DesignCase{"BuildingNormalNoHeel", false, false, false, true},
+                      DesignCase{"BuildingSeismic", false, true},
+                      DesignCase{"BuildingSeismicKeyNoToe", false, true, true, false, true},
+                      DesignCase{"RoadNormal", true},
+                      DesignCase{"RoadNormalKey", true, false, true, true, true},
+                      DesignCase{"RoadSeismicKey", true, true, true, true, true},
+                      DesignCase{"RoadSeismicNoHeel", true, true, false, true}),
+    [](const ::testing::TestParamInfo<DesignCase>& i) { return std::string(i.param.name); });
+
+// ---- the written lines ----------------------------------------------------------
+
+TEST_F(ProjectScreens, BuildingNormalWithFenceIsWrittenLineByLine) {
+    enterDesign(DesignCase{"fence", false, false, true, false, false, true});
+    if (HasFatalFailure()) return;
+    forms().get<Form4>().cmd2->click();   // back to the design conditions: the wall screen is hidden
+    ASSERT_FALSE(forms().get<Form4>().Visible());
+    const QString p = path(QStringLiteral("fence.rcy"));
+    saveAs(p);
+    const QByteArray bytes = bytesOf(p);
+    ASSERT_FALSE(bytes.startsWith("\xef\xbb\xbf"));
+    ASSERT_EQ(bytes.count("\r\n"), projectfile::kAllLines);
+    ASSERT_EQ(bytes.count('\n'), projectfile::kAllLines);
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const ProjectFileReadResult r = parseProjectFile(bytes);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    QStringList lines = QString(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    const std::pair<int, const char*> expected[] = {
+        {1, "True"},   {2, "False"},  {4, "24"},    {7, "200"},   {13, "0.5"},  {19, "0.333"},
+        {20, "True"},  {21, "False"}, {22, "True"}, {23, "False"}, {24, "True"}, {25, "False"},
+        {28, "3"},     {29, "A"},     {38, "1.2"},  {39, "0"},    {41, "1.0"},  {46, "F ="},
+        {65, "True"},  {66, "False"}, {67, "False"}, {68, "False"}, {69, "True"}, {70, "False"},
+        {71, " 0 "},   {72, " 1 "},   {74, "1kN/m"}, {75, "True"}, {76, "True"}, {77, "True"},
+        {78, "True"},  {79, "True"},  {92, "True"}, {93, "False"}, {178, " 0 "},
+    };
+    for (const auto& [line, text] : expected)
+        EXPECT_EQ(lines[line - 1], QString::fromUtf8(text)) << "line " << line;
+    // The whole file, as kept among the fixtures (the replay tool's test reads it too).
+    EXPECT_EQ(bytes, bytesOf(rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/building_normal_fence.rcy")));
+    // The section lines of a design without a section design yet: a fresh screen.
+    EXPECT_EQ(lines[121 - 1], "-1 ");
+    EXPECT_EQ(lines[142 - 1], "60");
+    EXPECT_EQ(lines[177 - 1], " 0 ");
+}
+
+TEST_F(ProjectScreens, CodePage932TextsSurviveOpenAndOverwriteSave) {
+    const QString site = QStringLiteral("　～①㈱－\\現場");
+    enterConditions(DesignCase{"cp932"}, site);
+    forms().get<Form3>().cbo1->setText(QStringLiteral("関東ローム"));
+    enterWall(DesignCase{"cp932"});
+    if (HasFatalFailure()) return;
+    const QString p = path(QStringLiteral("cp932.rcy"));
+    saveAs(p);
+    const QByteArray saved = bytesOf(p);
+    ASSERT_TRUE(saved.contains(QByteArray("\x81\x40\x81\x60\x87\x40")));
+
+    restartProgram();
+    open(p);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(forms().get<Form3>().Text1->Text(), site);
+    EXPECT_EQ(forms().get<Form3>().cbo1->Text(), QStringLiteral("関東ローム"));
+    sh->setNextAnswer(MsgAnswer::OK);
+    mw->FileUpdate();
+    EXPECT_EQ(bytesOf(p), saved);
+}
+
+TEST_F(ProjectScreens, InputMethodCharactersAreSavedAsTheCodePagesOwn) {
+    enterConditions(DesignCase{"ime"}, QString(QChar(0x301C)) + QChar(0x2212));
+    enterWall(DesignCase{"ime"});
+    if (HasFatalFailure()) return;
+    const QString p = path(QStringLiteral("ime.rcy"));
+    saveAs(p);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(bytesOf(p).contains(QByteArray("\r\n\x81\x60\x81\x7c\r\n")));
+}
+
+// ---- read-time reactions and lenient forms ----------------------------------------
+
+class ProjectReactions : public ProjectScreens {
+protected:
+    // A saved design's lines, edited, opened in a fresh program.
+    QStringList savedLines() {
+        enterDesign(DesignCase{"base"});
+        const QString p = path(QStringLiteral("base.rcy"));
+        saveAs(p);
+        const ProjectFileReadResult r = readProjectFile(p);
+        EXPECT_TRUE(r.ok);
+        return r.file.lines();
+    }
+    void openLines(const QStringList& lines, const char* eol = "\r\n") {
+        QByteArray b;
+        QStringEncoder enc("windows-31j");
+        for (const QString& l : lines)
+            b += enc.encode(l) + eol;
+        const QString p = path(QStringLiteral("edited.rcy"));
+        writeBytes(p, b);
+        restartProgram();
+        open(p);
+    }
+};
+
+TEST_F(ProjectReactions, ChoicesRecomputeWhatTheyStandFor) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    l[13 - 1] = "9.99";     // μ as stored ...
+    l[24 - 1] = "False";
+    l[25 - 1] = "True";     // ... replaced by tan φB
+    l[18 - 1] = "12";       // cohesion as stored ...
+    l[26 - 1] = "False";
+    l[27 - 1] = "True";     // ... replaced by "0"
+    openLines(l);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    Form3& f3 = forms().get<Form3>();
+    EXPECT_EQ(f3.Text9->Text(), "0.577");
+    EXPECT_EQ(f3.Text14->Text(), "0");
+    EXPECT_TRUE(f3.opt6->Value());
+    EXPECT_TRUE(f3.opt8->Value());
+    EXPECT_EQ(f3.cbo1->Text(), l[5 - 1]);
+    EXPECT_GE(f3.cbo1->ListIndex(), 0) << "the list holds the practice's soils and the stored one is chosen";
+}
+
+TEST_F(ProjectReactions, NoToeHidesTheFrontSoilChoice) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    l[39 - 1] = "0";   // toe length
+    l[35 - 1] = "0";   // toe end
+    openLines(l);
+    Form4& f4 = forms().get<Form4>();
+    EXPECT_FALSE(f4.Frame2->Visible());
+    EXPECT_FALSE(f4.opt3->Value());
+    EXPECT_FALSE(f4.opt4->Value());
+}
+
+TEST_F(ProjectReactions, LenientFormsAndLineEnds) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    const QByteArray canonical = bytesOf(path(QStringLiteral("base.rcy")));
+    for (int n = 1; n <= projectfile::kAllLines; ++n) {
+        const ProjectValueForm form = projectfile::lineSpec(n).form;
+        if (form == ProjectValueForm::Choice || form == ProjectValueForm::Shown)
+            l[n - 1] = l[n - 1] == "True" ? (n % 2 ? "TRUE" : "-1") : (n % 2 ? "false" : "0");
+        else if (form == ProjectValueForm::Check)
+            l[n - 1] = l[n - 1].trimmed();
+    }
+    openLines(l, "\n");
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
+    const QString again = path(QStringLiteral("again.rcy"));
+    saveAs(again);
+    EXPECT_EQ(bytesOf(again), canonical) << "read leniently, written in the one form";
+}
+
+TEST_F(ProjectReactions, WallFrictionFlagIsKeptAsReadAndWrittenBack) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    for (const char* flag : {" 1 ", "", "0"}) {
+        l[projectfile::kDesignLines - 1] = QString::fromUtf8(flag);
+        openLines(l);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        EXPECT_EQ(designModel().DeltaComputedFlag, TaggedValue(QString::fromUtf8(flag)));
+        EXPECT_EQ(designModel().DeltaComputedFlag == TaggedValue(1), QByteArray(flag) == " 1 ");
+        const QString again = path(QStringLiteral("again.rcy"));
+        QFile::remove(again);
+        saveAs(again);
+        const ProjectFileReadResult r = readProjectFile(again);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.file.text(projectfile::kDesignLines), QString::fromUtf8(flag));
+    }
+}
+
+TEST_F(ProjectReactions, FileOfTheDesignAloneLeavesTheRoadKeyAtItsDesignValues) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    while (l.size() > projectfile::kDesignLines)
+        l.removeLast();
+    // A road key left over in this program run must not reach the opened design.
+    forms().get<Form26>().txt1->setText(QStringLiteral("0.5"));
+    QByteArray b;
+    QStringEncoder enc("windows-31j");
+    for (const QString& s : l)
+        b += enc.encode(s) + "\r\n";
+    const QString p = path(QStringLiteral("short.rcy"));
+    writeBytes(p, b);
+    open(p);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(forms().get<Form26>().txt1->Text(), "");
+}
+
+TEST_F(ProjectReactions, FailingReplayIsReportedOnceAndLeavesTheDesignUnfinished) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    l[37 - 1] = "0";   // stem bottom thickness
+    l[38 - 1] = "0";   // heel
+    l[39 - 1] = "0";   // toe: no base at all
+    l[34 - 1] = "0";
+    l[35 - 1] = "0";
+    openLines(l);
+    ASSERT_EQ(sh->messages().size(), 1u) << sh->messageTexts().join("/").toStdString();
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+    EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
+    for (int b : {3, 5, 6})
+        EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+    Form4& f4 = forms().get<Form4>();
+    EXPECT_FALSE(f4.Label26->Visible());
+    EXPECT_FALSE(f4.Label38->Visible());
+    EXPECT_EQ(forms().get<Form3>().Caption(), path(QStringLiteral("edited.rcy")));
+}
+
+TEST_F(ProjectReactions, KeyWithoutHeightAsksNothingWhileLoading) {
+    QStringList l = savedLines();
+    if (HasFatalFailure()) return;
+    l[69 - 1] = "False";
+    l[70 - 1] = "True";   // key present ...
+    l[80 - 1] = "";       // ... without a height
+    openLines(l);
+    EXPECT_TRUE(sh->modals().empty()) << "no key dialog during the load";
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(sh->messages()[0].text.contains(QStringLiteral("突起の計算をしてください。")));
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+}
+
+// ---- refused files ----------------------------------------------------------------
+
+TEST_F(ProjectScreens, BadFilesAreRefusedAndChangeNothing) {
+    enterDesign(DesignCase{"open design"});
+    if (HasFatalFailure()) return;
+    const QString current = path(QStringLiteral("current.rcy"));
+    saveAs(current);
+    const QByteArray good = bytesOf(current);
+    sh->reset();
+
+    QStringList goodLines = QString::fromLatin1(good).split(QStringLiteral("\r\n"));
+    auto linesBytes = [](const QStringList& l, int count) {
+        QByteArray b;
+        for (int i = 0; i < count && i < l.size(); ++i)
+            b += l[i].toLatin1() + "\r\n";
+        return b;
+    };
+    QByteArray withNul = good;
+    withNul.replace("\r\nA\r\n", QByteArray("\r\nA\0\r\n", 5));
+    QByteArray notCp932 = good;
+    notCp932.replace("\r\nA\r\n", "\r\n\x82\xff\r\n");
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 131) & 0xff);
+    QByteArray huge = good + QByteArray(projectfile::kMaxFileBytes, 'x');
+    QByteArray badCheck = good;
+    badCheck.replace("\r\n 0 \r\n", "\r\n 7 \r\n");
+
+    struct Bad { const char* name; QByteArray bytes; };
+    const Bad bad[] = {
+        {"empty", QByteArray()},
+        {"truncated", linesBytes(goodLines, 150)},
+        {"179 lines", linesBytes(goodLines, 179)},
+        {"nul", withNul},
+        {"not cp932", notCp932},
+        {"binary", binary},
+        {"over 1 MiB", huge},
+        {"check 7", badCheck},
+    };
+    QStringList paths;
+    for (const Bad& b : bad) {
+        const QString p = path(QString::fromUtf8(b.name) + ".rcy");
+        writeBytes(p, b.bytes);
+        paths << p;
+    }
+    paths << dir.path();   // a folder
+    const QString fifo = path(QStringLiteral("pipe.rcy"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    paths << fifo << path(QStringLiteral("missing.rcy"));
+
+    const ScreenState before = screenState();
+    Form3* f3 = &forms().get<Form3>();
+    Form4* f4 = &forms().get<Form4>();
+    const QString site = f3->Text1->Text();
+    for (const QString& p : paths) {
+        sh->reset();
+        open(p);
+        ASSERT_EQ(sh->messages().size(), 1u) << p.toStdString();
+        EXPECT_TRUE(sh->messages()[0].text.contains(p)) << sh->messages()[0].text.toStdString();
+        EXPECT_EQ(sh->messages()[0].title, QStringLiteral("エラーメッセージ"));
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Refused);
+        FormRegistry::flushDiscarded();
+        EXPECT_EQ(&forms().get<Form3>(), f3) << "the open screens were not reset";
+        EXPECT_EQ(&forms().get<Form4>(), f4);
+        EXPECT_EQ(f3->Text1->Text(), site);
+        EXPECT_EQ(f3->Caption(), current);
+        EXPECT_EQ(mw->CommonDialog1FileName(), current);
+        const ScreenState after = screenState();
+        EXPECT_EQ(after.rows.join("\n").toStdString(), before.rows.join("\n").toStdString()) << p.toStdString();
+        EXPECT_EQ(after.print, before.print);
+        EXPECT_EQ(after.slidingFactor, before.slidingFactor);
+    }
+    EXPECT_EQ(bytesOf(current), good);
+}
+
+TEST_F(ProjectScreens, CancelledOpenChangesNothing) {
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString current = path(QStringLiteral("current.rcy"));
+    saveAs(current);
+    sh->reset();
+    open(QString());   // cancelled
+    EXPECT_TRUE(sh->messages().empty());
+    EXPECT_EQ(mw->CommonDialog1FileName(), current);
+    ASSERT_EQ(sh->fileDialogs().size(), 1u);
+    EXPECT_EQ(sh->fileDialogs()[0].title, QStringLiteral("ルミナフを開く"));
+    EXPECT_EQ(sh->fileDialogs()[0].filter, QStringLiteral("ルミナフ(.rcy)|*.rcy"));
+}
+
+// ---- saving ------------------------------------------------------------------------
+
+TEST_F(ProjectScreens, SaveAsAsksBeforeReplacingAFileAndAdoptsTheNameOnlyWhenWritten) {
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString a = path(QStringLiteral("a.rcy"));
+    const QString b = path(QStringLiteral("b.rcy"));
+
+    // Cancelled dialog: nothing written, nothing asked, no name.
+    sh->setNextFileName(QString());
+    mw->Men_FSav_Click();
+    EXPECT_TRUE(sh->messages().empty());
+    ASSERT_EQ(sh->fileDialogs().size(), 1u);
+    EXPECT_EQ(sh->fileDialogs()[0].title, QStringLiteral("ルミナフの保存"));
+    EXPECT_EQ(sh->fileDialogs()[0].filter, QStringLiteral("ルミナフ(.rcy)|*.rcy"));
+    EXPECT_FALSE(sh->fileDialogs()[0].confirmOverwrite);
+    EXPECT_EQ(mw->CommonDialog1FileName(), "");
+
+    // A new name: written without a question.
+    saveAs(a);
+    EXPECT_TRUE(sh->messages().empty());
+    EXPECT_EQ(mw->CommonDialog1FileName(), a);
+
+    // An existing name: the question; No keeps both the file and the current name.
+    writeBytes(b, "other");
+    ::chmod(b.toLocal8Bit().constData(), 0);   // existing, even if it could not be read
+    sh->setNextAnswer(MsgAnswer::No);
+    saveAs(b);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    const MessageRequest& q = sh->messages()[0];
+    EXPECT_EQ(q.text, QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
+    EXPECT_EQ(q.title, QStringLiteral("上書き保存の確認"));
+    EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(q.icon, MsgIcon::Critical);
+    EXPECT_EQ(q.defaultButton, MsgAnswer::No);
+    ::chmod(b.toLocal8Bit().constData(), 0600);
+    EXPECT_EQ(bytesOf(b), QByteArray("other"));
+    EXPECT_EQ(mw->CommonDialog1FileName(), a);
+    EXPECT_EQ(forms().get<Form3>().Caption(), a);
+
+    // Yes replaces the whole file.
+    sh->setNextAnswer(MsgAnswer::Yes);
+    saveAs(b);
+    EXPECT_EQ(bytesOf(b), bytesOf(a));
+    EXPECT_EQ(mw->CommonDialog1FileName(), b);
+    EXPECT_EQ(forms().get<Form3>().Caption(), b);
+}
+
+TEST_F(ProjectScreens, FailedSavesSaySoAndKeepTheFileTheNameAndTheCaption) {
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString a = path(QStringLiteral("a.rcy"));
+    saveAs(a);
+    const QByteArray before = bytesOf(a);
+    forms().get<Form3>().Text1->setText(QStringLiteral("変更後"));
+    sh->reset();
+
+    const ProjectFileSink prev = setProjectFileSink([](const QString&, const QByteArray&) {
+        return ProjectFileWriteResult{false, QStringLiteral("ディスクがいっぱいです。")};
+    });
+    // Save-as onto a new name.
+    const QString b = path(QStringLiteral("b.rcy"));
+    saveAs(b);
+    // Overwrite-save.
+    sh->setNextAnswer(MsgAnswer::OK);
+    mw->FileUpdate();
+    setProjectFileSink(prev);
+
+    ASSERT_EQ(sh->messages().size(), 3u) << sh->messageTexts().join("/").toStdString();
+    EXPECT_TRUE(sh->messages()[0].text.contains(b));
+    EXPECT_TRUE(sh->messages()[0].text.contains(QStringLiteral("ディスクがいっぱいです。")));
+    EXPECT_TRUE(sh->messages()[2].text.contains(a));
+    EXPECT_FALSE(QFileInfo::exists(b));
+    EXPECT_EQ(bytesOf(a), before);
+    EXPECT_EQ(mw->CommonDialog1FileName(), a);
+    EXPECT_EQ(forms().get<Form3>().Caption(), a);
+
+    // A text the file cannot hold: refused naming the field, nothing written.
+    sh->reset();
+    forms().get<Form3>().Text1->setText(QStringLiteral("現場\n二行目"));
+    sh->setNextAnswer(MsgAnswer::OK);
+    mw->FileUpdate();
+    ASSERT_EQ(sh->messages().size(), 2u);
+    EXPECT_TRUE(sh->messages()[1].text.contains(QStringLiteral("築造地")));
+    EXPECT_EQ(bytesOf(a), before);
+}
+
+TEST_F(ProjectScreens, OverwriteSaveCancelledOrWithoutAFile) {
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    // No current file: it is Save-as.
+    const QString a = path(QStringLiteral("a.rcy"));
+    sh->setNextFileName(a);
+    mw->FileUpdate();
+    EXPECT_EQ(sh->fileDialogs().size(), 1u);
+    EXPECT_EQ(mw->CommonDialog1FileName(), a);
+    const QByteArray saved = bytesOf(a);
+    ASSERT_FALSE(saved.isEmpty());
+
+    forms().get<Form3>().Text1->setText(QStringLiteral("変更後"));
+    sh->setNextAnswer(MsgAnswer::Cancel);
+    mw->FileUpdate();
+    EXPECT_EQ(bytesOf(a), saved);
+    sh->setNextAnswer(MsgAnswer::OK);
+    mw->FileUpdate();
+    EXPECT_NE(bytesOf(a), saved);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The project file as data: the line layout, the value forms and their
+// lenient reading, the checks that refuse a file, and the code page 932
+// writer with its refusals and its atomic save.
+#include "projectfile/project_file.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+using namespace projectfile;
+
+// A well-formed file: every line at its empty value, optionally changed.
+QStringList emptyLines(int count = kAllLines) {
+    QStringList l = ProjectFile().lines();
+    while (l.size() > count)
+        l.removeLast();
+    return l;
+}
+
+QByteArray cp932(const QString& s) {
+    QStringEncoder enc("windows-31j");
+    return enc.encode(s);
+}
+
+QByteArray join(const QStringList& lines, const char* eol = "\r\n") {
+    QByteArray b;
+    for (const QString& l : lines)
+        b += cp932(l) + eol;
+    return b;
+}
+
+TEST(ProjectFileLayout, LinesHoldTheirControlsInOrder) {
+    const std::pair<int, const char*> anchors[] = {
+        {1, "Form3.opt_T"},    {27, "Form3.opt8"},     {28, "Form4.Text1"},   {35, "Form4.Text9"},
+        {46, "Form4.Label26"}, {64, "Form4.Label52"},  {65, "Form4.opt1"},    {72, "Form4.chk_F"},
+        {79, "Form4.Line52"},  {80, "Form19.txt1"},    {84, "Form25.opt_K1"}, {91, "Form25.opt_C"},
+        {92, "Form14.opt1"},   {98, "Form21.opt1"},    {108, "Form21.chk1"},  {111, "Form21.lbl3"},
+        {112, "Form22.Text1"}, {116, "Form7.chk_1"},   {121, "Form7.Combo1"}, {128, "Form7.Label28"},
+        {135, "Form7.Text1"},  {142, "Form7.lbl_r1"},  {149, "Form7.lbl1"},   {172, "Form7.lbl24"},
+        {173, "Form7.lbl_t1"}, {177, "Form7.chk1"},    {178, "DeltaComputedFlag"}, {179, "Form26.txt1"},
+        {181, "Form26.txt3"},
+    };
+    for (const auto& [line, control] : anchors)
+        EXPECT_STREQ(lineSpec(line).control, control) << "line " << line;
+}
+
+TEST(ProjectFileForms, WrittenForms) {
+    EXPECT_EQ(printInteger(0), " 0 ");
+    EXPECT_EQ(printInteger(1), " 1 ");
+    EXPECT_EQ(printInteger(20), " 20 ");
+    EXPECT_EQ(printInteger(-1), "-1 ");
+    EXPECT_EQ(printBoolean(true), "True");
+    EXPECT_EQ(printBoolean(false), "False");
+
+    ProjectFile f;
+    f.setChoice(1, true);
+    f.setCheck(71, 1);
+    f.setPosition(121, 4);
+    f.setPosition(122, -1);
+    f.setText(3, QStringLiteral(" 東京 "));
+    EXPECT_EQ(f.line(1), "True");
+    EXPECT_EQ(f.line(2), "False");
+    EXPECT_EQ(f.line(71), " 1 ");
+    EXPECT_EQ(f.line(72), " 0 ");
+    EXPECT_EQ(f.line(121), " 4 ");
+    EXPECT_EQ(f.line(122), "-1 ");
+    EXPECT_EQ(f.line(3), " 東京 ");
+    EXPECT_EQ(f.line(178), "");
+    EXPECT_EQ(f.lines().size(), kAllLines);
+    f.setHasRoadKey(false);
+    EXPECT_EQ(f.lines().size(), kDesignLines);
+}
+
+TEST(ProjectFileForms, LenientReading) {
+    struct B { const char* text; std::optional<bool> value; };
+    const B booleans[] = {{"True", true},   {"TRUE", true},  {"false", false}, {"False", false}, {" True ", true},
+                          {"-1", true},     {"0", false},    {"2.5", true},    {"", std::nullopt}, {"yes", std::nullopt},
+                          {"Tru", std::nullopt}};
+    for (const B& b : booleans)
+        EXPECT_EQ(readBoolean(QString::fromUtf8(b.text)), b.value) << b.text;
+
+    struct I { const char* text; std::optional<int> value; };
+    const I ints[] = {{" 1 ", 1},     {"1", 1},        {"-1 ", -1},     {"0.5", 0},       {"1.5", 2},
+                      {"2.5", 2},     {"-2.5", -2},    {"3.5", 4},      {"32767", 32767}, {"32768", std::nullopt},
+                      {"-32768", -32768}, {"", std::nullopt}, {"x", std::nullopt}, {"1x", std::nullopt}};
+    for (const I& i : ints)
+        EXPECT_EQ(readInteger(QString::fromUtf8(i.text)), i.value) << i.text;
+}
+
+TEST(ProjectFileRead, NormalisesLenientFormsAndKeepsTextsAndTheFlag) {
+    QStringList l = emptyLines();
+    l[0] = "TRUE";
+    l[1] = "false";
+    l[19] = "-1";         // Form3.opt1: a number other than 0 selects
+    l[70] = "1";          // Form4.chk1 without blanks
+    l[120] = "2.5";       // Combo1: half to even
+    l[121] = "25";        // Combo2: outside the catalogue
+    l[2] = QStringLiteral("　現場①");
+    l[177] = " 1 ";
+    const ProjectFileReadResult r = parseProjectFile(join(l));
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_TRUE(r.file.choice(1));
+    EXPECT_EQ(r.file.line(1), "True");
+    EXPECT_EQ(r.file.line(2), "False");
+    EXPECT_TRUE(r.file.choice(20));
+    EXPECT_EQ(r.file.check(71), 1);
+    EXPECT_EQ(r.file.line(71), " 1 ");
+    EXPECT_EQ(r.file.position(121), 2);
+    EXPECT_EQ(r.file.position(122), std::nullopt);
+    EXPECT_EQ(r.file.position(123), -1);
+    EXPECT_EQ(r.file.text(3), QStringLiteral("　現場①"));
+    EXPECT_EQ(r.file.text(178), " 1 ");
+    EXPECT_TRUE(r.file.hasRoadKey());
+}
+
+TEST(ProjectFileRead, LineEndsAndLineCounts) {
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        const ProjectFileReadResult r = parseProjectFile(join(emptyLines(), eol));
+        EXPECT_TRUE(r.ok) << r.reason.toStdString();
+    }
+    // Without the final line break the last line still counts.
+    QByteArray noFinal = join(emptyLines(kDesignLines));
+    noFinal.chop(2);
+    noFinal += "x";   // line 178 as a text: not "", "0" or "1"
+    EXPECT_FALSE(parseProjectFile(noFinal).ok);
+
+    struct C { int lines; bool ok; bool roadKey; };
+    const C counts[] = {{0, false, false},   {1, false, false},   {177, false, false}, {178, true, false},
+                        {179, false, false}, {180, false, false}, {181, true, true},   {190, true, true}};
+    for (const C& c : counts) {
+        QStringList l = emptyLines();
+        while (l.size() < c.lines)
+            l.append(QStringLiteral("ignored"));
+        while (l.size() > c.lines)
+            l.removeLast();
+        const ProjectFileReadResult r = parseProjectFile(join(l));
+        EXPECT_EQ(r.ok, c.ok) << c.lines << " lines";
+        if (r.ok)
+            EXPECT_EQ(r.file.hasRoadKey(), c.roadKey) << c.lines;
+        else
+            EXPECT_FALSE(r.reason.isEmpty());
+    }
+}
+
+TEST(ProjectFileRead, RefusesValuesNotOfTheirForm) {
+    struct Bad { int line; const char* text; };
+    const Bad bad[] = {
+        {1, ""},      {1, "Yes"},   {75, "visible"}, {71, "2"},    {71, ""},    {71, "-1"},  {83, "1.6"},
+        {121, ""},    {121, "D13"}, {121, "99999"},  {178, "2"},   {178, "a"},  {178, "1 1"},
+    };
+    for (const Bad& b : bad) {
+        QStringList l = emptyLines();
+        l[b.line - 1] = QString::fromUtf8(b.text);
+        const ProjectFileReadResult r = parseProjectFile(join(l));
+        EXPECT_FALSE(r.ok) << "line " << b.line << " \"" << b.text << "\"";
+        EXPECT_TRUE(r.reason.contains(QString::number(b.line))) << r.reason.toStdString();
+    }
+    // 0.4 rounds to 0: still a check.
+    QStringList l = emptyLines();
+    l[70] = "0.4";
+    EXPECT_TRUE(parseProjectFile(join(l)).ok);
+}
+
+TEST(ProjectFileRead, RefusesNulAndTextsOutsideTheCodePage) {
+    QByteArray withNul = join(emptyLines());
+    withNul.insert(10, '\0');
+    EXPECT_FALSE(parseProjectFile(withNul).ok);
+
+    QByteArray broken = join(emptyLines());
+    broken.insert(14, "\x82\xff");   // line 3, a text: only the bytes are wrong
+    EXPECT_FALSE(parseProjectFile(broken).ok);
+
+    QByteArray unassigned = join(emptyLines());
+    unassigned.insert(14, "\x85\x40");   // a row the code page leaves empty
+    EXPECT_FALSE(parseProjectFile(unassigned).ok);
+}
+
+class ProjectFileOnDisk : public ::testing::Test {
+protected:
+    QString path(const char* name) { return dir.filePath(QString::fromUtf8(name)); }
+    void put(const QString& p, const QByteArray& b) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProjectFileOnDisk, RefusesWhatIsNotASmallRegularFile) {
+    EXPECT_FALSE(readProjectFile(path("missing.rcy")).ok);
+    EXPECT_FALSE(readProjectFile(dir.path()).ok);
+    EXPECT_FALSE(readProjectFile(QString()).ok);
+
+    const QString fifo = path("pipe.rcy");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const ProjectFileReadResult r = readProjectFile(fifo);   // must not wait for a writer
+    EXPECT_FALSE(r.ok);
+
+    const QString big = path("big.rcy");
+    QByteArray bytes = join(emptyLines());
+    bytes += QByteArray(kMaxFileBytes, 'a');
+    put(big, bytes);
+    EXPECT_FALSE(readProjectFile(big).ok);
+
+    const QString empty = path("empty.rcy");
+    put(empty, QByteArray());
+    EXPECT_FALSE(readProjectFile(empty).ok);
+
+    const QString good = path("good.rcy");
+    put(good, join(emptyLines()));
+    EXPECT_TRUE(readProjectFile(good).ok);
+}
+
+TEST(ProjectFileWrite, CodePage932WithCrLfAndNoBom) {
+    ProjectFile f;
+    f.setText(3, QStringLiteral("　～①㈱－\\"));
+    f.setText(5, QStringLiteral("関東ローム"));
+    const ProjectFileEncodeResult e = encodeProjectFile(f);
+    ASSERT_TRUE(e.ok) << e.reason.toStdString();
+    EXPECT_TRUE(e.bytes.startsWith("False\r\nFalse\r\n"));
+    EXPECT_EQ(e.bytes.count("\r\n"), kAllLines);
+    EXPECT_EQ(e.bytes.count('\n'), kAllLines);
+    EXPECT_TRUE(e.bytes.contains(QByteArray("\r\n\x81\x40\x81\x60\x87\x40")));
+    EXPECT_TRUE(e.bytes.contains(QByteArray("\x81\x7c\x5c\r\n")));
+    // Read back, the same texts.
+    const ProjectFileReadResult r = parseProjectFile(e.bytes);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.file.text(3), f.text(3));
+    EXPECT_EQ(r.file.text(5), f.text(5));
+    EXPECT_EQ(r.file.lines(), f.lines());
+}
+
+TEST(ProjectFileWrite, InputMethodFormsBecomeTheCodePagesOwn) {
+    struct M { char16_t typed; const char* bytes; };
+    const M map[] = {{0x301C, "\x81\x60"}, {0x2212, "\x81\x7c"}, {0x2016, "\x81\x61"},
+                     {0x00A2, "\x81\x91"}, {0x00A3, "\x81\x92"}, {0x00AC, "\x81\xca"}};
+    for (const M& m : map) {
+        ProjectFile f;
+        f.setText(3, QString(QChar(m.typed)));
+        const ProjectFileEncodeResult e = encodeProjectFile(f);
+        ASSERT_TRUE(e.ok) << int(m.typed);
+        EXPECT_TRUE(e.bytes.contains(QByteArray("\r\n") + m.bytes + "\r\n")) << int(m.typed);
+    }
+}
+
+TEST(ProjectFileWrite, RefusesWhatTheFileCannotHoldNamingTheField) {
+    struct R { int line; QString text; const char* field; };
+    const R refused[] = {
+        {3, QStringLiteral("A\r\nB"), "築造地"},
+        {5, QStringLiteral("砂\n"), "裏込め土の土質"},
+        {30, QString(QChar(0)), "擁壁の高さ"},
+        {3, QStringLiteral("Ω€"), "築造地"},        // the euro sign is not in the code page
+        {3, QStringLiteral("😀"), "築造地"},
+        {3, QStringLiteral("é"), "築造地"},         // no best-fit "e"
+        {47, QStringLiteral("\u00a5"), "Form4.Label27"},   // no yen-to-backslash stand-in
+    };
+    for (const R& r : refused) {
+        ProjectFile f;
+        f.setText(r.line, r.text);
+        const ProjectFileEncodeResult e = encodeProjectFile(f);
+        EXPECT_FALSE(e.ok) << r.line;
+        EXPECT_EQ(e.badLine, r.line);
+        EXPECT_TRUE(e.reason.contains(QString::fromUtf8(r.field))) << e.reason.toStdString();
+        EXPECT_TRUE(e.bytes.isEmpty());
+    }
+}
+
+TEST_F(ProjectFileOnDisk, SaveReplacesTheFileOnlyWhenEverythingWasWritten) {
+    const QString p = path("wall.rcy");
+    put(p, "previous");
+    ProjectFile f;
+    f.setText(3, QStringLiteral("新しい現場"));
+
+    // A failing sink: the previous file stays, the reason comes back.
+    const ProjectFileSink prev = setProjectFileSink([](const QString&, const QByteArray&) {
+        return ProjectFileWriteResult{false, QStringLiteral("ディスクがいっぱいです。")};
+    });
+    ProjectFileWriteResult w = writeProjectFile(p, f);
+    setProjectFileSink(prev);
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.reason, QStringLiteral("ディスクがいっぱいです。"));
+    {
+        QFile in(p);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), QByteArray("previous"));
+    }
+    // A refused text writes nothing either.
+    ProjectFile bad = f;
+    bad.setText(3, QStringLiteral("a\nb"));
+    EXPECT_FALSE(writeProjectFile(p, bad).ok);
+
+    w = writeProjectFile(p, f);
+    ASSERT_TRUE(w.ok) << w.reason.toStdString();
+    const ProjectFileReadResult r = readProjectFile(p);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.file.text(3), QStringLiteral("新しい現場"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"wall.rcy"}) << "no temporary file left";
+
+    // Into a folder that does not exist: a reason, no crash.
+    w = writeProjectFile(path("no/such/folder/x.rcy"), f);
+    EXPECT_FALSE(w.ok);
+    EXPECT_FALSE(w.reason.isEmpty());
+}
+
+}  // namespace

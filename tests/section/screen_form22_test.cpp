@@ -1,0 +1,154 @@
+// The cover dialog: rows of the parts present, prefilled covers, the checks
+// of "ＯＫ" in order, what it writes and recomputes, Enter and Cancel.
+#include <utility>
+#include <vector>
+
+#include "form7_screen_fixture.h"
+
+namespace {
+
+// Fills the dialog when it opens and presses its OK.
+std::function<void(Form22&)> fillAndOk(std::vector<std::pair<VbTextBox* Form22::*, QString>> texts) {
+    return [texts](Form22& d) {
+        for (const auto& [box, text] : texts) (d.*box)->setText(text);
+        d.cmd1->click();
+    };
+}
+
+}  // namespace
+
+TEST_F(Form7Screen, CoverDialogShowsThePartsOfThisWallPrefilled) {
+    handOver();
+    Form7& f = f7();
+    f.lbl_r3->setCaption(QStringLiteral("70"));
+    QStringList seen;
+    sh->onNextModal<Form22>([&seen](Form22& d) {
+        seen << d.Text1->Text() << d.Text2->Text() << d.text3->Text() << d.text4->Text();
+        EXPECT_TRUE(d.Text2->Visible() && d.text3->Visible());
+        EXPECT_FALSE(d.text4->Visible() || d.Label12->Visible());
+        EXPECT_FALSE(d.Label8->Enabled());
+        EXPECT_TRUE(d.Label6->Enabled());
+        EXPECT_EQ(d.Caption(), QStringLiteral("ルミナフ"));
+        EXPECT_EQ(d.Label1->ForeColor(), kDialogHeadingColour);
+        d.cmd2->click();
+    });
+    press(f.cmd6);
+    EXPECT_EQ(seen, (QStringList{"60", "70", "60", "60"}));
+    EXPECT_EQ(sh->modalNames(), QStringList{"Form22"});
+    FormRegistry::flushDiscarded();
+    EXPECT_FALSE(forms().exists<Form22>());   // "キャンセル" unloads it
+
+    // A wall with a key and without a heel: the rows follow at the next opening.
+    DesignModel& m = designModel();
+    m.HeelLength = 0.0f;
+    m.KeyHeight = 0.3f;
+    sh->onNextModal<Form22>([](Form22& d) {
+        EXPECT_FALSE(d.Text2->Visible());
+        EXPECT_TRUE(d.text4->Visible());
+        d.cmd2->click();
+    });
+    press(f.cmd6);
+}
+
+TEST_F(Form7Screen, CoverDialogAsksForTheShownRowsInOrder) {
+    handOver();
+    Form7& f = f7();
+    designModel().KeyHeight = 0.3f;
+    struct Step {
+        VbTextBox* Form22::*empty;
+        const char* message;
+    } steps[] = {
+        {&Form22::Text1, "たて壁のかぶり厚さを入力してください。"},
+        {&Form22::Text2, "かかと版のかぶり厚さを入力してください。"},
+        {&Form22::text3, "つま先版のかぶり厚さを入力してください。"},
+        {&Form22::text4, "突起のかぶり厚さを入力してください。"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.message);
+        sh->reset();
+        bool stillOpen = false;
+        sh->onNextModal<Form22>([&](Form22& d) {
+            (d.*s.empty)->setText(QString());
+            d.cmd1->click();
+            stillOpen = d.Visible();
+            EXPECT_EQ(d.focusWidget(), d.*s.empty);
+            d.cmd2->click();
+        });
+        press(f.cmd6);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(s.message));
+        EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
+        FormRegistry::flushDiscarded();
+    }
+    // A blank box passes and reads as 0.
+    sh->reset();
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, " "}}));
+    press(f.cmd6);
+    EXPECT_TRUE(sh->messages().empty());
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("0"));
+}
+
+TEST_F(Form7Screen, CoverDialogWritesTheCoversAndRecomputesChosenParts) {
+    handOver();
+    Form7& f = f7();
+    choose(f.Combo1, 4);
+    choose(f.Combo3, 4);
+    const QString before = f.Label28->Caption();
+    f.lbl_r7->setCaption(QStringLiteral("45"));   // the key's cover: no key on this wall
+    designModel().SectionCover[SectionPart::G] = 45.0f;
+
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "70"}, {&Form22::Text2, "65.5"}, {&Form22::text3, "50"},
+                                       {&Form22::text4, "30"}}));
+    press(f.cmd6);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("70"));
+    EXPECT_EQ(f.lbl_r2->Caption(), QStringLiteral("70"));
+    EXPECT_EQ(f.lbl_r3->Caption(), QStringLiteral("65.5"));
+    EXPECT_EQ(f.lbl_r4->Caption(), QStringLiteral("65.5"));
+    EXPECT_EQ(f.lbl_r5->Caption(), QStringLiteral("50"));
+    EXPECT_EQ(f.lbl_r6->Caption(), QStringLiteral("50"));
+    // The absent key keeps its cover.
+    EXPECT_EQ(f.lbl_r7->Caption(), QStringLiteral("45"));
+    EXPECT_EQ(designModel().SectionCover[SectionPart::G], 45.0f);
+    // A and C were worked out again with their new covers; B has no bar.
+    EXPECT_FLOAT_EQ(designModel().SectionCover[SectionPart::A], 70.0f);
+    EXPECT_FLOAT_EQ(designModel().SectionBarOffset[SectionPart::C], 65.5f + 8.0f);
+    EXPECT_NE(f.Label28->Caption(), before);
+    EXPECT_TRUE(f.Label29->Caption().isEmpty());
+    EXPECT_TRUE(forms().exists<Form22>());   // "ＯＫ" only hides it
+    EXPECT_FALSE(forms().get<Form22>().Visible());
+}
+
+TEST_F(Form7Screen, CoverDialogWithoutACoefficientRecomputesNothing) {
+    handOver();
+    Form7& f = f7();
+    choose(f.Combo1, 4);
+    const QString spacing = f.Label28->Caption();
+    f.Text7->setText(QString());
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "80"}}));
+    press(f.cmd6);
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("80"));
+    EXPECT_EQ(f.Label28->Caption(), spacing);
+    EXPECT_TRUE(sh->messages().empty());
+}
+
+TEST_F(Form7Screen, CoverDialogEnterSkipsHiddenRows) {
+    handOver();
+    DesignModel& m = designModel();
+    m.HeelLength = 0.0f;
+    m.ToeLength = 0.0f;
+    m.KeyHeight = 0.3f;
+    sh->onNextModal<Form22>([](Form22& d) {
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        d.Text1->setFocus();
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.text4);
+        QTest::keyClick(d.text4, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.cmd1);
+        EXPECT_TRUE(d.isVisible());   // moving to "ＯＫ" does not press it
+        d.cmd2->click();
+    });
+    press(f7().cmd6);
+    EXPECT_EQ(sh->pendingModals(), 0u);
+}
