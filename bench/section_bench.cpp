@@ -28,8 +28,8 @@ void setWorkedSections(DesignModel& m) {
     m.ConcreteUnitWeight = 24.0f;
     m.WallFrictionAngleSection = 15.0f;
     m.SeismicCoeffKh = 0.15f;
-    m.PartArea[BackSoil] = 4.0f;
-    m.PartArmY[BackSoil] = 1.75f;
+    m.PartArea[WeightPart::BackSoil] = 4.0f;
+    m.PartArmY[WeightPart::BackSoil] = 1.75f;
     m.KeyHeight = 0.3f;
     m.KeyWidth = 0.4f;
     m.KeyPassivePressure = 60.0f;
@@ -54,7 +54,7 @@ void BM_SectionDesignSevenParts(benchmark::State& state) {
     const int bars[kSectionPartCount] = {2, 4, 6, 4, 6, 4, 8};
     for (auto _ : state) {
         computeSectionLoads(m, 0.35f, c);
-        for (int p = A; p <= G; ++p) {
+        for (int p = SectionPart::A; p <= SectionPart::G; ++p) {
             const auto part = static_cast<SectionPart>(p);
             computeSectionPart(m, part, {bars[p], 60.0f, 2.5f}, c);
             benchmark::DoNotOptimize(checkSectionStress(m, part, 150.0f, c));

@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,8 +45,35 @@ std::function<void()>& quitHook() {
     return hook;
 }
 
+// A button's picture greyed out and faded, for its disabled state: the
+// desktop's own disabled rendering of some icons is hard to tell from the
+// enabled one, and a switched-off print button must read as switched off.
+QPixmap disabledLook(const QPixmap& normal) {
+    QImage img = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int grey = qGray(line[x]);
+            const int light = 128 + grey / 2;
+            line[x] = qRgba(light, light, light, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(img);
+    out.setDevicePixelRatio(normal.devicePixelRatio());
+    return out;
+}
+
 QIcon themedIcon(const char* themeName, QStyle::StandardPixmap fallback, const QStyle* style) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
+    const QIcon base = QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48}) {
+        const QPixmap pm = base.pixmap(size, QIcon::Normal, QIcon::Off);
+        if (pm.isNull())
+            continue;
+        icon.addPixmap(pm, QIcon::Normal);
+        icon.addPixmap(disabledLook(pm), QIcon::Disabled);
+    }
+    return icon.isNull() ? base : icon;
 }
 
 }  // namespace
@@ -247,7 +276,7 @@ void MDIForm1::discardDesignForms() {
 
 // The wall-dimension screen's withdrawal of results (toolbar buttons 3, 5
 // and 6 off); it may create that screen hidden.
-void MDIForm1::withdrawResults() {
+void MDIForm1::disableSaveAndPrint() {
     forms().get<Form4>().Hihyouji_2();
 }
 
@@ -265,7 +294,7 @@ void MDIForm1::FileNew() {
     f3.Label11->hide();
     f3.Label12->hide();
     f3.Text13->hide();
-    withdrawResults();
+    disableSaveAndPrint();
     m_commonDialog1FileName.clear();
 }
 
@@ -289,13 +318,28 @@ void MDIForm1::Men_FPrn_Click() { openPrintRangeDialog(); }
 void MDIForm1::Men_FCls_Click() {
     // The flags go before the question and stay whatever the answer.
     designModel().resetForClose();
-    if (shell().msgBox(QStringLiteral("閉じてもよろしいですか？"), MsgButtons::OKCancel, MsgIcon::Question,
-                       QStringLiteral("確認"), MsgAnswer::Cancel) != MsgAnswer::OK)
+    if (!askClose())
         return;
+    closeDesign();
+}
+
+void MDIForm1::closeFromInputScreen() {
+    if (!askClose())
+        return;
+    designModel().resetForClose();
+    closeDesign();
+}
+
+bool MDIForm1::askClose() {
+    return shell().msgBox(QStringLiteral("閉じてもよろしいですか？"), MsgButtons::OKCancel, MsgIcon::Question,
+                          QStringLiteral("確認"), MsgAnswer::Cancel) == MsgAnswer::OK;
+}
+
+void MDIForm1::closeDesign() {
     discardDesignForms();
     forms().discard<Form25>();
     forms().discard<Form22>();
-    withdrawResults();
+    disableSaveAndPrint();
     m_commonDialog1FileName.clear();
 }
 

@@ -70,6 +70,9 @@ public:
     // The print job of the print-range dialog's settings (its OK runs it):
     // the printer dialog, then the chosen range on the chosen printer.
     void FilePrint();
+    // The close box of an input screen: File>Close's question, and on OK
+    // exactly what File>Close does. Cancel changes nothing.
+    void closeFromInputScreen();
 
     // Start-up: CurrentScreen := 0, show the window, disable buttons 3, 5, 6.
     void MDIForm_Load();
@@ -96,7 +99,9 @@ private:
     void buildMenus();
     void buildToolbar();
     void discardDesignForms();
-    void withdrawResults();
+    void disableSaveAndPrint();
+    bool askClose();
+    void closeDesign();
     void endProgram();
 
     QMdiArea* m_mdi = nullptr;

@@ -1,15 +1,15 @@
 #include "conditions/Form25.h"
 
+#include "app/result_withdrawal.h"
+
 #include "conditions/seismic_coefficients.h"
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
-#include "section/Form7.h"
 
 #include <QShowEvent>
 
 #include "conditions/Form3.h"
-#include "stability/Form4.h"
 
 namespace {
 const QString kKhDesignCaption = QStringLiteral("設計水平震度　Kh=");
@@ -21,15 +21,6 @@ const QString kKhoRoadCaption = QStringLiteral("設計水平震度標準値 Kho=
 DesignStandard chosenStandard(bool loadIfMissing) {
     Form3* f3 = loadIfMissing ? &forms().get<Form3>() : forms().ifExists<Form3>();
     return f3 ? f3->standard() : DesignStandard::None;
-}
-
-// Everything shown downstream of the design conditions is withdrawn (the
-// wall-dimension screen may be created hidden for that).
-void withdrawLaterResults() {
-    Form4& f4 = forms().get<Form4>();
-    f4.Hihyouji_1();
-    f4.Hihyouji_2();
-    forms().get<Form7>().Hihyouji_3();
 }
 
 void tellDesignConditionsCoefficientsChanged() {
@@ -114,6 +105,7 @@ Form25::Form25() {
     connect(Text2, &VbTextBox::enterPressed, this, [this] { cmd1->setFocus(Qt::OtherFocusReason); });
     connect(cmd1, &VbCommandButton::clicked, this, &Form25::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form25::cmd2_Click);
+    setCancelButton(cmd2);   // Esc
 }
 
 SeismicLoadMethod Form25::Method() const {
@@ -197,7 +189,7 @@ void Form25::cmd1_Click() {
         f3.cmd5->setEnabled(true);
         f3.opt1->setEnabled(true);
     }
-    withdrawLaterResults();
+    withdrawResults(EditReach::Everything);
     tellDesignConditionsCoefficientsChanged();
 }
 
@@ -217,7 +209,7 @@ void Form25::cmd2_Click() {
         m_regions->clear();
     forms().get<Form3>().Text15->setText("");
     // Kh and Kv are gone: nothing computed with them may stay on show.
-    withdrawLaterResults();
+    withdrawResults(EditReach::Everything);
     tellDesignConditionsCoefficientsChanged();
     forms().discard<Form25>();
 }

@@ -1,5 +1,8 @@
 #include "conditions/Form3.h"
 
+#include "app/MDIForm1.h"
+#include "app/result_withdrawal.h"
+
 #include <QEvent>
 #include <QLineEdit>
 
@@ -85,6 +88,7 @@ Form3::Form3() {
 
 void Form3::buildControls() {
     setClientSizeTwips(12600, 9150);
+    setMinMaxButtons(false);
 
     auto* title = caption(this, QStringLiteral("§１. 設 計 条 件"), 200, 120);
     QFont tf = title->font();
@@ -373,10 +377,8 @@ void Form3::wireFields() {
         connect(c, &QComboBox::activated, this, &Form3::invalidateStability);
         connect(c, &VbComboBox::enterPressed, this, [this, c] { enterFrom(c); });
         connect(c, &VbComboBox::keyPressed, this, [this](int key) {
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                invalidateStability();
-                invalidateSection();
-            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                withdrawResults(EditReach::StabilityAndSection);
         });
         if (QLineEdit* le = c->lineEdit())
             connect(le, &QLineEdit::textEdited, this, &Form3::invalidateStability);
@@ -441,10 +443,13 @@ void Form3::Form_Load() {
 void Form3::Form_Activate() {
     designModel().CurrentScreen = 1;
     // Only a later screen that exists can be showing.
-    if (Form4* f4 = forms().ifExists<Form4>())
-        f4->Hide();
-    if (Form7* f7 = forms().ifExists<Form7>())
-        f7->Hide();
+    hideLaterInputScreens();
+}
+
+// The close box ends the design as File>Close does, after its question.
+bool Form3::Form_QueryUnload() {
+    mainWindow().closeFromInputScreen();
+    return false;
 }
 
 Form4& Form3::form4() {
@@ -489,23 +494,11 @@ QString Form3::frictionPrompt() const {
 
 // ---- invalidation ---------------------------------------------------------------------
 
-void Form3::invalidateFull() {
-    Form4& f4 = form4();
-    f4.Hihyouji_1();
-    f4.Hihyouji_2();
-    Form7& f7 = forms().get<Form7>();
-    f7.Hihyouji_3();
-    f4.Hide();
-    f7.Hide();
-}
+void Form3::invalidateFull() { withdrawResults(EditReach::DesignConditions); }
 
-void Form3::invalidateStability() { form4().Hihyouji_1(); }
+void Form3::invalidateStability() { withdrawResults(EditReach::StabilityVerdicts); }
 
-void Form3::invalidateSection() {
-    Form7& f7 = forms().get<Form7>();
-    f7.Hihyouji_3();
-    f7.Hide();
-}
+void Form3::invalidateSection() { withdrawResults(EditReach::SectionConditions); }
 
 void Form3::clearKa() {
     if (!opt1->Value())
@@ -632,8 +625,7 @@ void Form3::cmd5_Click() {
     Text15->selectAll();
     Text15->setBorder(true);
     opt1->setValue(true);
-    invalidateStability();
-    invalidateSection();
+    withdrawResults(EditReach::StabilityAndSection);
 }
 
 void Form3::refuseInput(ConditionsInput input) {
@@ -686,11 +678,9 @@ void Form3::cmd6_Click() {
         return;
     }
     opt2->setValue(true);
-    form4().Hihyouji_2();
     Text15->setBorder(false);
     Text15->setText(formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.00#")));
-    form4().Hihyouji_1();
-    invalidateSection();
+    withdrawResults(EditReach::Everything);
     cmd3->setFocus(Qt::OtherFocusReason);
 }
 
@@ -722,8 +712,7 @@ void Form3::opt5_Click() {
     Text9->setFocus(Qt::OtherFocusReason);
     Text9->selectAll();
     Text9->setBorder(true);
-    invalidateStability();
-    invalidateSection();
+    withdrawResults(EditReach::StabilityAndSection);
 }
 
 void Form3::opt6_Click() {
@@ -738,10 +727,7 @@ void Form3::opt6_Click() {
     Masatu();
     Text9->setText(formatNumber(designModel().BaseFrictionCoeff, QStringLiteral("0.00#")));
     cmd1->setFocus(Qt::OtherFocusReason);
-    Form4& f4 = form4();
-    f4.Hihyouji_1();
-    f4.Hihyouji_2();
-    invalidateSection();
+    withdrawResults(EditReach::Everything);
 }
 
 // ---- cohesion ---------------------------------------------------------------------------
@@ -750,15 +736,13 @@ void Form3::opt7_Click() {
     Text14->setBorder(true);
     Text14->setFocus(Qt::OtherFocusReason);
     Text14->selectAll();
-    invalidateStability();
-    invalidateSection();
+    withdrawResults(EditReach::StabilityAndSection);
 }
 
 void Form3::opt8_Click() {
     Text14->setBorder(false);
     Text14->setText(QStringLiteral("0"));
-    invalidateStability();
-    invalidateSection();
+    withdrawResults(EditReach::StabilityAndSection);
 }
 
 // ---- β leave rule ---------------------------------------------------------------------------

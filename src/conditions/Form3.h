@@ -36,6 +36,7 @@ public:
 
     void Form_Load() override;       // CurrentScreen := 1, soil lists of building practice
     void Form_Activate() override;   // CurrentScreen := 1, later screens hidden
+    bool Form_QueryUnload() override; // the close box: File>Close's question, then File>Close
 
     // ---- site and design standard -----------------------------------------------
     VbTextBox* Text1 = nullptr;          // site name
@@ -145,10 +146,11 @@ private:
     void wireFields();
     void standardSwitch(DesignStandard s);
     void fillSoilLists(DesignStandard s);
-    // Invalidation sets of the screen's edits.
-    void invalidateFull();
-    void invalidateStability();              // Hihyouji_1 only
-    void invalidateSection();
+    // The screen's three reaches of withdrawal (withdrawResults): most
+    // boxes, the soil entries, the section wall friction.
+    void invalidateFull();                   // EditReach::DesignConditions
+    void invalidateStability();              // EditReach::StabilityVerdicts
+    void invalidateSection();                // EditReach::SectionConditions
     void clearKa();
     void clearComputedDelta();
     void updateLocks();

@@ -4,6 +4,7 @@
 #include "platform/vbcanvas.h"
 
 ReferenceTableWindow::ReferenceTableWindow() : m_screenBefore(forms().activeForm()) {
+    setCaption(QStringLiteral("参考"));
     setClientSizeTwips(10920, 7350);
     cmd1 = new VbCommandButton("閉じる", this);
     cmd1->setGeometry(twipsRect(9300, 6700, 1300, 420));
@@ -12,7 +13,7 @@ ReferenceTableWindow::ReferenceTableWindow() : m_screenBefore(forms().activeForm
 
 VbLabel* ReferenceTableWindow::findText(const QString& caption) const {
     for (VbLabel* l : m_texts)
-        if (l->Caption() == caption)
+        if (QString(l->Caption()).remove(QLatin1Char('\n')) == caption)
             return l;
     return nullptr;
 }

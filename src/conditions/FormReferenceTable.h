@@ -19,7 +19,8 @@ public:
 
     // Every fixed text of the window, in reading order (table titles, cells, notes).
     QList<VbLabel*> texts() const { return m_texts; }
-    // The first label with exactly this caption, or nullptr.
+    // The first label with exactly this caption (the line breaks of a
+    // wrapped cell aside), or nullptr.
     VbLabel* findText(const QString& caption) const;
 
     void Form_Unload() override;

@@ -9,7 +9,7 @@
 // Array numbering follows the engineers' numbering so that formulas read as
 // they are written on paper:
 // - an array numbered 1..n is std::array<float, n + 1> and element [0] is
-//   unused (PartArea[Stem], SectionMoment[15], GroundReaction[1]);
+//   unused (PartArea[WeightPart::Stem], SectionMoment[15], GroundReaction[1]);
 // - the per-section arrays are indexed by SectionPart A..G (elements 0..6):
 //   SectionDepth[SectionPart::C];
 // - the two KA term arrays hold the terms T0..T7 at [0]..[7].
@@ -140,9 +140,13 @@ public:
     float SurchargeThrustVUsed = 0;    // kN/m: SurchargeThrustV when counted, else 0
     float SelfWeightTotal = 0;         // kN/m: weight of the seven parts
     float VerticalForceTotal = 0;      // kN/m: V, total vertical force
-    std::array<float, 22> PieceArea{}; // m2: working areas of the elementary pieces [1..21]
-    std::array<float, 20> PieceArmX{}; // m: working x-arms of the pieces from their part's reference edge [1..19]
-    std::array<float, 19> PieceArmY{}; // m: working centroid heights of the pieces [1..18]
+    // Working storage of the elementary pieces. Elements 9 to 11 (of
+    // PieceArmX: 9) are tagged values that hold what their writer computed,
+    // in double (the stem design keeps its working values there unrounded);
+    // every other element holds a single-precision value.
+    std::array<double, 22> PieceArea{}; // m2: areas of the pieces [1..21]
+    std::array<double, 20> PieceArmX{}; // m: x-arms of the pieces from their part's reference edge [1..19]
+    std::array<double, 19> PieceArmY{}; // m: centroid heights of the pieces [1..18]
     std::array<float, 8> PartArmX{};   // m: centroid of each weight part from the toe end [Stem..FrontSoil]
     float BackSurchargeArmX = 0;       // m: BackSurchargeLoad from the toe end
     float FrontSurchargeArmX = 0;      // m: FrontSurchargeLoad from the toe end

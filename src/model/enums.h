@@ -29,30 +29,51 @@ enum class SeismicLoadMethod {
 // (Form3.opt1 / Form3.opt2, and again Form7.opt1 / Form7.opt2).
 enum class KaSource { None, Direct, Computed };
 
-// The seven weight parts of the self-weight table and the moment sums.
-// They index the model's per-part arrays directly, which are numbered 1..7
-// with element 0 unused (write WeightPart::Stem or plain Stem).
-enum WeightPart : int {
-    Stem = 1,   // stem with the base block under it
-    HeelSlab,   // heel slab
-    ToeSlab,    // toe slab
-    Haunch,     // haunch at the stem-heel junction
-    BackSoil,   // soil over the heel up to the back ground surface, less the haunch
-    SlopeSoil,  // soil triangle of the sloping back ground
-    FrontSoil   // soil over the toe, only when counted
+// The part enumerators are scoped: a formula that means a thickness D or a
+// force F and forgot to declare it must not compile as a part index. Each
+// part type is a small value type whose enumerators are written with their
+// type's name (WeightPart::Stem, SectionPart::D) and index the model's arrays
+// directly; a part converts to its index, and an index becomes a part only
+// by an explicit conversion (SectionPart(i)).
+
+// The seven weight parts of the self-weight table and the moment sums. They
+// index the model's per-part arrays, which are numbered 1..7 with element 0
+// unused: PartArea[WeightPart::Stem].
+struct WeightPart {
+    enum Value : int {
+        Stem = 1,   // stem with the base block under it
+        HeelSlab,   // heel slab
+        ToeSlab,    // toe slab
+        Haunch,     // haunch at the stem-heel junction
+        BackSoil,   // soil over the heel up to the back ground surface, less the haunch
+        SlopeSoil,  // soil triangle of the sloping back ground
+        FrontSoil   // soil over the toe, only when counted
+    };
+    constexpr WeightPart(Value v) : value(v) {}
+    constexpr explicit WeightPart(int index) : value(static_cast<Value>(index)) {}
+    constexpr operator int() const { return value; }
+    Value value;
 };
 inline constexpr int kWeightPartCount = 7;
 
 // The check sections of the section design. They index the model's
-// per-section arrays directly (elements 0..6). Write SectionPart::A.
-enum SectionPart : int {
-    A = 0,  // stem middle
-    B,      // stem fixed end
-    C,      // heel fixed end (only with a heel)
-    D,      // heel middle (only with a heel slab of at least 1 m)
-    E,      // toe fixed end (only with a toe)
-    F,      // toe middle (only with a toe slab of at least 1 m)
-    G       // shear key (only with a key)
+// per-section arrays directly (elements 0..6): SectionDepth[SectionPart::C].
+struct SectionPart {
+    enum Value : int {
+        A = 0,  // stem middle
+        B,      // stem fixed end
+        C,      // heel fixed end (only with a heel)
+        D,      // heel middle (only with a heel slab of at least 1 m)
+        E,      // toe fixed end (only with a toe)
+        F,      // toe middle (only with a toe slab of at least 1 m)
+        G       // shear key (only with a key)
+    };
+    constexpr SectionPart(Value v) : value(v) {}
+    // A part from its index (loops over the parts): explicit, so that a
+    // plain number never passes for a part.
+    constexpr explicit SectionPart(int index) : value(static_cast<Value>(index)) {}
+    constexpr operator int() const { return value; }
+    Value value;
 };
 inline constexpr int kSectionPartCount = 7;
 

@@ -29,6 +29,21 @@ VbForm::VbForm(QWidget* parent) : QWidget(parent), m_canvas(this) {}
 
 VbForm::~VbForm() = default;
 
+void VbForm::setMinMaxButtons(bool on) {
+    m_minMaxButtons = on;
+    if (QMdiSubWindow* sub = subWindow())
+        sub->setWindowFlags(titleBarFlags(Qt::SubWindow));
+    else if (isWindow())
+        setWindowFlags(titleBarFlags(Qt::Window));
+}
+
+Qt::WindowFlags VbForm::titleBarFlags(Qt::WindowType type) const {
+    Qt::WindowFlags f = type;
+    if (m_minMaxButtons)
+        return f;   // the desktop's usual buttons
+    return f | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+
 QMdiSubWindow* VbForm::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
 QWidget* VbForm::windowWidget() {
@@ -138,8 +153,12 @@ void VbDialog::closeEvent(QCloseEvent* e) {
 void VbDialog::keyPressEvent(QKeyEvent* e) {
     const int key = e->key();
     if (key == Qt::Key_Escape) {
-        if (m_cancel && m_cancel->isEnabled())
-            m_cancel->click();
+        if (m_cancel) {
+            if (m_cancel->isEnabled())
+                m_cancel->click();
+        } else {
+            close();
+        }
         e->accept();
         return;
     }
@@ -173,10 +192,11 @@ void FormRegistry::adopt(const std::type_index& key, QWidget* form, const char* 
     e.form = form;
     e.window = form;
     e.order = m_nextOrder++;
-    if (qobject_cast<VbForm*>(form)) {
+    if (auto* vf = qobject_cast<VbForm*>(form)) {
         if (m_mdi) {
             form->hide();
-            QMdiSubWindow* sub = m_mdi->addSubWindow(form);
+            QMdiSubWindow* sub = m_mdi->addSubWindow(
+                form, vf->MinMaxButtons() ? Qt::WindowFlags() : vf->titleBarFlags(Qt::SubWindow));
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
             sub->adjustSize();
             sub->hide();

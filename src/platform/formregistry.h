@@ -75,6 +75,13 @@ public:
     VbCanvas& canvas() { return m_canvas; }
     void Cls() { m_canvas.Cls(); }
 
+    // Minimise and maximise buttons in the form's title bar (default on).
+    // The input screens switch them off: they have a fixed size and place.
+    void setMinMaxButtons(bool on);
+    bool MinMaxButtons() const { return m_minMaxButtons; }
+    // The title-bar buttons a window of this form gets.
+    Qt::WindowFlags titleBarFlags(Qt::WindowType type) const;
+
     // The MDI sub-window holding the form, if any.
     QMdiSubWindow* subWindow() const;
     // The widget that is moved, shown and hidden as the form's window.
@@ -87,6 +94,7 @@ protected:
 private:
     VbCanvas m_canvas;
     QSize m_clientSize;
+    bool m_minMaxButtons = true;
 };
 
 // A dialog: a separate window, shown modally through the shell or modeless.
@@ -106,8 +114,9 @@ public:
     void setClientSizeTwips(double width, double height);
     QSize sizeHint() const override;
 
-    // Enter presses this button, Escape that one (none by default: the keys
-    // then do nothing).
+    // Enter presses this button (none by default: Enter then does nothing);
+    // Escape presses that one, and without one closes the dialog as its
+    // close box does.
     void setDefaultButton(QAbstractButton* b) { m_default = b; }
     void setCancelButton(QAbstractButton* b) { m_cancel = b; }
 

@@ -23,7 +23,6 @@ inline double radToDeg(double rad) { return rad * 180.0 / kPi; }
 // read as their ASCII forms. Empty or non-numeric text reads as 0, and so
 // does a number single precision cannot hold.
 double leadingNumber(const QString& text);
-
 // False when the text's leading number is beyond single precision ("1e39"):
 // leadingNumber() reads it as 0, and an input check refuses the box.
 bool leadingNumberFitsSingle(const QString& text);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +27,9 @@ void routeKey(Control* control, QKeyEvent* e, Handle handleAsUsual) {
             emit control->keyPressed(key);
         return;
     }
-    const bool reaches = !e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    // Escape belongs to the window (a dialog's "キャンセル"), not to the control.
+    const bool reaches = key != Qt::Key_Escape &&
+                         (!e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete);
     handleAsUsual();
     if (reaches)
         emit control->keyPressed(key);
@@ -224,6 +228,33 @@ void VbOptionButton::setValue(bool v) {
         emit clicked(true);
 }
 
+namespace {
+// The focus of an option button, a check box or a command button is always
+// drawn, as a dotted frame round its caption: desktop styles draw it only
+// after keyboard navigation (not when a screen moves the focus itself), or
+// not at all, and the person must see where Space or Enter will act.
+void drawFocusFrame(QAbstractButton* b, QStyle::SubElement captionArea) {
+    if (!b->hasFocus())
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    QRect r = b->style()->subElementRect(captionArea, &opt, b);
+    if (!r.isValid())
+        r = b->rect();
+    r = r.adjusted(-1, 0, 1, 0).intersected(b->rect().adjusted(0, 0, -1, -1));
+    QPainter p(b);
+    p.setPen(QPen(b->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+}  // namespace
+
+void VbOptionButton::paintEvent(QPaintEvent* e) {
+    QRadioButton::paintEvent(e);
+    drawFocusFrame(this, QStyle::SE_RadioButtonFocusRect);
+}
+
 void VbOptionButton::nextCheckState() {
     // A person's click selects; it never clears the button.
     clearMates();
@@ -240,6 +271,11 @@ void VbCheckBox::setValue(int v) {
         return;
     setChecked(on);
     emit clicked(on);
+}
+
+void VbCheckBox::paintEvent(QPaintEvent* e) {
+    QCheckBox::paintEvent(e);
+    drawFocusFrame(this, QStyle::SE_CheckBoxFocusRect);
 }
 
 // ---- combo box --------------------------------------------------------------
@@ -340,6 +376,11 @@ void VbLabel::applyPalette() {
 
 VbCommandButton::VbCommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
+}
+
+void VbCommandButton::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    drawFocusFrame(this, QStyle::SE_PushButtonFocusRect);
 }
 
 void VbCommandButton::keyPressEvent(QKeyEvent* e) {

@@ -183,6 +183,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void clearMates();
@@ -205,6 +206,9 @@ public:
     void setCaption(const QString& c) { setText(c); }
     bool Visible() const { return !isHidden(); }
     bool Enabled() const { return !testAttribute(Qt::WA_Disabled); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // ---- combo box --------------------------------------------------------------
@@ -286,6 +290,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // ---- line shape -------------------------------------------------------------

@@ -124,10 +124,10 @@ void Form22::cmd1_Click() {
             l->setCaption(text);
         }
     };
-    store(Text1, {A, B});
-    store(Text2, {C, D});
-    store(text3, {E, F});
-    store(text4, {G});
+    store(Text1, {SectionPart::A, SectionPart::B});
+    store(Text2, {SectionPart::C, SectionPart::D});
+    store(text3, {SectionPart::E, SectionPart::F});
+    store(text4, {SectionPart::G});
     Hide();
 
     const bool withKa = !f7.Text7->Text().isEmpty();

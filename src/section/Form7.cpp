@@ -185,13 +185,13 @@ void Form7::buildControls() {
 
 Form7::Row Form7::row(SectionPart p) const {
     switch (p) {
-    case A: return {Label2, Combo1, lbl_r1, Label28, Text1, lbl1, lbl7, lbl13, lbl19};
-    case B: return {Label3, Combo2, lbl_r2, Label29, Text2, lbl2, lbl8, lbl14, lbl20};
-    case C: return {Label4, Combo3, lbl_r3, Label30, text3, lbl3, lbl9, lbl15, lbl21};
-    case D: return {Label5, Combo4, lbl_r4, Label31, text4, lbl4, lbl10, lbl16, lbl22};
-    case E: return {Label6, Combo5, lbl_r5, Label32, Text5, lbl5, lbl11, lbl17, lbl23};
-    case F: return {Label7, Combo6, lbl_r6, Label33, Text6, lbl6, lbl12, lbl18, lbl24};
-    case G: return {Label8, Combo7, lbl_r7, Label34, Text_t1, lbl_t1, lbl_t2, lbl_t3, lbl_t4};
+    case SectionPart::A: return {Label2, Combo1, lbl_r1, Label28, Text1, lbl1, lbl7, lbl13, lbl19};
+    case SectionPart::B: return {Label3, Combo2, lbl_r2, Label29, Text2, lbl2, lbl8, lbl14, lbl20};
+    case SectionPart::C: return {Label4, Combo3, lbl_r3, Label30, text3, lbl3, lbl9, lbl15, lbl21};
+    case SectionPart::D: return {Label5, Combo4, lbl_r4, Label31, text4, lbl4, lbl10, lbl16, lbl22};
+    case SectionPart::E: return {Label6, Combo5, lbl_r5, Label32, Text5, lbl5, lbl11, lbl17, lbl23};
+    case SectionPart::F: return {Label7, Combo6, lbl_r6, Label33, Text6, lbl6, lbl12, lbl18, lbl24};
+    case SectionPart::G: return {Label8, Combo7, lbl_r7, Label34, Text_t1, lbl_t1, lbl_t2, lbl_t3, lbl_t4};
     }
     return {};
 }
@@ -209,19 +209,19 @@ void Form7::wireEvents() {
     // Any change of the height, typed or made by the program, outdates the
     // stem parts.
     connect(txt_1, &QLineEdit::textChanged, this, [this] {
-        if (clearParts({A, B})) withdrawSectionResult();
+        if (clearParts({SectionPart::A, SectionPart::B})) withdrawSectionResult();
     });
 
     // The KA box: a click or typing makes the coefficient a typed one.
     connect(Text7, &VbTextBox::clicked, this, [this] {
         opt1->setValue(true);
-        clearParts({A, B, C, D, E, F, G});
+        clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F, SectionPart::G});
         withdrawSectionResult();
     });
     connect(Text7, &VbTextBox::edited, this, [this] { opt1->setValue(true); });
     connect(Text7, &VbTextBox::keyPressed, this, [this](int) {
         // The key part does not depend on the coefficient.
-        clearParts({A, B, C, D, E, F});
+        clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F});
         withdrawSectionResult();
     });
 
@@ -295,7 +295,7 @@ void Form7::withdrawSectionResult() {
 }
 
 void Form7::Hihyouji_3() {
-    const bool cleared = clearParts({A, B, C, D, E, F, G});
+    const bool cleared = clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F, SectionPart::G});
     Text7->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
@@ -308,7 +308,7 @@ void Form7::Hihyouji_3() {
 }
 
 void Form7::clearKeyRow() {
-    const bool cleared = clearPart(G);
+    const bool cleared = clearPart(SectionPart::G);
     cmd7->setEnabled(false);
     chk1->setEnabled(false);
     if (cleared) withdrawSectionResult();
@@ -337,7 +337,7 @@ void Form7::cmd5_Click() {
 }
 
 void Form7::newCoefficientMode() {
-    const bool cleared = clearParts({A, B, C, D, E, F, G});
+    const bool cleared = clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F, SectionPart::G});
     designModel().withdrawSectionResult();
     MDIForm1& mw = mainWindow();
     mw.setToolbarButtonEnabled(3, false);
@@ -353,7 +353,7 @@ void Form7::chk_1_Click() {
     if (!on) txt_1->setText(QString());
     for (QWidget* w : std::initializer_list<QWidget*>{txt_1, lbl_1, lbl_2})
         w->setEnabled(on);
-    if (clearParts({A, B})) withdrawSectionResult();
+    if (clearParts({SectionPart::A, SectionPart::B})) withdrawSectionResult();
 }
 
 // ---- Enter chain of the design spacings ----------------------------------------------------------------
@@ -367,16 +367,16 @@ void Form7::enterFromSpacing(SectionPart p) {
     QWidget* afterToe = key ? static_cast<QWidget*>(Text_t1) : cmd1;
     QWidget* next = nullptr;
     switch (p) {
-    case A: next = Text2; break;
-    case B:
+    case SectionPart::A: next = Text2; break;
+    case SectionPart::B:
         // A heel no longer than the stem is thick gets no box of its own here.
         next = m.HeelLength > m.StemBottomThickness ? static_cast<QWidget*>(text3) : toe ? Text5 : afterToe;
         break;
-    case C: next = heelMiddle ? static_cast<QWidget*>(text4) : toe ? Text5 : afterToe; break;
-    case D: next = toe ? static_cast<QWidget*>(Text5) : afterToe; break;
-    case E: next = toeMiddle ? static_cast<QWidget*>(Text6) : afterToe; break;
-    case F: next = afterToe; break;
-    case G: next = cmd1; break;
+    case SectionPart::C: next = heelMiddle ? static_cast<QWidget*>(text4) : toe ? Text5 : afterToe; break;
+    case SectionPart::D: next = toe ? static_cast<QWidget*>(Text5) : afterToe; break;
+    case SectionPart::E: next = toeMiddle ? static_cast<QWidget*>(Text6) : afterToe; break;
+    case SectionPart::F: next = afterToe; break;
+    case SectionPart::G: next = cmd1; break;
     }
     if (!next) return;
     next->setFocus(Qt::OtherFocusReason);

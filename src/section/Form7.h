@@ -155,13 +155,13 @@ public:
     // with nobody at the keyboard) a refusal shows no message. Refused with
     // no quantity: the KA box was empty.
     SectionPartOutcome cmd_r(SectionPart p, bool tell = true);
-    void cmd_r1() { cmd_r(A); }
-    void cmd_r2() { cmd_r(B); }
-    void cmd_r3() { cmd_r(C); }
-    void cmd_r4() { cmd_r(D); }
-    void cmd_r5() { cmd_r(E); }
-    void cmd_r6() { cmd_r(F); }
-    void cmd_r7() { cmd_r(G); }
+    void cmd_r1() { cmd_r(SectionPart::A); }
+    void cmd_r2() { cmd_r(SectionPart::B); }
+    void cmd_r3() { cmd_r(SectionPart::C); }
+    void cmd_r4() { cmd_r(SectionPart::D); }
+    void cmd_r5() { cmd_r(SectionPart::E); }
+    void cmd_r6() { cmd_r(SectionPart::F); }
+    void cmd_r7() { cmd_r(SectionPart::G); }
     // The working-stress checks Ouryoku_1..Ouryoku_7 (without the screen's
     // validation): results into the part's labels.
     void Ouryoku(SectionPart p);

@@ -122,7 +122,7 @@ SectionPartOutcome Form7::cmd_r(SectionPart p, bool tell) {
     SectionPartInputs in;
     in.barPosition = r.bar->ListIndex();
     in.cover = readNumber(r.cover->Caption());
-    in.surchargeInertiaHeight = (p == A || p == B) ? readNumber(txt_1->Text()) : m.SectionSurchargeInertiaHeight;
+    in.surchargeInertiaHeight = (p == SectionPart::A || p == SectionPart::B) ? readNumber(txt_1->Text()) : m.SectionSurchargeInertiaHeight;
     const SectionPartOutcome out = computeSectionPart(m, p, in, currentChoices());
     switch (out.status) {
     case SectionPartOutcome::Status::Computed:

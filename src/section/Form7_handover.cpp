@@ -56,30 +56,30 @@ void Form7::prepareRows() {
             w->setVisible(show);
     };
     if (m.ToeLength != 0.0f) {
-        showRow(E, true);
+        showRow(SectionPart::E, true);
     } else {
-        showRow(E, false);
-        showRow(F, false);
+        showRow(SectionPart::E, false);
+        showRow(SectionPart::F, false);
     }
     if (m.ToeLength >= 1.0f) {
-        showRow(F, true);
+        showRow(SectionPart::F, true);
     } else {
-        showRow(F, false);
-        m.BarName[F].clear();
+        showRow(SectionPart::F, false);
+        m.BarName[SectionPart::F].clear();
     }
     if (m.HeelLength != 0.0f) {
-        showRow(C, true);
+        showRow(SectionPart::C, true);
     } else {
-        showRow(C, false);
-        showRow(D, false);
+        showRow(SectionPart::C, false);
+        showRow(SectionPart::D, false);
     }
     if (m.HeelLength >= 1.0f) {
-        showRow(D, true);
+        showRow(SectionPart::D, true);
     } else {
-        showRow(D, false);
-        m.BarName[D].clear();
+        showRow(SectionPart::D, false);
+        m.BarName[SectionPart::D].clear();
     }
-    showRow(G, m.KeyHeight != 0.0f);
+    showRow(SectionPart::G, m.KeyHeight != 0.0f);
 }
 
 void Form7::carryOverCoefficient() {
@@ -110,7 +110,7 @@ void Form7::carryOverCoefficient() {
     if (!carried) return;
     // Parts worked out with another coefficient are withdrawn, as a new
     // coefficient typed here would withdraw them.
-    if (Text7->Text() != before && clearParts({A, B, C, D, E, F, G})) withdrawSectionResult();
+    if (Text7->Text() != before && clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F, SectionPart::G})) withdrawSectionResult();
     // The model takes the coefficient as the box now shows it.
     TEKKIN();
 }

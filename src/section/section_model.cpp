@@ -138,13 +138,13 @@ float shownWithThreeDecimals(float v) {
 
 bool sectionPartPresent(const DesignModel& m, SectionPart p) {
     switch (p) {
-    case A:
-    case B: return true;
-    case C: return m.HeelLength != 0.0f;
-    case D: return m.HeelLength >= 1.0f;
-    case E: return m.ToeLength != 0.0f;
-    case F: return m.ToeLength >= 1.0f;
-    case G: return m.KeyHeight != 0.0f;
+    case SectionPart::A:
+    case SectionPart::B: return true;
+    case SectionPart::C: return m.HeelLength != 0.0f;
+    case SectionPart::D: return m.HeelLength >= 1.0f;
+    case SectionPart::E: return m.ToeLength != 0.0f;
+    case SectionPart::F: return m.ToeLength >= 1.0f;
+    case SectionPart::G: return m.KeyHeight != 0.0f;
     }
     return false;
 }
@@ -386,7 +386,7 @@ void forcesA(ForceContext& x, double hi) {
         }
         W1 = m.StemWeightA;
         y1 = m.StemLeverA;
-        W2 = (double(m.PartArea[SlopeSoil]) + m.SoilAreaA) * gs;
+        W2 = (double(m.PartArea[WeightPart::SlopeSoil]) + m.SoilAreaA) * gs;
         y2 = m.SoilLeverA;
         const double height = double(m.BaseThickness) + Hb;
         y3 = height != 0.0 ? y * hi / height : 0.0;
@@ -439,11 +439,11 @@ void forcesB(ForceContext& x, double hi) {
         m.HaunchWeightB = st(hh * wh * gc / 2.0);
         m.StemLeverB = st(lever({{h * t1, h / 2.0}, {h * n / 2.0, h / 3.0}, {h * mb / 2.0, h / 3.0},
                                  {hh * wh / 2.0, hh / 3.0}}));
-        const double a5 = m.PartArea[BackSoil], a6 = m.PartArea[SlopeSoil];
+        const double a5 = m.PartArea[WeightPart::BackSoil], a6 = m.PartArea[WeightPart::SlopeSoil];
         if (a5 != 0.0 || a6 != 0.0) {
             const double den = a6 * gs + a5 * gs;
-            m.SoilLeverB = den != 0.0 ? st(((double(m.PartArmY[SlopeSoil]) - D0) * a6 * gs +
-                                            (double(m.PartArmY[BackSoil]) - D0) * a5 * gs) / den)
+            m.SoilLeverB = den != 0.0 ? st(((double(m.PartArmY[WeightPart::SlopeSoil]) - D0) * a6 * gs +
+                                            (double(m.PartArmY[WeightPart::BackSoil]) - D0) * a5 * gs) / den)
                                       : 0.0f;
         }
         W1 = m.StemWeightB;
@@ -507,7 +507,7 @@ void forcesSlab(ForceContext& x, SectionPart p) {
                               std::fabs(m.Eccentricity) < f32(double(B) / 2.0);
 
     switch (p) {
-    case C: {
+    case SectionPart::C: {
         const MS load = slabLoad(Lh, W[1], W[2]);
         MS reaction;
         if (heelTriangle && axn < m.HeelLength)
@@ -519,7 +519,7 @@ void forcesSlab(ForceContext& x, SectionPart p) {
         storeSlab(x, 3, load, reaction);
         break;
     }
-    case D: {
+    case SectionPart::D: {
         const double l = Lh / 2.0;
         const MS load = slabLoad(l, (double(W[1]) + W[2]) / 2.0, W[2], W[1], W[1] == W[2]);
         MS reaction;
@@ -532,7 +532,7 @@ void forcesSlab(ForceContext& x, SectionPart p) {
         storeSlab(x, 6, load, reaction);
         break;
     }
-    case E: {
+    case SectionPart::E: {
         const MS load = slabLoad(T, W[3], W[4]);
         MS reaction;
         if (axn > B || (e >= 0.0 && axn > m.ToeLength))
@@ -544,7 +544,7 @@ void forcesSlab(ForceContext& x, SectionPart p) {
         storeSlab(x, 9, load, reaction);
         break;
     }
-    case F: {
+    case SectionPart::F: {
         const double l = T / 2.0;
         const MS load = slabLoad(l, (double(W[3]) + W[4]) / 2.0, W[4], W[3], W[3] == W[4]);
         MS reaction;
@@ -575,13 +575,13 @@ void forcesKey(ForceContext& x) {
 
 double thicknessCm(const DesignModel& m, SectionPart p) {
     switch (p) {
-    case A: return (double(m.StemTopThickness) + m.StemBottomThickness) / 2.0 * 100.0;
-    case B: return double(m.StemBottomThickness) * 100.0;
-    case C:
-    case E: return double(m.BaseThickness) * 100.0;
-    case D: return (double(m.HeelEndThickness) + m.BaseThickness) / 2.0 * 100.0;
-    case F: return (double(m.ToeEndThickness) + m.BaseThickness) / 2.0 * 100.0;
-    case G: return double(m.KeyWidth) * 100.0;
+    case SectionPart::A: return (double(m.StemTopThickness) + m.StemBottomThickness) / 2.0 * 100.0;
+    case SectionPart::B: return double(m.StemBottomThickness) * 100.0;
+    case SectionPart::C:
+    case SectionPart::E: return double(m.BaseThickness) * 100.0;
+    case SectionPart::D: return (double(m.HeelEndThickness) + m.BaseThickness) / 2.0 * 100.0;
+    case SectionPart::F: return (double(m.ToeEndThickness) + m.BaseThickness) / 2.0 * 100.0;
+    case SectionPart::G: return double(m.KeyWidth) * 100.0;
     }
     return 0.0;
 }
@@ -597,11 +597,11 @@ void applyLargeBarTensionRule(DesignModel& m, SectionPart p, const SectionChoice
 bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaHeight, const SectionChoices& c) {
     SingleStore st;
     ForceContext x{m, c, st};
-    if (p == A || p == B) m.SectionSurchargeInertiaHeight = surchargeInertiaHeight;
+    if (p == SectionPart::A || p == SectionPart::B) m.SectionSurchargeInertiaHeight = surchargeInertiaHeight;
     switch (p) {
-    case A: forcesA(x, m.SectionSurchargeInertiaHeight); break;
-    case B: forcesB(x, m.SectionSurchargeInertiaHeight); break;
-    case G: forcesKey(x); break;
+    case SectionPart::A: forcesA(x, m.SectionSurchargeInertiaHeight); break;
+    case SectionPart::B: forcesB(x, m.SectionSurchargeInertiaHeight); break;
+    case SectionPart::G: forcesKey(x); break;
     default: forcesSlab(x, p); break;
     }
     return !st.outOfRange();

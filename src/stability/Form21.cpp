@@ -92,8 +92,11 @@ Form21::Form21() {
     connect(txt1, &VbTextBox::enterPressed, this, [this] { cmd1->setFocus(Qt::OtherFocusReason); });
     connect(txt1, &VbTextBox::keyPressed, this, &Form21::option_Click);
     connect(txt1, &VbTextBox::clicked, this, &Form21::option_Click);
+    // So does a change without a key reaching the box (input method, paste).
+    connect(txt1, &VbTextBox::edited, this, &Form21::option_Click);
     connect(cmd1, &VbCommandButton::clicked, this, &Form21::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form21::cmd2_Click);
+    setCancelButton(cmd2);   // Esc
 }
 
 void Form21::prepareForOpening(float foundationCohesion, SeismicLoadMethod method) {
@@ -154,7 +157,8 @@ void Form21::cmd1_Click() {
         return;
     }
     if (!loadedWidthAccepted()) return;
-    if (chk1->Value() == 1 && txt1->Text().isEmpty()) {
+    // A height single precision cannot hold is no height: asked for as an empty box.
+    if (chk1->Value() == 1 && numberBoxMissing(txt1->Text())) {
         showInputError(kNoHeight, txt1);
         return;
     }

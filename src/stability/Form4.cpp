@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/MDIForm1.h"
+#include "app/result_withdrawal.h"
 #include "conditions/Form23.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -35,6 +36,7 @@ void paintBase(QWidget* w, const QColor& c) {
 Form4::Form4() {
     setCaption(QStringLiteral("-"));
     setClientSizeTwips(10920, 6945);
+    setMinMaxButtons(false);
     buildControls();
     wireTextBoxes();
 }
@@ -72,7 +74,7 @@ void Form4::buildControls() {
     label(QStringLiteral("擁壁の記号： "), 120, 690);
     Text2 = box(1560, 660, 900);
     Text2->setImeMode(ImeMode::FullWidthAlpha);
-    label(QStringLiteral("擁壁の形状は、印刷イメージで確認して下さい。"), 120, 990, 5000);
+    label(QStringLiteral("擁壁の形状は、印刷イメージで確認して下さい。"), 120, 960, 5000);
 
     // ---- fixed cross-section sketch ---------------------------------------------
     // Stem with its front batter, base slab with tapered ends, haunch.
@@ -116,18 +118,21 @@ void Form4::buildControls() {
     line(1330, 4800, 2400, 4800);
 
     // ---- fence sketch items --------------------------------------------------------
-    Line46 = line(3930, 1700, 3930, 1250);
-    Line36 = line(1330, 1250, 3930, 1250);
-    Line42 = line(1380, 1250, 1380, 1700);
-    Line51 = line(4400, 1250, 3930, 1250);
-    Line52 = line(4030, 1320, 3930, 1250);   // barb below the shaft, clear of the note above
+    // The post stands at the back of the stem top, right of the stem-top
+    // box; its top (the load's line) runs clear below the note above. The
+    // fence's dimension line stands right of the check box's caption.
+    Line46 = line(4180, 1700, 4180, 1290);
+    Line36 = line(1480, 1290, 4180, 1290);
+    Line42 = line(1530, 1290, 1530, 1700);
+    Line51 = line(4650, 1290, 4180, 1290);
+    Line52 = line(4280, 1360, 4180, 1290);   // barb below the shaft
 
     // ---- boxes (table order) -----------------------------------------------------------
     text3 = box(450, 2950);                   // exposed height
     text4 = box(450, 4150);                   // embedment depth
     Text5 = box(450, 1950);                   // stem projection
-    Text10 = box(3650, 1350, 500);            // stem top thickness
-    Text14 = box(2800, 1350, 500);            // front batter
+    Text10 = box(3330, 1380, 500);            // stem top thickness
+    Text14 = box(2450, 1380, 500);            // front batter
     Text11 = box(3450, 5080, 550);            // stem bottom thickness
     Text12 = box(4900, 5080);                 // heel length
     Text6 = box(3500, 4420, 500);             // base thickness
@@ -145,7 +150,7 @@ void Form4::buildControls() {
     const QList<VbLabel*> heelColoured{unit(Text12), unit(Text7)};
     QList<VbLabel*> toeColoured{unit(Text13), unit(Text9)};
     Label53 = unit(Text15);
-    Label54 = label(QString(), 4450, 1050, 900);
+    Label54 = label(QString(), 4720, 1170, 900);   // beyond the arrow's tail, under the note
     label(QStringLiteral("上載荷重"), 5850, 1860, 1000);
     unit(Text18, QStringLiteral("kN/m2"));
     toeColoured << label(QStringLiteral("前面土"), 1700, 3900, 800)
@@ -275,16 +280,17 @@ void Form4::wireTextBoxes() {
     for (VbTextBox* b : textBoxes()) {
         const bool invalidates = b != Text1 && b != Text2;
         connect(b, &VbTextBox::clicked, this, [this, b, invalidates] {
-            if (invalidates) InvalidateResults();
+            if (invalidates) withdrawResults(EditReach::Everything);
             if (b == Text13) frontSoilFrameOnClick();
         });
-        connect(b, &VbTextBox::keyPressed, this, [this, invalidates](int) {
-            if (invalidates) InvalidateResults();
-        });
-        // Enter in the toe end thickness has no successor: only the
-        // invalidation runs.
-        if (b != Text9)
-            connect(b, &VbTextBox::enterPressed, this, [this, b] { enterFrom(b); });
+        if (invalidates) {
+            connect(b, &VbTextBox::keyPressed, this, [] { withdrawResults(EditReach::Everything); });
+            // Text changed by the person without a key reaching the box (an
+            // input method's commit, a paste or cut from the context menu, an
+            // undo) is an edit too.
+            connect(b, &VbTextBox::edited, this, [] { withdrawResults(EditReach::Everything); });
+        }
+        connect(b, &VbTextBox::enterPressed, this, [this, b] { enterFrom(b); });
     }
     connect(Text12, &VbTextBox::focusLost, this, &Form4::heelRuleFromLength);
     connect(Text7, &VbTextBox::focusLost, this, &Form4::heelRuleFromEnd);
@@ -322,6 +328,12 @@ void Form4::drawBackfillSketch() {
     c.Line(4210, 2470, 4210, 2230);
     for (int i = 1; i <= 13; ++i)
         c.Line(4210 + 120 * i, 2470 - 120 * i * t, 4210 + 120 * i, 2470 - (120 * i * t + 240));
+}
+
+// The close box ends the design as File>Close does, after its question.
+bool Form4::Form_QueryUnload() {
+    mainWindow().closeFromInputScreen();
+    return false;
 }
 
 // ---- the design-conditions screen's gate ------------------------------------------------
@@ -378,10 +390,10 @@ void Form4::cmd6_Click() {
 
 // ---- options and check boxes ---------------------------------------------------------------------
 
-void Form4::opt1_Click() { InvalidateResults(); }
-void Form4::opt2_Click() { InvalidateResults(); }
-void Form4::opt3_Click() { InvalidateResults(); }
-void Form4::opt4_Click() { InvalidateResults(); }
+void Form4::opt1_Click() { withdrawResults(EditReach::Everything); }
+void Form4::opt2_Click() { withdrawResults(EditReach::Everything); }
+void Form4::opt3_Click() { withdrawResults(EditReach::Everything); }
+void Form4::opt4_Click() { withdrawResults(EditReach::Everything); }
 
 void Form4::opt5_Click() {
     // The building-practice key dialog loses its entries; the road-practice
@@ -389,16 +401,12 @@ void Form4::opt5_Click() {
     forms().discard<Form19>();
     designModel().clearKey();
     cmd5->hide();
-    Hihyouji_3();
-    Hihyouji_2();
-    forms().get<Form7>().Hihyouji_3();
+    withdrawResults(EditReach::EverythingButStabilityFlag);
 }
 
 void Form4::opt6_Click() {
     cmd5->show();
-    Hihyouji_3();
-    Hihyouji_2();
-    forms().get<Form7>().Hihyouji_3();
+    withdrawResults(EditReach::EverythingButStabilityFlag);
 }
 
 void Form4::chk_F_Click() {
@@ -409,11 +417,11 @@ void Form4::chk_F_Click() {
     } else {
         Text15->setText(QString());
         showFenceItems(false);
-        InvalidateResults();
+        withdrawResults(EditReach::Everything);
     }
 }
 
-void Form4::chk1_Click() { InvalidateResults(); }
+void Form4::chk1_Click() { withdrawResults(EditReach::Everything); }
 
 void Form4::showFenceItems(bool show) {
     for (QWidget* w : std::initializer_list<QWidget*>{Text15, Label53, Line46, Line36, Line42, Line51, Line52, Label54})
@@ -442,6 +450,7 @@ void Form4::enterFrom(VbTextBox* box) {
     else if (box == Text6) next = Text7;
     else if (box == Text7) next = Text13;
     else if (box == Text13) next = hasToe() ? static_cast<QWidget*>(Text9) : Text16;
+    else if (box == Text9) next = Text16;   // the box after it in the tab order
     else if (box == Text16) next = Text17;
     else if (box == Text17) next = Text15->Visible() ? Text15 : Text18;
     else if (box == Text15) next = Text18;
@@ -507,8 +516,3 @@ void Form4::Hihyouji_2() {
     mw.setToolbarButtonEnabled(6, false);
 }
 
-void Form4::InvalidateResults() {
-    Hihyouji_1();
-    Hihyouji_2();
-    forms().get<Form7>().Hihyouji_3();
-}

@@ -8,7 +8,6 @@
 // Usage from other screens and dialogs:
 //   Form4& f4 = forms().get<Form4>();
 //   f4.ShowFromDesignConditions();   // "寸法の入力 >" once its checks passed
-//   f4.InvalidateResults();           // Hihyouji_1, Hihyouji_2 (and the section screen's reset)
 //   f4.Hihyouji_1();                  // verdict rows hidden, SlidingSafetyFactor := 0
 //   f4.Hihyouji_2();                  // toolbar buttons 3, 5, 6 disabled
 //   f4.DANMEM_1();                    // boxes -> model, stability model run
@@ -32,6 +31,7 @@ public:
     Form4();
 
     void Form_Activate() override;   // CurrentScreen := 2, backfill sketch, seismic fence rule
+    bool Form_QueryUnload() override; // the close box: File>Close's question, then File>Close
 
     // ---- heading -------------------------------------------------------------
     VbTextBox* Text1 = nullptr;      // chapter number (ChapterNo)
@@ -108,15 +108,14 @@ public:
     VbLabel* Label49 = nullptr;      // "突起の無い状態で"
 
     // ---- result invalidation -----------------------------------------------------
+    // The steps withdrawResults (app/result_withdrawal.h) runs; the screen's
+    // own edits go through withdrawResults too.
     // Verdict rows hidden, second overturning row emptied, SlidingSafetyFactor := 0.
     void Hihyouji_1();
     // Toolbar buttons 3 (overwrite-save), 5 (print image), 6 (print) disabled.
     void Hihyouji_2();
     // The hiding and emptying of Hihyouji_1, keeping SlidingSafetyFactor.
     void Hihyouji_3();
-    // What every result-changing edit of this screen runs: Hihyouji_1,
-    // Hihyouji_2 and the section-design screen's reset.
-    void InvalidateResults();
 
     // ---- stability model and verdicts -------------------------------------------
     // Copies the boxes (leading-number reading) and, with a key, the key
@@ -139,8 +138,9 @@ public:
     void KENTOU(PageSurface& s);
 
     // The key dialog of the current standard with its guide labels and base
-    // pressure diagram, shown modally (after a model run by the caller).
-    void openKeyDialog();
+    // pressure diagram, shown modally (after a model run by the caller);
+    // focusBox, one of its boxes, then gets the focus with the caret at 0.
+    void openKeyDialog(VbTextBox* focusBox = nullptr);
     // Base-pressure diagrams on the key dialogs (drawn by the dialogs' code,
     // Form4_basepressure.cpp).
     void Ouryoku_T();
@@ -209,9 +209,9 @@ private:
     // "0" or empty, compared as text: the box holds no slab.
     static bool zeroOrEmpty(const VbTextBox* box);
     void reportNotComputable(const StabilityOutcome& out);
-    QWidget* boxForQuantity(StabilityQuantity q) const;
+    VbTextBox* boxForQuantity(StabilityQuantity q) const;
     void writeOverturningRows(const StabilityOutcome& out);
     void writeBearingRow(const StabilityOutcome& out);
-    void writeSlidingRow();
-    void writeKeyStage();
+    void writeSlidingRow(const StabilityOutcome& out);
+    void writeKeyStage(const StabilityOutcome& out);
 };

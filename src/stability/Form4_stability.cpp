@@ -20,6 +20,9 @@
 namespace {
 
 const QString kNoDimension = QStringLiteral("寸法を入力してください。");
+const QString kNoKeyHeight = QStringLiteral("突起の高さを入力してください。");
+const QString kNoKeyPosition = QStringLiteral("突起の位置を入力してください。");
+const QString kNoKeyWidth = QStringLiteral("突起の巾を入力してください。");
 const QString kNoSurcharge = QStringLiteral("上載荷重を入力してください。");
 const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
 const QString kFormat = QStringLiteral("0.000");
@@ -151,10 +154,16 @@ void Form4::cmd3_Click() {
     cmd1->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* Form4::boxForQuantity(StabilityQuantity q) const {
+// The box the person typed that makes the wall impossible.
+VbTextBox* Form4::boxForQuantity(StabilityQuantity q) const {
     switch (q) {
+    case StabilityQuantity::StemBottomThickness: return Text11;
+    case StabilityQuantity::StemTopThickness: return Text10;
+    case StabilityQuantity::HeelLength: return Text12;
+    case StabilityQuantity::ToeLength: return Text13;
+    case StabilityQuantity::HaunchWidth: return Text16;
     case StabilityQuantity::BaseWidth: return Text11;
-    case StabilityQuantity::StemHeight: return text3;
+    case StabilityQuantity::StemHeight: return text3;   // the stem's height follows the exposed height
     case StabilityQuantity::BaseThickness: return Text6;
     case StabilityQuantity::HeelEndThickness: return Text7;
     case StabilityQuantity::ToeEndThickness: return Text9;
@@ -163,12 +172,13 @@ QWidget* Form4::boxForQuantity(StabilityQuantity q) const {
     }
 }
 
+// The boxes are filled (the input check asked for every empty one), but
+// their values make a wall the model cannot compute: that is said as such,
+// with the focus on the box that causes it; a cause on the design-conditions
+// screen or in the loads leaves the focus on the first dimension.
 void Form4::reportNotComputable(const StabilityOutcome& out) {
-    if (QWidget* box = boxForQuantity(out.quantity)) {
-        showInputError(kNoDimension, box);
-        return;
-    }
-    showInputError(kCannotCompute, text3);
+    VbTextBox* box = boxForQuantity(out.quantity);
+    showInputError(kCannotCompute, box ? box : text3);
 }
 
 bool Form4::runInputChecks() {
@@ -183,21 +193,25 @@ bool Form4::runInputChecks() {
         showInputError(message, focus);
         return false;
     };
+    // A number single precision cannot hold reads as 0: the box counts as
+    // holding no value, and its check refuses it as it refuses an empty box.
+    auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
+    auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || !leadingNumberFitsSingle(b->Text()); };
 
     if (Text1->Text().isEmpty()) return fail(QStringLiteral("§番号を入力してください。"), Text1);
     if (Text2->Text().isEmpty()) return fail(QStringLiteral("擁壁の記号を入力してください。"), Text2);
     for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text12, Text6, Text7, Text13, Text16, Text17})
-        if (b->Text().isEmpty()) return fail(kNoDimension, b);
-    if (Text18->Text().isEmpty()) return fail(kNoSurcharge, Text18);
+        if (missing(b)) return fail(kNoDimension, b);
+    if (missing(Text18)) return fail(kNoSurcharge, Text18);
     if (m.HeelLength != 0.0f || m.HeelEndThickness != 0.0f) {
-        if (zeroOrEmpty(Text7)) return fail(kNoDimension, Text7);
-        if (zeroOrEmpty(Text12)) return fail(kNoDimension, Text12);
+        if (missingOrZero(Text7)) return fail(kNoDimension, Text7);
+        if (missingOrZero(Text12)) return fail(kNoDimension, Text12);
     }
-    const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f;
+    const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f || !leadingNumberFitsSingle(Text9->Text());
     if (toePair) {
-        if (zeroOrEmpty(Text9)) return fail(kNoDimension, Text9);
-        if (zeroOrEmpty(Text13)) return fail(kNoDimension, Text13);
-        if (Text19->Text().isEmpty()) return fail(kNoSurcharge, Text19);
+        if (missingOrZero(Text9)) return fail(kNoDimension, Text9);
+        if (missingOrZero(Text13)) return fail(kNoDimension, Text13);
+        if (missing(Text19)) return fail(kNoSurcharge, Text19);
     }
     if (chk1->Value() == 1 && m.BackSurcharge < 5.0f)
         return fail(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。"),
@@ -240,11 +254,12 @@ bool Form4::runInputChecks() {
             return false;
         }
     }
-    // The seismic model carries no fence load, so the fence height is not
-    // asked for there (the screen hides its box in the seismic case).
-    if (!seismic && chk_F->Value() == 1 && Text15->Text().isEmpty()) {
-        // The box may still be hidden from an earlier seismic activation:
-        // it is shown again so the focus can reach it.
+    // The fence height is asked for in both cases while its box is on show.
+    // In the seismic case the screen withdraws the box (the seismic model
+    // carries no fence load): a hidden box is not asked for there. In the
+    // normal case the fence load counts, so a box still hidden from an
+    // earlier seismic activation is shown again for the focus to reach it.
+    if (chk_F->Value() == 1 && missing(Text15) && (Text15->Visible() || !seismic)) {
         if (!Text15->Visible()) {
             showFenceItems(true);
             Label54->setCaption(QStringLiteral("1kN/m"));
@@ -259,19 +274,36 @@ bool Form4::runInputChecks() {
     return checkKeyDimensions();
 }
 
-// A dimensioned key must stand under the base and have a height and a width;
-// otherwise the key dialog opens again.
+// A dimensioned key must have its three boxes filled, stand under the base
+// and have a height and a width; otherwise the key dialog opens again with
+// the focus on the box concerned, after one message: an empty box is asked
+// for as the dialog's "計算" asks for it, and a wall that cannot be computed
+// is reported instead of the key (its base gives the key no place).
 bool Form4::checkKeyDimensions() {
     if (!opt6->Value()) return true;
-    const ShearKeyDialog* d = keyDialog();
+    ShearKeyDialog* d = keyDialog();
     // Not dimensioned yet: the verdict display asks for the key calculation.
     if (!d || d->txt1->Text().isEmpty()) return true;
-    const DesignModel& m = designModel();
-    const float base = f32(static_cast<double>(readBox(Text11)) + m.ToeLength + m.HeelLength);
-    const ShearKeyDialog::DimensionProblem problem = d->dimensionProblem(base);
+    auto beyond = [](const VbTextBox* b) { return !leadingNumberFitsSingle(b->Text()); };
+    ShearKeyDialog::DimensionProblem problem;
+    if (beyond(d->txt1))
+        problem = {kNoKeyHeight, d->txt1};
+    else if (d->txt2->Text().isEmpty() || beyond(d->txt2))
+        problem = {kNoKeyPosition, d->txt2};
+    else if (d->txt3->Text().isEmpty() || beyond(d->txt3))
+        problem = {kNoKeyWidth, d->txt3};
+    else
+        problem = d->dimensionProblem(f32(static_cast<double>(readBox(Text11)) + designModel().ToeLength +
+                                          designModel().HeelLength));
     if (problem.message.isEmpty()) return true;
+    // The key dialog shows the ranges of a computed wall.
+    const StabilityOutcome out = DANMEM_1();
+    if (!out.computed()) {
+        reportNotComputable(out);
+        return false;
+    }
     showInputError(problem.message, nullptr);
-    cmd5_Click();
+    openKeyDialog(problem.box);
     return false;
 }
 
@@ -297,7 +329,7 @@ StabilityOutcome Form4::GamenHyouji() {
 
     writeOverturningRows(out);
     writeBearingRow(out);
-    writeSlidingRow();
+    writeSlidingRow(out);
 
     if (opt6->Value()) {
         const ShearKeyDialog* d = keyDialog();
@@ -307,7 +339,7 @@ StabilityOutcome Form4::GamenHyouji() {
             openKeyDialog();
             return out;
         }
-        writeKeyStage();
+        writeKeyStage(out);
     }
 
     for (VbLabel* l : {Label26, Label27, Label28, Label30, Label31, Label32, Label33, Label34, Label35, Label36,
@@ -323,8 +355,8 @@ void Form4::writeOverturningRows(const StabilityOutcome& out) {
     const float d = m.ResultantPosition;
     const float e = std::fabs(m.Eccentricity);
     const float B = m.BaseWidth;
-    // A resultant on or beyond the base edge overturns the wall whatever the
-    // chosen rule says.
+    // A resultant outside the base overturns the wall whatever the chosen
+    // rule says; on the edge itself (F exactly 1) the values decide.
     const bool inside = !out.resultantOutsideBase;
     const QString nameF = QStringLiteral("F ="), nameD = QStringLiteral("d(m)="), nameE = QStringLiteral("e(m)=");
 
@@ -377,11 +409,12 @@ void Form4::writeOverturningRows(const StabilityOutcome& out) {
 void Form4::writeBearingRow(const StabilityOutcome& out) {
     const DesignModel& m = designModel();
     // With the resultant on or beyond the base edge there is no pressure
-    // figure: the bearing check fails and no pressure is shown.
-    const bool ok = !out.resultantOutsideBase && m.BasePressureMax <= m.AllowableBearing;
+    // figure (the pressure at the edge has no finite value): the bearing
+    // check fails and no pressure is shown.
+    const bool ok = !out.noPressureFigure && m.BasePressureMax <= m.AllowableBearing;
     colourRow({Label30, Label31, Label32, Label33, Label34, Label35, Label36}, ok);
     Label30->setCaption(QStringLiteral("σmax="));
-    Label31->setCaption(out.resultantOutsideBase ? QString() : formatNumber(m.BasePressureMax, kFormat));
+    Label31->setCaption(out.noPressureFigure ? QString() : formatNumber(m.BasePressureMax, kFormat));
     Label32->setCaption(QStringLiteral("kN/m2"));
     Label33->setCaption(ok ? QStringLiteral("<") : QStringLiteral(">"));
     Label34->setCaption(formatNumber(m.AllowableBearing, QStringLiteral("0.0")));
@@ -389,10 +422,14 @@ void Form4::writeBearingRow(const StabilityOutcome& out) {
     Label36->setCaption(ok ? QStringLiteral("∴O.K") : QStringLiteral("∴NG"));
 }
 
-void Form4::writeSlidingRow() {
+// A wall whose resultant lies outside the base fails sliding too: its
+// factors rest on a cohesion width and key pressures clamped at 0, which can
+// lift them past their limits.
+void Form4::writeSlidingRow(const StabilityOutcome& out) {
     const DesignModel& m = designModel();
     Form3& f3 = forms().get<Form3>();
     const float Fs = m.SlidingSafetyFactor;
+    const bool inside = !out.resultantOutsideBase;
     const QString name = QStringLiteral("F =");
     auto nameAndValue = [&](bool ok) {
         colourRow({Label38, Label39, Label40}, ok);
@@ -400,7 +437,7 @@ void Form4::writeSlidingRow() {
         Label39->setCaption(formatNumber(Fs, kFormat));
     };
     if (f3.opt3->Value()) {
-        const bool ok = Fs >= kLimit1_5;
+        const bool ok = inside && Fs >= kLimit1_5;
         nameAndValue(ok);
         if (ok) {
             Label40->setCaption(QString::fromUtf8(kAbove1_5.ok));
@@ -412,10 +449,10 @@ void Form4::writeSlidingRow() {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fs, Fs >= kLimit1_0, kAbove1_0);
+            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fs, Fs >= kLimit1_2, kAbove1_2,
+            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_2, kAbove1_2,
                      m.KeyHeight == 0.0f && Fs >= kLimit1_0);
             break;
         case SeismicSlidingRule::None:
@@ -424,26 +461,27 @@ void Form4::writeSlidingRow() {
     }
 }
 
-void Form4::writeKeyStage() {
+void Form4::writeKeyStage(const StabilityOutcome& out) {
     const DesignModel& m = designModel();
     Form3& f3 = forms().get<Form3>();
     const float Fs = m.SlidingSafetyFactor;
     const float Fk = m.KeySlidingSafetyFactor;
+    const bool inside = !out.resultantOutsideBase;
     const QString name = QStringLiteral("F =");
     if (f3.opt_T->Value()) {
-        writeRow(Label46, Label47, Label48, name, Fs, Fs >= kLimit1_0, kAbove1_0);
+        writeRow(Label46, Label47, Label48, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0);
         for (VbLabel* l : {Label46, Label47, Label48, Label49})
             l->show();
     }
     if (f3.opt3->Value()) {
-        writeRow(Label38, Label39, Label40, name, Fk, Fk >= kLimit1_5, kAbove1_5);
+        writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_5, kAbove1_5);
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fk, Fk >= kLimit1_0, kAbove1_0);
+            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_0, kAbove1_0);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fk, Fk >= kLimit1_2, kAbove1_2);
+            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_2, kAbove1_2);
             break;
         case SeismicSlidingRule::None:
             break;
@@ -478,9 +516,10 @@ void Form4::cmd5_Click() {
     openKeyDialog();
 }
 
-void Form4::openKeyDialog() {
+void Form4::openKeyDialog(VbTextBox* focusBox) {
     ShearKeyDialog* d = keyDialog();
     if (!d) return;
+    d->setFocusOnShow(focusBox);
     d->showRanges(designModel().BaseWidth);
     d->Cls();
     if (d->practice() == ShearKeyDialog::Practice::Building)

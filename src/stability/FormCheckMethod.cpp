@@ -1,5 +1,7 @@
 #include "stability/FormCheckMethod.h"
 
+#include "app/result_withdrawal.h"
+
 #include "model/DesignModel.h"
 #include "platform/shell.h"
 #include "stability/Form4.h"
@@ -57,14 +59,14 @@ void CheckMethodDialog::confirm() {
 }
 
 void CheckMethodDialog::option_Click() {
-    forms().get<Form4>().Hihyouji_1();
+    withdrawResults(EditReach::StabilityVerdicts);
 }
 
 void CheckMethodDialog::cmd2_Click() {
     // Discarding choices a stability result may have been made with withdraws
     // that result, as choosing another method would.
     if (hasAnyChoice())
-        forms().get<Form4>().Hihyouji_1();
+        withdrawResults(EditReach::StabilityVerdicts);
     forms().discard(this);
 }
 

@@ -1,9 +1,10 @@
 #include "stability/FormShearKey.h"
 
+#include "app/result_withdrawal.h"
+
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
-#include "section/Form7.h"
 #include "stability/Form4.h"
 
 #include <QCloseEvent>
@@ -27,14 +28,6 @@ VbLabel* label(const QString& caption, QWidget* parent, double x, double y, doub
 
 bool positive(float v) { return v > 0.0f; }
 
-// The wall screen's sliding rows, which used the key, emptied (they stay
-// visible) and the note "突起の無い状態で" hidden.
-void emptySlidingRows() {
-    Form4& f4 = forms().get<Form4>();
-    f4.Label49->setVisible(false);
-    for (VbLabel* l : {f4.Label38, f4.Label39, f4.Label40, f4.Label46, f4.Label47, f4.Label48})
-        l->setCaption(QString());
-}
 }  // namespace
 
 ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
@@ -127,6 +120,7 @@ ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
     }
     connect(cmd1, &VbCommandButton::clicked, this, &ShearKeyDialog::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &ShearKeyDialog::cmd2_Click);
+    setCancelButton(cmd2);   // Esc
 }
 
 void ShearKeyDialog::buildSketch() {
@@ -191,21 +185,20 @@ void ShearKeyDialog::showRanges(float baseWidth) {
     lbl1->setCaption(formatNumber(baseWidth, QStringLiteral("0.000")));
 }
 
-void ShearKeyDialog::invalidateKeyResults() {
-    emptySlidingRows();
-    forms().get<Form7>().clearKeyRow();
-}
+void ShearKeyDialog::invalidateKeyResults() { withdrawResults(EditReach::KeyDimensions); }
 
 void ShearKeyDialog::cmd1_Click() {
-    if (txt1->Text().isEmpty()) {
+    // A number single precision cannot hold is asked for as an empty box.
+    auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
+    if (missing(txt1)) {
         showInputError(kNoHeight, txt1);
         return;
     }
-    if (txt2->Text().isEmpty()) {
+    if (missing(txt2)) {
         showInputError(kNoPosition, txt2);
         return;
     }
-    if (txt3->Text().isEmpty()) {
+    if (missing(txt3)) {
         showInputError(kNoWidth, txt3);
         return;
     }
@@ -215,7 +208,7 @@ void ShearKeyDialog::cmd1_Click() {
         return;
     }
 
-    emptySlidingRows();
+    withdrawResults(EditReach::KeyCalculation);
     Hide();
     forms().get<Form4>().cmd2->setFocus(Qt::OtherFocusReason);
 }
@@ -238,8 +231,12 @@ void ShearKeyDialog::cmd2_Click() {
 
 void ShearKeyDialog::showEvent(QShowEvent* e) {
     VbDialog::showEvent(e);
-    // The dialog opens with the focus on the first control of its tab order.
-    if (m_practice == Practice::Building)
+    // The dialog opens with the focus on the first control of its tab order,
+    // or on the box an input check sends the person to.
+    if (m_focusOnShow) {
+        m_focusOnShow->focusWithCaretAtStart();
+        m_focusOnShow = nullptr;
+    } else if (m_practice == Practice::Building)
         cmd2->setFocus(Qt::OtherFocusReason);
     else
         txt1->setFocus(Qt::OtherFocusReason);

@@ -73,6 +73,10 @@ public:
     };
     DimensionProblem dimensionProblem(float baseWidth) const;
 
+    // The box that gets the focus (caret at 0) when the dialog is next
+    // shown, in place of the first control of its tab order; once only.
+    void setFocusOnShow(VbTextBox* box) { m_focusOnShow = box; }
+
     // A changed key withdraws the sliding results that used the key: the
     // note "突起の無い状態で" hidden and the sliding rows emptied on the wall
     // screen (and the key section on the section-design screen).
@@ -89,4 +93,5 @@ private slots:
 private:
     void buildSketch();
     Practice m_practice;
+    QPointer<VbTextBox> m_focusOnShow;
 };

@@ -43,6 +43,11 @@ double backWedgeWidth(const DesignModel& m) {
     return aboveHaunch * m.BackBatter / (aboveHaunch + m.StemProjection);
 }
 
+// The arm a·x / a of the haunch piece, each step in single precision.
+float haunchArm(double arm, double area) {
+    return f32(static_cast<double>(f32(arm * area)) / area);
+}
+
 // Σ(a·x) / Σa over the given pieces; false (arm left as it was) when the
 // areas sum to 0, the one case the quotient cannot be formed.
 template <int N>
@@ -72,7 +77,12 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     m.BackfillAboveBase = st(static_cast<double>(m.WallHeight) - m.BaseThickness);
     m.FrontSoilDepth = st(static_cast<double>(m.EmbedmentDepth) - m.BaseThickness);
 
-    // The inputs that the formulas below divide by or need as real members.
+    // The inputs that the formulas below divide by or need as real members:
+    // a stem standing on the base, slabs and a haunch of no negative size.
+    if (!(m.StemBottomThickness > 0.0f)) return fail(m, StabilityQuantity::StemBottomThickness);
+    if (!(m.StemTopThickness >= 0.0f)) return fail(m, StabilityQuantity::StemTopThickness);
+    if (!(m.HeelLength >= 0.0f)) return fail(m, StabilityQuantity::HeelLength);
+    if (!(m.ToeLength >= 0.0f)) return fail(m, StabilityQuantity::ToeLength);
     if (!(m.BaseWidth > 0.0f)) return fail(m, StabilityQuantity::BaseWidth);
     const double hs = stemHeight(m);
     if (!(hs > 0.0)) return fail(m, StabilityQuantity::StemHeight);
@@ -81,6 +91,8 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
         return fail(m, StabilityQuantity::HeelEndThickness);
     if (m.ToeLength != 0.0f && !(m.ToeEndThickness > 0.0f))
         return fail(m, StabilityQuantity::ToeEndThickness);
+    if (!(m.HaunchWidth >= 0.0f)) return fail(m, StabilityQuantity::HaunchWidth);
+    if (!(m.HaunchHeight >= 0.0f)) return fail(m, StabilityQuantity::HaunchHeight);
     // A haunch as high as the stem (equal within single precision) leaves no
     // stem face above it for the soil wedge.
     if (!((static_cast<double>(m.BackfillAboveBase) - m.HaunchHeight) + m.StemProjection > 1e-6 * hs))
@@ -93,7 +105,7 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     m.VirtualBackHeight = st(static_cast<double>(m.SlopeRise) + m.WallHeight);
 
     // Part areas start from 0: a part whose rule does not run stays 0.
-    for (int k = Stem; k <= FrontSoil; ++k) m.PartArea[k] = 0.0f;
+    for (int k = WeightPart::Stem; k <= WeightPart::FrontSoil; ++k) m.PartArea[k] = 0.0f;
 
     // Earth thrust and surcharge thrust on the virtual back face.
     const double hv = m.VirtualBackHeight;
@@ -113,15 +125,15 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     const double bab = m.BackfillAboveBase;
     const double tBase = m.BaseThickness, tHeel = m.HeelEndThickness, tToe = m.ToeEndThickness;
     const double heel = m.HeelLength, toe = m.ToeLength;
-    m.PartArea[Stem] = st(hs * (static_cast<double>(m.BackBatter) + m.FrontBatter) / 2.0 +
+    m.PartArea[WeightPart::Stem] = st(hs * (static_cast<double>(m.BackBatter) + m.FrontBatter) / 2.0 +
                           hs * m.StemTopThickness + tBase * m.StemBottomThickness);
-    m.PartArea[HeelSlab] = st((tHeel + tBase) * heel / 2.0);
-    m.PartArea[ToeSlab] = st((tToe + tBase) * toe / 2.0);
-    m.PartArea[Haunch] = st(static_cast<double>(m.HaunchHeight) * m.HaunchWidth / 2.0);
-    m.PartArea[BackSoil] = st((wb + heel) * bab / 2.0 + (tBase - tHeel) * heel / 2.0 - m.PartArea[Haunch]);
-    m.PartArea[SlopeSoil] = st(wb * m.SlopeRise / 2.0);
+    m.PartArea[WeightPart::HeelSlab] = st((tHeel + tBase) * heel / 2.0);
+    m.PartArea[WeightPart::ToeSlab] = st((tToe + tBase) * toe / 2.0);
+    m.PartArea[WeightPart::Haunch] = st(static_cast<double>(m.HaunchHeight) * m.HaunchWidth / 2.0);
+    m.PartArea[WeightPart::BackSoil] = st((wb + heel) * bab / 2.0 + (tBase - tHeel) * heel / 2.0 - m.PartArea[WeightPart::Haunch]);
+    m.PartArea[WeightPart::SlopeSoil] = st(wb * m.SlopeRise / 2.0);
     if (c.frontSoilCounted)
-        m.PartArea[FrontSoil] = st((wf + toe + toe) * m.FrontSoilDepth / 2.0 + (tBase - tToe) * toe / 2.0);
+        m.PartArea[WeightPart::FrontSoil] = st((wf + toe + toe) * m.FrontSoilDepth / 2.0 + (tBase - tToe) * toe / 2.0);
 
     m.BackSurchargeLoad = st(wb * m.BackSurcharge);
     m.FrontSurchargeLoad = st((wf + toe) * m.FrontSurcharge);
@@ -135,13 +147,13 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     if (m.FrontSurchargeLoad < 0.0f) m.FrontSurchargeLoad = 0.0f;
 
     auto unitWeight = [&m](int k) -> double {
-        return k <= Haunch ? m.ConcreteUnitWeight : m.BackfillUnitWeight;
+        return k <= WeightPart::Haunch ? m.ConcreteUnitWeight : m.BackfillUnitWeight;
     };
     // Concrete parts and soil parts are summed apart, then added.
     auto sumOverParts = [&](auto term) {
         double concrete = 0.0, soil = 0.0;
-        for (int k = Stem; k <= Haunch; ++k) concrete += term(k);
-        for (int k = BackSoil; k <= FrontSoil; ++k) soil += term(k);
+        for (int k = WeightPart::Stem; k <= WeightPart::Haunch; ++k) concrete += term(k);
+        for (int k = WeightPart::BackSoil; k <= WeightPart::FrontSoil; ++k) soil += term(k);
         return concrete + soil;
     };
     m.SelfWeightTotal = st(sumOverParts([&](int k) { return unitWeight(k) * m.PartArea[k]; }));
@@ -164,7 +176,7 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     A[6] = st((tBase - tHeel) * heel / 2.0);
     A[7] = st(tToe * toe);
     A[8] = st((tBase - tToe) * toe / 2.0);
-    A[9] = st(m.HaunchHeight * m.HaunchWidth / 2.0f);  // haunch piece in single precision
+    A[9] = st(m.HaunchHeight * m.HaunchWidth / 2.0f);  // the haunch piece in single precision
     A[12] = st((heel - hw) * bab);
     A[13] = st((tBase - tHeel) * (heel - hw) / 2.0);
     A[14] = st(wh * (bab - hh) / 2.0);
@@ -220,19 +232,21 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
     const double B = m.BaseWidth;
     double arm = 0.0;
     if (weightedArm<4>({A[2], A[1], A[3], A[4]}, {X[2], X[1], X[3], X[4]}, arm))
-        m.PartArmX[Stem] = st(arm + toe);
-    if (weightedArm<2>({A[6], A[5]}, {X[6], X[5]}, arm)) m.PartArmX[HeelSlab] = st(B - arm);
-    if (weightedArm<2>({A[8], A[7]}, {X[8], X[7]}, arm)) m.PartArmX[ToeSlab] = st(arm);
-    if (A[9] != 0.0f)
-        m.PartArmX[Haunch] = st((t2 + toe) + st(X[9] * A[9] / A[9]));
+        m.PartArmX[WeightPart::Stem] = st(arm + toe);
+    if (weightedArm<2>({A[6], A[5]}, {X[6], X[5]}, arm)) m.PartArmX[WeightPart::HeelSlab] = st(B - arm);
+    if (weightedArm<2>({A[8], A[7]}, {X[8], X[7]}, arm)) m.PartArmX[WeightPart::ToeSlab] = st(arm);
+    // The haunch is combined in single precision: the stem's bottom width
+    // with the toe is rounded before its arm is added.
+    if (A[9] != 0.0)
+        m.PartArmX[WeightPart::Haunch] = st(f32(t2 + toe) + haunchArm(X[9], A[9]));
     if (weightedArm<6>({A[13], A[12], A[14], A[15], A[16], A[17]},
                        {X[11], X[10], X[12], X[13], X[14], X[15]}, arm))
-        m.PartArmX[BackSoil] = st(B - arm);
-    if (A[18] != 0.0f) m.PartArmX[SlopeSoil] = st(B - static_cast<double>(X[16]) * A[18] / A[18]);
+        m.PartArmX[WeightPart::BackSoil] = st(B - arm);
+    if (A[18] != 0.0) m.PartArmX[WeightPart::SlopeSoil] = st(B - static_cast<double>(X[16]) * A[18] / A[18]);
     if (weightedArm<3>({A[20], A[19], A[21]}, {X[18], X[17], X[19]}, arm))
-        m.PartArmX[FrontSoil] = st(arm);
+        m.PartArmX[WeightPart::FrontSoil] = st(arm);
     else if (m.ToeLength != 0.0f)
-        m.PartArmX[FrontSoil] = st(toe / 2.0);
+        m.PartArmX[WeightPart::FrontSoil] = st(toe / 2.0);
 
     m.BackSurchargeArmX = st(B - wb / 2.0);
     m.FrontSurchargeArmX = st((wf + toe) / 2.0);
@@ -241,18 +255,18 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
 
     if (inertia) {
         if (weightedArm<4>({A[2], A[1], A[3], A[4]}, {Y[2], Y[1], Y[3], Y[4]}, arm))
-            m.PartArmY[Stem] = st(arm);
-        if (weightedArm<2>({A[6], A[5]}, {Y[6], Y[5]}, arm)) m.PartArmY[HeelSlab] = st(arm);
-        if (weightedArm<2>({A[8], A[7]}, {Y[8], Y[7]}, arm)) m.PartArmY[ToeSlab] = st(arm);
-        if (A[9] != 0.0f) m.PartArmY[Haunch] = st(tBase + st(Y[9] * A[9] / A[9]));
+            m.PartArmY[WeightPart::Stem] = st(arm);
+        if (weightedArm<2>({A[6], A[5]}, {Y[6], Y[5]}, arm)) m.PartArmY[WeightPart::HeelSlab] = st(arm);
+        if (weightedArm<2>({A[8], A[7]}, {Y[8], Y[7]}, arm)) m.PartArmY[WeightPart::ToeSlab] = st(arm);
+        if (A[9] != 0.0) m.PartArmY[WeightPart::Haunch] = st(m.BaseThickness + haunchArm(Y[9], A[9]));
         // The three soil pieces beside the haunch have no y-arm of their own.
         if (weightedArm<3>({A[13], A[12], A[14]}, {Y[13], Y[12], Y[14]}, arm))
-            m.PartArmY[BackSoil] = st(arm);
-        if (A[18] != 0.0f) m.PartArmY[SlopeSoil] = st(static_cast<double>(Y[15]) * A[18] / A[18]);
+            m.PartArmY[WeightPart::BackSoil] = st(arm);
+        if (A[18] != 0.0) m.PartArmY[WeightPart::SlopeSoil] = st(static_cast<double>(Y[15]) * A[18] / A[18]);
         if (weightedArm<3>({A[20], A[19], A[21]}, {Y[17], Y[16], Y[18]}, arm))
-            m.PartArmY[FrontSoil] = st(arm);
+            m.PartArmY[WeightPart::FrontSoil] = st(arm);
         else if (m.ToeLength != 0.0f)
-            m.PartArmY[FrontSoil] = st(toe / 2.0);
+            m.PartArmY[WeightPart::FrontSoil] = st(toe / 2.0);
     }
 
     const double weightMomentX =
@@ -329,7 +343,11 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
     const double ae = std::fabs(e);
     const bool toeSide = m.Eccentricity >= 0.0f;  // larger pressure at the toe end
     const bool middleThird = f32(ae / B) <= f32(1.0 / 6.0);
-    const bool outside = std::fabs(m.Eccentricity) >= f32(B / 2.0);
+    // On the base edge or beyond it no pressure figure exists; strictly
+    // beyond it the wall overturns.
+    const float halfBase = f32(B / 2.0);
+    const bool outside = std::fabs(m.Eccentricity) >= halfBase;
+    const bool beyondBase = std::fabs(m.Eccentricity) > halfBase;
 
     // Base pressures and the zero of the pressure line.
     if (middleThird) {
@@ -466,7 +484,7 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
     }
 
     if (st.outOfRange()) return fail(m, StabilityQuantity::ValueOutOfRange);
-    return StabilityOutcome::success(outside);
+    return StabilityOutcome::success(outside, beyondBase);
 }
 
 StabilityOutcome computeStability(DesignModel& m, const StabilityChoices& c) {

@@ -76,12 +76,17 @@ struct StabilityChoices {
 // The input that makes a run impossible to compute.
 enum class StabilityQuantity {
     None,
+    StemBottomThickness,     // stem thickness at the base <= 0 (Text11)
+    StemTopThickness,        // stem thickness at the top < 0 (Text10)
+    HeelLength,              // heel length < 0 (Text12)
+    ToeLength,               // toe length < 0 (Text13)
+    HaunchWidth,             // haunch width < 0 (Text16)
     BaseWidth,               // B <= 0 (Text11, Text12, Text13)
     StemHeight,              // stem height above the base top <= 0 (text3, text4, Text5, Text6)
     BaseThickness,           // base slab thickness <= 0 (Text6)
     HeelEndThickness,        // heel slab thickness at the heel end <= 0 with a heel (Text7)
     ToeEndThickness,         // toe slab thickness at the toe end <= 0 with a toe (Text9)
-    HaunchHeight,            // haunch at least as high as the stem (Text17)
+    HaunchHeight,            // haunch height < 0, or the haunch at least as high as the stem (Text17)
     FoundationFrictionAngle, // |φB| >= 90 degrees with a shear key (Form3.Text11)
     VerticalForce,           // V <= 0
     OverturningMoment,       // Mo <= 0
@@ -93,18 +98,23 @@ struct StabilityOutcome {
     enum class Status { Computed, NotComputable };
     Status status = Status::Computed;
     StabilityQuantity quantity = StabilityQuantity::None;  // set when NotComputable
-    // |e| >= B/2: the resultant lies at or beyond the base edge. The base
-    // pressures q1, q2, the zero-pressure distance Xn and the key pressures
-    // are then stored as 0 (no pressure figure exists); the verdicts must
-    // treat overturning and bearing as failed.
+    // |e| >= B/2: the resultant lies on the base edge or beyond it. No
+    // pressure figure exists: the base pressures q1, q2, the zero-pressure
+    // distance Xn and the key pressures are stored as 0, and the bearing
+    // check fails.
+    bool noPressureFigure = false;
+    // |e| > B/2: the resultant lies outside the base. The wall overturns:
+    // the overturning and sliding checks fail whatever their values say (the
+    // sliding values rest on widths and pressures clamped at 0). On the edge
+    // itself (F exactly 1) overturning is decided by the values.
     bool resultantOutsideBase = false;
 
     bool computed() const { return status == Status::Computed; }
-    static StabilityOutcome success(bool outside = false) {
-        return {Status::Computed, StabilityQuantity::None, outside};
+    static StabilityOutcome success(bool noPressure = false, bool outside = false) {
+        return {Status::Computed, StabilityQuantity::None, noPressure, outside};
     }
     static StabilityOutcome notComputable(StabilityQuantity q) {
-        return {Status::NotComputable, q, false};
+        return {Status::NotComputable, q, false, false};
     }
 };
 

@@ -36,7 +36,10 @@ int neededWidth(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->wordWrap() || l->text().isEmpty())
             return 0;
-        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth();
+        int widest = 0;   // a caption of several lines needs its widest line
+        for (const QString& line : l->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
+        return widest + 2 * l->margin() + 2 * l->frameWidth();
     }
     if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
         return static_cast<QAbstractButton*>(w)->text().isEmpty() ? 0 : w->sizeHint().width();

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -397,3 +398,108 @@ TEST(MainWindowInstance, TheConstructedWindowIsTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The close box of an input screen, as the window frame sends it.
+void pressCloseBox(QWidget* screen) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+}
+
+}  // namespace
+
+// The close box of either input screen asks File>Close's question; Cancel
+// changes nothing at all, OK does exactly what File>Close does.
+TEST_F(MainWindowTest, InputScreenCloseBoxAsksThenClosesTheDesign) {
+    for (bool wallScreen : {false, true}) {
+        SCOPED_TRACE(wallScreen ? "Form4" : "Form3");
+        mw->FileNew();
+        Form3& f3 = forms().get<Form3>();
+        f3.Text1->setText("現場");
+        QWidget* screen = &f3;
+        if (wallScreen) {
+            Form4& f4 = forms().get<Form4>();
+            f4.ShowFromDesignConditions();
+            screen = &f4;
+        }
+        model().SlidingSafetyFactor = 1.7f;
+        model().SectionCalcDone = 1;
+        mw->setCommonDialog1FileName("/tmp/a.rcy");
+        for (int b : {3, 5, 6})
+            mw->setToolbarButtonEnabled(b, true);
+
+        sh->reset();
+        sh->setNextAnswer(MsgAnswer::Cancel);
+        pressCloseBox(screen);
+        FormRegistry::flushDiscarded();
+        ASSERT_EQ(sh->messageTexts(), QStringList{"閉じてもよろしいですか？"});
+        EXPECT_EQ(sh->messages().front().title, "確認");
+        ASSERT_TRUE(forms().exists<Form3>());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(model().SlidingSafetyFactor, 1.7f);
+        EXPECT_EQ(model().SectionCalcDone, TaggedValue(1));
+        EXPECT_TRUE(mw->toolbarButtonEnabled(5));
+        EXPECT_EQ(mw->CommonDialog1FileName(), "/tmp/a.rcy");
+
+        sh->setNextAnswer(MsgAnswer::OK);
+        QPointer<Form3> oldForm3 = &f3;
+        pressCloseBox(screen);
+        FormRegistry::flushDiscarded();
+        EXPECT_TRUE(oldForm3.isNull());
+        EXPECT_FALSE(forms().exists<Form14>());
+        EXPECT_EQ(model().CurrentScreen, TaggedValue(0));
+        EXPECT_EQ(model().SlidingSafetyFactor, 0.0f);
+        EXPECT_EQ(model().SectionCalcDone, TaggedValue(0));
+        EXPECT_EQ(mw->CommonDialog1FileName(), "");
+        for (int b : {3, 5, 6})
+            EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+        if (Form4* f4 = forms().ifExists<Form4>()) {
+            EXPECT_FALSE(f4->Visible());
+        }
+        // Nothing is left to print.
+        openFileMenu();
+        EXPECT_FALSE(mw->Men_FImg->isEnabled());
+        EXPECT_FALSE(mw->Men_FPrn->isEnabled());
+    }
+}
+
+// Input screens have a fixed size and place: no minimise or maximise.
+TEST_F(MainWindowTest, InputScreensCannotBeMinimisedOrMaximised) {
+    mw->FileNew();
+    forms().get<Form4>().ShowFromDesignConditions();
+    for (QWidget* screen : {static_cast<QWidget*>(&forms().get<Form3>()), static_cast<QWidget*>(&forms().get<Form4>())}) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const Qt::WindowFlags flags = sub->windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << screen->objectName().toStdString();
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << screen->objectName().toStdString();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    }
+}
+
+// A switched-off toolbar button looks switched off: its picture is faded
+// and grey, far from the enabled one.
+TEST_F(MainWindowTest, DisabledToolbarButtonsLookDisabled) {
+    for (int b : {3, 5, 6}) {
+        const QIcon icon = mw->toolbarButton(b)->icon();
+        const QImage on = icon.pixmap(24, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage off = icon.pixmap(24, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(on.size(), off.size());
+        double alphaOn = 0, alphaOff = 0;
+        bool colourOff = false;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x) {
+                alphaOn += qAlpha(on.pixel(x, y));
+                const QRgb p = off.pixel(x, y);
+                alphaOff += qAlpha(p);
+                if (qAlpha(p) > 0 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)))
+                    colourOff = true;
+            }
+        ASSERT_GT(alphaOn, 0.0);
+        EXPECT_LT(alphaOff, alphaOn * 0.5) << b;
+        EXPECT_FALSE(colourOff) << b;
+    }
+}

@@ -232,3 +232,31 @@ INSTANTIATE_TEST_SUITE_P(Ways, ReferenceTableClose,
                          [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+// Cosmetics of both table windows: a caption; a long cell breaks into
+// balanced lines (no character left alone on a line); every caption fits
+// its label, clear of the rules.
+TEST(ReferenceTableLooks, CaptionBalancedLinesAndRoomInsideTheRules) {
+    for (bool road : {false, true}) {
+        forms().discardAll();
+        FormRegistry::flushDiscarded();
+        ReferenceTableWindow& f = road ? static_cast<ReferenceTableWindow&>(forms().get<Form9>())
+                                       : static_cast<ReferenceTableWindow&>(forms().get<Form10>());
+        EXPECT_EQ(f.Caption(), "参考");
+        for (VbLabel* l : f.texts()) {
+            const QFontMetrics fm(l->font());
+            const QStringList lines = l->Caption().split(QLatin1Char('\n'));
+            for (const QString& line : lines) {
+                if (lines.size() > 1)
+                    EXPECT_GE(line.size(), 2) << l->Caption().toStdString();
+                EXPECT_LE(fm.horizontalAdvance(line), l->width()) << line.toStdString();
+            }
+        }
+    }
+    Form10& b = forms().get<Form10>();
+    VbLabel* l = b.findText(QStringLiteral("シルト又は粘土を含む透水性の低い砂質土"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Caption(), "シルト又は粘土を含む\n透水性の低い砂質土");
+    forms().discardAll();
+    FormRegistry::flushDiscarded();
+}

@@ -20,7 +20,7 @@ std::unique_ptr<DesignModel> filledModel() {
     m->SurchargeInertiaHeight = 3.0f;
     m->SectionSurchargeInertiaHeight = 2.0f;
     m->BaseWidth = 3.2f;
-    m->PartArea[Stem] = 1.25f;
+    m->PartArea[WeightPart::Stem] = 1.25f;
     m->SectionMoment[15] = 100.0f;
     m->BarName[SectionPart::G] = QStringLiteral("D13");
     m->RegionalFactorCz = 0.85;
@@ -31,7 +31,7 @@ std::unique_ptr<DesignModel> filledModel() {
 void expectUntouchedKept(const DesignModel& m) {
     EXPECT_EQ(m.SiteName, QStringLiteral("現場"));
     EXPECT_EQ(m.BaseWidth, 3.2f);
-    EXPECT_EQ(m.PartArea[Stem], 1.25f);
+    EXPECT_EQ(m.PartArea[WeightPart::Stem], 1.25f);
     EXPECT_EQ(m.SectionMoment[15], 100.0f);
     EXPECT_EQ(m.BarName[SectionPart::G], QStringLiteral("D13"));
     EXPECT_TRUE(m.RegionalFactorCz == 0.85);
@@ -48,7 +48,7 @@ TEST(DesignModelReset, StartValues) {
     EXPECT_TRUE(m->RegionalFactorCz.isEmpty());
     EXPECT_EQ(m->SlidingSafetyFactor, 0.0f);
     EXPECT_TRUE(m->SiteName.isEmpty());
-    EXPECT_EQ(m->PartArea[Stem], 0.0f);
+    EXPECT_EQ(m->PartArea[WeightPart::Stem], 0.0f);
     EXPECT_TRUE(m->BarName[SectionPart::G].isEmpty());
     EXPECT_EQ(m->PageTarget, nullptr);
 }
@@ -133,3 +133,26 @@ TEST(DesignModel, OneProcessWideModel) {
 }
 
 }  // namespace
+
+namespace {
+// A part type holds its part and indexes the model's arrays with it.
+constexpr int indexOf(SectionPart p) { return p; }
+}  // namespace
+
+TEST(DesignModelStorage, PieceTaggedElementsKeepADoubleAndPartsIndexTheirArrays) {
+    DesignModel m;
+    // The stem design keeps unrounded working values in elements 9 to 11.
+    const double third = 1.0 / 3.0;
+    m.PieceArea[9] = third;
+    m.PieceArmX[9] = third;
+    m.PieceArmY[11] = third;
+    EXPECT_EQ(m.PieceArea[9], third);
+    EXPECT_EQ(m.PieceArmX[9], third);
+    EXPECT_EQ(m.PieceArmY[11], third);
+    EXPECT_NE(m.PieceArea[9], static_cast<double>(static_cast<float>(third)));
+
+    EXPECT_EQ(indexOf(SectionPart::D), 3);
+    EXPECT_EQ(int(WeightPart::FrontSoil), kWeightPartCount);
+    m.SectionDepth[SectionPart::G] = 30.0f;
+    EXPECT_EQ(m.SectionDepth[6], 30.0f);
+}

@@ -322,3 +322,31 @@ TEST(Canvas, KeepsDrawingUntilCls) {
     EXPECT_TRUE(c.items().empty());
     EXPECT_EQ(c.CurrentY(), 0);
 }
+
+namespace {
+// The button painted as it is now.
+QImage looks(QWidget* w) { return w->grab().toImage(); }
+}  // namespace
+
+// The keyboard focus shows on an option button, a check box and a command
+// button whatever the desktop style does: focused, the control paints
+// differently, also when the focus was moved by the program.
+TEST(FocusFrame, OptionButtonsCheckBoxesAndButtonsShowTheirFocus) {
+    ActiveWindow aw;
+    auto* opt = new VbOptionButton(QStringLiteral("参入する"), &aw.w);
+    opt->setGeometry(10, 10, 150, 24);
+    auto* chk = new VbCheckBox(QStringLiteral("フェンス有り"), &aw.w);
+    chk->setGeometry(10, 50, 150, 24);
+    auto* cmd = new VbCommandButton(QStringLiteral("断面計算 >"), &aw.w);
+    cmd->setGeometry(170, 10, 150, 30);
+    VbTextBox* other = box(&aw.w, QStringLiteral("x"), 100);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{opt, chk, cmd}) {
+        b->show();
+        other->setFocus();
+        ASSERT_FALSE(b->hasFocus());
+        const QImage without = looks(b);
+        b->setFocus(Qt::OtherFocusReason);   // not keyboard navigation: still shown
+        ASSERT_TRUE(b->hasFocus());
+        EXPECT_NE(looks(b), without) << b->text().toStdString();
+    }
+}

@@ -83,7 +83,7 @@ TEST_F(WallPagePrintImage, RepeatingTheCommandRedrawsFromAFreshStabilityRun) {
 
     // Values left behind in the model are replaced by the run before drawing.
     designModel().SelfWeightTotal = 0.0f;
-    designModel().PartArea[Stem] = 0.0f;
+    designModel().PartArea[WeightPart::Stem] = 0.0f;
     mw.FileImage();
     EXPECT_EQ(&forms().get<Form2>(), first);
     EXPECT_EQ(first->Picture2->page().printedLines(), once);

@@ -316,7 +316,7 @@ TEST(SectionOpeningPage, SeismicCoefficientBlock) {
 
 TEST(SectionOpeningPage, EqualAreasLiftTheFormulasBy700Twips) {
     DesignModel m = workedSectionDesign();
-    m.PartArea[Stem] = m.PartArea[HeelSlab] = m.PartArea[ToeSlab] = 0.5f;
+    m.PartArea[WeightPart::Stem] = m.PartArea[WeightPart::HeelSlab] = m.PartArea[WeightPart::ToeSlab] = 0.5f;
     const auto p = draw(m, workedChoices());
     const RecordedPrint* title = printAt(p->page(), u("主働土圧係数"));
     ASSERT_NE(title, nullptr);

@@ -154,7 +154,7 @@ TEST(SectionChapterPictures, TableOfDesigns) {
              m.HaunchWeightB = 0.5f;
              m.StemLeverB = 1.3f;
              m.SectionSurchargeInertiaHeight = 2.0f;
-             m.PartArea[Stem] = m.PartArea[HeelSlab] = m.PartArea[ToeSlab] = 0.5f;
+             m.PartArea[WeightPart::Stem] = m.PartArea[WeightPart::HeelSlab] = m.PartArea[WeightPart::ToeSlab] = 0.5f;
          }},
     };
     ScopedScriptedShell sh;

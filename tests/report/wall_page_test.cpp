@@ -337,14 +337,14 @@ TEST(WallFigure, BackSoilOfAWallWithoutHeelAndBackBatterIsNeitherMarkedNorTabled
         m.StemBottomThickness = 0.35f;
         m.ToeLength = 1.2f;
     });
-    m.PartArea[BackSoil] = 0.25f;
+    m.PartArea[WeightPart::BackSoil] = 0.25f;
     const DesignModel before = m;
     EXPECT_TRUE(backSoilAbsent(m));
-    EXPECT_EQ(reportedPartArea(m, BackSoil), 0.0f);
+    EXPECT_EQ(reportedPartArea(m, WeightPart::BackSoil), 0.0f);
     EXPECT_EQ(printWith(figurePage(m), "⑤"), nullptr);
     const RecordedPage t = tablePage(m);
     EXPECT_TRUE(printsAt(t, 4700, 11650).empty()) << "row ⑤ stays empty";
-    EXPECT_EQ(m.PartArea[BackSoil], before.PartArea[BackSoil]) << "the writers only read the model";
+    EXPECT_EQ(m.PartArea[WeightPart::BackSoil], before.PartArea[WeightPart::BackSoil]) << "the writers only read the model";
 
     // A back batter of 0.00001 m or more keeps the back soil: the triangle ⑤i.
     DesignModel battered = wall([](DesignModel& m, StabilityChoices&) {
@@ -431,7 +431,7 @@ TEST(SelfWeightTable, NormalCaseDashesEveryHeightCellAndPrintsOneCentroidLine) {
     const RecordedPage p = tablePage(m);
     EXPECT_EQ(p.printedLines().first(), "            １）自 重");
     EXPECT_EQ(p.prints.front().y, 8500);
-    for (int part : {Stem, HeelSlab, ToeSlab, BackSoil, FrontSoil}) {
+    for (int part : {WeightPart::Stem, WeightPart::HeelSlab, WeightPart::ToeSlab, WeightPart::BackSoil, WeightPart::FrontSoil}) {
         const double y = 9650 + 500 * (part - 1);
         EXPECT_TRUE(hasLine(p, 8500, y + 100, 8800, y + 100)) << part;
         EXPECT_TRUE(hasLine(p, 10500, y + 100, 10800, y + 100)) << part;
@@ -451,7 +451,7 @@ TEST(SelfWeightTable, InertiaMethodsPrintHeightsMomentsAndBothCentroids) {
     c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
     const DesignModel m = wall([](DesignModel& m, StabilityChoices&) { m.SeismicCoeffKh = 0.2f; }, c);
     const RecordedPage p = tablePage(m, tableChoices(LoadCase::Seismic, SeismicLoadMethod::InertiaWithNormalPressure));
-    EXPECT_EQ(textAt(p, 8400, 9650), formatNumber(m.PartArmY[Stem], "0.000"));
+    EXPECT_EQ(textAt(p, 8400, 9650), formatNumber(m.PartArmY[WeightPart::Stem], "0.000"));
     EXPECT_FALSE(hasLine(p, 8500, 9750, 8800, 9750));
     const RecordedPrint* y = p.findPrint("　　 ｙ=ΣW･y/ΣW=");
     ASSERT_NE(y, nullptr);
@@ -475,9 +475,9 @@ TEST(SelfWeightTable, InertiaMethodsPrintHeightsMomentsAndBothCentroids) {
 TEST(SelfWeightTable, ValuesMoveLeftOneStepPerIntegerDigit) {
     DesignModel m;
     m.ConcreteUnitWeight = 1.0f;
-    m.PartArea[Stem] = 9.99996f;    // rounds to 10.0000: the 10-to-100 band
+    m.PartArea[WeightPart::Stem] = 9.99996f;    // rounds to 10.0000: the 10-to-100 band
     m.StemTopThickness = m.StemBottomThickness = 1.0f;
-    m.PartArmX[Stem] = 1.0f;
+    m.PartArmX[WeightPart::Stem] = 1.0f;
     const RecordedPage p = tablePage(m);
     EXPECT_EQ(textAt(p, 4950, 9650), "10.0000");
 
@@ -489,9 +489,9 @@ TEST(SelfWeightTable, ValuesMoveLeftOneStepPerIntegerDigit) {
         SCOPED_TRACE(c.moment);
         DesignModel t;
         t.ConcreteUnitWeight = 1.0f;
-        t.PartArea[HeelSlab] = 1.0f;
+        t.PartArea[WeightPart::HeelSlab] = 1.0f;
         t.HeelLength = 1.0f;
-        t.PartArmX[HeelSlab] = c.moment;
+        t.PartArmX[WeightPart::HeelSlab] = c.moment;
         t.SelfWeightMomentX = c.moment;
         const RecordedPage q = tablePage(t);
         EXPECT_EQ(printsAt(q, c.x, 10150).size(), 1u) << "row ②";
@@ -504,7 +504,7 @@ TEST(SelfWeightTable, RowsPrintTheirCellsWhereTheHeadsAre) {
     const RecordedPage p = tablePage(m);
     EXPECT_EQ(textAt(p, 4700, 9650), "＝");
     EXPECT_EQ(textAt(p, 6000, 9650), "24.0");
-    EXPECT_EQ(textAt(p, 7700, 9650), formatNumber(m.PartArmX[Stem], "0.000"));
+    EXPECT_EQ(textAt(p, 7700, 9650), formatNumber(m.PartArmX[WeightPart::Stem], "0.000"));
     EXPECT_EQ(p.findPrint("合   計   Σ")->x, 3000);
     // ΣW is the model's total.
     const double w = std::floor(m.SelfWeightTotal * 10000.0 + 0.5) / 10000;
@@ -542,21 +542,21 @@ TEST(AreaFormulas, StemOfOneThicknessIsOneLineATaperedStemTwo) {
         m.FrontBatter = 0.0f;
         m.StemTopThickness = m.StemBottomThickness = 0.3f;
     });
-    EXPECT_EQ(formula(straight, Stem), QStringList{"(2100,9650) 0.300×2.700"});
-    EXPECT_EQ(formula(referenceWall(), Stem),
+    EXPECT_EQ(formula(straight, WeightPart::Stem), QStringList{"(2100,9650) 0.300×2.700"});
+    EXPECT_EQ(formula(referenceWall(), WeightPart::Stem),
               (QStringList{"(2100,9550) 2.350×(0.200＋0.350)/2", "(3150,9750) ＋0.350×0.350"}));
     // A leaning stem of one thickness: the one-line form alone.
     const DesignModel leaning = wall([](DesignModel& m, StabilityChoices&) {
         m.FrontBatter = 0.05f;
         m.StemTopThickness = m.StemBottomThickness = 0.3f;
     });
-    EXPECT_EQ(formula(leaning, Stem).size(), 1);
+    EXPECT_EQ(formula(leaning, WeightPart::Stem).size(), 1);
 }
 
 TEST(AreaFormulas, SlabsBySlabTaper) {
     const DesignModel m = wall([](DesignModel& m, StabilityChoices&) { m.HeelEndThickness = 0.3f; });
-    EXPECT_EQ(formula(m, HeelSlab), QStringList{"(2100,10150) 1.200×(0.350＋0.300)/2"});
-    EXPECT_EQ(formula(m, ToeSlab), QStringList{"(2100,10650) 0.400×0.350"});
+    EXPECT_EQ(formula(m, WeightPart::HeelSlab), QStringList{"(2100,10150) 1.200×(0.350＋0.300)/2"});
+    EXPECT_EQ(formula(m, WeightPart::ToeSlab), QStringList{"(2100,10650) 0.400×0.350"});
 }
 
 TEST(AreaFormulas, BackSoilByHaunchBackBatterAndHeelTaper) {
@@ -585,7 +585,7 @@ TEST(AreaFormulas, BackSoilByHaunchBackBatterAndHeelTaper) {
             if (c.fb == 0.1f) m.StemTopThickness = 0.25f;  // 0.1 + 0.25 = 0.35: a vertical back face
             m.HeelEndThickness = c.heelEnd;
         });
-        EXPECT_EQ(formula(m, BackSoil), c.lines) << c.lines.first().toStdString();
+        EXPECT_EQ(formula(m, WeightPart::BackSoil), c.lines) << c.lines.first().toStdString();
     }
 }
 
@@ -609,7 +609,7 @@ TEST(AreaFormulas, FrontSoilByFrontBatterAndToeTaper) {
             if (c.fb == 0.0f) m.StemTopThickness = 0.35f;  // no front batter: a vertical front face
             m.ToeEndThickness = c.toeEnd;
         });
-        EXPECT_EQ(formula(m, FrontSoil), c.lines) << c.lines.first().toStdString();
+        EXPECT_EQ(formula(m, WeightPart::FrontSoil), c.lines) << c.lines.first().toStdString();
     }
 }
 
@@ -617,7 +617,7 @@ TEST(AreaFormulas, WidthsOverNoStemHeightPrintADash) {
     DesignModel m = referenceWall();
     m.StemProjection = 0.0f;
     m.BackfillAboveBase = 0.0f;
-    EXPECT_EQ(formula(m, SlopeSoil), QStringList{"(2100,12150) －×0.000/2"});
+    EXPECT_EQ(formula(m, WeightPart::SlopeSoil), QStringList{"(2100,12150) －×0.000/2"});
     EXPECT_FALSE(backSoilTopWidth(m).has_value());
     EXPECT_FALSE(frontSoilTopWidthA(m).has_value());
     EXPECT_FALSE(frontSoilTopWidthB(m).has_value());
@@ -735,7 +735,7 @@ TEST(WallPage, OddModelsDrawNothingNonFinite) {
     models.emplace_back("no stem above the base", noStem);
     DesignModel huge = referenceWall();
     for (float* f : {&huge.HeelLength, &huge.BaseWidth, &huge.WallHeight, &huge.SlopeRise, &huge.BackSurcharge,
-                     &huge.PartArmX[Stem], &huge.SelfWeightMomentX, &huge.PartArea[Stem]})
+                     &huge.PartArmX[WeightPart::Stem], &huge.SelfWeightMomentX, &huge.PartArea[WeightPart::Stem]})
         *f = 3.0e38f;
     huge.BackfillSlopeAngle = 89.9f;
     huge.SelfWeightTotal = 1.0e-38f;

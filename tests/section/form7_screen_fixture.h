@@ -54,7 +54,7 @@ protected:
     // E), each spacing within its calculated spacing.
     void fillParts() {
         Form7& f = f7();
-        for (SectionPart p : {A, B, C, D, E}) {
+        for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E}) {
             const Form7::Row r = f.row(p);
             choose(r.bar, 4);   // "  D16"
             r.designSpacing->setText(QStringLiteral("150"));

@@ -95,7 +95,7 @@ TEST_F(Form7Screen, CoverDialogWritesTheCoversAndRecomputesChosenParts) {
     choose(f.Combo3, 4);
     const QString before = f.Label28->Caption();
     f.lbl_r7->setCaption(QStringLiteral("45"));   // the key's cover: no key on this wall
-    designModel().SectionCover[G] = 45.0f;
+    designModel().SectionCover[SectionPart::G] = 45.0f;
 
     sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "70"}, {&Form22::Text2, "65.5"}, {&Form22::text3, "50"},
                                        {&Form22::text4, "30"}}));
@@ -109,10 +109,10 @@ TEST_F(Form7Screen, CoverDialogWritesTheCoversAndRecomputesChosenParts) {
     EXPECT_EQ(f.lbl_r6->Caption(), QStringLiteral("50"));
     // The absent key keeps its cover.
     EXPECT_EQ(f.lbl_r7->Caption(), QStringLiteral("45"));
-    EXPECT_EQ(designModel().SectionCover[G], 45.0f);
+    EXPECT_EQ(designModel().SectionCover[SectionPart::G], 45.0f);
     // A and C were worked out again with their new covers; B has no bar.
-    EXPECT_FLOAT_EQ(designModel().SectionCover[A], 70.0f);
-    EXPECT_FLOAT_EQ(designModel().SectionBarOffset[C], 65.5f + 8.0f);
+    EXPECT_FLOAT_EQ(designModel().SectionCover[SectionPart::A], 70.0f);
+    EXPECT_FLOAT_EQ(designModel().SectionBarOffset[SectionPart::C], 65.5f + 8.0f);
     EXPECT_NE(f.Label28->Caption(), before);
     EXPECT_TRUE(f.Label29->Caption().isEmpty());
     EXPECT_TRUE(forms().exists<Form22>());   // "ＯＫ" only hides it

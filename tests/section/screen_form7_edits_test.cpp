@@ -62,20 +62,20 @@ TEST_F(Form7Screen, EachEditClearsWhatItOutdates) {
 
         const bool allCleared = e.cleared == Cleared::AllParts;
         const bool aToF = allCleared || e.cleared == Cleared::PartsAtoF;
-        EXPECT_EQ(rowEmpty(A), aToF || e.cleared == Cleared::PartsAB);
-        EXPECT_EQ(rowEmpty(C), aToF);
+        EXPECT_EQ(rowEmpty(SectionPart::A), aToF || e.cleared == Cleared::PartsAB);
+        EXPECT_EQ(rowEmpty(SectionPart::C), aToF);
         EXPECT_EQ(f.Combo7->ListIndex() == -1, allCleared);
         if (e.cleared == Cleared::ResultsOfB) {
-            EXPECT_TRUE(resultsEmpty(B));
+            EXPECT_TRUE(resultsEmpty(SectionPart::B));
             EXPECT_FALSE(f.Text2->Text().isEmpty() && f.Combo2->Text().isEmpty());
-            EXPECT_FALSE(resultsEmpty(A));
+            EXPECT_FALSE(resultsEmpty(SectionPart::A));
         }
         EXPECT_EQ(designModel().SectionCalcDone == TaggedValue(0), e.flagCleared);
         EXPECT_EQ(!mw.toolbarButtonEnabled(5) && !mw.toolbarButtonEnabled(6) && !mw.toolbarButtonEnabled(3),
                   e.printWithdrawn);
         EXPECT_EQ(!f.cmd7->Enabled(), e.drawingDisabled);
         if (e.cleared == Cleared::None) {
-            EXPECT_FALSE(resultsEmpty(B));
+            EXPECT_FALSE(resultsEmpty(SectionPart::B));
         }
     }
 }
@@ -174,7 +174,7 @@ TEST_F(Form7Screen, BackButtonsClearNothing) {
     Form7& f = f7();
     fillParts();
     press(f.cmd1);
-    const QStringList before = rowTexts(C);
+    const QStringList before = rowTexts(SectionPart::C);
 
     press(f.cmd3);
     EXPECT_FALSE(f.Visible());
@@ -182,13 +182,13 @@ TEST_F(Form7Screen, BackButtonsClearNothing) {
     EXPECT_EQ(form().focusWidget(), form().Text12);
 
     press(form().cmd1);
-    EXPECT_EQ(rowTexts(C), before);
+    EXPECT_EQ(rowTexts(SectionPart::C), before);
 
     press(f.cmd2);
     EXPECT_FALSE(f.Visible());
     EXPECT_TRUE(forms().get<Form3>().Visible());
     EXPECT_EQ(forms().get<Form3>().focusWidget(), forms().get<Form3>().Text1);
-    EXPECT_EQ(rowTexts(C), before);
+    EXPECT_EQ(rowTexts(SectionPart::C), before);
 }
 
 TEST_F(Form7Screen, EditsOnTheEarlierScreensResetTheSectionScreen) {
@@ -213,7 +213,7 @@ TEST_F(Form7Screen, EditsOnTheEarlierScreensResetTheSectionScreen) {
         press(f.cmd1);
         ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1));
         k.act();
-        for (SectionPart p : {A, B, C, D, E}) EXPECT_TRUE(rowEmpty(p)) << p;
+        for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E}) EXPECT_TRUE(rowEmpty(p)) << p;
         EXPECT_TRUE(f.Text7->Text().isEmpty());
         EXPECT_FALSE(f.opt1->Value() || f.opt2->Value());
         EXPECT_FALSE(f.cmd7->Enabled() || f.chk1->Enabled());
@@ -245,8 +245,8 @@ TEST_F(Form7Screen, AKeyDialogBoxEmptiesRowG) {
     ASSERT_FALSE(f.lbl_t4->Caption().isEmpty());
 
     click(d.txt1);
-    EXPECT_TRUE(rowEmpty(G));
-    EXPECT_FALSE(rowEmpty(A));
+    EXPECT_TRUE(rowEmpty(SectionPart::G));
+    EXPECT_FALSE(rowEmpty(SectionPart::A));
     EXPECT_FALSE(f.cmd7->Enabled() || f.chk1->Enabled());
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
 }

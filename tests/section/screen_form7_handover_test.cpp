@@ -28,8 +28,8 @@ TEST_F(Form7Screen, WithoutAStabilityResultNothingIsHandedOver) {
 }
 
 TEST_F(Form7Screen, TypedCoefficientShowsTwoDecimalsInABorderedBox) {
-    designModel().BarName[F] = QStringLiteral("D13");
-    designModel().BarName[D] = QStringLiteral("D13");
+    designModel().BarName[SectionPart::F] = QStringLiteral("D13");
+    designModel().BarName[SectionPart::D] = QStringLiteral("D13");
     handOver();
     Form7& f = f7();
     ASSERT_TRUE(f.Visible());
@@ -44,16 +44,16 @@ TEST_F(Form7Screen, TypedCoefficientShowsTwoDecimalsInABorderedBox) {
     EXPECT_EQ(focus(), f.Text7);
 
     // Heel 1.2 with its middle, toe 0.4 without, no key.
-    for (SectionPart p : {A, B, C, D, E})
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E})
         EXPECT_TRUE(f.row(p).bar->Visible()) << p;
-    for (SectionPart p : {F, G}) {
+    for (SectionPart p : {SectionPart::F, SectionPart::G}) {
         const Form7::Row r = f.row(p);
         EXPECT_FALSE(r.caption->Visible() || r.bar->Visible() || r.cover->Visible() || r.calcSpacing->Visible() ||
                      r.designSpacing->Visible())
             << p;
     }
-    EXPECT_TRUE(designModel().BarName[F].isEmpty());
-    EXPECT_EQ(designModel().BarName[D], QStringLiteral("D13"));
+    EXPECT_TRUE(designModel().BarName[SectionPart::F].isEmpty());
+    EXPECT_EQ(designModel().BarName[SectionPart::D], QStringLiteral("D13"));
 
     // Normal case: no surcharge inertia.
     for (QWidget* w : std::initializer_list<QWidget*>{f.chk_1, f.txt_1, f.lbl_1, f.lbl_2})
@@ -164,7 +164,7 @@ TEST_F(Form7Screen, ASecondHandOverWithAnotherCoefficientWithdrawsTheParts) {
     press(f.cmd3);
     press(form().cmd1);
     EXPECT_EQ(f.Text7->Text(), QStringLiteral("0.33"));
-    EXPECT_TRUE(rowEmpty(A));
+    EXPECT_TRUE(rowEmpty(SectionPart::A));
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
     EXPECT_FLOAT_EQ(designModel().SectionKA, 0.33f);
 }

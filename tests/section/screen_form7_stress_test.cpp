@@ -23,10 +23,10 @@ TEST_F(Form7Screen, ABarChoiceShowsTheCalculatedSpacingCutDown) {
     Form7& f = f7();
     mw.setToolbarButtonEnabled(6, true);
     choose(f.Combo3, 4);   // heel fixed end, "  D16"
-    const DesignModel ref = modelRun(C, 4);
-    EXPECT_EQ(f.Label30->Caption(), QString::number(static_cast<int>(std::floor(ref.CalcSpacing[C]))));
-    EXPECT_EQ(designModel().CalcSpacing[C], ref.CalcSpacing[C]);
-    EXPECT_EQ(designModel().BarName[C], QStringLiteral("D16"));
+    const DesignModel ref = modelRun(SectionPart::C, 4);
+    EXPECT_EQ(f.Label30->Caption(), QString::number(static_cast<int>(std::floor(ref.CalcSpacing[SectionPart::C]))));
+    EXPECT_EQ(designModel().CalcSpacing[SectionPart::C], ref.CalcSpacing[SectionPart::C]);
+    EXPECT_EQ(designModel().BarName[SectionPart::C], QStringLiteral("D16"));
     EXPECT_FALSE(mw.toolbarButtonEnabled(3) || mw.toolbarButtonEnabled(5) || mw.toolbarButtonEnabled(6));
     EXPECT_FALSE(f.cmd7->Enabled() || f.chk1->Enabled());
 }
@@ -61,7 +61,7 @@ TEST_F(Form7Screen, NoDemandShowsADashAndPassesAnySpacing) {
     designModel().BackSurcharge = 0.0f;
     choose(f.Combo1, 2);
     EXPECT_EQ(f.Label28->Caption(), QStringLiteral("－"));
-    EXPECT_TRUE(designModel().NoSteelDemand[A]);
+    EXPECT_TRUE(designModel().NoSteelDemand[SectionPart::A]);
 }
 
 TEST_F(Form7Screen, TheStressCheckAsksInItsOrder) {
@@ -117,7 +117,7 @@ TEST_F(Form7Screen, HiddenRowsAndSpacingsEqualToTheCalculatedOnePass) {
     Form7& f = f7();
     fillParts();
     // Part F and G are hidden and empty; A's spacing equals its unrounded calculated spacing.
-    f.Text1->setText(QString::number(static_cast<double>(designModel().CalcSpacing[A]), 'g', 9));
+    f.Text1->setText(QString::number(static_cast<double>(designModel().CalcSpacing[SectionPart::A]), 'g', 9));
     press(f.cmd1);
     EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1));
@@ -131,7 +131,7 @@ TEST_F(Form7Screen, ASuccessfulCheckShowsEveryPresentPart) {
     press(f.cmd1);
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1));
-    for (SectionPart p : {A, B, C, D, E}) {
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E}) {
         SCOPED_TRACE(p);
         const Form7::Row r = f.row(p);
         EXPECT_EQ(r.verdict->Caption(), QStringLiteral("O.K"));
@@ -140,7 +140,7 @@ TEST_F(Form7Screen, ASuccessfulCheckShowsEveryPresentPart) {
         EXPECT_EQ(r.steel->Caption().split('.').value(1).size(), 3);
         EXPECT_EQ(designModel().DesignSpacing[p], 150.0f);
     }
-    EXPECT_TRUE(rowEmpty(F));
+    EXPECT_TRUE(rowEmpty(SectionPart::F));
     EXPECT_EQ(sh->beeps(), 0);
     EXPECT_TRUE(mw.toolbarButtonEnabled(3) && mw.toolbarButtonEnabled(5) && mw.toolbarButtonEnabled(6));
     EXPECT_TRUE(f.cmd7->Enabled() && f.chk1->Enabled());
@@ -166,7 +166,7 @@ TEST_F(Form7Screen, OverAllowableStressesAreMagentaWithOneBeepPerPart) {
     designModel().AllowableCompression = 0.01f;   // every σc is over
     press(f.cmd1);
     EXPECT_EQ(sh->beeps(), 5);
-    for (SectionPart p : {A, B, C, D, E}) {
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E}) {
         const Form7::Row r = f.row(p);
         EXPECT_EQ(r.verdict->Caption(), QStringLiteral("NG"));
         EXPECT_EQ(r.verdict->ForeColor(), kVerdictNgColour);
@@ -203,9 +203,9 @@ TEST_F(Form7Screen, APartWithoutABarIsNotChecked) {
     Form7& f = f7();
     fillParts();
     f.Combo4->setListIndex(-1);   // as a replayed design without a bar for D
-    f.Ouryoku(D);
-    EXPECT_TRUE(resultsEmpty(D));
+    f.Ouryoku(SectionPart::D);
+    EXPECT_TRUE(resultsEmpty(SectionPart::D));
     EXPECT_EQ(sh->beeps(), 0);
-    f.Ouryoku(C);
+    f.Ouryoku(SectionPart::C);
     EXPECT_EQ(f.lbl21->Caption(), QStringLiteral("O.K"));
 }

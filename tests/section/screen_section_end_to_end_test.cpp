@@ -136,7 +136,7 @@ TEST_F(SectionEndToEnd, NewDesignToPassedStressCheckAndClose) {
     EXPECT_FALSE(f7.Text_t1->Visible());   // no key
 
     // ---- bars and spacings --------------------------------------------------------------
-    for (SectionPart p : {A, B, C, D, E}) {
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E}) {
         const Form7::Row r = f7.row(p);
         choose(r.bar, QStringLiteral("  D13"));
         ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
@@ -148,7 +148,7 @@ TEST_F(SectionEndToEnd, NewDesignToPassedStressCheckAndClose) {
     // ---- "応力度計算" ------------------------------------------------------------------------
     f7.cmd1->click();
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
-    for (SectionPart p : {A, B, C, D, E}) {
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E}) {
         const Form7::Row r = f7.row(p);
         EXPECT_EQ(r.verdict->Caption(), QStringLiteral("O.K")) << p;
         EXPECT_FALSE(r.concrete->Caption().isEmpty());

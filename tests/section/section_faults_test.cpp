@@ -73,7 +73,7 @@ TEST(SectionFaults, NothingNonFiniteIsStored) {
                         m.KeyWidth = 0.3f;
                         m.KeyPassivePressure = 50.0f;
                         computeSectionLoads(m, ka, c);
-                        for (int p = A; p <= G; ++p) {
+                        for (int p = SectionPart::A; p <= SectionPart::G; ++p) {
                             const auto part = static_cast<SectionPart>(p);
                             computeSectionPart(m, part, {4, 60.0f, 2.0f}, c);
                             for (float s : spacings) {

@@ -92,7 +92,7 @@ TEST(SectionLoads, AResultantOutsideTheBaseLeavesNoReaction) {
         EXPECT_EQ(out.pressure, SectionLoadsOutcome::Pressure::None);
         EXPECT_EQ(m.ZeroPressureDistance, 0.0f);
         expectOrdinates(m, {0, 0, 0, 0, 0, 0});
-        for (SectionPart p : {C, D, E, F}) {
+        for (SectionPart p : {SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F}) {
             computeSectionForces(m, p, 0.0f, buildingNormal());
             EXPECT_EQ(m.SectionMoment[designForceElement(p) - 1], 0.0f);   // M2
         }
@@ -162,7 +162,7 @@ TEST(SectionLoads, StemBackAngleFromTheBackBatter) {
 TEST(SectionForces, HeelPartsOfTheWorkedBase) {
     DesignModel m = workedBase(0.3f);
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, C, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::C, 0.0f, buildingNormal());
     // Uniform load 60 over 1.8; reaction trapezoid 70 at the stem, 25 at the end.
     EXPECT_FLOAT_EQ(m.SectionMoment[3], 97.2f);
     EXPECT_FLOAT_EQ(m.SectionMoment[4], 64.8f);
@@ -170,7 +170,7 @@ TEST(SectionForces, HeelPartsOfTheWorkedBase) {
     EXPECT_FLOAT_EQ(m.SectionShear[3], 108.0f);
     EXPECT_FLOAT_EQ(m.SectionShear[4], 85.5f);
     EXPECT_FLOAT_EQ(m.SectionShear[5], 22500.0f);
-    computeSectionForces(m, D, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::D, 0.0f, buildingNormal());
     EXPECT_FLOAT_EQ(m.SectionMoment[6], 24.3f);
     EXPECT_FLOAT_EQ(m.SectionMoment[7], 13.1625f);
     EXPECT_NEAR(m.SectionMoment[8], 1113750.0f, 0.5f);
@@ -182,12 +182,12 @@ TEST(SectionForces, HeelPartsOfTheWorkedBase) {
 TEST(SectionForces, ToePartsOfTheWorkedBase) {
     DesignModel m = workedBase(0.3f);
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, E, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::E, 0.0f, buildingNormal());
     // Load 60 over 0.8; reaction 80 at the stem, 100 at the toe end.
     EXPECT_FLOAT_EQ(m.SectionMoment[9], 19.2f);
     EXPECT_NEAR(m.SectionMoment[10], 0.64f * 280.0f / 6.0f, 1e-4);
     EXPECT_FLOAT_EQ(m.SectionShear[10], 72.0f);
-    computeSectionForces(m, F, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::F, 0.0f, buildingNormal());
     EXPECT_NEAR(m.SectionMoment[13], 0.16f * 290.0f / 6.0f, 1e-4);   // 90 at F, 100 at the end over 0.4
     EXPECT_FLOAT_EQ(m.SectionShear[13], 38.0f);
 }
@@ -196,10 +196,10 @@ TEST(SectionForces, UnequalSlabLoadsTakeTheTrapezoid) {
     DesignModel m = workedBase(0.3f);
     computeSectionLoads(m, 0.3f, buildingNormal());
     m.SlabLoad[2] = 40.0f;   // 60 at the stem, 40 at the heel end
-    computeSectionForces(m, C, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::C, 0.0f, buildingNormal());
     EXPECT_NEAR(m.SectionMoment[3], 3.24 * (80.0 + 60.0) / 6.0, 1e-4);
     EXPECT_FLOAT_EQ(m.SectionShear[3], 90.0f);
-    computeSectionForces(m, D, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::D, 0.0f, buildingNormal());
     // Mid-length load 50, end load 40 over 0.9.
     EXPECT_NEAR(m.SectionMoment[6], 0.81 * (80.0 + 50.0) / 6.0, 1e-4);
 }
@@ -208,14 +208,14 @@ TEST(SectionForces, ToeTriangleWithTheZeroPointBeyondTheStem) {
     // e = 0.75, Xn = 2.25 > T + t2: heel reaction a triangle from V2 over Xn − T − t2.
     DesignModel m = workedBase(0.75f);
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, C, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::C, 0.0f, buildingNormal());
     const double a = 2.25 - 1.2, v2 = m.GroundReaction[2];
     EXPECT_NEAR(m.SectionMoment[4], a * a * v2 / 6.0, 1e-4);
     EXPECT_NEAR(m.SectionShear[4], a * v2 / 2.0, 1e-4);
     // The zero point short of the stem's heel face: no reaction on the heel.
     m.Eccentricity = 1.2f;
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, C, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::C, 0.0f, buildingNormal());
     EXPECT_EQ(m.SectionMoment[4], 0.0f);
     EXPECT_EQ(m.SectionShear[4], 0.0f);
 }
@@ -223,7 +223,7 @@ TEST(SectionForces, ToeTriangleWithTheZeroPointBeyondTheStem) {
 TEST(SectionForces, ToeTriangleWithinTheToe) {
     DesignModel m = workedBase(1.3f);   // Xn = 0.6 ≤ T
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, E, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::E, 0.0f, buildingNormal());
     EXPECT_NEAR(m.SectionMoment[10], 0.64 * 100.0 / 6.0, 1e-4);
     EXPECT_NEAR(m.SectionShear[10], 100.0 * 0.8 / 2.0, 1e-4);
 }
@@ -232,24 +232,24 @@ TEST(SectionForces, HeelTriangleTakesTheLoadedLengthOnly) {
     // e = −1.0: Xn = 1.5 from the heel end, inside the heel of 1.8.
     DesignModel m = workedBase(-1.0f);
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, C, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::C, 0.0f, buildingNormal());
     // 100 × 1.5 / 2 = 75 acting 0.3 + 1.0 from the stem face.
     EXPECT_NEAR(m.SectionShear[4], 75.0f, 1e-4);
     EXPECT_NEAR(m.SectionMoment[4], 75.0f * 1.3f, 1e-4);
     // D spans 0.9 from its section: the zero point lies beyond it, trapezoid.
-    computeSectionForces(m, D, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::D, 0.0f, buildingNormal());
     const double v5 = m.GroundReaction[5];
     EXPECT_NEAR(m.SectionMoment[7], 0.81 * (200.0 + v5) / 6.0, 1e-4);
     // The toe gets no reaction.
-    computeSectionForces(m, E, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::E, 0.0f, buildingNormal());
     EXPECT_EQ(m.SectionMoment[10], 0.0f);
-    computeSectionForces(m, F, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::F, 0.0f, buildingNormal());
     EXPECT_EQ(m.SectionMoment[13], 0.0f);
 
     // e = −1.2: Xn = 0.9 = Lh/2, and e = −1.3: Xn = 0.6 inside D's span.
     m.Eccentricity = -1.3f;
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, D, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::D, 0.0f, buildingNormal());
     EXPECT_NEAR(m.SectionShear[7], 30.0f, 1e-4);
     EXPECT_NEAR(m.SectionMoment[7], 30.0f * (0.3f + 0.4f), 1e-4);
 }
@@ -258,10 +258,10 @@ TEST(SectionForces, HeelTriangleReachingTheToe) {
     // e = −0.75: Xn = 2.25, reaching 0.05 past the stem's toe face.
     DesignModel m = workedBase(-0.75f);
     computeSectionLoads(m, 0.3f, buildingNormal());
-    computeSectionForces(m, E, 0.0f, buildingNormal());
+    computeSectionForces(m, SectionPart::E, 0.0f, buildingNormal());
     const double a = 0.05, v4 = m.GroundReaction[4];
     EXPECT_NEAR(m.SectionMoment[10], a * a * v4 / 6.0, 1e-6);
-    computeSectionForces(m, C, 0.0f, buildingNormal());   // trapezoid 20 at the stem, 100 at the end
+    computeSectionForces(m, SectionPart::C, 0.0f, buildingNormal());   // trapezoid 20 at the stem, 100 at the end
     EXPECT_NEAR(m.SectionMoment[4], 3.24 * 220.0 / 6.0, 1e-4);
 }
 
@@ -295,15 +295,15 @@ TEST(SectionForces, StemMiddleWhereBondGoverns) {
     DesignModel m = workedStem();
     const SectionChoices c = buildingNormal();
     computeSectionLoads(m, 0.3f, c);
-    const SectionPartOutcome out = computeSectionPart(m, A, {kD13, 60.0f, 0.0f}, c);
+    const SectionPartOutcome out = computeSectionPart(m, SectionPart::A, {kD13, 60.0f, 0.0f}, c);
     ASSERT_EQ(out.status, SectionPartOutcome::Status::Computed);
     EXPECT_EQ(shown3(m.StemEarthThrustA), QStringLiteral("2.608"));
     EXPECT_EQ(shown3(m.StemSurchargeThrustA), QStringLiteral("2.898"));
-    EXPECT_FLOAT_EQ(m.SectionThickness[A], 30.0f);
-    EXPECT_EQ(m.BarsRequired[A], m.BarsByBond[A]);
-    EXPECT_EQ(shownSpacing(m, A), 2078);
+    EXPECT_FLOAT_EQ(m.SectionThickness[SectionPart::A], 30.0f);
+    EXPECT_EQ(m.BarsRequired[SectionPart::A], m.BarsByBond[SectionPart::A]);
+    EXPECT_EQ(shownSpacing(m, SectionPart::A), 2078);
     // Taking the area criterion alone would give a wider spacing.
-    EXPECT_EQ(static_cast<int>(1000.0f / m.BarsByArea[A]), 2177);
+    EXPECT_EQ(static_cast<int>(1000.0f / m.BarsByArea[SectionPart::A]), 2177);
 }
 
 TEST(SectionForces, AFenceLoadsTheStemInTheNormalCaseOnly) {
@@ -312,20 +312,20 @@ TEST(SectionForces, AFenceLoadsTheStemInTheNormalCaseOnly) {
     SectionChoices c = buildingNormal();
     c.fence = true;
     computeSectionLoads(m, 0.3f, c);
-    computeSectionPart(m, A, {kD13, 60.0f, 0.0f}, c);
-    EXPECT_EQ(shownSpacing(m, A), 1047);
+    computeSectionPart(m, SectionPart::A, {kD13, 60.0f, 0.0f}, c);
+    EXPECT_EQ(shownSpacing(m, SectionPart::A), 1047);
     const float withoutFenceB = [&] {
         DesignModel n = workedStem();
         computeSectionLoads(n, 0.3f, buildingNormal());
-        computeSectionForces(n, B, 0.0f, buildingNormal());
+        computeSectionForces(n, SectionPart::B, 0.0f, buildingNormal());
         return n.SectionMoment[2];
     }();
-    computeSectionForces(m, B, 0.0f, c);
+    computeSectionForces(m, SectionPart::B, 0.0f, c);
     EXPECT_NEAR(m.SectionMoment[2] - withoutFenceB, (0.5f + 2.5f + 1.0f) * 1e5f, 1.0f);
 
     c.loadCase = LoadCase::Seismic;
     c.seismicMethod = SeismicLoadMethod::SeismicEarthPressure;
-    computeSectionForces(m, B, 0.0f, c);
+    computeSectionForces(m, SectionPart::B, 0.0f, c);
     EXPECT_NEAR(m.SectionMoment[2], withoutFenceB, 1.0f);
 }
 
@@ -335,8 +335,8 @@ TEST(SectionForces, DeductingFiveFromASmallSurchargeLeavesNoSurchargeThrust) {
     SectionChoices c = buildingNormal();
     c.deductFiveFromSurcharge = true;
     computeSectionLoads(m, 0.3f, c);
-    computeSectionForces(m, A, 0.0f, c);
-    computeSectionForces(m, B, 0.0f, c);
+    computeSectionForces(m, SectionPart::A, 0.0f, c);
+    computeSectionForces(m, SectionPart::B, 0.0f, c);
     EXPECT_EQ(m.StemSurchargeThrustA, 0.0f);
     EXPECT_EQ(m.StemSurchargeThrustB, 0.0f);
 }
@@ -344,13 +344,13 @@ TEST(SectionForces, DeductingFiveFromASmallSurchargeLeavesNoSurchargeThrust) {
 TEST(SectionForces, StemFixedEndWithInertiaOfWallAndSurcharge) {
     DesignModel m = workedStem();
     m.SeismicCoeffKh = 0.2f;
-    m.PartArea[BackSoil] = 2.5f;
-    m.PartArmY[BackSoil] = 1.75f;
+    m.PartArea[WeightPart::BackSoil] = 2.5f;
+    m.PartArmY[WeightPart::BackSoil] = 1.75f;
     SectionChoices c = buildingNormal();
     c.loadCase = LoadCase::Seismic;
     c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
     computeSectionLoads(m, 0.3f, c);
-    computeSectionForces(m, B, 0.0f, c);
+    computeSectionForces(m, SectionPart::B, 0.0f, c);
     // Whole stem 3.0 × 0.3 × 24 = 21.6 at 1.5; no haunch.
     EXPECT_FLOAT_EQ(m.StemWeightB, 21.6f);
     EXPECT_FLOAT_EQ(m.StemLeverB, 1.5f);
@@ -359,7 +359,7 @@ TEST(SectionForces, StemFixedEndWithInertiaOfWallAndSurcharge) {
     EXPECT_NEAR(m.SectionMoment[2], (base + 21.6 * 0.2 * 1.5) * 1e5, 5.0);
     // Ticked without a height: the surcharge term is −D0 × Kh × q.
     c.surchargeInertia = true;
-    computeSectionForces(m, B, 0.0f, c);
+    computeSectionForces(m, SectionPart::B, 0.0f, c);
     const double soil = 2.5 * 18.0 * 0.2 * 1.25;
     EXPECT_NEAR(m.SectionMoment[2], (base + 21.6 * 0.2 * 1.5 + soil - 0.5 * 0.2 * 10.0) * 1e5, 5.0);
     EXPECT_NEAR(m.SectionShear[2],
@@ -378,7 +378,7 @@ TEST(SectionForces, AStemStandingOutOfShallowGroundHasNoDepthAtItsMiddle) {
     c.seismicMethod = SeismicLoadMethod::InertiaWithSeismicPressure;
     c.surchargeInertia = true;
     computeSectionLoads(m, 0.3f, c);
-    EXPECT_TRUE(computeSectionForces(m, A, 1.0f, c));
+    EXPECT_TRUE(computeSectionForces(m, SectionPart::A, 1.0f, c));
     EXPECT_EQ(m.StemEarthThrustA, 0.0f);
     EXPECT_EQ(m.StemSurchargeThrustA, 0.0f);
     EXPECT_EQ(m.SoilAreaA, 0.0f);
@@ -395,11 +395,11 @@ TEST(SectionForces, KeyByPracticeFromTheStabilityModel) {
     m.KeyPassivePressure = 40.0f;
     m.KeySlidingResistance = 30.0;
     SectionChoices c = buildingNormal();
-    computeSectionForces(m, G, 0.0f, c);
+    computeSectionForces(m, SectionPart::G, 0.0f, c);
     EXPECT_FLOAT_EQ(m.SectionMoment[15], 40.0f * 0.25f / 2.0f * 1e5f);
     EXPECT_FLOAT_EQ(m.SectionShear[15], 20000.0f);
     c.standard = DesignStandard::Road;
-    computeSectionForces(m, G, 0.0f, c);
+    computeSectionForces(m, SectionPart::G, 0.0f, c);
     EXPECT_FLOAT_EQ(m.SectionMoment[15], 30.0f * 0.25f / 2.0f * 1e5f);
     EXPECT_FLOAT_EQ(m.SectionShear[15], 15000.0f);
 }

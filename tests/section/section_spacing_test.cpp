@@ -28,34 +28,34 @@ DesignModel heelFixedEnd(float tensionLong) {
 
 TEST(SectionSpacing, StemFixedEndWithD16) {
     DesignModel m = stemFixedEnd();
-    const SectionPartOutcome out = computeBarSpacing(m, B, {kD16, 60.0f, 0.0f}, buildingNormal());
+    const SectionPartOutcome out = computeBarSpacing(m, SectionPart::B, {kD16, 60.0f, 0.0f}, buildingNormal());
     ASSERT_EQ(out.status, SectionPartOutcome::Status::Computed);
-    EXPECT_EQ(m.BarName[B], QStringLiteral("D16"));
-    EXPECT_FLOAT_EQ(m.SectionBarOffset[B], 68.0f);
-    EXPECT_FLOAT_EQ(m.SectionThickness[B], 40.0f);
-    EXPECT_FLOAT_EQ(m.SectionDepth[B], 33.2f);
-    EXPECT_FLOAT_EQ(m.SectionLeverArm[B], 29.05f);
-    EXPECT_EQ(shown3(m.RequiredSteel[B]), QStringLiteral("3.531"));
-    EXPECT_EQ(shown3(m.RequiredPerimeter[B]), QStringLiteral("7.376"));
-    EXPECT_EQ(m.BarsRequired[B], m.BarsByArea[B]);   // the area governs
-    EXPECT_EQ(shownSpacing(m, B), 562);
-    EXPECT_FALSE(m.NoSteelDemand[B]);
+    EXPECT_EQ(m.BarName[SectionPart::B], QStringLiteral("D16"));
+    EXPECT_FLOAT_EQ(m.SectionBarOffset[SectionPart::B], 68.0f);
+    EXPECT_FLOAT_EQ(m.SectionThickness[SectionPart::B], 40.0f);
+    EXPECT_FLOAT_EQ(m.SectionDepth[SectionPart::B], 33.2f);
+    EXPECT_FLOAT_EQ(m.SectionLeverArm[SectionPart::B], 29.05f);
+    EXPECT_EQ(shown3(m.RequiredSteel[SectionPart::B]), QStringLiteral("3.531"));
+    EXPECT_EQ(shown3(m.RequiredPerimeter[SectionPart::B]), QStringLiteral("7.376"));
+    EXPECT_EQ(m.BarsRequired[SectionPart::B], m.BarsByArea[SectionPart::B]);   // the area governs
+    EXPECT_EQ(shownSpacing(m, SectionPart::B), 562);
+    EXPECT_FALSE(m.NoSteelDemand[SectionPart::B]);
 }
 
 TEST(SectionSpacing, ALargerCoverShortensTheDepth) {
     DesignModel m = stemFixedEnd();
-    computeBarSpacing(m, B, {kD16, 70.0f, 0.0f}, buildingNormal());
-    EXPECT_FLOAT_EQ(m.SectionCover[B], 70.0f);
-    EXPECT_FLOAT_EQ(m.SectionDepth[B], 32.2f);
-    EXPECT_EQ(shownSpacing(m, B), 545);
+    computeBarSpacing(m, SectionPart::B, {kD16, 70.0f, 0.0f}, buildingNormal());
+    EXPECT_FLOAT_EQ(m.SectionCover[SectionPart::B], 70.0f);
+    EXPECT_FLOAT_EQ(m.SectionDepth[SectionPart::B], 32.2f);
+    EXPECT_EQ(shownSpacing(m, SectionPart::B), 545);
 }
 
 TEST(SectionSpacing, HeelFixedEndWithTheLargeBarRule) {
     DesignModel m = heelFixedEnd(215.0f);
-    computeBarSpacing(m, C, {kD25D29, 60.0f, 0.0f}, buildingNormal());
+    computeBarSpacing(m, SectionPart::C, {kD25D29, 60.0f, 0.0f}, buildingNormal());
     EXPECT_FLOAT_EQ(m.AllowableRebarTension, 195.0f);
-    EXPECT_FLOAT_EQ(m.SectionDepth[C], 22.55f);
-    EXPECT_EQ(shownSpacing(m, C), 100);
+    EXPECT_FLOAT_EQ(m.SectionDepth[SectionPart::C], 22.55f);
+    EXPECT_EQ(shownSpacing(m, SectionPart::C), 100);
 }
 
 struct RuleCase {
@@ -85,7 +85,7 @@ TEST(SectionSpacing, LargeBarRuleCapsOnlyUnderBuildingPracticeInTheNormalCase) {
         SectionChoices c = buildingNormal();
         c.standard = k.standard;
         c.loadCase = k.loadCase;
-        computeBarSpacing(m, C, {k.bar, 60.0f, 0.0f}, c);
+        computeBarSpacing(m, SectionPart::C, {k.bar, 60.0f, 0.0f}, c);
         EXPECT_FLOAT_EQ(m.AllowableRebarTension, k.expected);
     }
 }
@@ -94,20 +94,20 @@ TEST(SectionSpacing, NoForcesMeansNoSteelDemand) {
     DesignModel m = stemFixedEnd();
     m.SectionMoment[2] = 0.0f;
     m.SectionShear[2] = 0.0f;
-    m.CalcSpacing[B] = 123.0f;
-    const SectionPartOutcome out = computeBarSpacing(m, B, {kD16, 60.0f, 0.0f}, buildingNormal());
+    m.CalcSpacing[SectionPart::B] = 123.0f;
+    const SectionPartOutcome out = computeBarSpacing(m, SectionPart::B, {kD16, 60.0f, 0.0f}, buildingNormal());
     EXPECT_EQ(out.status, SectionPartOutcome::Status::NoDemand);
-    EXPECT_TRUE(m.NoSteelDemand[B]);
-    EXPECT_EQ(m.CalcSpacing[B], 0.0f);
+    EXPECT_TRUE(m.NoSteelDemand[SectionPart::B]);
+    EXPECT_EQ(m.CalcSpacing[SectionPart::B], 0.0f);
 }
 
 TEST(SectionSpacing, ShearAloneStillNeedsBars) {
     DesignModel m = stemFixedEnd();
     m.SectionMoment[2] = 0.0f;
-    EXPECT_EQ(computeBarSpacing(m, B, {kD16, 60.0f, 0.0f}, buildingNormal()).status,
+    EXPECT_EQ(computeBarSpacing(m, SectionPart::B, {kD16, 60.0f, 0.0f}, buildingNormal()).status,
               SectionPartOutcome::Status::Computed);
-    EXPECT_EQ(m.BarsRequired[B], m.BarsByBond[B]);
-    EXPECT_GT(m.CalcSpacing[B], 0.0f);
+    EXPECT_EQ(m.BarsRequired[SectionPart::B], m.BarsByBond[SectionPart::B]);
+    EXPECT_GT(m.CalcSpacing[SectionPart::B], 0.0f);
 }
 
 struct RefusalCase {
@@ -134,22 +134,22 @@ TEST(SectionSpacing, RefusesWhatWouldDivideByZero) {
         DesignModel m = stemFixedEnd();
         SectionPartInputs in{kD16, 60.0f, 0.0f};
         k.setUp(m, in);
-        m.CalcSpacing[B] = 777.0f;
-        const SectionPartOutcome out = computeBarSpacing(m, B, in, buildingNormal());
+        m.CalcSpacing[SectionPart::B] = 777.0f;
+        const SectionPartOutcome out = computeBarSpacing(m, SectionPart::B, in, buildingNormal());
         EXPECT_EQ(out.status, SectionPartOutcome::Status::Refused);
         EXPECT_EQ(out.quantity, k.expected);
-        EXPECT_EQ(m.CalcSpacing[B], 777.0f);   // nothing new to show
+        EXPECT_EQ(m.CalcSpacing[SectionPart::B], 777.0f);   // nothing new to show
     }
 }
 
 TEST(SectionSpacing, APartWithoutABarKeepsNoOtherBar) {
     DesignModel m = stemFixedEnd();
-    computeBarSpacing(m, B, {kD25D29, 60.0f, 0.0f}, buildingNormal());
-    ASSERT_EQ(m.BarName[B], QStringLiteral("D25,D29"));
-    computeBarSpacing(m, B, {-1, 60.0f, 0.0f}, buildingNormal());
-    EXPECT_TRUE(m.BarName[B].isEmpty());
-    EXPECT_EQ(m.BarArea[B], 0.0f);
-    EXPECT_EQ(m.BarPerimeter[B], 0.0f);
+    computeBarSpacing(m, SectionPart::B, {kD25D29, 60.0f, 0.0f}, buildingNormal());
+    ASSERT_EQ(m.BarName[SectionPart::B], QStringLiteral("D25,D29"));
+    computeBarSpacing(m, SectionPart::B, {-1, 60.0f, 0.0f}, buildingNormal());
+    EXPECT_TRUE(m.BarName[SectionPart::B].isEmpty());
+    EXPECT_EQ(m.BarArea[SectionPart::B], 0.0f);
+    EXPECT_EQ(m.BarPerimeter[SectionPart::B], 0.0f);
 }
 
 }  // namespace

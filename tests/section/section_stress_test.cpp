@@ -14,7 +14,7 @@ DesignModel stemFixedEndWithD16() {
     m.StemBottomThickness = 0.40f;
     m.SectionMoment[2] = 2000000.0f;
     m.SectionShear[2] = 30000.0f;
-    computeBarSpacing(m, B, {kD16, 60.0f, 0.0f}, buildingNormal());
+    computeBarSpacing(m, SectionPart::B, {kD16, 60.0f, 0.0f}, buildingNormal());
     return m;
 }
 
@@ -24,67 +24,67 @@ DesignModel heelFixedEndWithD25D29() {
     m.BaseThickness = 0.30f;
     m.SectionMoment[5] = 22000000.0f;
     m.SectionShear[5] = 150000.0f;
-    computeBarSpacing(m, C, {kD25D29, 60.0f, 0.0f}, buildingNormal());
+    computeBarSpacing(m, SectionPart::C, {kD25D29, 60.0f, 0.0f}, buildingNormal());
     return m;
 }
 
 TEST(SectionStress, StemFixedEndPasses) {
     DesignModel m = stemFixedEndWithD16();
-    const SectionStressOutcome out = checkSectionStress(m, B, 250.0f, buildingNormal());
+    const SectionStressOutcome out = checkSectionStress(m, SectionPart::B, 250.0f, buildingNormal());
     ASSERT_TRUE(out.computed);
     EXPECT_TRUE(out.passed);
-    EXPECT_EQ(m.DesignSpacing[B], 250.0f);
-    EXPECT_EQ(shown3(m.ConcreteStress[B]), QStringLiteral("1.679"));
-    EXPECT_EQ(shown3(m.SteelStress[B]), QStringLiteral("82.260"));
-    EXPECT_EQ(shown3(m.ShearStress[B]), QStringLiteral("0.098"));
-    EXPECT_FALSE(m.ConcreteStressOver[B] || m.SteelStressOver[B] || m.ShearStressOver[B]);
+    EXPECT_EQ(m.DesignSpacing[SectionPart::B], 250.0f);
+    EXPECT_EQ(shown3(m.ConcreteStress[SectionPart::B]), QStringLiteral("1.679"));
+    EXPECT_EQ(shown3(m.SteelStress[SectionPart::B]), QStringLiteral("82.260"));
+    EXPECT_EQ(shown3(m.ShearStress[SectionPart::B]), QStringLiteral("0.098"));
+    EXPECT_FALSE(m.ConcreteStressOver[SectionPart::B] || m.SteelStressOver[SectionPart::B] || m.ShearStressOver[SectionPart::B]);
     // The model holds what the screen shows.
-    EXPECT_EQ(m.ConcreteStress[B], 1.679f);
-    EXPECT_EQ(m.SteelStress[B], 82.26f);
-    EXPECT_NEAR(m.SteelRatio[B], 794.4 / 332000.0, 1e-9);
-    EXPECT_NEAR(m.StressLeverRatio[B], 1.0 - m.NeutralAxisRatio[B] / 3.0, 1e-7);
+    EXPECT_EQ(m.ConcreteStress[SectionPart::B], 1.679f);
+    EXPECT_EQ(m.SteelStress[SectionPart::B], 82.26f);
+    EXPECT_NEAR(m.SteelRatio[SectionPart::B], 794.4 / 332000.0, 1e-9);
+    EXPECT_NEAR(m.StressLeverRatio[SectionPart::B], 1.0 - m.NeutralAxisRatio[SectionPart::B] / 3.0, 1e-7);
 }
 
 TEST(SectionStress, RoadPracticeShearLeavesOutTheLeverArm) {
     DesignModel m = stemFixedEndWithD16();
     SectionChoices c = buildingNormal();
     c.standard = DesignStandard::Road;
-    checkSectionStress(m, B, 250.0f, c);
-    EXPECT_EQ(shown3(m.ShearStress[B]), QStringLiteral("0.090"));
+    checkSectionStress(m, SectionPart::B, 250.0f, c);
+    EXPECT_EQ(shown3(m.ShearStress[SectionPart::B]), QStringLiteral("0.090"));
 }
 
 TEST(SectionStress, HeelFixedEndFailsEveryCheck) {
     DesignModel m = heelFixedEndWithD25D29();
-    ASSERT_EQ(shownSpacing(m, C), 100);
+    ASSERT_EQ(shownSpacing(m, SectionPart::C), 100);
     m.AllowableRebarTension = 300.0f;   // another part left another value: the rule applies again
-    const SectionStressOutcome out = checkSectionStress(m, C, 100.0f, buildingNormal());
+    const SectionStressOutcome out = checkSectionStress(m, SectionPart::C, 100.0f, buildingNormal());
     ASSERT_TRUE(out.computed);
     EXPECT_FALSE(out.passed);
-    EXPECT_EQ(shown3(m.ConcreteStress[C]), QStringLiteral("18.692"));
-    EXPECT_EQ(shown3(m.SteelStress[C]), QStringLiteral("209.823"));
-    EXPECT_EQ(shown3(m.ShearStress[C]), QStringLiteral("0.822"));
+    EXPECT_EQ(shown3(m.ConcreteStress[SectionPart::C]), QStringLiteral("18.692"));
+    EXPECT_EQ(shown3(m.SteelStress[SectionPart::C]), QStringLiteral("209.823"));
+    EXPECT_EQ(shown3(m.ShearStress[SectionPart::C]), QStringLiteral("0.822"));
     EXPECT_FLOAT_EQ(m.AllowableRebarTension, 195.0f);
-    EXPECT_TRUE(m.ConcreteStressOver[C]);
-    EXPECT_TRUE(m.SteelStressOver[C]);
-    EXPECT_TRUE(m.ShearStressOver[C]);
+    EXPECT_TRUE(m.ConcreteStressOver[SectionPart::C]);
+    EXPECT_TRUE(m.SteelStressOver[SectionPart::C]);
+    EXPECT_TRUE(m.ShearStressOver[SectionPart::C]);
 }
 
 TEST(SectionStress, ComparesTheUnroundedStress) {
     // σc 1.6792 against an allowable of 1.679: over, although it shows as 1.679.
     DesignModel m = stemFixedEndWithD16();
     m.AllowableCompression = 1.679f;
-    EXPECT_FALSE(checkSectionStress(m, B, 250.0f, buildingNormal()).passed);
-    EXPECT_TRUE(m.ConcreteStressOver[B]);
-    EXPECT_EQ(m.ConcreteStress[B], 1.679f);
+    EXPECT_FALSE(checkSectionStress(m, SectionPart::B, 250.0f, buildingNormal()).passed);
+    EXPECT_TRUE(m.ConcreteStressOver[SectionPart::B]);
+    EXPECT_EQ(m.ConcreteStress[SectionPart::B], 1.679f);
     // A stress equal to its allowable passes.
     DesignModel n = stemFixedEndWithD16();
-    checkSectionStress(n, B, 250.0f, buildingNormal());
-    const float tau = f32(30000.0 / (1000.0 * double(n.StressLeverRatio[B]) * 10.0 * double(n.SectionDepth[B])));
+    checkSectionStress(n, SectionPart::B, 250.0f, buildingNormal());
+    const float tau = f32(30000.0 / (1000.0 * double(n.StressLeverRatio[SectionPart::B]) * 10.0 * double(n.SectionDepth[SectionPart::B])));
     n.AllowableShear = tau;
-    EXPECT_TRUE(checkSectionStress(n, B, 250.0f, buildingNormal()).passed);
+    EXPECT_TRUE(checkSectionStress(n, SectionPart::B, 250.0f, buildingNormal()).passed);
     n.AllowableShear = std::nextafter(tau, 0.0f);
-    EXPECT_FALSE(checkSectionStress(n, B, 250.0f, buildingNormal()).passed);
-    EXPECT_TRUE(n.ShearStressOver[B]);
+    EXPECT_FALSE(checkSectionStress(n, SectionPart::B, 250.0f, buildingNormal()).passed);
+    EXPECT_TRUE(n.ShearStressOver[SectionPart::B]);
 }
 
 TEST(SectionStress, WhatCannotBeFormedIsNeverOk) {
@@ -95,19 +95,19 @@ TEST(SectionStress, WhatCannotBeFormedIsNeverOk) {
     } cases[] = {
         {"zero spacing", 0.0f, [](DesignModel&) {}},
         {"negative spacing", -100.0f, [](DesignModel&) {}},
-        {"no bar", 250.0f, [](DesignModel& m) { m.BarArea[B] = 0.0f; }},
-        {"no depth", 250.0f, [](DesignModel& m) { m.SectionDepth[B] = 0.0f; }},
+        {"no bar", 250.0f, [](DesignModel& m) { m.BarArea[SectionPart::B] = 0.0f; }},
+        {"no depth", 250.0f, [](DesignModel& m) { m.SectionDepth[SectionPart::B] = 0.0f; }},
         {"spacing beyond single precision's reach", 1e38f, [](DesignModel&) {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         DesignModel m = stemFixedEndWithD16();
         k.setUp(m);
-        const SectionStressOutcome out = checkSectionStress(m, B, k.spacing, buildingNormal());
+        const SectionStressOutcome out = checkSectionStress(m, SectionPart::B, k.spacing, buildingNormal());
         EXPECT_FALSE(out.passed);
-        EXPECT_TRUE(m.ConcreteStressOver[B] || m.SteelStressOver[B] || m.ShearStressOver[B]);
-        for (float v : {m.ConcreteStress[B], m.SteelStress[B], m.ShearStress[B], m.SteelRatio[B],
-                        m.NeutralAxisRatio[B], m.StressLeverRatio[B]})
+        EXPECT_TRUE(m.ConcreteStressOver[SectionPart::B] || m.SteelStressOver[SectionPart::B] || m.ShearStressOver[SectionPart::B]);
+        for (float v : {m.ConcreteStress[SectionPart::B], m.SteelStress[SectionPart::B], m.ShearStress[SectionPart::B], m.SteelRatio[SectionPart::B],
+                        m.NeutralAxisRatio[SectionPart::B], m.StressLeverRatio[SectionPart::B]})
             EXPECT_TRUE(std::isfinite(v));
     }
 }

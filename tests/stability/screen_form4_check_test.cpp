@@ -5,6 +5,7 @@
 namespace {
 const QString kNoDimension = QStringLiteral("寸法を入力してください。");
 const QString kNoSurcharge = QStringLiteral("上載荷重を入力してください。");
+const char* const kImpossible = "入力値では安定計算ができません。入力値を確認してください。";
 }  // namespace
 
 // Pressing the button on an empty screen and filling in whatever it asks
@@ -136,7 +137,28 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FenceWithoutHeight", [](Form4& f) { f.chk_F->setValue(1); }, "フェンスの高さを入力してください。",
                   &Form4::Text15},
         CheckCase{"FenceWithHeightPasses", [](Form4& f) { f.chk_F->setValue(1); f.Text15->setText("1.2"); }, "",
-                  nullptr}),
+                  nullptr},
+        // A number single precision cannot hold counts as no number: the
+        // check of its box refuses it as it refuses an empty box.
+        CheckCase{"HugeExposedHeight", [](Form4& f) { f.text3->setText("1e39"); }, "寸法を入力してください。",
+                  &Form4::text3},
+        CheckCase{"HugeBackSurcharge", [](Form4& f) { f.Text18->setText("-4e38"); }, "上載荷重を入力してください。",
+                  &Form4::Text18},
+        CheckCase{"HugeToeEndWithoutToe",
+                  [](Form4& f) {
+                      f.Text13->setText("0");
+                      f.Text9->setText("1e39");
+                      f.Frame2->hide();
+                  },
+                  "寸法を入力してください。", &Form4::Text9},
+        CheckCase{"HugeFrontSurcharge", [](Form4& f) { f.Text19->setText("1e40"); }, "上載荷重を入力してください。",
+                  &Form4::Text19},
+        CheckCase{"HugeFenceHeight", [](Form4& f) { f.chk_F->setValue(1); f.Text15->setText("1e39"); },
+                  "フェンスの高さを入力してください。", &Form4::Text15},
+        // A number single precision holds passes the check; this one is
+        // refused by the stability model, whose loads it overflows.
+        CheckCase{"LargestSingleIsANumber", [](Form4& f) { f.Text19->setText("3.4e38"); }, kImpossible,
+                  &Form4::text3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Screen, CohesionAsksForTheLoadedWidthWithItsOptionsEnabled) {
@@ -213,8 +235,9 @@ struct RefusalCase {
 
 class Form4Refusals : public Form4Screen, public ::testing::WithParamInterface<RefusalCase> {};
 
-// Walls the model cannot compute: the input-error message, no rows, no
-// stability result, no print buttons.
+// Walls the model cannot compute from filled boxes: the message that says
+// so, the focus on the box that causes it, no rows, no stability result, no
+// print buttons.
 TEST_P(Form4Refusals, NothingIsShown) {
     const RefusalCase& c = GetParam();
     Form4& f = form();
@@ -243,15 +266,31 @@ INSTANTIATE_TEST_SUITE_P(
                         for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
                         f.Frame2->hide();
                     },
-                    "寸法を入力してください。", &Form4::Text11},
-        RefusalCase{"NoBaseThickness", [](Form4& f) { f.Text6->setText("0"); }, "寸法を入力してください。",
-                    &Form4::Text6},
+                    kImpossible, &Form4::Text11},
+        RefusalCase{"NoBaseThickness", [](Form4& f) { f.Text6->setText("0"); }, kImpossible, &Form4::Text6},
+        RefusalCase{"NoStemBottom", [](Form4& f) { f.Text11->setText("0"); }, kImpossible, &Form4::Text11},
+        RefusalCase{"NonNumericExposedHeight",
+                    [](Form4& f) {
+                        f.text3->setText("abc");   // 0: the back ground below the base top
+                        f.text4->setText("0.3");
+                        f.Text5->setText("0");
+                    },
+                    kImpossible, &Form4::text3},
+        RefusalCase{"NegativeExposedHeight", [](Form4& f) { f.text3->setText("-2"); }, kImpossible,
+                    &Form4::text3},
+        RefusalCase{"NegativeHeel", [](Form4& f) { f.Text12->setText("-1"); }, kImpossible, &Form4::Text12},
+        RefusalCase{"NegativeHaunch",
+                    [](Form4& f) {
+                        f.Text16->setText("0.3");
+                        f.Text17->setText("-0.3");
+                    },
+                    kImpossible, &Form4::Text17},
         RefusalCase{"NoHorizontalForce",
                     [](Form4& f) {
                         designModel().ActiveEarthPressureCoeff = 0.0f;
                         f.Text18->setText("0");
                     },
-                    "入力値では安定計算ができません。入力値を確認してください。", &Form4::text3}),
+                    kImpossible, &Form4::text3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCase {
@@ -285,8 +324,100 @@ TEST_P(Form4KeyRefusals, KeyDialogOpensAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form4KeyRefusals,
     ::testing::Values(KeyCase{"ZeroHeight", "0", "1.0", "0.3", "突起の高さを正しく入力してください。"},
+                      KeyCase{"HeightBeyondSingle", "1e39", "1.0", "0.3", "突起の高さを入力してください。"},
                       KeyCase{"NegativeWidth", "0.3", "1.0", "-0.3", "突起の巾を正しく入力してください。"},
                       KeyCase{"PositionAtTheToeEnd", "0.3", "0", "0.3", "突起の位置は底版の範囲内に入力してください。"},
                       KeyCase{"PositionAtTheHeelEnd", "0.3", "1.95", "0.3",
                               "突起の位置は底版の範囲内に入力してください。"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Check 14: in the seismic case a foundation with cohesion needs the loaded
+// width of the seismic dialog, which opens with that choice enabled.
+TEST_F(Form4Screen, SeismicCohesionAsksForTheLoadedWidth) {
+    Form4& f = form();
+    fillReferenceWall();
+    goSeismic(&Form21::opt1, &Form21::opt5);
+    Form21& d = forms().get<Form21>();
+    d.prepareForOpening(0.0f, SeismicLoadMethod::InertiaWithNormalPressure);   // disabled without cohesion
+    designModel().FoundationCohesion = 10.0f;
+    bool enabledWhenOpened = false;
+    sh->onNextModal<Form21>([&](Form21& dlg) {
+        enabledWhenOpened = dlg.lbl1->Enabled() && dlg.opt7->Enabled() && dlg.opt8->Enabled();
+    });
+    press(f.cmd3);
+    EXPECT_EQ(sh->messageTexts(), QStringList{"底版の有効載荷面積に対する検討方法を選択してください。"});
+    EXPECT_EQ(sh->modalNames(), QStringList{"Form21"});
+    EXPECT_TRUE(enabledWhenOpened);
+    EXPECT_FALSE(f.Label26->Visible());
+
+    // With the width chosen the check passes.
+    d.opt7->setValue(true);
+    sh->reset();
+    press(f.cmd3);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(f.Label26->Visible());
+}
+
+// In the seismic case the fence height is asked for while its box is on
+// show (the fence ticked again after the screen withdrew the box).
+TEST_F(Form4Screen, SeismicCaseAsksForAShownFenceHeight) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.chk_F->setValue(1);
+    goSeismic(&Form21::opt1, &Form21::opt5);
+    f.Hide();
+    f.Show();
+    activate();
+    ASSERT_FALSE(f.Text15->Visible());
+    f.chk_F->setValue(0);
+    f.chk_F->setValue(1);
+    ASSERT_TRUE(f.Text15->Visible());
+    press(f.cmd3);
+    EXPECT_EQ(lastMessage(), "フェンスの高さを入力してください。");
+    EXPECT_EQ(focus(), f.Text15);
+    EXPECT_FALSE(f.Label26->Visible());
+}
+
+// A key with only its height typed: the message of the dialog's own check
+// for the first empty box, once, and the dialog opens with the focus there.
+TEST_F(Form4Screen, KeyWithEmptyBoxesAsksForTheFirstOne) {
+    Form4& f = form();
+    fillReferenceWall();
+    chooseNormalRule(&Form14::opt1);
+    f.opt6->setValue(true);
+    Form19& d = forms().get<Form19>();
+    d.txt1->setText("0.3");
+    QWidget* focusWhenOpen = nullptr;
+    sh->onNextModal<Form19>([&](Form19& dlg) { focusWhenOpen = dlg.focusWidget(); });
+    press(f.cmd3);
+    EXPECT_EQ(sh->messageTexts(), QStringList{"突起の位置を入力してください。"});
+    EXPECT_EQ(sh->modalNames(), QStringList{"Form19"});
+    EXPECT_EQ(focusWhenOpen, d.txt2);
+
+    d.txt2->setText("1.0");
+    sh->reset();
+    sh->onNextModal<Form19>([&](Form19& dlg) { focusWhenOpen = dlg.focusWidget(); });
+    press(f.cmd3);
+    EXPECT_EQ(sh->messageTexts(), QStringList{"突起の巾を入力してください。"});
+    EXPECT_EQ(focusWhenOpen, d.txt3);
+    EXPECT_FALSE(f.Label26->Visible());
+}
+
+// A dimensioned key under a wall that cannot be computed: one message, for
+// the wall; the key dialog has no base to show.
+TEST_F(Form4Screen, KeyUnderAnImpossibleWallGivesOneMessage) {
+    Form4& f = form();
+    fillReferenceWall();
+    chooseNormalRule(&Form14::opt1);
+    for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
+    f.Frame2->hide();
+    f.opt6->setValue(true);
+    Form19& d = forms().get<Form19>();
+    d.txt1->setText("0.3");
+    d.txt2->setText("1.0");
+    d.txt3->setText("0.3");
+    press(f.cmd3);
+    EXPECT_EQ(sh->messageTexts(), QStringList{kImpossible});
+    EXPECT_TRUE(sh->modalNames().isEmpty());
+    EXPECT_EQ(focus(), f.Text11);
+}

@@ -109,10 +109,11 @@ TEST_F(Form4Screen, EnterChain) {
     EXPECT_EQ(f.Text9->Text(), "0.3");
     EXPECT_TRUE(f.Frame2->Visible());
 
-    // The toe end thickness has no successor.
+    // The toe end thickness goes on to the haunch, the box after it in the
+    // tab order.
     f.Text9->setFocus();
     enter(f.Text9);
-    EXPECT_EQ(focus(), f.Text9);
+    EXPECT_EQ(focus(), f.Text16);
 }
 
 TEST_F(Form4Screen, EnterSelectsTheWholeTextOfTheNextBox) {

@@ -2,6 +2,9 @@
 // the save and print buttons, and the wall screen itself.
 #include "form4_screen_fixture.h"
 
+#include <QClipboard>
+#include <QInputMethodEvent>
+
 namespace {
 
 struct Withdrawn {
@@ -27,6 +30,16 @@ struct Trigger {
 
 void key(QWidget* w) { QTest::keyClick(w, Qt::Key_1); }
 void clickIn(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+// Text put into a box without a key reaching it.
+void paste(VbTextBox* b, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    b->paste();
+}
+void inputMethodCommit(VbTextBox* b, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(b, &e);
+}
 
 }  // namespace
 
@@ -58,10 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         Trigger{"BackspaceInASurcharge", [](Form4& f) { QTest::keyClick(f.Text18, Qt::Key_Backspace); },
                 kEverything},
         Trigger{"EnterInTheToeEnd", [](Form4& f) { QTest::keyClick(f.Text9, Qt::Key_Return); }, kEverything},
+        Trigger{"PasteInADimension", [](Form4& f) { paste(f.text4, "0.6"); }, kEverything},
+        Trigger{"InputMethodInADimension", [](Form4& f) { inputMethodCommit(f.Text11, "0.4"); }, kEverything},
+        Trigger{"PasteInTheWallMark", [](Form4& f) { paste(f.Text2, "B"); }, kNothing},
         Trigger{"ClickInTheChapterNumber", [](Form4& f) { clickIn(f.Text1); }, kNothing},
         Trigger{"KeyInTheWallMark", [](Form4& f) { key(f.Text2); }, kNothing},
         Trigger{"VerticalComponent", [](Form4& f) { f.opt2->setValue(true); }, kEverything},
+        Trigger{"VerticalComponentCounted", [](Form4& f) { clickIn(f.opt1); }, kEverything},
         Trigger{"FrontSoil", [](Form4& f) { f.opt4->setValue(true); }, kEverything},
+        Trigger{"FrontSoilCounted", [](Form4& f) { clickIn(f.opt3); }, kEverything},
         Trigger{"Deduction", [](Form4& f) { f.chk1->setValue(1); }, kEverything},
         Trigger{"FenceTicked", [](Form4& f) { f.chk_F->setValue(1); }, kNothing},
         Trigger{"FenceCleared", [](Form4& f) { f.chk_F->setValue(1); f.chk_F->setValue(0); }, kEverything},
@@ -75,7 +93,21 @@ INSTANTIATE_TEST_SUITE_P(
         Trigger{"KeyInTheSectionWallFriction", [](Form4&) { key(forms().get<Form3>().Text12); }, kNothing},
         Trigger{"KeyInTheSiteName", [](Form4&) { key(forms().get<Form3>().Text1); }, kNothing},
         Trigger{"NormalCaseMethod", [](Form4&) { forms().get<Form14>().opt2->setValue(true); }, kRowsAndFlag},
-        Trigger{"SeismicCaseMethod", [](Form4&) { forms().get<Form21>().opt5->setValue(true); }, kRowsAndFlag}),
+        Trigger{"SeismicCaseMethod", [](Form4&) { forms().get<Form21>().opt5->setValue(true); }, kRowsAndFlag},
+        Trigger{"NormalCaseCombinedMethod", [](Form4&) { forms().get<Form14>().opt6->setValue(true); },
+                kRowsAndFlag},
+        Trigger{"SeismicCaseLoadedWidth", [](Form4&) { forms().get<Form21>().opt8->setValue(true); },
+                kRowsAndFlag},
+        Trigger{"SurchargeInertiaTicked", [](Form4&) { forms().get<Form21>().chk1->setValue(1); },
+                kRowsAndFlag},
+        Trigger{"PasteInTheInertiaHeight", [](Form4&) { paste(forms().get<Form21>().txt1, "3"); }, kRowsAndFlag},
+        Trigger{"KeyInTheInertiaHeight",
+                [](Form4&) {
+                    Form21& d = forms().get<Form21>();
+                    d.txt1->setEnabled(true);
+                    key(d.txt1);
+                },
+                kRowsAndFlag}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Screen, KeyAbsentDiscardsTheBuildingKeyDialogAndClearsTheKeyHeight) {
@@ -107,4 +139,30 @@ TEST_F(Form4Screen, KeyDialogBoxEmptiesTheSlidingRowsOnly) {
     EXPECT_NE(designModel().SlidingSafetyFactor, 0.0f);
     EXPECT_TRUE(mw.toolbarButtonEnabled(5));
     d.hide();
+}
+
+// Every verdict label is hidden by both hiding steps; the second overturning
+// row is emptied too; only Hihyouji_1 withdraws the stability flag.
+TEST_F(Form4Screen, HidingStepsHideEveryVerdictLabel) {
+    Form4& f = form();
+    const QList<VbLabel*> labels{f.Label26, f.Label27, f.Label28, f.Label50, f.Label51, f.Label52, f.Label30,
+                                f.Label31, f.Label32, f.Label33, f.Label34, f.Label35, f.Label36, f.Label38,
+                                f.Label39, f.Label40, f.Label46, f.Label47, f.Label48, f.Label49};
+    for (bool withFlag : {true, false}) {
+        for (VbLabel* l : labels) {
+            l->setCaption(QStringLiteral("x"));
+            l->show();
+        }
+        designModel().SlidingSafetyFactor = 1.5f;
+        if (withFlag)
+            f.Hihyouji_1();
+        else
+            f.Hihyouji_3();
+        for (VbLabel* l : labels)
+            EXPECT_FALSE(l->Visible()) << l->objectName().toStdString() << " index " << labels.indexOf(l);
+        for (VbLabel* l : {f.Label50, f.Label51, f.Label52})
+            EXPECT_EQ(l->Caption(), "");
+        EXPECT_EQ(f.Label38->Caption(), "x");   // rewritten before it is shown again
+        EXPECT_EQ(designModel().SlidingSafetyFactor, withFlag ? 0.0f : 1.5f);
+    }
 }

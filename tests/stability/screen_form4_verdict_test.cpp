@@ -321,6 +321,27 @@ TEST_F(Form4Screen, PictureSeismicWithKey) {
     EXPECT_TRUE(f.grab().save(dir + "/form4_seismic_key.png"));
 }
 
+// The wall screen with the fence in the normal case, for a person to look
+// at: the post beside the stem-top box, the load and its "1kN/m" clear of
+// the note above.
+TEST_F(Form4Screen, PictureNormalWithFence) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.chk_F->setValue(1);
+    f.Text15->setText("1.2");
+    chooseNormalRule(&Form14::opt6);
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_TRUE(f.Line46->Visible());
+    // The post does not run under the stem-top box.
+    const QRect post = f.Line46->geometry();
+    EXPECT_FALSE(f.Text10->geometry().intersects(post.adjusted(post.width() / 2, 0, -post.width() / 2, 0)));
+
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f.grab().save(dir + "/form4_normal_fence.png"));
+}
+
 // Every overturning rule of both dialogs: which rows it writes, their names
 // and their fixed texts, over walls from comfortable to overturning.
 namespace {
@@ -510,3 +531,131 @@ TEST_F(Form4Screen, DoubleClickPutsTheCaretAtTenOrTheEnd) {
     EXPECT_EQ(f.Text5->SelStart(), 10);
     EXPECT_EQ(f.Text5->SelLength(), 2);
 }
+
+// F exactly 1.0 in the seismic case: the resultant stands on the toe edge.
+// Overturning passes at its limit ("> 1.0∴O.K", black, no beep); bearing
+// fails, the pressure at the edge having no finite value. One unit in the
+// last place more of Kh puts the resultant outside: overturning fails.
+TEST_F(Form4Screen, SeismicFactorExactlyOneStandsOnTheEdge) {
+    StabilityChoices c = referenceChoices();
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+    DesignModel m;
+    auto F = [&](float kh, float gc) {
+        setReferenceWall(m);
+        m.SeismicCoeffKh = kh;
+        m.ConcreteUnitWeight = gc;
+        computeStability(m, c);
+        return m.OverturningSafetyFactor;
+    };
+    auto onTheEdge = [&](float kh, float gc) {
+        return F(kh, gc) == 1.0f && m.Eccentricity == f32(m.BaseWidth / 2.0);
+    };
+    // F falls as Kh grows: Kh brings F near 1, and walking Kh and the
+    // concrete unit weight by units in the last place puts the resultant
+    // exactly on the edge.
+    double lo = 0.0, hi = 10.0;
+    for (int i = 0; i < 80; ++i) {
+        const double mid = (lo + hi) / 2;
+        (F(f32(mid), 24.0f) > 1.0f ? lo : hi) = mid;
+    }
+    float kh = f32(lo), gc = 24.0f;
+    bool found = false;
+    float k0 = kh;
+    for (int i = 0; i < 64 && !found; ++i) {
+        kh = k0;
+        for (int j = 0; j < 64 && !found; ++j) {
+            if (onTheEdge(kh, gc)) found = true;
+            else kh = std::nextafter(kh, 0.0f);
+        }
+        if (!found) gc = std::nextafter(gc, 100.0f);
+    }
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(onTheEdge(kh, gc));
+
+    Form4& f = form();
+    fillReferenceWall();
+    goSeismic(&Form21::opt1, &Form21::opt5);
+    designModel().SeismicCoeffKh = kh;
+    designModel().ConcreteUnitWeight = gc;
+    f.Hide();
+    f.Show();
+    activate();
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_EQ(designModel().OverturningSafetyFactor, 1.0f);
+    EXPECT_EQ(f.Label27->Caption(), "1.000");
+    EXPECT_EQ(f.Label28->Caption(), "> 1.0∴O.K");
+    expectColour({f.Label26, f.Label27, f.Label28}, kBlack);
+    EXPECT_EQ(f.Label36->Caption(), "∴NG");
+    EXPECT_EQ(f.Label31->Caption(), "");
+    expectColour({f.Label30, f.Label36}, kMagenta);
+    const int beepsOnTheEdge = sh->beeps();
+    EXPECT_EQ(beepsOnTheEdge, designModel().SlidingSafetyFactor >= 1.0f ? 0 : 1);   // bearing never beeps
+
+    // Beyond the edge.
+    float more = kh;
+    while (F(more, gc) >= 1.0f) more = std::nextafter(more, 100.0f);
+    designModel().SeismicCoeffKh = more;
+    sh->reset();
+    press(f.cmd3);
+    ASSERT_LT(designModel().OverturningSafetyFactor, 1.0f);
+    EXPECT_EQ(f.Label28->Caption(), "< 1.0∴NG");
+    expectColour({f.Label26, f.Label27, f.Label28}, kMagenta);
+}
+
+// A resultant outside the base fails sliding too, whatever the factor its
+// clamped terms give (here a base friction large enough for 1.5 and more),
+// each row with its own beep rule.
+struct OutsideSlidingCase {
+    const char* name;
+    bool seismic;
+    bool key;
+    const char* slidingText;
+    const char* withoutKeyText;   // "" when that row is not written
+};
+class Form4OutsideSliding : public Form4Screen, public ::testing::WithParamInterface<OutsideSlidingCase> {};
+
+TEST_P(Form4OutsideSliding, FailsWhateverTheFactor) {
+    const OutsideSlidingCase& p = GetParam();
+    Form4& f = form();
+    fillReferenceWall();
+    f.text3->setText("9");
+    designModel().BaseFrictionCoeff = 50.0f;
+    if (p.seismic) {
+        goSeismic(&Form21::opt1, &Form21::opt6);
+        f.Hide();
+        f.Show();
+        activate();
+    } else {
+        chooseNormalRule(&Form14::opt1);
+    }
+    if (p.key) {
+        f.opt6->setValue(true);
+        Form19& d = forms().get<Form19>();
+        d.txt1->setText("0.3");
+        d.txt2->setText("1.0");
+        d.txt3->setText("0.3");
+    }
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_GT(std::fabs(designModel().Eccentricity), designModel().BaseWidth / 2);
+    ASSERT_GE(designModel().SlidingSafetyFactor, 1.5f);
+    EXPECT_EQ(f.Label40->Caption(), QString::fromUtf8(p.slidingText));
+    expectColour({f.Label38, f.Label39, f.Label40}, kMagenta);
+    EXPECT_EQ(f.Label48->Caption(), QString::fromUtf8(p.withoutKeyText));
+    if (p.key) {
+        expectColour({f.Label46, f.Label47, f.Label48}, kMagenta);
+    }
+    // Overturning (F < 1 here) and each failed sliding row beep; bearing does not.
+    const int slidingBeeps = p.key ? 2 : 1;
+    EXPECT_EQ(sh->beeps(), 1 + slidingBeeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form4OutsideSliding,
+    ::testing::Values(OutsideSlidingCase{"Normal", false, false, "< 1.5∴NG", ""},
+                      OutsideSlidingCase{"NormalWithKey", false, true, "< 1.5∴NG", "< 1.0∴NG"},
+                      OutsideSlidingCase{"SeismicAgainst1_2", true, false, "< 1.2∴NG", ""},
+                      OutsideSlidingCase{"SeismicWithKey", true, true, "< 1.2∴NG", "< 1.0∴NG"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -189,7 +189,7 @@ TEST_P(WallCases, RelationsHoldForAnyWall) {
 
     // The part weights make up W; the vertical loads make up V.
     double w = 0;
-    for (int k = Stem; k <= FrontSoil; ++k) w += partWeight(m, k);
+    for (int k = WeightPart::Stem; k <= WeightPart::FrontSoil; ++k) w += partWeight(m, k);
     EXPECT_NEAR(m.SelfWeightTotal, w, 1e-4 * w);
     EXPECT_NEAR(m.VerticalForceTotal,
                 double(m.SelfWeightTotal) + m.BackSurchargeLoad + m.FrontSurchargeLoad + m.ActiveThrustVUsed +
@@ -253,14 +253,14 @@ TEST(StabilityCases, RectangularPartsAreWidthTimesHeight) {
     StabilityChoices c = referenceChoices();
     ASSERT_TRUE(computeStability(m, c).computed());
     const double hs = double(m.BackfillAboveBase) + m.StemProjection;  // 2.1 + 0.2
-    EXPECT_NEAR(m.PartArea[Stem], hs * 0.35 + 0.4 * 0.35, 1e-6);
-    EXPECT_NEAR(m.PartArea[HeelSlab], 1.5 * 0.4, 1e-6);
-    EXPECT_NEAR(m.PartArea[ToeSlab], 0.6 * 0.4, 1e-6);
-    EXPECT_NEAR(m.PartArea[BackSoil], 1.5 * 2.1, 1e-5);
-    EXPECT_NEAR(m.PartArea[FrontSoil], 0.6 * 0.1, 1e-6);  // front soil 0.5 - 0.4 deep
-    EXPECT_NEAR(m.PartArmX[Stem], 0.6 + 0.175, 1e-6);
-    EXPECT_NEAR(m.PartArmX[HeelSlab], 0.6 + 0.35 + 0.75, 1e-6);
-    EXPECT_NEAR(m.PartArmX[BackSoil], 0.6 + 0.35 + 0.75, 1e-6);
+    EXPECT_NEAR(m.PartArea[WeightPart::Stem], hs * 0.35 + 0.4 * 0.35, 1e-6);
+    EXPECT_NEAR(m.PartArea[WeightPart::HeelSlab], 1.5 * 0.4, 1e-6);
+    EXPECT_NEAR(m.PartArea[WeightPart::ToeSlab], 0.6 * 0.4, 1e-6);
+    EXPECT_NEAR(m.PartArea[WeightPart::BackSoil], 1.5 * 2.1, 1e-5);
+    EXPECT_NEAR(m.PartArea[WeightPart::FrontSoil], 0.6 * 0.1, 1e-6);  // front soil 0.5 - 0.4 deep
+    EXPECT_NEAR(m.PartArmX[WeightPart::Stem], 0.6 + 0.175, 1e-6);
+    EXPECT_NEAR(m.PartArmX[WeightPart::HeelSlab], 0.6 + 0.35 + 0.75, 1e-6);
+    EXPECT_NEAR(m.PartArmX[WeightPart::BackSoil], 0.6 + 0.35 + 0.75, 1e-6);
 }
 
 }  // namespace

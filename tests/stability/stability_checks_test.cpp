@@ -89,6 +89,7 @@ TEST(StabilityChecks, NearlyUniformPressureKeepsZeroPointFinite) {
 struct OutsideCase {
     const char* name;
     double Mo, Mr;  // with B 2, V 50
+    bool beyond;    // strictly beyond the edge (not on it)
 };
 class ResultantOutside : public ::testing::TestWithParam<OutsideCase> {};
 
@@ -101,7 +102,8 @@ TEST_P(ResultantOutside, ReportsItAndStoresNoPressure) {
         c.standard = standard;
         const StabilityOutcome out = computeStabilityChecks(m, c);
         ASSERT_TRUE(out.computed());
-        EXPECT_TRUE(out.resultantOutsideBase);
+        EXPECT_TRUE(out.noPressureFigure);
+        EXPECT_EQ(out.resultantOutsideBase, GetParam().beyond);
         EXPECT_GE(std::fabs(m.Eccentricity), 1.0f);
         EXPECT_EQ(m.BasePressureMax, 0.0f);
         EXPECT_EQ(m.BasePressureMin, 0.0f);
@@ -116,10 +118,10 @@ TEST_P(ResultantOutside, ReportsItAndStoresNoPressure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stability, ResultantOutside,
-                         ::testing::Values(OutsideCase{"AtToeEdge", 30, 30},        // d 0, e = B/2
-                                           OutsideCase{"BeyondToe", 40, 30},        // d < 0
-                                           OutsideCase{"AtHeelEdge", 30, 130},      // d = B, e = -B/2
-                                           OutsideCase{"BeyondHeel", 30, 180}),     // d > B
+                         ::testing::Values(OutsideCase{"AtToeEdge", 30, 30, false},     // d 0, e = B/2
+                                           OutsideCase{"BeyondToe", 40, 30, true},      // d < 0
+                                           OutsideCase{"AtHeelEdge", 30, 130, false},   // d = B, e = -B/2
+                                           OutsideCase{"BeyondHeel", 30, 180, true}),   // d > B
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Sliding resistance by cohesion and width rule, in both branches.

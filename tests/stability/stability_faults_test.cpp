@@ -24,7 +24,28 @@ const FaultCase kFaults[] = {
      [](DesignModel& m, StabilityChoices&) {
          m.StemBottomThickness = m.ToeLength = m.HeelLength = 0.0f;
      },
-     StabilityQuantity::BaseWidth},
+     StabilityQuantity::StemBottomThickness},
+    {"NoStemBottomButABase",
+     [](DesignModel& m, StabilityChoices&) { m.StemBottomThickness = 0.0f; },
+     StabilityQuantity::StemBottomThickness},
+    {"NegativeStemTop", [](DesignModel& m, StabilityChoices&) { m.StemTopThickness = -0.2f; },
+     StabilityQuantity::StemTopThickness},
+    {"NegativeHeel", [](DesignModel& m, StabilityChoices&) { m.HeelLength = -1.2f; },
+     StabilityQuantity::HeelLength},
+    {"NegativeToe", [](DesignModel& m, StabilityChoices&) { m.ToeLength = -0.4f; },
+     StabilityQuantity::ToeLength},
+    {"NegativeHaunchWidth",
+     [](DesignModel& m, StabilityChoices&) {
+         m.HaunchWidth = -0.3f;
+         m.HaunchHeight = 0.3f;
+     },
+     StabilityQuantity::HaunchWidth},
+    {"NegativeHaunchHeight",
+     [](DesignModel& m, StabilityChoices&) {
+         m.HaunchWidth = 0.3f;
+         m.HaunchHeight = -0.3f;
+     },
+     StabilityQuantity::HaunchHeight},
     {"NoStemAboveTheBase",
      [](DesignModel& m, StabilityChoices&) {
          m.ExposedHeight = 0.0f;  // back ground at 0.5 - 0.35 above the base top
@@ -33,7 +54,7 @@ const FaultCase kFaults[] = {
      StabilityQuantity::StemHeight},
     {"AllEmpty",
      [](DesignModel& m, StabilityChoices&) { m = DesignModel(); },
-     StabilityQuantity::BaseWidth},
+     StabilityQuantity::StemBottomThickness},
     {"NoBaseThickness", [](DesignModel& m, StabilityChoices&) { m.BaseThickness = 0.0f; },
      StabilityQuantity::BaseThickness},
     {"HeelWithoutEndThickness", [](DesignModel& m, StabilityChoices&) { m.HeelEndThickness = 0.0f; },

@@ -102,7 +102,7 @@ inline bool allStabilityFieldsFinite(const DesignModel& m, std::string* which = 
             return false;
         }
     auto arrayFinite = [&](const auto& a, const char* name) {
-        for (float v : a)
+        for (double v : a)
             if (!std::isfinite(v)) {
                 if (which) *which = name;
                 return false;
@@ -116,7 +116,7 @@ inline bool allStabilityFieldsFinite(const DesignModel& m, std::string* which = 
 }
 
 inline double partWeight(const DesignModel& m, int k) {
-    return (k <= Haunch ? m.ConcreteUnitWeight : m.BackfillUnitWeight) * double(m.PartArea[k]);
+    return (k <= WeightPart::Haunch ? m.ConcreteUnitWeight : m.BackfillUnitWeight) * double(m.PartArea[k]);
 }
 
 }  // namespace stabtest

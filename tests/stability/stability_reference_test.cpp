@@ -20,18 +20,18 @@ TEST(StabilityReference, GeometryWeightsAndThrust) {
     EXPECT_PRINTED(m.SurchargeThrust, "8.325");
     EXPECT_PRINTED(m.SurchargeThrustH, "7.823");
     EXPECT_PRINTED(m.SurchargeThrustV, "2.847");
-    EXPECT_PRINTED(m.PartArea[Stem], "0.769");
-    EXPECT_PRINTED(m.PartArea[HeelSlab], "0.420");
-    EXPECT_PRINTED(m.PartArea[ToeSlab], "0.140");
-    EXPECT_EQ(m.PartArea[Haunch], 0.0f);
-    EXPECT_PRINTED(m.PartArea[BackSoil], "2.678");
-    EXPECT_EQ(m.PartArea[SlopeSoil], 0.0f);
-    EXPECT_PRINTED(m.PartArea[FrontSoil], "0.0602");
-    EXPECT_PRINTED(m.PartArmX[Stem], "0.565");
-    EXPECT_PRINTED(m.PartArmX[HeelSlab], "1.350");
-    EXPECT_PRINTED(m.PartArmX[ToeSlab], "0.200");
-    EXPECT_PRINTED(m.PartArmX[BackSoil], "1.327");
-    EXPECT_PRINTED(m.PartArmX[FrontSoil], "0.201");
+    EXPECT_PRINTED(m.PartArea[WeightPart::Stem], "0.769");
+    EXPECT_PRINTED(m.PartArea[WeightPart::HeelSlab], "0.420");
+    EXPECT_PRINTED(m.PartArea[WeightPart::ToeSlab], "0.140");
+    EXPECT_EQ(m.PartArea[WeightPart::Haunch], 0.0f);
+    EXPECT_PRINTED(m.PartArea[WeightPart::BackSoil], "2.678");
+    EXPECT_EQ(m.PartArea[WeightPart::SlopeSoil], 0.0f);
+    EXPECT_PRINTED(m.PartArea[WeightPart::FrontSoil], "0.0602");
+    EXPECT_PRINTED(m.PartArmX[WeightPart::Stem], "0.565");
+    EXPECT_PRINTED(m.PartArmX[WeightPart::HeelSlab], "1.350");
+    EXPECT_PRINTED(m.PartArmX[WeightPart::ToeSlab], "0.200");
+    EXPECT_PRINTED(m.PartArmX[WeightPart::BackSoil], "1.327");
+    EXPECT_PRINTED(m.PartArmX[WeightPart::FrontSoil], "0.201");
     EXPECT_PRINTED(m.BackSurchargeLoad, "12.915");
     EXPECT_PRINTED(m.BackSurchargeArmX, "1.304");
     EXPECT_PRINTED(m.SelfWeightTotal, "81.185");
@@ -127,17 +127,17 @@ TEST(StabilityReference, PlainWallByHand) {
     constexpr double tol = 1e-4;
     EXPECT_NEAR(m.BaseWidth, 2.6, tol);                 // 0.6 + 0.4 + 1.6
     // Stem with the block under it: 2.5 × 0.4 + 0.5 × 0.4 = 1.2 m2, centroid 0.6 + 0.2 = 0.8
-    EXPECT_NEAR(m.PartArea[Stem], 1.2, tol);
-    EXPECT_NEAR(m.PartArmX[Stem], 0.8, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::Stem], 1.2, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::Stem], 0.8, tol);
     // Heel slab: 0.5 × 1.6 = 0.8 m2 at 2.6 - 0.8 = 1.8; toe slab 0.5 × 0.6 = 0.3 m2 at 0.3
-    EXPECT_NEAR(m.PartArea[HeelSlab], 0.8, tol);
-    EXPECT_NEAR(m.PartArmX[HeelSlab], 1.8, tol);
-    EXPECT_NEAR(m.PartArea[ToeSlab], 0.3, tol);
-    EXPECT_NEAR(m.PartArmX[ToeSlab], 0.3, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::HeelSlab], 0.8, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::HeelSlab], 1.8, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::ToeSlab], 0.3, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::ToeSlab], 0.3, tol);
     // Back soil: 1.6 wide × 2.5 high = 4.0 m2 at 1.8
-    EXPECT_NEAR(m.PartArea[BackSoil], 4.0, tol);
-    EXPECT_NEAR(m.PartArmX[BackSoil], 1.8, tol);
-    EXPECT_EQ(m.PartArea[FrontSoil], 0.0f);
+    EXPECT_NEAR(m.PartArea[WeightPart::BackSoil], 4.0, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::BackSoil], 1.8, tol);
+    EXPECT_EQ(m.PartArea[WeightPart::FrontSoil], 0.0f);
     // W = 24 × (1.2 + 0.8 + 0.3) + 18 × 4.0 = 55.2 + 72 = 127.2
     EXPECT_NEAR(m.SelfWeightTotal, 127.2, 1e-3);
     // Surcharge 10 × 1.6 = 16 kN/m at 1.8; V = 127.2 + 16 = 143.2
@@ -220,39 +220,39 @@ TEST(StabilityReference, FullSectionSeismicByHand) {
     // Stem: 3.5 × 0.35 / 2 + 3.5 × 0.3 + 0.5 × 0.65 = 1.9875; pieces from the front bottom corner
     // 1.05 at 0.325, 0.30625 at 0.116667, 0.30625 at 0.533333, 0.325 at 0.325 -> 0.325 + 0.8 = 1.125;
     // y: 1.05 at 2.25, 0.30625 at 1.666667 (twice), 0.325 at 0.25 -> 1.743187
-    EXPECT_NEAR(m.PartArea[Stem], 1.9875, tol);
-    EXPECT_NEAR(m.PartArmX[Stem], 1.125, tol);
-    EXPECT_NEAR(m.PartArmY[Stem], 1.743187, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::Stem], 1.9875, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::Stem], 1.125, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::Stem], 1.743187, tol);
     // Heel slab 0.3 -> 0.5 over 1.5: (0.3 + 0.5) × 1.5 / 2 = 0.6; from the heel end 0.45 at 0.75,
     // 0.15 at 1.0 -> 0.8125, x = 2.95 - 0.8125 = 2.1375; y: 0.45 at 0.15, 0.15 at 0.366667 -> 0.204167
-    EXPECT_NEAR(m.PartArea[HeelSlab], 0.6, tol);
-    EXPECT_NEAR(m.PartArmX[HeelSlab], 2.1375, tol);
-    EXPECT_NEAR(m.PartArmY[HeelSlab], 0.204167, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::HeelSlab], 0.6, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::HeelSlab], 2.1375, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::HeelSlab], 0.204167, tol);
     // Toe slab: 0.32; from the toe end 0.24 at 0.4, 0.08 at 0.533333 -> 0.433333; y as the heel 0.204167
-    EXPECT_NEAR(m.PartArea[ToeSlab], 0.32, tol);
-    EXPECT_NEAR(m.PartArmX[ToeSlab], 0.433333, tol);
-    EXPECT_NEAR(m.PartArmY[ToeSlab], 0.204167, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::ToeSlab], 0.32, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::ToeSlab], 0.433333, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::ToeSlab], 0.204167, tol);
     // Haunch 0.3 × 0.3 / 2 = 0.045 at 0.65 + 0.8 + 0.1 = 1.55, y 0.5 + 0.1 = 0.6
-    EXPECT_NEAR(m.PartArea[Haunch], 0.045, tol);
-    EXPECT_NEAR(m.PartArmX[Haunch], 1.55, tol);
-    EXPECT_NEAR(m.PartArmY[Haunch], 0.6, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::Haunch], 0.045, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::Haunch], 1.55, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::Haunch], 0.6, tol);
     // Back soil: (1.65 + 1.5) × 3.0 / 2 + 0.2 × 1.5 / 2 - 0.045 = 4.83; pieces from the heel end
     // 0.12 at 0.4, 3.6 at 0.6, 0.1993359 at 1.5492188, 0.405 at 1.4, 0.405 at 1.3, 0.045 at 1.3
     // -> 3.668812 / 4.774336 = 0.768445, x = 2.95 - 0.768445 = 2.181555;
     // y from the first three only: (0.12 × 0.433333 + 3.6 × 2.0 + 0.1993359 × 2.833333) / 3.919336 = 1.994416
-    EXPECT_NEAR(m.PartArea[BackSoil], 4.83, 4 * tol);
-    EXPECT_NEAR(m.PartArmX[BackSoil], 2.181555, tol);
-    EXPECT_NEAR(m.PartArmY[BackSoil], 1.994416, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::BackSoil], 4.83, 4 * tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::BackSoil], 2.181555, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::BackSoil], 1.994416, tol);
     // Slope soil: 1.65 × 0.2909393 / 2 = 0.2400249 at 2.95 - 1.65 / 3 = 2.4, y 0.2909393 / 3 + 3.5 = 3.596980
-    EXPECT_NEAR(m.PartArea[SlopeSoil], 0.2400249, tol);
-    EXPECT_NEAR(m.PartArmX[SlopeSoil], 2.4, tol);
-    EXPECT_NEAR(m.PartArmY[SlopeSoil], 3.596980, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::SlopeSoil], 0.2400249, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::SlopeSoil], 2.4, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::SlopeSoil], 3.596980, tol);
     // Front soil: (0.02 + 0.8 + 0.8) × 0.4 / 2 + 0.2 × 0.8 / 2 = 0.404; from the toe end 0.08 at 0.266667,
     // 0.32 at 0.4, 0.004 at 0.806667 -> 0.15256 / 0.404 = 0.377624;
     // y: 0.08 at 0.433333, 0.32 at 0.7, 0.004 at 2.833333 -> 0.27 / 0.404 = 0.668317
-    EXPECT_NEAR(m.PartArea[FrontSoil], 0.404, tol);
-    EXPECT_NEAR(m.PartArmX[FrontSoil], 0.377624, tol);
-    EXPECT_NEAR(m.PartArmY[FrontSoil], 0.668317, tol);
+    EXPECT_NEAR(m.PartArea[WeightPart::FrontSoil], 0.404, tol);
+    EXPECT_NEAR(m.PartArmX[WeightPart::FrontSoil], 0.377624, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::FrontSoil], 0.668317, tol);
 
     // Surcharges: 1.65 × 10 = 16.5 at 2.95 - 0.825 = 2.125; (0.02 + 0.8) × 5 = 4.1 at 0.41
     EXPECT_NEAR(m.BackSurchargeLoad, 16.5, 1e-5);

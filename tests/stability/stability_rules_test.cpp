@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/numbers.h"
 #include "stability_fixtures.h"
 
 using namespace stabtest;
@@ -21,12 +22,12 @@ DesignModel referenceRun(StabilityChoices c = referenceChoices()) {
 TEST(StabilityRules, LevelBackfillLeavesSlopeSoilArmAlone) {
     DesignModel m;
     setReferenceWall(m);
-    m.PartArmX[SlopeSoil] = kEarlier;
+    m.PartArmX[WeightPart::SlopeSoil] = kEarlier;
     ASSERT_TRUE(computeStability(m, referenceChoices()).computed());
     EXPECT_EQ(m.SlopeRise, 0.0f);
     EXPECT_EQ(m.VirtualBackHeight, m.WallHeight);
-    EXPECT_EQ(m.PartArea[SlopeSoil], 0.0f);
-    EXPECT_EQ(m.PartArmX[SlopeSoil], kEarlier);
+    EXPECT_EQ(m.PartArea[WeightPart::SlopeSoil], 0.0f);
+    EXPECT_EQ(m.PartArmX[WeightPart::SlopeSoil], kEarlier);
 }
 
 TEST(StabilityRules, NoHeelAndVerticalBackFaceLeaveTheirArmsAlone) {
@@ -39,15 +40,15 @@ TEST(StabilityRules, NoHeelAndVerticalBackFaceLeaveTheirArmsAlone) {
     m.FrontBatter = 0.25f;
     m.ToeLength = 1.5f;
     m.ActiveEarthPressureCoeff = 0.1f;
-    m.PartArmX[HeelSlab] = m.PartArmX[BackSoil] = m.PartArmX[SlopeSoil] = kEarlier;
+    m.PartArmX[WeightPart::HeelSlab] = m.PartArmX[WeightPart::BackSoil] = m.PartArmX[WeightPart::SlopeSoil] = kEarlier;
     ASSERT_TRUE(computeStability(m, referenceChoices()).computed());
     EXPECT_EQ(m.BackBatter, 0.0f);
-    EXPECT_EQ(m.PartArea[HeelSlab], 0.0f);
-    EXPECT_EQ(m.PartArea[BackSoil], 0.0f);
-    EXPECT_EQ(m.PartArea[SlopeSoil], 0.0f);
-    EXPECT_EQ(m.PartArmX[HeelSlab], kEarlier);
-    EXPECT_EQ(m.PartArmX[BackSoil], kEarlier);
-    EXPECT_EQ(m.PartArmX[SlopeSoil], kEarlier);
+    EXPECT_EQ(m.PartArea[WeightPart::HeelSlab], 0.0f);
+    EXPECT_EQ(m.PartArea[WeightPart::BackSoil], 0.0f);
+    EXPECT_EQ(m.PartArea[WeightPart::SlopeSoil], 0.0f);
+    EXPECT_EQ(m.PartArmX[WeightPart::HeelSlab], kEarlier);
+    EXPECT_EQ(m.PartArmX[WeightPart::BackSoil], kEarlier);
+    EXPECT_EQ(m.PartArmX[WeightPart::SlopeSoil], kEarlier);
 }
 
 TEST(StabilityRules, VerticalBackFaceWithSlopeHasSoilTriangleOverTheHeel) {
@@ -59,8 +60,8 @@ TEST(StabilityRules, VerticalBackFaceWithSlopeHasSoilTriangleOverTheHeel) {
     const double rise = 1.2 * std::tan(20 * 3.14159 / 180);
     EXPECT_NEAR(m.SlopeRise, rise, 1e-6);
     EXPECT_NEAR(m.VirtualBackHeight, 2.5 + rise, 1e-6);
-    EXPECT_NEAR(m.PartArea[SlopeSoil], 1.2 * rise / 2, 1e-6);
-    EXPECT_NEAR(m.PartArmX[SlopeSoil], 1.95 - 1.2 / 3, 1e-6);
+    EXPECT_NEAR(m.PartArea[WeightPart::SlopeSoil], 1.2 * rise / 2, 1e-6);
+    EXPECT_NEAR(m.PartArmX[WeightPart::SlopeSoil], 1.95 - 1.2 / 3, 1e-6);
 }
 
 TEST(StabilityRules, FrontSoilNotCountedStillGetsItsArm) {
@@ -69,10 +70,10 @@ TEST(StabilityRules, FrontSoilNotCountedStillGetsItsArm) {
     c.frontSoilCounted = false;
     DesignModel m;
     setReferenceWall(m);
-    m.PartArmX[FrontSoil] = kEarlier;
+    m.PartArmX[WeightPart::FrontSoil] = kEarlier;
     ASSERT_TRUE(computeStability(m, c).computed());
-    EXPECT_EQ(m.PartArea[FrontSoil], 0.0f);
-    EXPECT_EQ(m.PartArmX[FrontSoil], counted.PartArmX[FrontSoil]);
+    EXPECT_EQ(m.PartArea[WeightPart::FrontSoil], 0.0f);
+    EXPECT_EQ(m.PartArmX[WeightPart::FrontSoil], counted.PartArmX[WeightPart::FrontSoil]);
 }
 
 TEST(StabilityRules, FrontSoilWedgeWithoutToeGetsItsOwnArm) {
@@ -84,12 +85,12 @@ TEST(StabilityRules, FrontSoilWedgeWithoutToeGetsItsOwnArm) {
     m.ToeEndThickness = 0.0f;
     m.FrontBatter = 0.1f;
     m.StemBottomThickness = 0.4f;
-    m.PartArmX[FrontSoil] = kEarlier;
+    m.PartArmX[WeightPart::FrontSoil] = kEarlier;
     ASSERT_TRUE(computeStability(m, referenceChoices()).computed());
     const double hs = double(m.BackfillAboveBase) + m.StemProjection;
     const double wedge = 0.15 * 0.1 / hs;  // front soil depth 0.15 × front batter / hs
-    EXPECT_NEAR(m.PartArea[FrontSoil], wedge * 0.15 / 2, 1e-7);
-    EXPECT_NEAR(m.PartArmX[FrontSoil], wedge / 3, 1e-7);
+    EXPECT_NEAR(m.PartArea[WeightPart::FrontSoil], wedge * 0.15 / 2, 1e-7);
+    EXPECT_NEAR(m.PartArmX[WeightPart::FrontSoil], wedge / 3, 1e-7);
 }
 
 TEST(StabilityRules, SurchargeLessFive) {
@@ -171,14 +172,14 @@ TEST(StabilityRules, SeismicMethods) {
 
     // Seismic earth pressure only: no inertia terms, no y-arms.
     c.seismicMethod = SeismicLoadMethod::SeismicEarthPressure;
-    m.PartArmY[Stem] = kEarlier;
+    m.PartArmY[WeightPart::Stem] = kEarlier;
     m.SelfWeightMomentY = kEarlier;
     ASSERT_TRUE(computeStability(m, c).computed());
     const double thrustH = double(m.ActiveThrustH) + m.SurchargeThrustH;
     const double thrustMoment = m.SurchargeThrustH * 2.5 / 2 + m.ActiveThrustH * 2.5 / 3;
     EXPECT_NEAR(m.OverturningMoment, thrustMoment, 1e-4);
     EXPECT_NEAR(m.HorizontalForceTotal, thrustH, 1e-5);
-    EXPECT_EQ(m.PartArmY[Stem], kEarlier);
+    EXPECT_EQ(m.PartArmY[WeightPart::Stem], kEarlier);
     EXPECT_EQ(m.SelfWeightMomentY, kEarlier);
 
     for (SeismicLoadMethod method :
@@ -187,7 +188,7 @@ TEST(StabilityRules, SeismicMethods) {
         c.surchargeInertia = false;
         ASSERT_TRUE(computeStability(m, c).computed());
         double wy = 0;
-        for (int k = Stem; k <= FrontSoil; ++k) wy += partWeight(m, k) * m.PartArmY[k];
+        for (int k = WeightPart::Stem; k <= WeightPart::FrontSoil; ++k) wy += partWeight(m, k) * m.PartArmY[k];
         EXPECT_NEAR(m.SelfWeightMomentY, wy, 1e-4);
         EXPECT_NEAR(m.OverturningMoment, thrustMoment + 0.2 * m.SelfWeightMomentY, 1e-4);
         EXPECT_NEAR(m.HorizontalForceTotal, thrustH + m.SelfWeightTotal * 0.2, 1e-4);
@@ -195,7 +196,7 @@ TEST(StabilityRules, SeismicMethods) {
         const double hs = 2.35;
         const double a[] = {hs * 0.2, hs * 0.05 / 2, hs * 0.1 / 2, 0.35 * 0.35};
         const double y[] = {hs / 2 + 0.35, hs / 3 + 0.35, hs / 3 + 0.35, 0.35 / 2};
-        EXPECT_NEAR(m.PartArmY[Stem], (a[0] * y[0] + a[1] * y[1] + a[2] * y[2] + a[3] * y[3]) /
+        EXPECT_NEAR(m.PartArmY[WeightPart::Stem], (a[0] * y[0] + a[1] * y[1] + a[2] * y[2] + a[3] * y[3]) /
                                           (a[0] + a[1] + a[2] + a[3]), 1e-5);
 
         c.surchargeInertia = true;
@@ -238,10 +239,39 @@ TEST(StabilityRules, HaunchIsItsOwnPartAndLeavesTheBackSoil) {
     m.HaunchWidth = 0.3f;
     m.HaunchHeight = 0.45f;
     ASSERT_TRUE(computeStability(m, c).computed());
-    EXPECT_NEAR(m.PartArea[Haunch], 0.3 * 0.45 / 2, 1e-7);
-    EXPECT_NEAR(m.PartArmX[Haunch], 0.4 + 0.35 + 0.1, 1e-6);
-    EXPECT_NEAR(m.PartArmY[Haunch], 0.35 + 0.15, 1e-6);
-    EXPECT_NEAR(m.PartArea[BackSoil], plain.PartArea[BackSoil] - m.PartArea[Haunch], 1e-6);
+    EXPECT_NEAR(m.PartArea[WeightPart::Haunch], 0.3 * 0.45 / 2, 1e-7);
+    EXPECT_NEAR(m.PartArmX[WeightPart::Haunch], 0.4 + 0.35 + 0.1, 1e-6);
+    EXPECT_NEAR(m.PartArmY[WeightPart::Haunch], 0.35 + 0.15, 1e-6);
+    EXPECT_NEAR(m.PartArea[WeightPart::BackSoil], plain.PartArea[WeightPart::BackSoil] - m.PartArea[WeightPart::Haunch], 1e-6);
+}
+
+// The haunch piece is combined in single precision, the stem's bottom width
+// with the toe rounded before the haunch's own arm is added: to the last
+// place, for walls where adding in double would round otherwise.
+TEST(StabilityRules, HaunchArmsAreCombinedInSinglePrecision) {
+    StabilityChoices c = referenceChoices();
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+    struct Case { float toe, hw; };
+    for (const Case& k : {Case{0.6f, 0.2f}, Case{0.6f, 0.25f}, Case{0.7f, 0.5f}, Case{0.8f, 0.5f}}) {
+        DesignModel m;
+        setReferenceWall(m);
+        m.SeismicCoeffKh = 0.1f;
+        m.ToeLength = k.toe;
+        m.HaunchWidth = k.hw;
+        m.HaunchHeight = 0.3f;
+        ASSERT_TRUE(computeStability(m, c).computed());
+        const float a9 = 0.3f * k.hw / 2.0f;
+        const float x9 = k.hw / 3.0f;
+        const float y9 = 0.3f / 3.0f;
+        const float xArm = (x9 * a9) / a9;
+        const float yArm = (y9 * a9) / a9;
+        const float stemAndToe = 0.35f + k.toe;
+        EXPECT_EQ(m.PartArmX[WeightPart::Haunch], stemAndToe + xArm) << k.toe << " " << k.hw;
+        EXPECT_EQ(m.PartArmY[WeightPart::Haunch], 0.35f + yArm) << k.toe << " " << k.hw;
+        // The same sum in double rounds to another single here.
+        EXPECT_NE(m.PartArmX[WeightPart::Haunch], f32((0.35 + double(k.toe)) + xArm)) << k.toe << " " << k.hw;
+    }
 }
 
 }  // namespace

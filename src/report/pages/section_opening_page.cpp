@@ -646,7 +646,7 @@ float loadDiagramScale(float q1) {
 
 int coefficientBlockOffset(const DesignModel& m) {
     const auto& a = m.PartArea;
-    return (a[Stem] == a[HeelSlab] && a[HeelSlab] == a[ToeSlab]) ? 0 : 700;
+    return (a[WeightPart::Stem] == a[WeightPart::HeelSlab] && a[WeightPart::HeelSlab] == a[WeightPart::ToeSlab]) ? 0 : 700;
 }
 
 void writeSectionOpeningPage(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {

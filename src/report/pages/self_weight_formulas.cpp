@@ -17,7 +17,7 @@ QString n3(const std::optional<float>& v) { return v ? n3(*v) : QStringLiteral("
 QString sum3(double a, double b) { return n3(f32(a + b)); }
 QString diff3(double a, double b) { return n3(f32(a - b)); }
 // The haunch area deducted from the back soil, four decimals of the stored value.
-QString haunch4(const DesignModel& m) { return formatNumber(m.PartArea[Haunch], QStringLiteral("0.0000")); }
+QString haunch4(const DesignModel& m) { return formatNumber(m.PartArea[WeightPart::Haunch], QStringLiteral("0.0000")); }
 
 template <class... Items>
 void printAt(PageSurface& s, double x, double y, const Items&... items) {
@@ -54,7 +54,7 @@ void backSoil(PageSurface& s, const DesignModel& m, double y) {
         if (!noBackBatter) printAt(s, 2100, y, n3(top), "×", BAB, "/2");
         return;
     }
-    const bool haunch = m.PartArea[Haunch] != 0.0f;
+    const bool haunch = m.PartArea[WeightPart::Haunch] != 0.0f;
     const bool noTaper = m.BaseThickness == m.HeelEndThickness;
     const QString endDepth = n3(f32(double(m.BaseThickness) + m.BackfillAboveBase - m.HeelEndThickness));
     const QString taper = diff3(m.BaseThickness, m.HeelEndThickness);
@@ -106,12 +106,12 @@ void frontSoil(PageSurface& s, const DesignModel& m, double y) {
 
 void printAreaFormula(PageSurface& s, const DesignModel& m, WeightPart part, double rowY) {
     switch (part) {
-    case Stem: stem(s, m, rowY); break;
-    case HeelSlab: slab(s, m.HeelLength, m.BaseThickness, m.HeelEndThickness, rowY); break;
-    case ToeSlab: slab(s, m.ToeLength, m.BaseThickness, m.ToeEndThickness, rowY); break;
-    case Haunch: printAt(s, 2100, rowY, n3(m.HaunchWidth), "×", n3(m.HaunchHeight), "/2"); break;
-    case BackSoil: backSoil(s, m, rowY); break;
-    case SlopeSoil: printAt(s, 2100, rowY, n3(backSoilTopWidth(m)), "×", n3(m.SlopeRise), "/2"); break;
-    case FrontSoil: frontSoil(s, m, rowY); break;
+    case WeightPart::Stem: stem(s, m, rowY); break;
+    case WeightPart::HeelSlab: slab(s, m.HeelLength, m.BaseThickness, m.HeelEndThickness, rowY); break;
+    case WeightPart::ToeSlab: slab(s, m.ToeLength, m.BaseThickness, m.ToeEndThickness, rowY); break;
+    case WeightPart::Haunch: printAt(s, 2100, rowY, n3(m.HaunchWidth), "×", n3(m.HaunchHeight), "/2"); break;
+    case WeightPart::BackSoil: backSoil(s, m, rowY); break;
+    case WeightPart::SlopeSoil: printAt(s, 2100, rowY, n3(backSoilTopWidth(m)), "×", n3(m.SlopeRise), "/2"); break;
+    case WeightPart::FrontSoil: frontSoil(s, m, rowY); break;
     }
 }

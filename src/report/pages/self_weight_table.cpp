@@ -66,9 +66,9 @@ struct Row {
     bool roundedArea;  // the area is printed as its four-decimal value
 };
 constexpr Row kRows[] = {
-    {Stem, "① たて壁", true},    {HeelSlab, "②かかと版", false}, {ToeSlab, "③つま先版", false},
-    {Haunch, "④ ハンチ", false}, {BackSoil, "⑤ 背面土", true},   {SlopeSoil, "⑥ 法面土", false},
-    {FrontSoil, "⑦ 前面土", false},
+    {WeightPart::Stem, "① たて壁", true},    {WeightPart::HeelSlab, "②かかと版", false}, {WeightPart::ToeSlab, "③つま先版", false},
+    {WeightPart::Haunch, "④ ハンチ", false}, {WeightPart::BackSoil, "⑤ 背面土", true},   {WeightPart::SlopeSoil, "⑥ 法面土", false},
+    {WeightPart::FrontSoil, "⑦ 前面土", false},
 };
 
 double rowY(WeightPart part) { return 9650.0 + 500.0 * (int(part) - 1); }
@@ -110,9 +110,9 @@ void partRow(PageSurface& s, const DesignModel& m, const Row& r, HeightCells cel
     const float area = reportedPartArea(m, r.part);
     // The front soil is printed only for a positive area, the others for any
     // area but 0.
-    if (r.part == FrontSoil ? !(area > 0.0f) : area == 0.0f) return;
+    if (r.part == WeightPart::FrontSoil ? !(area > 0.0f) : area == 0.0f) return;
     const double y = rowY(r.part);
-    const float gamma = r.part <= Haunch ? m.ConcreteUnitWeight : m.BackfillUnitWeight;
+    const float gamma = r.part <= WeightPart::Haunch ? m.ConcreteUnitWeight : m.BackfillUnitWeight;
 
     printAreaFormula(s, m, r.part, y);
     printAt(s, 4700, y, "＝");

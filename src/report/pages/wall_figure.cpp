@@ -315,20 +315,20 @@ private:
     void partMarks() {
         const Wall& w = w_;
         auto area = [&](WeightPart p) { return reportedPartArea(m_, p); };
-        if (area(Stem) != 0.0f) printAt(X(w.T + w.FB) + 50, Y(w.dG() + w.EH / 2.0) - 50, "①");
-        if (area(HeelSlab) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "②");
-        if (area(ToeSlab) != 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "③");
+        if (area(WeightPart::Stem) != 0.0f) printAt(X(w.T + w.FB) + 50, Y(w.dG() + w.EH / 2.0) - 50, "①");
+        if (area(WeightPart::HeelSlab) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "②");
+        if (area(WeightPart::ToeSlab) != 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "③");
         if (w.haunch()) printAt(X(w.T + w.t2) + 50, Y(w.dU()) - 200, "④");
-        if (area(BackSoil) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dG() + w.EH / 2.0) - 50, "⑤");
-        if (area(SlopeSoil) != 0.0f) printAt(X(w.B) - 300, Y(w.dS() / 2.0), "⑥");
-        if (area(FrontSoil) > 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dF() + w.FSD / 2.0) - 50, "⑦");
+        if (area(WeightPart::BackSoil) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dG() + w.EH / 2.0) - 50, "⑤");
+        if (area(WeightPart::SlopeSoil) != 0.0f) printAt(X(w.B) - 300, Y(w.dS() / 2.0), "⑥");
+        if (area(WeightPart::FrontSoil) > 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dF() + w.FSD / 2.0) - 50, "⑦");
     }
 
     void partBoundaries() {
         const Wall& w = w_;
         s_.DrawStyle = 2;
         line(X(w.B), Y(w.dB() - w.th), X(w.B), Y(w.dS()));
-        if (reportedPartArea(m_, FrontSoil) > 0.0f) line(X(0), Y(w.dB()), X(0), Y(w.dF()));
+        if (reportedPartArea(m_, WeightPart::FrontSoil) > 0.0f) line(X(0), Y(w.dB()), X(0), Y(w.dF()));
         if (w.T != 0.0) line(X(w.T), Y(w.dB()), X(w.T), Y(w.dU()));
         if (w.HL != 0.0) line(X(w.T + w.t2), Y(w.dB()), X(w.T + w.t2), Y(w.dU()));
         if (w.haunch()) {

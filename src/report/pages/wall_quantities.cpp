@@ -11,7 +11,7 @@ bool backSoilAbsent(const DesignModel& m) {
 }
 
 float reportedPartArea(const DesignModel& m, WeightPart part) {
-    if (part == BackSoil && backSoilAbsent(m)) return 0.0f;
+    if (part == WeightPart::BackSoil && backSoilAbsent(m)) return 0.0f;
     return m.PartArea[part];
 }
 
