@@ -48,7 +48,7 @@ Control controlOfLine(int n) {
     else if (n <= 176) {
         // σc, σs, τc and the verdicts of A..F (six lines each), then G's four.
         if (n >= 173) {
-            const Form7::Row g = f.row(G);
+            const Form7::Row g = f.row(SectionPart::G);
             VbLabel* const labels[] = {g.concrete, g.steel, g.shear, g.verdict};
             c.label = labels[n - 173];
         } else {
@@ -157,8 +157,8 @@ bool replaySectionChecks() {
     // The middle sections of a heel or toe shorter than 1 m have no bars, as
     // "断面計算 >" leaves them: the drawing takes its labels from the parts
     // with a bar.
-    if (!present(D)) m.BarName[D].clear();
-    if (!present(F)) m.BarName[F].clear();
+    if (!present(SectionPart::D)) m.BarName[SectionPart::D].clear();
+    if (!present(SectionPart::F)) m.BarName[SectionPart::F].clear();
     f.Hide();
     return ok;
 }

@@ -386,7 +386,7 @@ QStringList drawingOfOpenDesign() {
 TEST_F(ProjectReactions, DrawingOfAnOpenedDesignDoesNotDependOnTheDesignOpenBefore) {
     QStringList l = savedLines();   // heel 1.2 m: part D with its bar
     if (HasFatalFailure()) return;
-    ASSERT_FALSE(designModel().BarName[D].isEmpty());
+    ASSERT_FALSE(designModel().BarName[SectionPart::D].isEmpty());
     // The same wall with a heel of 0.8 m: no middle section D.
     l[38 - 1] = "0.8";
     for (int n : {131, 138, 152, 158, 164, 170})

@@ -109,7 +109,7 @@ protected:
         forms().get<Form4>().cmd1->click();   // "断面計算 >"
         ASSERT_TRUE(forms().exists<Form7>());
         Form7& f7 = forms().get<Form7>();
-        for (SectionPart p : {A, B, C, D, E, F, G}) {
+        for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F, SectionPart::G}) {
             const Form7::Row r = f7.row(p);
             if (!r.designSpacing->Visible()) continue;
             const int i = r.bar->findText(QStringLiteral("  D13"));

@@ -212,8 +212,8 @@ TEST(WallFigureRecording, PlainWallWithShortHeelAndThickBase) {
     m.BackfillSlopeAngle = 25.0f;
     m.SlopeRise = 0.139892f;
     for (int p = 1; p <= 6; ++p) m.PartArea[p] = 0.1f * p;
-    m.PartArea[Haunch] = 0.0f;
-    m.PartArea[FrontSoil] = -0.01f;
+    m.PartArea[WeightPart::Haunch] = 0.0f;
+    m.PartArea[WeightPart::FrontSoil] = -0.01f;
     ASSERT_EQ(wallFigureScale(m), 1.0f);
     const RecordedPage p = figure(m, false);
     QStringList actual = rctest::recordingText(p);

@@ -28,12 +28,12 @@ TEST(WallQuantities, BackSoilIsAbsentOnlyWithoutHeelAndBelowTheSmallestBatter) {
         m.StemBottomThickness = c.t2;
         m.FrontBatter = c.fb;
         m.BackBatter = 0.0f;  // the rule reads the three thicknesses, not this field
-        m.PartArea[BackSoil] = 0.25f;
-        m.PartArea[Stem] = 0.5f;
+        m.PartArea[WeightPart::BackSoil] = 0.25f;
+        m.PartArea[WeightPart::Stem] = 0.5f;
         SCOPED_TRACE(testing::Message() << c.heel << " " << c.t1 << " " << c.t2 << " " << c.fb);
         EXPECT_EQ(backSoilAbsent(m), c.absent);
-        EXPECT_EQ(reportedPartArea(m, BackSoil), c.absent ? 0.0f : 0.25f);
-        EXPECT_EQ(reportedPartArea(m, Stem), 0.5f);
+        EXPECT_EQ(reportedPartArea(m, WeightPart::BackSoil), c.absent ? 0.0f : 0.25f);
+        EXPECT_EQ(reportedPartArea(m, WeightPart::Stem), 0.5f);
     }
 }
 
