@@ -347,3 +347,149 @@ INSTANTIATE_TEST_SUITE_P(Designs, SectionReportAgreement, ::testing::ValuesIn(kC
                          [](const ::testing::TestParamInfo<Case>& i) { return std::to_string(i.index); });
 
 }  // namespace
+
+namespace {
+
+// ---- the calculation and its sheets, where no screen design reaches ------------------------
+
+// The worked wall of the section calculation: B 3.0 (toe 0.8, stem 0.4,
+// heel 1.8), q1 100, slab loads from the geometry.
+DesignModel slabWall(float e) {
+    DesignModel m;
+    m.ConcreteUnitWeight = 24;
+    m.BackfillUnitWeight = 18;
+    m.BackSurcharge = 10;
+    m.BaseThickness = 0.4f;
+    m.BackfillAboveBase = 2.4f;
+    m.WallHeight = 2.8f;
+    m.StemTopThickness = 0.3f;
+    m.StemBottomThickness = 0.4f;
+    m.HeelEndThickness = 0.4f;
+    m.ToeEndThickness = 0.4f;
+    m.ToeLength = 1.0f;
+    m.HeelLength = 1.6f;
+    m.BaseWidth = 3.0f;
+    m.Eccentricity = e;
+    m.BasePressureMax = 100;
+    return m;
+}
+
+SectionReportChoices normalChoices() {
+    SectionReportChoices c;
+    c.standard = DesignStandard::Building;
+    c.loadCase = LoadCase::Normal;
+    c.frontSoil = FrontSoilRule::NotCounted;
+    return c;
+}
+
+// Every base pressure the calculation forms, the largest pressure under the
+// heel end with its zero point inside the heel, its outer half or the toe
+// included: the slab sheets print the M2 and S2 the calculation stored, by
+// formulas that give them.
+TEST(SectionSheetsAgreeWithTheCalculation, SlabReactionsOfEveryBasePressure) {
+    const struct {
+        const char* name;
+        float e;
+        BasePressure shape;
+    } cases[] = {
+        {"uniform", 0.0f, BasePressure::Uniform},
+        {"trapezoid at the toe", 0.3f, BasePressure::Trapezoid},
+        {"trapezoid at the heel", -0.4f, BasePressure::Trapezoid},
+        {"triangle at the toe, zero point in the heel", 0.6f, BasePressure::TriangleAtToe},
+        {"triangle at the toe, zero point under the stem", 1.0f, BasePressure::TriangleAtToe},
+        {"triangle at the heel, zero point in the toe", -0.6f, BasePressure::TriangleAtHeel},
+        {"triangle at the heel, zero point in the heel", -1.0f, BasePressure::TriangleAtHeel},
+        {"triangle at the heel, zero point in the outer half", -1.3f, BasePressure::TriangleAtHeel},
+        {"resultant outside the base", -1.6f, BasePressure::None},
+    };
+    for (const auto& k : cases) {
+        DesignModel m = slabWall(k.e);
+        const SectionReportChoices c = normalChoices();
+        computeSectionLoads(m, 0.3f, c);
+        ASSERT_EQ(sectionBasePressure(m.Eccentricity, m.BaseWidth), k.shape) << k.name;
+        for (SectionPart p : {C, D, E, F}) ASSERT_TRUE(computeSectionForces(m, p, 0.0f, c)) << k.name;
+        const std::string name = k.name;
+        expectSlabLines(sheetLines(writeSectionSheetC, m, c), m, 3, name + " C");
+        expectSlabLines(sheetLines(writeSectionSheetD, m, c), m, 6, name + " D");
+        expectSlabLines(sheetLines(writeSectionSheetE, m, c), m, 9, name + " E");
+        expectSlabLines(sheetLines(writeSectionSheetF, m, c), m, 12, name + " F");
+    }
+}
+
+// The heel-side triangle over the loaded length a = |Xn| from the heel end:
+// M2 = V3·a·(3l − a)/6 and S2 = V3·a/2, in the calculation and on the sheet.
+TEST(SectionSheetsAgreeWithTheCalculation, HeelEndTriangleWithinTheHeel) {
+    DesignModel m = slabWall(-1.0f);   // Xn = 3·(1.5 − 1.0) = 1.5 < heel 1.6
+    const SectionReportChoices c = normalChoices();
+    computeSectionLoads(m, 0.3f, c);
+    ASSERT_FLOAT_EQ(m.ZeroPressureDistance, 1.5f);
+    ASSERT_TRUE(computeSectionForces(m, C, 0.0f, c));
+    EXPECT_FLOAT_EQ(m.SectionMoment[4], f32(100.0 * 1.5 * (3.0 * 1.6 - 1.5) / 6.0));
+    EXPECT_FLOAT_EQ(m.SectionShear[4], 75.0f);
+    const QStringList lines = sheetLines(writeSectionSheetC, m, c);
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(
+        "                 M2=V3･a･{3･B－a}/6=100.000×1.500×(3×1.600－1.500)/6=82.500kNm/m")));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("                 S2=V3･a/2=100.000×1.500/2=75.000kN/m")));
+}
+
+// A stem standing higher out of the ground than it is buried: section A
+// has no backfill above it, and its sheet prints the depth the forces were
+// computed with (0, never negative) and the surcharge-inertia lever scaled
+// from it.
+TEST(SectionSheetsAgreeWithTheCalculation, StemSectionAAboveTheBackGround) {
+    DesignModel m = slabWall(0.3f);
+    m.StemProjection = 1.5f;
+    m.BackfillAboveBase = 1.0f;
+    m.SectionKA = 0.3f;
+    m.WallFrictionAngleSection = 15;
+    m.SeismicCoeffKh = 0.2f;
+    m.SectionSurchargeInertiaHeight = 1.0f;
+    SectionReportChoices c = normalChoices();
+    ASSERT_TRUE(computeSectionForces(m, A, 1.0f, c));
+    QStringList a = sheetLines(writeSectionSheetA, m, c);
+    EXPECT_TRUE(a[7].contains(QString::fromUtf8("×0.000^2×"))) << a[7].toStdString();
+    EXPECT_TRUE(a[7].endsWith(QString::fromUtf8("=0.000kN/m"))) << a[7].toStdString();
+
+    // Seismic with the surcharge inertia: y3 = H·hi/(D0 + Hb) of the calculation.
+    m.StemProjection = 0.4f;
+    m.BackfillAboveBase = 2.2f;
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+    c.surchargeInertia = true;
+    ASSERT_TRUE(computeSectionForces(m, A, 1.3f, c));
+    const StemSectionFigures f = stemSectionFigures(m, A);
+    ASSERT_GT(f.depth, 0.0);
+    a = sheetLines(writeSectionSheetA, m, c);
+    const QString y3 = formatNumber(f32(f.inertiaLever), QStringLiteral("0.000"));
+    EXPECT_TRUE(a[11].contains(QStringLiteral("×0.2×") + y3 + QStringLiteral("}×10^5=") +
+                               formatNumber(m.SectionMoment[1], QStringLiteral("0"))))
+        << a[11].toStdString();
+}
+
+// A part with no steel demand shows "－" for its calculated spacing on the
+// screen; the sheet prints the same, and the check passes.
+TEST(SectionSheetsAgreeWithTheCalculation, NoSteelDemandPrintsTheDash) {
+    DesignModel m = slabWall(0.3f);
+    m.SectionCalcDone = 1;
+    m.AllowableRebarTension = m.AllowableRebarTensionLong = 195;
+    m.AllowableBond = 1.4f;
+    m.AllowableCompression = 7;
+    m.AllowableShear = 0.7f;
+    m.StemProjection = 0;
+    m.BackfillAboveBase = 0;   // nothing loads the stem: M = S = 0 at A
+    m.BackSurcharge = 0;
+    m.SectionKA = 0.3f;
+    SectionReportChoices c = normalChoices();
+    SectionPartInputs in;
+    in.barPosition = 4;   // "  D16"
+    in.cover = 60;
+    ASSERT_EQ(computeSectionPart(m, A, in, c).status, SectionPartOutcome::Status::NoDemand);
+    ASSERT_TRUE(m.NoSteelDemand[A]);
+    c.designSpacing[A] = 250;
+    ASSERT_TRUE(checkSectionStress(m, A, 250, c).passed);
+    const QStringList a = sheetLines(writeSectionSheetA, m, c);
+    EXPECT_TRUE(a.contains(QString::fromUtf8("                 配筋 D16-－@  -----> ∴ D16-250@  とする")))
+        << a.join('\n').toStdString();
+}
+
+}  // namespace
