@@ -750,6 +750,8 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
 
 // ---- working-stress check ------------------------------------------------------------------
 
+double steelAreaPerMetre(float barArea, float spacing) { return 100.0 * double(barArea) * (1000.0 / double(spacing)); }
+
 SectionStressOutcome checkSectionStress(DesignModel& m, SectionPart p, float designSpacing,
                                         const SectionChoices& c) {
     SingleStore st;
@@ -767,7 +769,7 @@ SectionStressOutcome checkSectionStress(DesignModel& m, SectionPart p, float des
     constexpr double n = 15.0, b = 1000.0;
     const int e = designForceElement(p);
     const double M = m.SectionMoment[e], S = m.SectionShear[e];
-    const double As = 100.0 * a * (1000.0 / s);
+    const double As = steelAreaPerMetre(m.BarArea[p], m.DesignSpacing[p]);
     m.SteelRatio[p] = st(As / (b * 10.0 * d));
     const double pr = m.SteelRatio[p];
     m.NeutralAxisRatio[p] = st(std::sqrt((n * pr) * (n * pr) + 2.0 * n * pr) - n * pr);

@@ -216,6 +216,10 @@ struct SectionStressOutcome {
 // single-precision stresses) kept in ConcreteStressOver / SteelStressOver /
 // ShearStressOver; then the stresses replaced by their three-decimal values
 // as the screen shows them. Not computable: stresses 0 and all three over.
+// Steel area per metre of wall (mm2) of bars of area a (cm2) at spacing s
+// (mm): 100·a·(1000/s). The stress check and the printed p and σs lines use it.
+double steelAreaPerMetre(float barArea, float spacing);
+
 // A stress as the screen shows it with "0.000" and the model then keeps it.
 float shownWithThreeDecimals(float v);
 

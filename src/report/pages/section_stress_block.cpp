@@ -87,7 +87,7 @@ void printStressCheckBlock(PageSurface& s, const DesignModel& m, const SectionRe
 
     // Steel area per metre (mm2) from the spacing shown.
     const bool haveArea = positiveFinite(spacing) && positiveFinite(m.BarArea[part]);
-    const QString asText = haveArea ? fmtD(100.0 * (1000.0 / double(spacing)) * double(m.BarArea[part]), "0.000") : none;
+    const QString asText = haveArea ? fmtD(steelAreaPerMetre(m.BarArea[part], spacing), "0.000") : none;
     const QString d10 = fmt(f32(10.0 * depth), "0.00");
     const QString m10 = fmt(f32(10.0 * moment), "0");
     const QString p = printable ? fmt(m.SteelRatio[part], "0.00000") : none;
