@@ -6,6 +6,7 @@
 // slab reaction formula balances with the value printed beside it.
 #include "app/project_screen_fixture.h"
 #include "platform/numbers.h"
+#include "report/pages/section_opening_page.h"
 #include "report/pages/section_sheets.h"
 #include "section/Form7.h"
 #include "section/section_model.h"
@@ -284,6 +285,30 @@ TEST_P(SectionReportAgreement, SheetsPrintWhatTheScreenStoredAndItsVerdicts) {
     ASSERT_EQ(m.SectionCalcDone, TaggedValue(1));
 
     const SectionReportChoices choices = f7.reportChoices();
+
+    // The opening page: Xn and every ordinate and slab load as stored.
+    {
+        const QStringList lines = sheetLines(writeSectionOpeningPage, m, choices);
+        const QString xn = printedValue(lines, QStringLiteral("Xn="), QStringLiteral("m"));
+        EXPECT_EQ(xn, m.Eccentricity == 0.0f ? QStringLiteral("∞") : f3(m.ZeroPressureDistance)) << c.name;
+        static const QRegularExpression ordinate(QStringLiteral("V(\\d)=([-0-9.]+)kN/m2"));
+        static const QRegularExpression load(QStringLiteral("^ *W(\\d)=.*=([-0-9.]+)kN/m2$"));
+        int values = 0;
+        for (const QString& l : lines) {
+            for (auto it = ordinate.globalMatch(l); it.hasNext();) {
+                const auto mt = it.next();
+                EXPECT_EQ(mt.captured(2), f3(m.GroundReaction[size_t(mt.captured(1).toInt())]))
+                    << c.name << ' ' << l.toStdString();
+                ++values;
+            }
+            const auto mt = load.match(l);
+            if (mt.hasMatch()) {
+                EXPECT_EQ(mt.captured(2), f3(m.SlabLoad[size_t(mt.captured(1).toInt())])) << c.name << ' ' << l.toStdString();
+                ++values;
+            }
+        }
+        EXPECT_GT(values, 0) << c.name;
+    }
     const Writer writers[kSectionPartCount] = {writeSectionSheetA, writeSectionSheetB, writeSectionSheetC,
                                                writeSectionSheetD, writeSectionSheetE, writeSectionSheetF,
                                                writeSectionSheetG};
