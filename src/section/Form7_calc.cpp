@@ -10,6 +10,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "report/Form6.h"
 #include "section/Form7.h"
 #include "stability/Form4.h"
 
@@ -62,17 +63,9 @@ void showStress(VbLabel* l, float value, bool over) {
 }  // namespace
 
 SectionChoices Form7::currentChoices() const {
-    SectionChoices c;
-    const Form3& f3 = forms().get<Form3>();
-    c.standard = f3.standard();
-    c.loadCase = f3.loadCase();
-    c.seismicMethod = forms().get<Form25>().Method();
-    const Form4& f4 = forms().get<Form4>();
-    c.deductFiveFromSurcharge = f4.chk1->Value() == 1;
-    c.fence = f4.chk_F->Value() == 1;
-    c.frontSoil = f4.opt3->Value()   ? FrontSoilRule::Counted
-                  : f4.opt4->Value() ? FrontSoilRule::NotCounted
-                                     : FrontSoilRule::None;
+    // The earlier screens' choices are read in one place for the calculation
+    // and for the report; this screen adds the surcharge inertia.
+    SectionChoices c = sectionChoicesFromEarlierScreens();
     c.surchargeInertia = chk_1->Value() == 1;
     return c;
 }

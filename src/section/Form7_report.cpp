@@ -5,11 +5,11 @@
 #include "report/Form6.h"
 
 SectionReportChoices Form7::reportChoices() const {
-    SectionReportChoices c = sectionChoicesFromEarlierScreens();
+    SectionReportChoices c;
+    static_cast<SectionChoices&>(c) = currentChoices();
     if (opt1->Value()) c.sectionKaSource = KaSource::Direct;
     else if (opt2->Value()) c.sectionKaSource = KaSource::Computed;
     else c.sectionKaSource = KaSource::None;
-    c.surchargeInertia = chk_1->Value() == 1;
     const VbTextBox* boxes[7] = {Text1, Text2, text3, text4, Text5, Text6, Text_t1};
     for (int i = 0; i < 7; ++i) c.designSpacing[i] = f32(leadingNumber(boxes[i]->Text()));
     return c;

@@ -154,6 +154,115 @@ int designForceElement(SectionPart p) {
     return kElement[p];
 }
 
+// ---- rules shared with the printed sheets --------------------------------------------------
+
+BasePressure sectionBasePressure(float eccentricity, float baseWidth) {
+    if (!(baseWidth > 0.0f) || std::fabs(eccentricity) >= f32(double(baseWidth) / 2.0)) return BasePressure::None;
+    if (eccentricity == 0.0f) return BasePressure::Uniform;
+    if (f32(std::fabs(double(eccentricity) / double(baseWidth))) <= f32(1.0 / 6.0)) return BasePressure::Trapezoid;
+    return eccentricity >= 0.0f ? BasePressure::TriangleAtToe : BasePressure::TriangleAtHeel;
+}
+
+SectionKaOutcome::Formula sectionKaFormula(const SectionChoices& c) {
+    using Formula = SectionKaOutcome::Formula;
+    if (c.loadCase == LoadCase::Normal || c.seismicMethod == SeismicLoadMethod::InertiaWithNormalPressure)
+        return Formula::Coulomb;
+    if (c.seismicMethod == SeismicLoadMethod::SeismicEarthPressure ||
+        c.seismicMethod == SeismicLoadMethod::InertiaWithSeismicPressure)
+        return Formula::Seismic;
+    return Formula::None;
+}
+
+bool sectionKaDropsRoot(float phi, float beta, float seismicAngleDeg, bool seismic) {
+    return seismic ? f32(double(seismicAngleDeg) + double(beta)) > phi : phi < beta;
+}
+
+StemForceForm stemForceForm(const SectionChoices& c) {
+    if (c.loadCase == LoadCase::Normal) return c.fence ? StemForceForm::Fence : StemForceForm::Plain;
+    if (c.loadCase != LoadCase::Seismic) return StemForceForm::None;
+    if (c.seismicMethod == SeismicLoadMethod::SeismicEarthPressure) return StemForceForm::Plain;
+    if (withWallInertia(c.seismicMethod))
+        return c.surchargeInertia ? StemForceForm::InertiaWithSoil : StemForceForm::Inertia;
+    return StemForceForm::None;
+}
+
+double sectionCosine(const DesignModel& m) {
+    return cosDeg(double(m.StemBackAngle) + m.WallFrictionAngleSection);
+}
+
+StemSectionFigures stemSectionFigures(const DesignModel& m, SectionPart p) {
+    StemSectionFigures f;
+    const double hs = m.StemProjection, Hb = m.BackfillAboveBase, h = hs + Hb;
+    const double gs = m.BackfillUnitWeight, hi = m.SectionSurchargeInertiaHeight;
+    f.cosine = sectionCosine(m);
+    if (p == SectionPart::A) {
+        // Depth of section A below the back ground surface; a stem standing
+        // higher out of the ground than it is buried has none.
+        f.depth = std::max(h / 2.0 - hs, 0.0);
+        f.fenceLever = h / 2.0 + m.FenceHeight;
+        f.soilWeight = (double(m.PartArea[WeightPart::SlopeSoil]) + m.SoilAreaA) * gs;
+        // The surcharge inertia's height scaled to the section; a back
+        // ground at the base bottom gives no lever.
+        const double height = double(m.BaseThickness) + Hb;
+        f.inertiaLever = height != 0.0 ? f.depth * hi / height : 0.0;
+    } else if (p == SectionPart::B) {
+        f.depth = Hb;
+        f.fenceLever = h + m.FenceHeight;
+        f.soilWeight = (double(m.PartArea[WeightPart::SlopeSoil]) + m.PartArea[WeightPart::BackSoil]) * gs;
+        f.inertiaLever = hi - m.BaseThickness;
+    }
+    return f;
+}
+
+bool slabLoadIsUniform(const DesignModel& m, SectionPart p) {
+    const auto& W = m.SlabLoad;
+    return (p == SectionPart::C || p == SectionPart::D) ? W[1] == W[2] : W[3] == W[4];
+}
+
+SlabReaction slabReaction(const DesignModel& m, SectionPart p) {
+    using Form = SlabReactionForm;
+    const double e = m.Eccentricity;
+    const float B = m.BaseWidth;
+    const float axn = std::fabs(m.ZeroPressureDistance);
+    const double xn = m.ZeroPressureDistance;
+    const double Lh = m.HeelLength, T = m.ToeLength, t2 = m.StemBottomThickness;
+    // The triangle with its maximum at the heel end: its zero point, |Xn|
+    // from the heel end, may lie inside a heel part, which then carries the
+    // reaction over that length from its free end only.
+    const BasePressure shape = sectionBasePressure(m.Eccentricity, m.BaseWidth);
+    const bool heelTriangle = shape == BasePressure::TriangleAtHeel;
+    // A uniform pressure (e = 0) has its zero point at infinity: every slab
+    // section carries the full trapezoid, whatever Xn holds.
+    if (shape == BasePressure::Uniform && p >= SectionPart::C && p <= SectionPart::F) return {Form::Trapezoid, 0.0};
+    switch (p) {
+    case SectionPart::C:
+        if (heelTriangle && axn < m.HeelLength) return {Form::FreeEndTriangle, axn};
+        if (axn > B || e < 0.0) return {Form::Trapezoid, 0.0};
+        return {Form::SectionTriangle, xn - T - t2};
+    case SectionPart::D:
+        if (heelTriangle && axn < f32(Lh / 2.0)) return {Form::FreeEndTriangle, axn};
+        if (axn >= B || e < 0.0) return {Form::Trapezoid, 0.0};
+        if (f32(double(B) - Lh / 2.0) < axn) return {Form::SectionTriangle, axn - (double(B) - Lh / 2.0)};
+        return {Form::None, 0.0};
+    case SectionPart::E:
+        if (axn > B || (e >= 0.0 && axn > m.ToeLength)) return {Form::Trapezoid, 0.0};
+        if (e < 0.0) return {Form::SectionTriangle, xn - Lh - t2};
+        return {Form::ToeEndTriangle, T};
+    case SectionPart::F:
+        if (axn > B || e >= 0.0) return {Form::Trapezoid, 0.0};
+        if (f32(double(B) - T / 2.0) < axn) return {Form::SectionTriangle, axn - Lh - t2 - T / 2.0};
+        return {Form::None, 0.0};
+    default: break;
+    }
+    return {Form::Trapezoid, 0.0};
+}
+
+float sectionRebarTension(const DesignModel& m, SectionPart p, DesignStandard standard, LoadCase loadCase) {
+    if (standard != DesignStandard::Building || loadCase != LoadCase::Normal) return m.AllowableRebarTension;
+    // A typed long-term value below 195 is never raised.
+    return m.BarArea[p] >= kLargeBarArea ? std::min(m.AllowableRebarTensionLong, 195.0f) : m.AllowableRebarTensionLong;
+}
+
 // ---- common loads -------------------------------------------------------------------------
 
 SectionLoadsOutcome computeSectionLoads(DesignModel& m, float ka, const SectionChoices& c) {
@@ -168,23 +277,17 @@ SectionLoadsOutcome computeSectionLoads(DesignModel& m, float ka, const SectionC
     const double q1 = m.BasePressureMax;
     const double T = m.ToeLength, Lh = m.HeelLength, t2 = m.StemBottomThickness;
 
-    const bool noBase = !(m.BaseWidth > 0.0f);
-    const bool outside = noBase || std::fabs(m.Eccentricity) >= f32(B / 2.0);
-    if (outside) {
+    out.pressure = sectionBasePressure(m.Eccentricity, m.BaseWidth);
+    if (out.pressure == Pressure::None) {
         // No base pressure figure exists: no ground reaction under the slabs.
-        out.pressure = Pressure::None;
         m.ZeroPressureDistance = 0.0f;
         for (int i = 1; i <= 6; ++i) V[i] = 0.0f;
     } else {
-        const float r = f32(std::fabs(e / B));
-        const float s = f32(1.0 / 6.0);
-        if (e == 0.0) {
+        if (out.pressure == Pressure::Uniform) {
             // The limit of the trapezoid: a uniform pressure, zero point at infinity.
-            out.pressure = Pressure::Uniform;
             m.ZeroPressureDistance = kUnboundedZeroPressureDistance;
             for (int i = 1; i <= 6; ++i) V[i] = m.BasePressureMax;
-        } else if (r <= s) {
-            out.pressure = Pressure::Trapezoid;
+        } else if (out.pressure == Pressure::Trapezoid) {
             const double xn = (B / 2.0) * (B / (6.0 * std::fabs(e)) + 1.0);
             m.ZeroPressureDistance = xn < kUnboundedZeroPressureDistance ? st(xn) : kUnboundedZeroPressureDistance;
             const double axn = std::fabs(m.ZeroPressureDistance);
@@ -207,10 +310,9 @@ SectionLoadsOutcome computeSectionLoads(DesignModel& m, float ka, const SectionC
         } else {
             m.ZeroPressureDistance = st(3.0 * (B / 2.0 - std::fabs(e)));
             const double xn = m.ZeroPressureDistance;
-            if (e >= 0.0) {
+            if (out.pressure == Pressure::TriangleAtToe) {
                 // Zero point Xn from the toe end; the ordinates at the stem
                 // faces are read off the line even beyond it.
-                out.pressure = Pressure::TriangleAtToe;
                 auto at = [&](double x) { return st((std::fabs(xn) - x) * q1 / std::fabs(xn)); };
                 V[1] = m.BasePressureMax;
                 V[3] = 0.0f;
@@ -223,7 +325,6 @@ SectionLoadsOutcome computeSectionLoads(DesignModel& m, float ka, const SectionC
             } else {
                 // The mirror: zero point Xn from the heel end, each ordinate
                 // the pressure at its point and 0 beyond the zero point.
-                out.pressure = Pressure::TriangleAtHeel;
                 auto at = [&](double fromHeel) { return st(std::max(0.0, (xn - fromHeel) * q1 / xn)); };
                 V[3] = m.BasePressureMax;
                 V[2] = at(Lh);
@@ -274,12 +375,7 @@ SectionKaOutcome computeSectionKA(DesignModel& m, const SectionChoices& c) {
     using Formula = SectionKaOutcome::Formula;
     auto refuse = [](SectionKaInput in) { return SectionKaOutcome{Formula::NotComputable, in}; };
 
-    Formula formula = Formula::None;
-    if (c.loadCase == LoadCase::Normal || c.seismicMethod == SeismicLoadMethod::InertiaWithNormalPressure)
-        formula = Formula::Coulomb;
-    else if (c.seismicMethod == SeismicLoadMethod::SeismicEarthPressure ||
-             c.seismicMethod == SeismicLoadMethod::InertiaWithSeismicPressure)
-        formula = Formula::Seismic;
+    const Formula formula = sectionKaFormula(c);
     if (formula == Formula::None) return {};
     const bool seismic = formula == Formula::Seismic;
 
@@ -310,8 +406,7 @@ SectionKaOutcome computeSectionKA(DesignModel& m, const SectionChoices& c) {
     t[1] = f32(c1 * c1);
     t[2] = f32(cosDeg(delta + theta + tk));
     t[3] = f32(sinDeg(phi + delta));
-    const bool pastFriction = seismic ? f32(tk + beta) > m.BackfillFrictionAngle : phi < beta;
-    t[4] = pastFriction ? 0.0f : f32(sinDeg(std::fabs(phi - beta - tk)));
+    t[4] = sectionKaDropsRoot(m.BackfillFrictionAngle, m.BackfillSlopeAngle, tkDeg, seismic) ? 0.0f : f32(sinDeg(std::fabs(phi - beta - tk)));
     t[5] = f32(cosDeg(delta + theta + tk));
     t[6] = f32(cosDeg(std::fabs(theta - beta)));
     if (seismic) t[7] = f32(cosDeg(tk));
@@ -344,9 +439,8 @@ struct ForceContext {
     DesignModel& m;
     const SectionChoices& c;
     SingleStore& st;
-    double cosTD() const { return cosDeg(double(m.StemBackAngle) + m.WallFrictionAngleSection); }
     // c = cos(θ + δ), once per part.
-    double cosine = cosTD();
+    double cosine = sectionCosine(m);
 };
 
 // The surcharge thrust, with the 5 kN/m2 deduction floored at 0.
@@ -357,15 +451,13 @@ double surchargeThrust(const ForceContext& x, double depth) {
     return v <= 0.0 ? 0.0 : v;
 }
 
-void forcesA(ForceContext& x, double hi) {
+void forcesA(ForceContext& x) {
     DesignModel& m = x.m;
     SingleStore& st = x.st;
     const double hs = m.StemProjection, Hb = m.BackfillAboveBase, h = hs + Hb;
     const double ks = m.SectionKA, gs = m.BackfillUnitWeight, gc = m.ConcreteUnitWeight;
     const double cth = x.cosine;
-    // Depth of section A below the back ground surface; a stem standing
-    // higher out of the ground than it is buried has none.
-    const double y = std::max(h / 2.0 - hs, 0.0);
+    const double y = stemSectionFigures(m, SectionPart::A).depth;
 
     m.StemEarthThrustA = st(y * y * 0.5 * ks * gs * cth);
     m.StemSurchargeThrustA = st(surchargeThrust(x, y));
@@ -386,40 +478,41 @@ void forcesA(ForceContext& x, double hi) {
         }
         W1 = m.StemWeightA;
         y1 = m.StemLeverA;
-        W2 = (double(m.PartArea[WeightPart::SlopeSoil]) + m.SoilAreaA) * gs;
+        const StemSectionFigures fig = stemSectionFigures(m, SectionPart::A);
+        W2 = fig.soilWeight;
         y2 = m.SoilLeverA;
-        const double height = double(m.BaseThickness) + Hb;
-        y3 = height != 0.0 ? y * hi / height : 0.0;
+        y3 = fig.inertiaLever;
     }
 
     const double q = m.BackSurcharge, kh = m.SeismicCoeffKh;
     double M = 0.0, S = 0.0;
-    if (x.c.loadCase == LoadCase::Normal) {
+    const StemForceForm form = stemForceForm(x.c);
+    switch (form) {
+    case StemForceForm::Plain:
+    case StemForceForm::Fence:
         M = y * dPA / 2.0 + y * PA / 3.0;
         S = dPA + PA;
-        if (x.c.fence) {
-            M += 1.0 * (h / 2.0 + m.FenceHeight);
+        if (form == StemForceForm::Fence) {
+            M += 1.0 * stemSectionFigures(m, SectionPart::A).fenceLever;
             S += 1.0;
         }
-    } else if (seismic && x.c.seismicMethod == SeismicLoadMethod::SeismicEarthPressure) {
-        M = y * dPA / 2.0 + y * PA / 3.0;
-        S = dPA + PA;
-    } else if (seismic && withWallInertia(x.c.seismicMethod)) {
-        if (x.c.surchargeInertia) {
-            M = q * kh * y3 + y * dPA / 2.0 + y * PA / 3.0 + W1 * kh * y1 + W2 * kh * y2;
-            S = W1 * kh + dPA + PA + W2 * kh + q * kh;
-        } else {
-            M = y * dPA / 2.0 + y * PA / 3.0 + W1 * kh * y1;
-            S = W1 * kh + dPA + PA;
-        }
-    } else {
+        break;
+    case StemForceForm::InertiaWithSoil:
+        M = q * kh * y3 + y * dPA / 2.0 + y * PA / 3.0 + W1 * kh * y1 + W2 * kh * y2;
+        S = W1 * kh + dPA + PA + W2 * kh + q * kh;
+        break;
+    case StemForceForm::Inertia:
+        M = y * dPA / 2.0 + y * PA / 3.0 + W1 * kh * y1;
+        S = W1 * kh + dPA + PA;
+        break;
+    case StemForceForm::None:
         return;   // no case or no method: the forces stay as they were
     }
     m.SectionMoment[1] = st(M * 1e5);
     m.SectionShear[1] = st(S * 1e3);
 }
 
-void forcesB(ForceContext& x, double hi) {
+void forcesB(ForceContext& x) {
     DesignModel& m = x.m;
     SingleStore& st = x.st;
     const double hs = m.StemProjection, Hb = m.BackfillAboveBase, h = hs + Hb;
@@ -449,31 +542,35 @@ void forcesB(ForceContext& x, double hi) {
         W1 = m.StemWeightB;
         Wh = m.HaunchWeightB;
         y1 = m.StemLeverB;
-        W2 = (a6 + a5) * gs;
+        const StemSectionFigures fig = stemSectionFigures(m, SectionPart::B);
+        W2 = fig.soilWeight;
         y2 = m.SoilLeverB;
-        y3 = hi - D0;
+        y3 = fig.inertiaLever;
     }
 
     const double q = m.BackSurcharge, kh = m.SeismicCoeffKh;
     double M = 0.0, S = 0.0;
-    if (x.c.loadCase == LoadCase::Normal) {
+    const StemForceForm form = stemForceForm(x.c);
+    switch (form) {
+    case StemForceForm::Plain:
+    case StemForceForm::Fence:
         M = Hb * dPB / 2.0 + Hb * PB / 3.0;
         S = dPB + PB;
-        if (x.c.fence) {
-            M += 1.0 * (h + m.FenceHeight);
+        if (form == StemForceForm::Fence) {
+            M += 1.0 * stemSectionFigures(m, SectionPart::B).fenceLever;
             S += 1.0;
         }
-    } else if (seismic && x.c.seismicMethod == SeismicLoadMethod::SeismicEarthPressure) {
-        M = Hb * dPB / 2.0 + Hb * PB / 3.0;
-        S = dPB + PB;
-    } else if (seismic && withWallInertia(x.c.seismicMethod)) {
+        break;
+    case StemForceForm::Inertia:
+    case StemForceForm::InertiaWithSoil:
         M = Hb * dPB / 2.0 + Hb * PB / 3.0 + (Wh + W1) * kh * y1;
         S = (Wh + W1) * kh + dPB + PB;
-        if (x.c.surchargeInertia) {
+        if (form == StemForceForm::InertiaWithSoil) {
             M += W2 * kh * y2 + y3 * kh * q;
             S += W2 * kh + kh * q;
         }
-    } else {
+        break;
+    case StemForceForm::None:
         return;
     }
     m.SectionMoment[2] = st(M * 1e5);
@@ -492,67 +589,47 @@ void storeSlab(ForceContext& x, int first, MS load, MS reaction) {
     m.SectionShear[first + 2] = st(std::fabs(double(m.SectionShear[first]) - m.SectionShear[first + 1]) * 1e3);
 }
 
+// M2 and S2 of the ground reaction on a slab cantilever of length l, with
+// the ordinates vs at the section and vf at the free end, by the part's
+// reaction form.
+MS reactionOf(const DesignModel& m, SectionPart p, double l, double vs, double vf) {
+    const SlabReaction r = slabReaction(m, p);
+    switch (r.form) {
+    case SlabReactionForm::Trapezoid: return linearLoad(l, vs, vf);
+    case SlabReactionForm::SectionTriangle: return triangleAtSection(r.length, vs);
+    case SlabReactionForm::ToeEndTriangle: {
+        const double T = m.ToeLength, V1 = m.GroundReaction[1];
+        return {T * T * V1 / 6.0, V1 * T / 2.0};
+    }
+    case SlabReactionForm::FreeEndTriangle: return triangleAtFreeEnd(l, r.length, m.GroundReaction[3]);
+    case SlabReactionForm::None: break;
+    }
+    return {};
+}
+
 void forcesSlab(ForceContext& x, SectionPart p) {
     DesignModel& m = x.m;
     const auto& V = m.GroundReaction;
     const auto& W = m.SlabLoad;
-    const double e = m.Eccentricity;
-    const float B = m.BaseWidth;
-    const float axn = std::fabs(m.ZeroPressureDistance);
-    const double xn = m.ZeroPressureDistance;
-    const double Lh = m.HeelLength, T = m.ToeLength, t2 = m.StemBottomThickness;
-    // The triangle with its maximum at the heel end: its zero point, from the
-    // heel end, may lie inside a heel part.
-    const bool heelTriangle = e < 0.0 && m.BaseWidth > 0.0f && f32(std::fabs(e / m.BaseWidth)) > f32(1.0 / 6.0) &&
-                              std::fabs(m.Eccentricity) < f32(double(B) / 2.0);
+    const double Lh = m.HeelLength, T = m.ToeLength;
 
     switch (p) {
-    case SectionPart::C: {
-        const MS load = slabLoad(Lh, W[1], W[2]);
-        MS reaction;
-        if (heelTriangle && axn < m.HeelLength)
-            reaction = triangleAtFreeEnd(Lh, axn, V[3]);
-        else if (axn > B || e < 0.0)
-            reaction = linearLoad(Lh, V[2], V[3]);
-        else
-            reaction = triangleAtSection(xn - T - t2, V[2]);
-        storeSlab(x, 3, load, reaction);
+    case SectionPart::C:
+        storeSlab(x, 3, slabLoad(Lh, W[1], W[2]), reactionOf(m, SectionPart::C, Lh, V[2], V[3]));
         break;
-    }
     case SectionPart::D: {
         const double l = Lh / 2.0;
-        const MS load = slabLoad(l, (double(W[1]) + W[2]) / 2.0, W[2], W[1], W[1] == W[2]);
-        MS reaction;
-        if (heelTriangle && axn < f32(l))
-            reaction = triangleAtFreeEnd(l, axn, V[3]);
-        else if (axn >= B || e < 0.0)
-            reaction = linearLoad(l, V[5], V[3]);
-        else if (f32(double(B) - Lh / 2.0) < axn)
-            reaction = triangleAtSection(axn - (double(B) - Lh / 2.0), V[5]);
-        storeSlab(x, 6, load, reaction);
+        const MS load = slabLoad(l, (double(W[1]) + W[2]) / 2.0, W[2], W[1], slabLoadIsUniform(m, SectionPart::D));
+        storeSlab(x, 6, load, reactionOf(m, SectionPart::D, l, V[5], V[3]));
         break;
     }
-    case SectionPart::E: {
-        const MS load = slabLoad(T, W[3], W[4]);
-        MS reaction;
-        if (axn > B || (e >= 0.0 && axn > m.ToeLength))
-            reaction = linearLoad(T, V[4], V[1]);
-        else if (e < 0.0)
-            reaction = triangleAtSection(xn - Lh - t2, V[4]);
-        else
-            reaction = {T * T * V[1] / 6.0, V[1] * T / 2.0};
-        storeSlab(x, 9, load, reaction);
+    case SectionPart::E:
+        storeSlab(x, 9, slabLoad(T, W[3], W[4]), reactionOf(m, SectionPart::E, T, V[4], V[1]));
         break;
-    }
     case SectionPart::F: {
         const double l = T / 2.0;
-        const MS load = slabLoad(l, (double(W[3]) + W[4]) / 2.0, W[4], W[3], W[3] == W[4]);
-        MS reaction;
-        if (axn > B || e >= 0.0)
-            reaction = linearLoad(l, V[6], V[1]);
-        else if (f32(double(B) - T / 2.0) < axn)
-            reaction = triangleAtSection(axn - Lh - t2 - T / 2.0, V[6]);
-        storeSlab(x, 12, load, reaction);
+        const MS load = slabLoad(l, (double(W[3]) + W[4]) / 2.0, W[4], W[3], slabLoadIsUniform(m, SectionPart::F));
+        storeSlab(x, 12, load, reactionOf(m, SectionPart::F, l, V[6], V[1]));
         break;
     }
     default: break;
@@ -589,9 +666,7 @@ double thicknessCm(const DesignModel& m, SectionPart p) {
 }  // namespace
 
 void applyLargeBarTensionRule(DesignModel& m, SectionPart p, const SectionChoices& c) {
-    if (c.standard != DesignStandard::Building || c.loadCase != LoadCase::Normal) return;
-    m.AllowableRebarTension = m.BarArea[p] >= kLargeBarArea ? std::min(m.AllowableRebarTensionLong, 195.0f)
-                                                            : m.AllowableRebarTensionLong;
+    m.AllowableRebarTension = sectionRebarTension(m, p, c.standard, c.loadCase);
 }
 
 bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaHeight, const SectionChoices& c) {
@@ -599,8 +674,8 @@ bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaH
     ForceContext x{m, c, st};
     if (p == SectionPart::A || p == SectionPart::B) m.SectionSurchargeInertiaHeight = surchargeInertiaHeight;
     switch (p) {
-    case SectionPart::A: forcesA(x, m.SectionSurchargeInertiaHeight); break;
-    case SectionPart::B: forcesB(x, m.SectionSurchargeInertiaHeight); break;
+    case SectionPart::A: forcesA(x); break;
+    case SectionPart::B: forcesB(x); break;
     case SectionPart::G: forcesKey(x); break;
     default: forcesSlab(x, p); break;
     }
@@ -675,6 +750,8 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
 
 // ---- working-stress check ------------------------------------------------------------------
 
+double steelAreaPerMetre(float barArea, float spacing) { return 100.0 * double(barArea) * (1000.0 / double(spacing)); }
+
 SectionStressOutcome checkSectionStress(DesignModel& m, SectionPart p, float designSpacing,
                                         const SectionChoices& c) {
     SingleStore st;
@@ -692,7 +769,7 @@ SectionStressOutcome checkSectionStress(DesignModel& m, SectionPart p, float des
     constexpr double n = 15.0, b = 1000.0;
     const int e = designForceElement(p);
     const double M = m.SectionMoment[e], S = m.SectionShear[e];
-    const double As = 100.0 * a * (1000.0 / s);
+    const double As = steelAreaPerMetre(m.BarArea[p], m.DesignSpacing[p]);
     m.SteelRatio[p] = st(As / (b * 10.0 * d));
     const double pr = m.SteelRatio[p];
     m.NeutralAxisRatio[p] = st(std::sqrt((n * pr) * (n * pr) + 2.0 * n * pr) - n * pr);

@@ -39,15 +39,21 @@ int designForceElement(SectionPart p);
 
 // ---- common section loads (Form7::TEKKIN) -------------------------------------
 
+// The base pressure as the ordinates are formed from it.
+enum class BasePressure {
+    None,                // resultant on or outside the base edge (or no base): no ground reaction
+    Uniform,             // e = 0: every ordinate is q1
+    Trapezoid,           // |e|/B <= 1/6
+    TriangleAtToe,       // |e|/B > 1/6, e >= 0: zero point Xn from the toe end
+    TriangleAtHeel,      // |e|/B > 1/6, e < 0: zero point Xn from the heel end
+};
+
+// The shape of the base pressure for eccentricity e and base width B, every
+// comparison in single precision (|e| against B/2, |e/B| against 1/6).
+BasePressure sectionBasePressure(float eccentricity, float baseWidth);
+
 struct SectionLoadsOutcome {
-    // The base pressure as the ordinates were formed from.
-    enum class Pressure {
-        None,                // resultant on or outside the base edge (or no base): no ground reaction
-        Uniform,             // e = 0: every ordinate is q1
-        Trapezoid,           // |e|/B <= 1/6
-        TriangleAtToe,       // |e|/B > 1/6, e >= 0: zero point Xn from the toe end
-        TriangleAtHeel,      // |e|/B > 1/6, e < 0: zero point Xn from the heel end
-    };
+    using Pressure = BasePressure;
     Pressure pressure = Pressure::None;
     bool outOfRange = false;   // a value too large for single precision was stored as 0
 };
@@ -80,6 +86,74 @@ struct SectionKaOutcome {
 // a case or method. Stores SectionKA and SectionKATerms (and θk with the
 // seismic formula). Refused: nothing is stored.
 SectionKaOutcome computeSectionKA(DesignModel& m, const SectionChoices& c);
+
+// The formula of the section coefficient for these choices: Coulomb in the
+// normal case and with wall inertia plus normal earth pressure, the seismic
+// formula for the other two seismic methods, none without a case or method.
+SectionKaOutcome::Formula sectionKaFormula(const SectionChoices& c);
+
+// True when the coefficient's root term is dropped: in the normal formula a
+// back slope steeper than the friction angle (φ < β), in the seismic one
+// θk + β (in single precision) beyond φ.
+bool sectionKaDropsRoot(float phi, float beta, float seismicAngleDeg, bool seismic);
+
+// ---- rules of the part forces, shared with the printed sheets ----------------
+
+// Which terms make up the moment and shear of the stem sections A and B.
+enum class StemForceForm {
+    None,             // no case or no seismic method: the forces are not computed
+    Plain,            // earth thrust and surcharge thrust
+    Fence,            // and the fence load of 1 kN/m (normal case)
+    Inertia,          // and the stem's inertia (seismic, wall inertia)
+    InertiaWithSoil,  // and the inertia of the backfill and of the surcharge
+};
+StemForceForm stemForceForm(const SectionChoices& c);
+
+// The figures of a stem section (A or B) that its moment and shear are made
+// of, from the stored geometry and working fields; double precision.
+struct StemSectionFigures {
+    double depth = 0;          // H: backfill above the section (A never below 0)
+    double cosine = 0;         // cos(θ + δ), degrees turned with 3.14159
+    double fenceLever = 0;     // lever of the fence load
+    double soilWeight = 0;     // W2: backfill behind the stem above the section
+    double inertiaLever = 0;   // y3: lever of the surcharge inertia (A: 0 when its divisor is 0)
+};
+StemSectionFigures stemSectionFigures(const DesignModel& m, SectionPart p);
+
+// cos(θ + δ) of the stem back angle and the section's wall friction angle.
+double sectionCosine(const DesignModel& m);
+
+// True when the slab load of C, D (W1, W2) or E, F (W3, W4) is uniform: the
+// two stored values exactly equal.
+bool slabLoadIsUniform(const DesignModel& m, SectionPart p);
+
+// How the ground reaction loads one slab section (heel C, D; toe E, F).
+enum class SlabReactionForm {
+    Trapezoid,        // linear from the section's ordinate to the free end's
+    SectionTriangle,  // from the section's ordinate V down to 0 over `length` a from the section:
+                      // M2 = a²·V/6, S2 = a·V/2 (nothing when a <= 0)
+    ToeEndTriangle,   // toe E, e >= 0, zero point within the toe: M2 = T²·V1/6, S2 = V1·T/2
+    FreeEndTriangle,  // heel C, D under a triangle largest at the heel end with its zero point
+                      // inside the slab: from V3 at the heel end down to 0 over `length` a = |Xn|;
+                      // for a cantilever of length l M2 = V3·a·(3·l − a)/6, S2 = V3·a/2
+    None              // no ground reaction on the slab half: M2 = S2 = 0
+};
+
+struct SlabReaction {
+    SlabReactionForm form = SlabReactionForm::Trapezoid;
+    double length = 0;  // m: the loaded length of a triangle (SectionTriangle: may be 0 or negative)
+};
+
+// The reaction form of slab part C, D, E or F from the stored eccentricity,
+// base width, zero point and lengths (any other part: Trapezoid). The part
+// forces take M2 and S2 by it and the printed sheets their formula lines.
+SlabReaction slabReaction(const DesignModel& m, SectionPart p);
+
+// The allowable steel tension of part p: under building practice in the
+// normal case min(long-term value, 195) for a bar of at least 5.745 cm2 and
+// the long-term value otherwise; in every other case AllowableRebarTension
+// as the design conditions left it.
+float sectionRebarTension(const DesignModel& m, SectionPart p, DesignStandard standard, LoadCase loadCase);
 
 // ---- forces, required steel and calculated spacing (Form7::cmd_r1..cmd_r7) ----
 
@@ -126,10 +200,8 @@ bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaH
 SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const SectionPartInputs& in,
                                      const SectionChoices& c);
 
-// The large-bar rule: under building practice in the normal case the
-// allowable steel stress of the part is min(long-term value, 195) for a bar
-// of at least 5.745 cm2 and the long-term value otherwise; in every other
-// case AllowableRebarTension stays as the design conditions left it.
+// The large-bar rule: AllowableRebarTension := sectionRebarTension of the
+// part (unchanged outside building practice in the normal case).
 void applyLargeBarTensionRule(DesignModel& m, SectionPart p, const SectionChoices& c);
 
 // ---- working-stress check (Form7::Ouryoku_1..Ouryoku_7) -----------------------
@@ -144,6 +216,10 @@ struct SectionStressOutcome {
 // single-precision stresses) kept in ConcreteStressOver / SteelStressOver /
 // ShearStressOver; then the stresses replaced by their three-decimal values
 // as the screen shows them. Not computable: stresses 0 and all three over.
+// Steel area per metre of wall (mm2) of bars of area a (cm2) at spacing s
+// (mm): 100·a·(1000/s). The stress check and the printed p and σs lines use it.
+double steelAreaPerMetre(float barArea, float spacing);
+
 // A stress as the screen shows it with "0.000" and the model then keeps it.
 float shownWithThreeDecimals(float v);
 

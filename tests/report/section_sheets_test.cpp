@@ -1,8 +1,8 @@
 #include "model/DesignModel.h"
-#include "model/section_rules.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
 #include "report/pages/section_sheets.h"
+#include "section/section_model.h"
 #include "section_report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -371,9 +371,11 @@ TEST(SectionRules, LargeBarRuleAndBasePressureShape) {
     EXPECT_EQ(sectionRebarTension(m, SectionPart::A, DesignStandard::Building, LoadCase::Seismic), 300.0f);
     EXPECT_EQ(sectionRebarTension(m, SectionPart::A, DesignStandard::Road, LoadCase::Normal), 300.0f);
 
-    EXPECT_TRUE(basePressureIsTrapezoid(0.5f, 3.0f));     // exactly 1/6
-    EXPECT_FALSE(basePressureIsTrapezoid(0.5001f, 3.0f));
-    EXPECT_TRUE(basePressureIsTrapezoid(-0.5f, 3.0f));
-    EXPECT_TRUE(basePressureIsTrapezoid(0.0f, 3.0f));
-    EXPECT_TRUE(basePressureIsTrapezoid(1.0f, 0.0f));     // no width, no division
+    EXPECT_EQ(sectionBasePressure(0.5f, 3.0f), BasePressure::Trapezoid);   // exactly 1/6
+    EXPECT_EQ(sectionBasePressure(0.5001f, 3.0f), BasePressure::TriangleAtToe);
+    EXPECT_EQ(sectionBasePressure(-0.5f, 3.0f), BasePressure::Trapezoid);
+    EXPECT_EQ(sectionBasePressure(-0.5001f, 3.0f), BasePressure::TriangleAtHeel);
+    EXPECT_EQ(sectionBasePressure(0.0f, 3.0f), BasePressure::Uniform);
+    EXPECT_EQ(sectionBasePressure(1.5f, 3.0f), BasePressure::None);     // on the base edge
+    EXPECT_EQ(sectionBasePressure(1.0f, 0.0f), BasePressure::None);     // no width, no division
 }

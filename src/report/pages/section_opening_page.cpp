@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/DesignModel.h"
-#include "model/section_rules.h"
+#include "section/section_model.h"
 #include "platform/numbers.h"
 #include "report/page_surface.h"
 #include "report/pages/report_headings.h"
@@ -67,11 +67,22 @@ Figure figureOf(const DesignModel& m) {
     return f;
 }
 
+// The page's shape is the one the section calculation formed its ordinates
+// from. A resultant on or outside the base edge has none (every ordinate 0):
+// its |e|/B above 1/6 prints the triangle's lines, a base of no width the
+// trapezoid's.
 Pressure pressureOf(const DesignModel& m) {
-    const bool trapezoid = basePressureIsTrapezoid(m.Eccentricity, m.BaseWidth);
     const bool toeSide = m.Eccentricity >= 0.0f;
-    if (trapezoid) return toeSide ? Pressure::ToeTrapezoid : Pressure::HeelTrapezoid;
-    return toeSide ? Pressure::ToeTriangle : Pressure::HeelTriangle;
+    switch (sectionBasePressure(m.Eccentricity, m.BaseWidth)) {
+    case BasePressure::Uniform:
+    case BasePressure::Trapezoid: break;
+    case BasePressure::TriangleAtToe: return Pressure::ToeTriangle;
+    case BasePressure::TriangleAtHeel: return Pressure::HeelTriangle;
+    case BasePressure::None:
+        if (m.BaseWidth > 0.0f) return toeSide ? Pressure::ToeTriangle : Pressure::HeelTriangle;
+        break;
+    }
+    return toeSide ? Pressure::ToeTrapezoid : Pressure::HeelTrapezoid;
 }
 
 float absXn(const DesignModel& m) { return f32(std::fabs(double(m.ZeroPressureDistance))); }
@@ -509,7 +520,7 @@ void printCoulomb(PageSurface& s, const DesignModel& m, double off) {
     const QString c1 = f4(std::pow(std::cos(rad(phi - theta)), 2));
     const QString c2 = f4(std::pow(std::cos(rad(theta)), 2));
     const QString c3 = f4(std::cos(rad(delta + theta)));
-    if (m.BackfillFrictionAngle >= m.BackfillSlopeAngle) {
+    if (!sectionKaDropsRoot(m.BackfillFrictionAngle, m.BackfillSlopeAngle, 0.0f, false)) {
         // C3: with the factors.
         at(s, 3500, off + 12200, c1);
         at(s, 1500, off + 12400, QStringLiteral("=") + bars(21));
@@ -583,7 +594,7 @@ void printMononobeOkabe(PageSurface& s, const DesignModel& m, const SectionRepor
     const QString e3 = f4(std::cos(rad(tk)));
     const QString e4 = f4(std::cos(rad(delta + theta + tk)));
     const QString c2 = f4(std::pow(std::cos(rad(theta)), 2));
-    if (f32(tk + beta) <= m.BackfillFrictionAngle) {
+    if (!sectionKaDropsRoot(m.BackfillFrictionAngle, m.BackfillSlopeAngle, m.SeismicAngleDeg, true)) {
         // M3: with the factors.
         at(s, 3030, off + 13250, d1, "×", e1);
         at(s, 1030, off + 13420, "=");
@@ -617,15 +628,18 @@ void writeCoefficient(PageSurface& s, const DesignModel& m, const SectionReportC
     const double off = coefficientBlockOffset(m);
     if (c.sectionKaSource == KaSource::Direct) s.print("            主働土圧係数 KA=", fmt(m.SectionKA, "0.00#"));
     if (c.sectionKaSource != KaSource::Computed) return;
-    if (c.loadCase == LoadCase::Normal || c.seismicMethod == SeismicLoadMethod::InertiaWithNormalPressure) {
+    // The formula the coefficient was computed with.
+    switch (sectionKaFormula(c)) {
+    case SectionKaOutcome::Formula::Coulomb:
         if (m.BackfillSlopeAngle == 0.0f && m.StemBackAngle == 0.0f && m.WallFrictionAngleSection == 0.0f)
             printRankine(s, m);
         else
             printCoulomb(s, m, off);
+        break;
+    case SectionKaOutcome::Formula::Seismic: printMononobeOkabe(s, m, c, off); break;
+    case SectionKaOutcome::Formula::None:
+    case SectionKaOutcome::Formula::NotComputable: break;
     }
-    if (c.seismicMethod == SeismicLoadMethod::SeismicEarthPressure ||
-        c.seismicMethod == SeismicLoadMethod::InertiaWithSeismicPressure)
-        printMononobeOkabe(s, m, c, off);
 }
 
 }  // namespace

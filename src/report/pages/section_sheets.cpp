@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/DesignModel.h"
-#include "model/section_rules.h"
+#include "section/section_model.h"
 #include "platform/numbers.h"
 #include "report/page_surface.h"
 #include "report/pages/section_stress_block.h"
@@ -32,28 +32,12 @@ struct StemSheet {
     const char* fenceLine;
 };
 
-enum class StemForces { None, Plain, Fence, Inertia, InertiaWithSoil };
-
-StemForces stemForces(const SectionReportChoices& c) {
-    if (c.loadCase == LoadCase::Normal) return c.fence ? StemForces::Fence : StemForces::Plain;
-    if (c.loadCase != LoadCase::Seismic) return StemForces::None;
-    switch (c.seismicMethod) {
-    case SeismicLoadMethod::SeismicEarthPressure: return StemForces::Plain;
-    case SeismicLoadMethod::InertiaWithNormalPressure:
-    case SeismicLoadMethod::InertiaWithSeismicPressure:
-        return c.surchargeInertia ? StemForces::InertiaWithSoil : StemForces::Inertia;
-    case SeismicLoadMethod::None: break;
-    }
-    return StemForces::None;
-}
-
 void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportChoices& c, const StemSheet& w) {
     const QString delta = fmt(m.WallFrictionAngleSection, "0.00");
     const QString theta = fmt(m.StemBackAngle, "0.00#");
     const QString ka = fmt(m.SectionKA, "0.00#");
     const QString h = f3(w.depth);
-    const double cosine = std::cos((double(m.StemBackAngle) + double(m.WallFrictionAngleSection)) * kPi / 180.0);
-    const QString cf = fmtD(cosine, "0.0000");
+    const QString cf = fmtD(sectionCosine(m), "0.0000");
     const QString pax = f3(w.earthThrust);
     const QString dpax = f3(w.surchargeThrust);
     const QString moment = fmt(m.SectionMoment[size_t(w.entry)], "0");
@@ -71,20 +55,20 @@ void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportCho
                 "×", h, "×", cf, "=", dpax, "kN/m");
 
     const QString kh = fmt(m.SeismicCoeffKh, "0.0#");
-    switch (stemForces(c)) {
-    case StemForces::Plain:
+    switch (stemForceForm(c)) {
+    case StemForceForm::Plain:
         s.print("                  M=PAX･n＋△PAX･n={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)}×10^5=", moment, "Ncm/m");
         s.print("                  S=PAX＋△PAX=(", pax, "＋", dpax, ")×10^3=", shear, "N/m");
         s.print();
         break;
-    case StemForces::Fence:
+    case StemForceForm::Fence:
         s.print(w.fenceLine);
         s.print("                  M=PAX･n＋△PAX･n＋H･y");
         s.print("                   ={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)＋1.000×", f3(w.fenceLever), "}×10^5=",
                 moment, "Ncm/m");
         s.print("                  S=PAX＋△PAX＋H=(", pax, "＋", dpax, "＋1.000)×10^3=", shear, "N/m");
         break;
-    case StemForces::Inertia: {
+    case StemForceForm::Inertia: {
         const QString wt = f3(w.stemWeight);
         s.print("                 たて壁重量 W=", wt, "kN/m");
         s.print("                  M=PAX･n＋△PAX･n＋W･Kh･y");
@@ -93,7 +77,7 @@ void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportCho
         s.print("                  S=PAX＋△PAX＋W･Kh=(", pax, "＋", dpax, "＋", wt, "×", kh, ")×10^3=", shear, "N/m");
         break;
     }
-    case StemForces::InertiaWithSoil: {
+    case StemForceForm::InertiaWithSoil: {
         const QString w1 = f3(w.stemWeight);
         const QString w2 = f3(w.soilWeight);
         const QString q = fmt(m.BackSurcharge, "0.000");
@@ -107,7 +91,7 @@ void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportCho
         s.print("                   =", shear, "N/m");
         break;
     }
-    case StemForces::None: break;
+    case StemForceForm::None: break;
     }
     printStressCheckBlock(s, m, c, w.part, w.entry);
 }
@@ -145,25 +129,19 @@ void writeSectionSheetA(PageSurface& s, const DesignModel& m, const SectionRepor
     s.print("              １）たて壁（中央部）");
     if (!c.surchargeInertia) s.print();
 
-    const double sp = m.StemProjection;
-    const double bab = m.BackfillAboveBase;
-    const float depth = f32((sp + bab) / 2.0 - sp);
-    // The surcharge inertia acts at its height scaled to the section; a wall
-    // with no height above its base bottom has no such lever.
-    const double divisor = double(m.BaseThickness) + bab;
-    const float inertiaLever =
-        divisor != 0.0 ? f32(double(m.SectionSurchargeInertiaHeight) / divisor * double(depth)) : 0.0f;
+    // The figures the forces were computed from.
+    const StemSectionFigures f = stemSectionFigures(m, SectionPart::A);
     StemSheet w{SectionPart::A,
                 1,
-                depth,
+                f32(f.depth),
                 m.StemEarthThrustA,
                 m.StemSurchargeThrustA,
                 m.StemWeightA,
                 m.StemLeverA,
-                f32((double(m.PartArea[WeightPart::SlopeSoil]) + double(m.SoilAreaA)) * double(m.BackfillUnitWeight)),
+                f32(f.soilWeight),
                 m.SoilLeverA,
-                f32((sp + bab) / 2.0 + double(m.FenceHeight)),
-                inertiaLever,
+                f32(f.fenceLever),
+                f32(f.inertiaLever),
                 "                 フェンス荷重 H=1kN/m"};
     writeStemSheet(s, m, c, w);
 }
@@ -174,17 +152,18 @@ void writeSectionSheetB(PageSurface& s, const DesignModel& m, const SectionRepor
     s.print("              ２）たて壁（固定部）");
     if (!c.surchargeInertia) s.print();
 
+    const StemSectionFigures f = stemSectionFigures(m, SectionPart::B);
     StemSheet w{SectionPart::B,
                 2,
-                m.BackfillAboveBase,
+                f32(f.depth),
                 m.StemEarthThrustB,
                 m.StemSurchargeThrustB,
                 f32(double(m.StemWeightB) + double(m.HaunchWeightB)),
                 m.StemLeverB,
-                f32((double(m.PartArea[WeightPart::SlopeSoil]) + double(m.PartArea[WeightPart::BackSoil])) * double(m.BackfillUnitWeight)),
+                f32(f.soilWeight),
                 m.SoilLeverB,
-                f32(double(m.StemProjection) + double(m.BackfillAboveBase) + double(m.FenceHeight)),
-                f32(double(m.SectionSurchargeInertiaHeight) - double(m.BaseThickness)),
+                f32(f.fenceLever),
+                f32(f.inertiaLever),
                 "                 フェンス荷重H=1kN/m"};
     writeStemSheet(s, m, c, w);
 }
@@ -201,7 +180,7 @@ void writeSectionSheetC(PageSurface& s, const DesignModel& m, const SectionRepor
     for (int i = 0; i < 5; ++i) s.print();
     s.print("              ３）かかと版（固定部）");
     s.print();
-    if (m.SlabLoad[1] != m.SlabLoad[2]) {
+    if (!slabLoadIsUniform(m, SectionPart::C)) {
         s.print("                 M1=(W1＋2･W2)･B^2/6=(", w1, "＋2×", w2, ")×", b, "^2/6=", f3(m1), "kNm/m");
         s.print("                 S1=(W1＋W2)･B/2=(", w1, "＋", w2, ")×", b, "/2=", f3(s1), "kN/m");
     } else {
@@ -211,11 +190,11 @@ void writeSectionSheetC(PageSurface& s, const DesignModel& m, const SectionRepor
     const SlabReaction r = slabReaction(m, SectionPart::C);
     switch (r.form) {
     case SlabReactionForm::SectionTriangle:
-        s.print("                 M2=V2･B^2/6=", v2, "×", f3(r.length), "^2/6=", f3(m2), "kNm/m");
-        s.print("                 S2=V2･B/2=", v2, "×", f3(r.length), "/2=", f3(s2), "kN/m");
+        s.print("                 M2=V2･B^2/6=", v2, "×", f3(f32(r.length)), "^2/6=", f3(m2), "kNm/m");
+        s.print("                 S2=V2･B/2=", v2, "×", f3(f32(r.length)), "/2=", f3(s2), "kN/m");
         break;
     case SlabReactionForm::FreeEndTriangle:
-        printHeelEndTriangle(s, m.GroundReaction[3], r.length, m.HeelLength, "B", m2, s2);
+        printHeelEndTriangle(s, m.GroundReaction[3], f32(r.length), m.HeelLength, "B", m2, s2);
         break;
     case SlabReactionForm::None: printNoReaction(s); break;
     default:
@@ -242,7 +221,7 @@ void writeSectionSheetD(PageSurface& s, const DesignModel& m, const SectionRepor
 
     s.print("              ４）かかと版（中央部）");
     s.print();
-    if (m.SlabLoad[1] == m.SlabLoad[2]) {
+    if (slabLoadIsUniform(m, SectionPart::D)) {
         s.print("                 M1=(W1･(B/2)^2)/2=(", w1, "×", bh, "^2)/2=", f3(m1), "kNm/m");
         s.print("                 S1=W1･(B/2)/2=", w1, "×", bh, "=", f3(s1), "kN/m");
     } else {
@@ -253,11 +232,11 @@ void writeSectionSheetD(PageSurface& s, const DesignModel& m, const SectionRepor
     const SlabReaction r = slabReaction(m, SectionPart::D);
     switch (r.form) {
     case SlabReactionForm::SectionTriangle:
-        s.print("                 M2=V5･(B/2)^2/6=", v5, "×", f3(r.length), "^2/6=", f3(m2), "kNm/m");
-        s.print("                 S2=V5/2･(B/2)/2=", v5, "×", f3(r.length), "/2=", f3(s2), "kN/m");
+        s.print("                 M2=V5･(B/2)^2/6=", v5, "×", f3(f32(r.length)), "^2/6=", f3(m2), "kNm/m");
+        s.print("                 S2=V5/2･(B/2)/2=", v5, "×", f3(f32(r.length)), "/2=", f3(s2), "kN/m");
         break;
     case SlabReactionForm::FreeEndTriangle:
-        printHeelEndTriangle(s, m.GroundReaction[3], r.length, half, "(B/2)", m2, s2);
+        printHeelEndTriangle(s, m.GroundReaction[3], f32(r.length), half, "(B/2)", m2, s2);
         break;
     case SlabReactionForm::None: printNoReaction(s); break;
     default:
@@ -282,7 +261,7 @@ void writeSectionSheetE(PageSurface& s, const DesignModel& m, const SectionRepor
     for (int i = 0; i < 5; ++i) s.print();
     s.print("              ５）つま先版（固定部）");
     s.print();
-    if (m.SlabLoad[3] == m.SlabLoad[4]) {
+    if (slabLoadIsUniform(m, SectionPart::E)) {
         s.print("                 M1=(W3･B0^2)/2=(", w3, "×", b0, "^2)/2=", f3(m1), "kNm/m");
         s.print("                 S1=W3･B0=", w3, "×", b0, "=", f3(s1), "kN/m");
     } else {
@@ -292,8 +271,8 @@ void writeSectionSheetE(PageSurface& s, const DesignModel& m, const SectionRepor
     const SlabReaction r = slabReaction(m, SectionPart::E);
     switch (r.form) {
     case SlabReactionForm::SectionTriangle:
-        s.print("                 M2=V4･B^2/6=", v4, "×", f3(r.length), "^2/6=", f3(m2), "kNm/m");
-        s.print("                 S2=V4･B/2=", v4, "×", f3(r.length), "/2=", f3(s2), "kN/m");
+        s.print("                 M2=V4･B^2/6=", v4, "×", f3(f32(r.length)), "^2/6=", f3(m2), "kNm/m");
+        s.print("                 S2=V4･B/2=", v4, "×", f3(f32(r.length)), "/2=", f3(s2), "kN/m");
         break;
     case SlabReactionForm::ToeEndTriangle:
         s.print("                 M2=V1･B^2/6=", v1, "×", b0, "^2/6=", f3(m2), "kNm/m");
@@ -323,7 +302,7 @@ void writeSectionSheetF(PageSurface& s, const DesignModel& m, const SectionRepor
 
     s.print("              ６）つま先版（中央部）");
     s.print();
-    if (m.SlabLoad[3] == m.SlabLoad[4]) {
+    if (slabLoadIsUniform(m, SectionPart::F)) {
         s.print("                 M1=(W3･(B0/2)^2)/2=(", w3, "×", bh, "^2)/2=", f3(m1), "kNm/m");
         s.print("                 S1=W3･B0/2=", w3, "×", bh, "=", f3(s1), "kN/m");
     } else {
@@ -334,8 +313,8 @@ void writeSectionSheetF(PageSurface& s, const DesignModel& m, const SectionRepor
     const SlabReaction r = slabReaction(m, SectionPart::F);
     switch (r.form) {
     case SlabReactionForm::SectionTriangle:
-        s.print("                 M2=V6･B^2/6=", v6, "×", f3(r.length), "^2/6=", f3(m2), "kNm/m");
-        s.print("                 S2=V6･B/2=", v6, "×", f3(r.length), "/2=", f3(s2), "kN/m");
+        s.print("                 M2=V6･B^2/6=", v6, "×", f3(f32(r.length)), "^2/6=", f3(m2), "kNm/m");
+        s.print("                 S2=V6･B/2=", v6, "×", f3(f32(r.length)), "/2=", f3(s2), "kN/m");
         break;
     case SlabReactionForm::None: printNoReaction(s); break;
     default:

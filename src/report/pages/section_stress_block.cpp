@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/DesignModel.h"
-#include "model/section_rules.h"
+#include "section/section_model.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
@@ -73,10 +73,12 @@ void printStressCheckBlock(PageSurface& s, const DesignModel& m, const SectionRe
             fmt(jd, "0.000"), ")=", fmt(m.RequiredPerimeter[part], "0.000"), "cm/m");
     s.print();
 
-    // The calculated spacing is shown cut down to whole millimetres; an
-    // unlimited or never computed spacing (no bar chosen) has no number.
+    // The calculated spacing is shown cut down to whole millimetres, as the
+    // screen's label shows it; a part with no steel demand (no limit on the
+    // spacing) or a spacing never computed (no bar chosen) has no number.
     const double calc = m.CalcSpacing[part];
-    const QString calcText = positiveFinite(calc) && positiveFinite(m.BarArea[part]) ? fmtD(std::floor(calc), "0") : none;
+    const bool haveCalc = !m.NoSteelDemand[part] && positiveFinite(calc) && positiveFinite(m.BarArea[part]);
+    const QString calcText = haveCalc ? fmtD(std::floor(calc), "0") : none;
     const QString designText = positiveFinite(spacing) ? fmt(spacing, "0") : none;
     s.print("                 配筋 ", m.BarName[part], "-", calcText, "@  -----> ∴ ", m.BarName[part], "-", designText,
             "@  とする");
@@ -85,7 +87,7 @@ void printStressCheckBlock(PageSurface& s, const DesignModel& m, const SectionRe
 
     // Steel area per metre (mm2) from the spacing shown.
     const bool haveArea = positiveFinite(spacing) && positiveFinite(m.BarArea[part]);
-    const QString asText = haveArea ? fmtD(100.0 * (1000.0 / double(spacing)) * double(m.BarArea[part]), "0.000") : none;
+    const QString asText = haveArea ? fmtD(steelAreaPerMetre(m.BarArea[part], spacing), "0.000") : none;
     const QString d10 = fmt(f32(10.0 * depth), "0.00");
     const QString m10 = fmt(f32(10.0 * moment), "0");
     const QString p = printable ? fmt(m.SteelRatio[part], "0.00000") : none;

@@ -2,7 +2,7 @@
 // at the boundaries of the zero point of the base pressure, and the large-bar
 // limit of the steel stress.
 #include "model/DesignModel.h"
-#include "model/section_rules.h"
+#include "section/section_model.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,9 @@ TEST(SectionRules, SlabReactionFormByTheZeroPoint) {
         {SectionPart::D, 0.5f, 3.4f, F::SectionTriangle, 0.9f},  // Xn − (B − heel/2)
         {SectionPart::D, 0.5f, 2.5f, F::None, 0},                // on the middle: no reaction
         {SectionPart::D, 0.5f, 2.0f, F::None, 0},
-        {SectionPart::D, -0.5f, 0.9f, F::FreeEndTriangle, 0.9f},
-        {SectionPart::D, -0.5f, 1.0f, F::Trapezoid, 0},
+        {SectionPart::D, -0.8f, 0.9f, F::FreeEndTriangle, 0.9f},  // |e|/B beyond 1/6: a triangle
+        {SectionPart::D, -0.8f, 1.0f, F::Trapezoid, 0},
+        {SectionPart::D, -0.5f, 0.9f, F::Trapezoid, 0},  // |e|/B within 1/6: no triangle, whatever Xn holds
         // Toe at the stem.
         {SectionPart::E, 0.0f, 9.0f, F::Trapezoid, 0},
         {SectionPart::E, 0.5f, 3.6f, F::Trapezoid, 0},
