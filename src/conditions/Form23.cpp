@@ -27,6 +27,7 @@ Form23::Form23() {
     cmd1 = new VbCommandButton("閉じる", this);
     cmd1->setGeometry(twipsRect(4860, 2280, 1200, 420));
     connect(cmd1, &VbCommandButton::clicked, this, &Form23::cmd1_Click);
+    setCancelButton(cmd1);   // Esc is "閉じる"
 }
 
 // Hidden, not discarded: the note reads the same at every opening.

@@ -114,6 +114,7 @@ Form25::Form25() {
     connect(Text2, &VbTextBox::enterPressed, this, [this] { cmd1->setFocus(Qt::OtherFocusReason); });
     connect(cmd1, &VbCommandButton::clicked, this, &Form25::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form25::cmd2_Click);
+    setCancelButton(cmd2);   // Esc is "キャンセル"
 }
 
 SeismicLoadMethod Form25::Method() const {

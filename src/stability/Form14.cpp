@@ -66,6 +66,7 @@ Form14::Form14() {
         connect(b, &VbOptionButton::clicked, this, &Form14::option_Click);
     connect(cmd1, &VbCommandButton::clicked, this, &Form14::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form14::cmd2_Click);
+    setCancelButton(cmd2);   // Esc is "キャンセル"
 }
 
 NormalOverturningRule Form14::overturningRule() const {

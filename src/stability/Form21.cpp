@@ -94,6 +94,7 @@ Form21::Form21() {
     connect(txt1, &VbTextBox::clicked, this, &Form21::option_Click);
     connect(cmd1, &VbCommandButton::clicked, this, &Form21::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form21::cmd2_Click);
+    setCancelButton(cmd2);   // Esc is "キャンセル"
 }
 
 void Form21::prepareForOpening(float foundationCohesion, SeismicLoadMethod method) {

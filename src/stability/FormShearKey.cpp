@@ -127,6 +127,7 @@ ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
     }
     connect(cmd1, &VbCommandButton::clicked, this, &ShearKeyDialog::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &ShearKeyDialog::cmd2_Click);
+    setCancelButton(cmd2);   // Esc is "キャンセル"
 }
 
 void ShearKeyDialog::buildSketch() {
