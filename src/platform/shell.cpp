@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -169,17 +171,21 @@ MsgAnswer QtShell::message(const MessageRequest& r) {
 
 void QtShell::beep() { QApplication::beep(); }
 
+QString fileDialogStart(const FileDialogRequest& r) {
+    QString folder = r.initialFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    folder = QDir::fromNativeSeparators(folder);
+    return r.fileName.isEmpty() ? folder : QDir(folder).filePath(r.fileName);
+}
+
 QString QtShell::openFileName(const FileDialogRequest& r) {
-    QString start = r.initialFolder;
-    if (!r.fileName.isEmpty())
-        start = start.isEmpty() ? r.fileName : start + QLatin1Char('/') + r.fileName;
+    const QString start = fileDialogStart(r);
     return QFileDialog::getOpenFileName(dialogParent(), r.title, start, toQtFilter(r.filter));
 }
 
 QString QtShell::saveFileName(const FileDialogRequest& r) {
-    QString start = r.initialFolder;
-    if (!r.fileName.isEmpty())
-        start = start.isEmpty() ? r.fileName : start + QLatin1Char('/') + r.fileName;
+    const QString start = fileDialogStart(r);
     QFileDialog::Options opts;
     if (!r.confirmOverwrite)
         opts |= QFileDialog::DontConfirmOverwrite;

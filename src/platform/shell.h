@@ -106,6 +106,12 @@ public:
 // Qt's filter form of a filter given as "description|pattern|...".
 QString toQtFilter(const QString& filter);
 
+// Where a file dialog opens: the request's folder when it is a folder of this
+// computer (a Windows drive path such as "C:\ルミナフ\" is none elsewhere),
+// else the user's home folder; with the proposed name in it, if any. Never the
+// folder text as a file name.
+QString fileDialogStart(const FileDialogRequest& r);
+
 // ---- tests -------------------------------------------------------------------
 class ScriptedShell : public Shell {
 public:

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -153,12 +154,21 @@ void coverScreens(QMdiArea* area) {
     if (!area)
         return;
     CoveredScreens& c = covered();
+    // In stacking order, bottom to top: the topmost screen is the one the
+    // engineer was working on when the viewer came up in front of it.
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
     if (!c.covering) {
         c.covering = true;
         QMdiSubWindow* active = area->activeSubWindow();
-        c.active = (active && !hostsViewer(active)) ? active : nullptr;
+        if (!active || hostsViewer(active)) {
+            active = nullptr;
+            for (QMdiSubWindow* sub : stack)
+                if (!hostsViewer(sub) && !sub->isHidden())
+                    active = sub;
+        }
+        c.active = active;
     }
-    for (QMdiSubWindow* sub : area->subWindowList()) {
+    for (QMdiSubWindow* sub : stack) {
         if (hostsViewer(sub) || sub->isHidden())
             continue;
         sub->hide();
@@ -175,11 +185,29 @@ void uncoverScreens() {
     const std::vector<QPointer<QMdiSubWindow>> hidden = std::move(c.hidden);
     const QPointer<QMdiSubWindow> active = c.active;
     c = CoveredScreens{};
-    for (const QPointer<QMdiSubWindow>& sub : hidden)
-        if (sub && sub->widget() && !sub->widget()->isHidden())
-            sub->show();
-    if (active && !active->isHidden() && active->mdiArea())
-        active->mdiArea()->setActiveSubWindow(active);
+    auto stillOpen = [](const QPointer<QMdiSubWindow>& sub) { return sub && sub->widget() && !sub->widget()->isHidden(); };
+    // The screen that had the activation comes back first and takes it again.
+    // The screens behind it come back without being told they were activated
+    // on the way: the design-conditions screen hides the later screens when it
+    // becomes active, and would take away the one the engineer was working on.
+    const bool restoreActive = stillOpen(active) && active->mdiArea();
+    if (!restoreActive) {
+        for (const QPointer<QMdiSubWindow>& sub : hidden)
+            if (stillOpen(sub))
+                sub->show();
+        return;
+    }
+    QMdiArea* area = active->mdiArea();
+    active->show();
+    area->setActiveSubWindow(active);
+    {
+        const QSignalBlocker quiet(area);
+        for (const QPointer<QMdiSubWindow>& sub : hidden)
+            if (sub != active && stillOpen(sub))
+                sub->show();
+    }
+    active->raise();
+    area->setActiveSubWindow(active);
 }
 
 // A shown viewer's menu bar stands in place of the main window's.

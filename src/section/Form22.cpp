@@ -62,6 +62,7 @@ Form22::Form22() {
     setTabOrder(cmd1, cmd2);
     connect(cmd1, &VbCommandButton::clicked, this, &Form22::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form22::cmd2_Click);
+    setCancelButton(cmd2);   // Esc is "キャンセル"
 }
 
 void Form22::prepareForWall() {
