@@ -106,7 +106,7 @@ protected:
     void sectionDesign() {
         forms().get<Form4>().cmd1->click();
         Form7& f = forms().get<Form7>();
-        for (SectionPart p : {A, B, C, D, E}) {
+        for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E}) {
             const Form7::Row r = f.row(p);
             choose(r.bar, 4);   // D16
             r.designSpacing->setText(QStringLiteral("250"));
