@@ -876,3 +876,10 @@ void Form3::Ippan() {
     c.seismicMethod = forms().get<Form25>().Method();
     writeDesignConditionsPage(*m.PageTarget, m, c);
 }
+
+void Form3::showFromLaterScreen() {
+    Move(0, 0);
+    Show();
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1->selectAll();
+}

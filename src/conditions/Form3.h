@@ -32,6 +32,9 @@ class Form4;
 class Form3 : public VbForm {
     Q_OBJECT
 public:
+    // A back button of a later screen returns here: shown at the top left
+    // with the site name selected.
+    void showFromLaterScreen();
     Form3();
 
     void Form_Load() override;       // CurrentScreen := 1, soil lists of building practice

@@ -396,11 +396,7 @@ void Form7::cmd3_Click() {
 
 void Form7::cmd2_Click() {
     Hide();
-    Form3& f3 = forms().get<Form3>();
-    f3.Move(0, 0);
-    f3.Show();
-    f3.Text1->setFocus(Qt::OtherFocusReason);
-    f3.Text1->selectAll();
+    forms().get<Form3>().showFromLaterScreen();
 }
 
 // ---- covers and drawing ---------------------------------------------------------------------------------

@@ -377,11 +377,7 @@ void Form4::prepareFrontSoilFrame() {
 
 void Form4::cmd2_Click() {
     Hide();
-    Form3& f3 = forms().get<Form3>();
-    f3.Move(0, 0);
-    f3.Show();
-    f3.Text1->setFocus(Qt::OtherFocusReason);
-    f3.Text1->selectAll();
+    forms().get<Form3>().showFromLaterScreen();
 }
 
 void Form4::cmd6_Click() {
