@@ -275,22 +275,27 @@ TEST(ToeSheets, WorkedToeAndItsReactionForms) {
     EXPECT_EQ(e[10], u("                 S2=(V4＋V1)･B0/2=(80.000＋100.000)×0.800/2=72.000kN/m"));
     EXPECT_EQ(e[11], u("                  M=|M1-M2|=|19.200-29.867|×10^5=1066667Ncm/m"));
 
+    // The ground-reaction lines of both sheets, M2 and S2, up to their values.
     struct Case {
         const char* name;
         float e, xn;
-        const char* e2;
-        const char* f2;
+        const char *e2, *e2s;
+        const char *f2, *f2s;
     };
+    const char* fTrapezoidM = "                 M2=(V6＋2･V1)･B0^2/6=(90.000＋2×100.000)×0.400^2/6=";
+    const char* fTrapezoidS = "                 S2=(V6＋V1)･B0/2=(90.000＋100.000)×0.400/2=";
+    const char* eTrapezoidM = "                 M2=(V4＋2･V1)･B0^2/6=(80.000＋2×100.000)×0.800^2/6=";
+    const char* eTrapezoidS = "                 S2=(V4＋V1)･B0/2=(80.000＋100.000)×0.800/2=";
     const Case cases[] = {
         {"zero point within the toe", 1.2f, 0.8f, "                 M2=V1･B^2/6=100.000×0.800^2/6=",
-         "                 M2=(V6＋2･V1)･B0^2/6=(90.000＋2×100.000)×0.400^2/6="},
-        {"zero point beyond the toe", 1.0f, 1.5f, "                 M2=(V4＋2･V1)･B0^2/6=(",
-         "                 M2=(V6＋2･V1)･B0^2/6=("},
+         "                 S2=V1･B/2=100.000×0.800/2=", fTrapezoidM, fTrapezoidS},
+        {"zero point beyond the toe", 1.0f, 1.5f, eTrapezoidM, eTrapezoidS, fTrapezoidM, fTrapezoidS},
         {"heel-side triangle", -0.9f, 2.8f, "                 M2=V4･B^2/6=80.000×0.600^2/6=",
-         "                 M2=V6･B^2/6=90.000×0.200^2/6="},
+         "                 S2=V4･B/2=80.000×0.600/2=", "                 M2=V6･B^2/6=90.000×0.200^2/6=",
+         "                 S2=V6･B/2=90.000×0.200/2="},
         {"heel-side triangle, zero at toe middle", -1.0f, 2.6f, "                 M2=V4･B^2/6=80.000×0.400^2/6=",
-         "                 M2=0.000kNm/m"},
-        {"no eccentricity", 0.0f, 0.0f, "                 M2=(V4＋2･V1)･B0^2/6=(", "                 M2=(V6＋2･V1)･B0^2/6=("},
+         "                 S2=V4･B/2=80.000×0.400/2=", "                 M2=0.000kNm/m", "                 S2=0.000kN/m"},
+        {"no eccentricity", 0.0f, 0.0f, eTrapezoidM, eTrapezoidS, fTrapezoidM, fTrapezoidS},
     };
     for (const Case& k : cases) {
         DesignModel m = workedSectionDesign();
@@ -299,9 +304,13 @@ TEST(ToeSheets, WorkedToeAndItsReactionForms) {
         m.ZeroPressureDistance = k.xn;
         e = sheet(writeSectionSheetE, m, workedChoices());
         EXPECT_TRUE(e[9].startsWith(u(k.e2))) << k.name << ": " << e[9].toStdString();
+        EXPECT_TRUE(e[10].startsWith(u(k.e2s))) << k.name << ": " << e[10].toStdString();
+        EXPECT_TRUE(e[11].startsWith(u("                  M=|M1-M2|=|"))) << k.name;
         const QStringList f = sheet(writeSectionSheetF, m, workedChoices());
         EXPECT_EQ(f[0], u("              ６）つま先版（中央部）"));
         EXPECT_TRUE(f[4].startsWith(u(k.f2))) << k.name << ": " << f[4].toStdString();
+        EXPECT_TRUE(f[5].startsWith(u(k.f2s))) << k.name << ": " << f[5].toStdString();
+        EXPECT_TRUE(f[6].startsWith(u("                  M=|M1-M2|=|"))) << k.name;
     }
 }
 
