@@ -204,36 +204,50 @@ TEST(HeelSheets, TrapezoidalSlabLoad) {
 // The reaction forms follow the section design's own choice, also at the
 // boundaries, so the printed formula belongs to the stored M2 and S2.
 TEST(HeelSheets, ReactionFormAtTheBoundaries) {
+    // The ground-reaction lines of both sheets, M2 and S2, up to their values.
     struct Case {
         const char* name;
         float e, xn;
-        const char* c2;  // start of C's M2 line
-        const char* d2;  // start of D's M2 line
+        const char *c2, *c2s;  // start of C's M2 and S2 lines
+        const char *d2, *d2s;  // start of D's M2 and S2 lines
     };
+    const char* cTrapezoidM = "                 M2=(V2＋2･V3)･B^2/6=(70.000＋2×25.000)×1.800^2/6=";
+    const char* cTrapezoidS = "                 S2=(V2＋V3)･B/2=(70.000＋25.000)×1.800/2=";
+    const char* dTrapezoidM = "                 M2=(V5＋2･V3)･(B/2)^2/6=(47.500＋2×25.000)×0.900^2/6=";
+    const char* dTrapezoidS = "                 S2=(V5＋V3)･(B/2)/2=(47.500＋25.000)×0.900/2=";
+    const char* dNoneM = "                 M2=0.000kNm/m";
+    const char* dNoneS = "                 S2=0.000kN/m";
     const Case cases[] = {
         // |Xn| = B with e ≥ 0: C takes the triangle over Xn − toe − stem,
         // D (computed with |Xn| ≥ B) the trapezoid.
         {"Xn = B", 0.5f, 3.0f, "                 M2=V2･B^2/6=70.000×1.800^2/6=",
-         "                 M2=(V5＋2･V3)･(B/2)^2/6=("},
+         "                 S2=V2･B/2=70.000×1.800/2=", dTrapezoidM, dTrapezoidS},
         // The zero point under the heel's outer half: D's triangle over Ld.
         {"zero point in outer half", 0.6f, 2.7f, "                 M2=V2･B^2/6=70.000×1.500^2/6=",
-         "                 M2=V5･(B/2)^2/6=47.500×0.600^2/6="},
+         "                 S2=V2･B/2=70.000×1.500/2=", "                 M2=V5･(B/2)^2/6=47.500×0.600^2/6=",
+         "                 S2=V5/2･(B/2)/2=47.500×0.600/2="},
         // |Xn| = B − B/2: no reaction on the outer half.
         {"zero point at the heel middle", 0.7f, 2.1f, "                 M2=V2･B^2/6=70.000×0.900^2/6=",
-         "                 M2=0.000kNm/m"},
+         "                 S2=V2･B/2=70.000×0.900/2=", dNoneM, dNoneS},
         // A zero point under the toe: C's loaded length comes out negative.
         {"zero point under the toe", 0.9f, 0.6f, "                 M2=V2･B^2/6=70.000×-0.600^2/6=",
-         "                 M2=0.000kNm/m"},
+         "                 S2=V2･B/2=70.000×-0.600/2=", dNoneM, dNoneS},
         // e = 0: uniform pressure, whatever Xn holds.
-        {"no eccentricity", 0.0f, 0.0f, "                 M2=(V2＋2･V3)･B^2/6=(", "                 M2=(V5＋2･V3)･(B/2)^2/6=("},
+        {"no eccentricity", 0.0f, 0.0f, cTrapezoidM, cTrapezoidS, dTrapezoidM, dTrapezoidS},
         // Largest pressure under the heel end, zero point beyond the heel.
-        {"heel-side triangle beyond heel", -0.6f, 2.7f, "                 M2=(V2＋2･V3)･B^2/6=(",
-         "                 M2=(V5＋2･V3)･(B/2)^2/6=("},
+        {"heel-side triangle beyond heel", -0.6f, 2.7f, "                 M2=(V2＋2･V3)･B^2/6=(70.000＋2×70.000)×1.800^2/6=",
+         "                 S2=(V2＋V3)･B/2=(70.000＋70.000)×1.800/2=",
+         "                 M2=(V5＋2･V3)･(B/2)^2/6=(47.500＋2×70.000)×0.900^2/6=",
+         "                 S2=(V5＋V3)･(B/2)/2=(47.500＋70.000)×0.900/2="},
         // ... and within the heel: the triangle over the loaded length only.
         {"heel-side triangle within heel", -1.0f, 1.5f, "                 M2=V3･a･{3･B－a}/6=70.000×1.500×(3×1.800－1.500)/6=",
-         "                 M2=(V5＋2･V3)･(B/2)^2/6=("},
+         "                 S2=V3･a/2=70.000×1.500/2=",
+         "                 M2=(V5＋2･V3)･(B/2)^2/6=(47.500＋2×70.000)×0.900^2/6=",
+         "                 S2=(V5＋V3)･(B/2)/2=(47.500＋70.000)×0.900/2="},
         {"heel-side triangle within outer half", -1.25f, 0.75f, "                 M2=V3･a･{3･B－a}/6=70.000×0.750×(3×1.800－0.750)/6=",
-         "                 M2=V3･a･{3･(B/2)－a}/6=70.000×0.750×(3×0.900－0.750)/6="},
+         "                 S2=V3･a/2=70.000×0.750/2=",
+         "                 M2=V3･a･{3･(B/2)－a}/6=70.000×0.750×(3×0.900－0.750)/6=",
+         "                 S2=V3･a/2=70.000×0.750/2="},
     };
     for (const Case& k : cases) {
         DesignModel m = workedSectionDesign();
@@ -242,11 +256,12 @@ TEST(HeelSheets, ReactionFormAtTheBoundaries) {
         if (k.e < 0) m.GroundReaction[3] = 70;
         const QStringList c = sheet(writeSectionSheetC, m, workedChoices());
         EXPECT_TRUE(c[9].startsWith(u(k.c2))) << k.name << ": " << c[9].toStdString();
+        EXPECT_TRUE(c[10].startsWith(u(k.c2s))) << k.name << ": " << c[10].toStdString();
+        EXPECT_TRUE(c[11].startsWith(u("                  M=|M1-M2|=|"))) << k.name;
         const QStringList d = sheet(writeSectionSheetD, m, workedChoices());
         EXPECT_TRUE(d[4].startsWith(u(k.d2))) << k.name << ": " << d[4].toStdString();
-        if (d[4] == u("                 M2=0.000kNm/m")) {
-            EXPECT_EQ(d[5], u("                 S2=0.000kN/m"));
-        }
+        EXPECT_TRUE(d[5].startsWith(u(k.d2s))) << k.name << ": " << d[5].toStdString();
+        EXPECT_TRUE(d[6].startsWith(u("                  M=|M1-M2|=|"))) << k.name;
     }
 }
 
@@ -275,22 +290,27 @@ TEST(ToeSheets, WorkedToeAndItsReactionForms) {
     EXPECT_EQ(e[10], u("                 S2=(V4＋V1)･B0/2=(80.000＋100.000)×0.800/2=72.000kN/m"));
     EXPECT_EQ(e[11], u("                  M=|M1-M2|=|19.200-29.867|×10^5=1066667Ncm/m"));
 
+    // The ground-reaction lines of both sheets, M2 and S2, up to their values.
     struct Case {
         const char* name;
         float e, xn;
-        const char* e2;
-        const char* f2;
+        const char *e2, *e2s;
+        const char *f2, *f2s;
     };
+    const char* fTrapezoidM = "                 M2=(V6＋2･V1)･B0^2/6=(90.000＋2×100.000)×0.400^2/6=";
+    const char* fTrapezoidS = "                 S2=(V6＋V1)･B0/2=(90.000＋100.000)×0.400/2=";
+    const char* eTrapezoidM = "                 M2=(V4＋2･V1)･B0^2/6=(80.000＋2×100.000)×0.800^2/6=";
+    const char* eTrapezoidS = "                 S2=(V4＋V1)･B0/2=(80.000＋100.000)×0.800/2=";
     const Case cases[] = {
         {"zero point within the toe", 1.2f, 0.8f, "                 M2=V1･B^2/6=100.000×0.800^2/6=",
-         "                 M2=(V6＋2･V1)･B0^2/6=(90.000＋2×100.000)×0.400^2/6="},
-        {"zero point beyond the toe", 1.0f, 1.5f, "                 M2=(V4＋2･V1)･B0^2/6=(",
-         "                 M2=(V6＋2･V1)･B0^2/6=("},
+         "                 S2=V1･B/2=100.000×0.800/2=", fTrapezoidM, fTrapezoidS},
+        {"zero point beyond the toe", 1.0f, 1.5f, eTrapezoidM, eTrapezoidS, fTrapezoidM, fTrapezoidS},
         {"heel-side triangle", -0.9f, 2.8f, "                 M2=V4･B^2/6=80.000×0.600^2/6=",
-         "                 M2=V6･B^2/6=90.000×0.200^2/6="},
+         "                 S2=V4･B/2=80.000×0.600/2=", "                 M2=V6･B^2/6=90.000×0.200^2/6=",
+         "                 S2=V6･B/2=90.000×0.200/2="},
         {"heel-side triangle, zero at toe middle", -1.0f, 2.6f, "                 M2=V4･B^2/6=80.000×0.400^2/6=",
-         "                 M2=0.000kNm/m"},
-        {"no eccentricity", 0.0f, 0.0f, "                 M2=(V4＋2･V1)･B0^2/6=(", "                 M2=(V6＋2･V1)･B0^2/6=("},
+         "                 S2=V4･B/2=80.000×0.400/2=", "                 M2=0.000kNm/m", "                 S2=0.000kN/m"},
+        {"no eccentricity", 0.0f, 0.0f, eTrapezoidM, eTrapezoidS, fTrapezoidM, fTrapezoidS},
     };
     for (const Case& k : cases) {
         DesignModel m = workedSectionDesign();
@@ -299,9 +319,13 @@ TEST(ToeSheets, WorkedToeAndItsReactionForms) {
         m.ZeroPressureDistance = k.xn;
         e = sheet(writeSectionSheetE, m, workedChoices());
         EXPECT_TRUE(e[9].startsWith(u(k.e2))) << k.name << ": " << e[9].toStdString();
+        EXPECT_TRUE(e[10].startsWith(u(k.e2s))) << k.name << ": " << e[10].toStdString();
+        EXPECT_TRUE(e[11].startsWith(u("                  M=|M1-M2|=|"))) << k.name;
         const QStringList f = sheet(writeSectionSheetF, m, workedChoices());
         EXPECT_EQ(f[0], u("              ６）つま先版（中央部）"));
         EXPECT_TRUE(f[4].startsWith(u(k.f2))) << k.name << ": " << f[4].toStdString();
+        EXPECT_TRUE(f[5].startsWith(u(k.f2s))) << k.name << ": " << f[5].toStdString();
+        EXPECT_TRUE(f[6].startsWith(u("                  M=|M1-M2|=|"))) << k.name;
     }
 }
 

@@ -945,6 +945,12 @@ TEST(StabilityPage, PagesAsPicturesForPeople) {
         {"stability_building_key_seismic_triangle_heel", buildingKeyCohesion, 2.25, 3.0, 40.0f, 10.0f},
         {"stability_road_key", roadKey, 1.2, 3.0, 40.0f, 5.0f},
         {"stability_road_key_triangle_heel", roadKey, 2.2, 3.0, 40.0f, 0.0f},
+        {"stability_road_key_triangle_toe", roadKey, 0.8, 3.0, 40.0f, 0.0f},
+        {"stability_road_key_trapezoid_heel", roadKey, 1.8, 3.0, 40.0f, 0.0f},
+        {"stability_building_key_triangle_toe", normal(NormalOverturningRule::FactorAtLeast1_5, KeyChoice::Present),
+         0.8, 3.0, 40.0f, 0.0f},
+        {"stability_building_key_trapezoid_heel",
+         normal(NormalOverturningRule::FactorAtLeast1_5, KeyChoice::Present), 1.8, 3.0, 40.0f, 0.0f},
         {"stability_resultant_outside", seismic(SeismicOverturningRule::Factor1_0AndHalf,
                                                 SeismicSlidingRule::FactorAtLeast1_0), -0.1, 0.95, 10.0f, 0.0f},
     };
