@@ -19,8 +19,17 @@ Form7::Form7() {
     setCaption(QStringLiteral("Form7"));
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     setClientSizeTwips(10920, 6945);
+    setMinMaxButtons(false);
     buildControls();
     wireEvents();
+}
+
+// The close box ends the design as File>Close does, after its question, as
+// on the other input screens: closing the window alone would drop the
+// section design while the earlier screens still held the rest of it.
+bool Form7::Form_QueryUnload() {
+    mainWindow().closeFromInputScreen();
+    return false;
 }
 
 void Form7::buildControls() {

@@ -33,6 +33,7 @@ public:
 
     void Form_Load() override;       // the seven bar-type lists filled, nothing chosen
     void Form_Activate() override;   // CurrentScreen := 3
+    bool Form_QueryUnload() override; // the close box: File>Close's question, then File>Close
 
     // ---- above the table --------------------------------------------------------
     VbCheckBox* chk_1 = nullptr;     // "上載荷重の慣性力を算入する"

@@ -12,6 +12,7 @@
 #include "stability/Form19.h"
 #include "stability/Form21.h"
 #include "stability/Form26.h"
+#include "section/Form7.h"
 #include "stability/Form4.h"
 #include "test_support.h"
 
@@ -413,16 +414,20 @@ void pressCloseBox(QWidget* screen) {
 // The close box of either input screen asks File>Close's question; Cancel
 // changes nothing at all, OK does exactly what File>Close does.
 TEST_F(MainWindowTest, InputScreenCloseBoxAsksThenClosesTheDesign) {
-    for (bool wallScreen : {false, true}) {
-        SCOPED_TRACE(wallScreen ? "Form4" : "Form3");
+    for (int which : {3, 4, 7}) {
+        SCOPED_TRACE(which);
         mw->FileNew();
         Form3& f3 = forms().get<Form3>();
         f3.Text1->setText("現場");
         QWidget* screen = &f3;
-        if (wallScreen) {
+        if (which == 4) {
             Form4& f4 = forms().get<Form4>();
             f4.ShowFromDesignConditions();
             screen = &f4;
+        } else if (which == 7) {
+            Form7& f7 = forms().get<Form7>();
+            f7.Show();
+            screen = &f7;
         }
         model().SlidingSafetyFactor = 1.7f;
         model().SectionCalcDone = 1;
@@ -458,6 +463,7 @@ TEST_F(MainWindowTest, InputScreenCloseBoxAsksThenClosesTheDesign) {
         if (Form4* f4 = forms().ifExists<Form4>()) {
             EXPECT_FALSE(f4->Visible());
         }
+        EXPECT_FALSE(forms().exists<Form7>());
         // Nothing is left to print.
         openFileMenu();
         EXPECT_FALSE(mw->Men_FImg->isEnabled());
@@ -469,7 +475,9 @@ TEST_F(MainWindowTest, InputScreenCloseBoxAsksThenClosesTheDesign) {
 TEST_F(MainWindowTest, InputScreensCannotBeMinimisedOrMaximised) {
     mw->FileNew();
     forms().get<Form4>().ShowFromDesignConditions();
-    for (QWidget* screen : {static_cast<QWidget*>(&forms().get<Form3>()), static_cast<QWidget*>(&forms().get<Form4>())}) {
+    forms().get<Form7>().Show();
+    for (QWidget* screen : {static_cast<QWidget*>(&forms().get<Form3>()), static_cast<QWidget*>(&forms().get<Form4>()),
+                            static_cast<QWidget*>(&forms().get<Form7>())}) {
         auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
         ASSERT_NE(sub, nullptr);
         const Qt::WindowFlags flags = sub->windowFlags();
