@@ -205,3 +205,32 @@ TEST(SectionRules, MemberThicknessOfEachPart) {
         EXPECT_NEAR(m.SectionThickness[p], expected[i], 1e-4);
     }
 }
+
+TEST(SectionRules, StemForceFormByCaseMethodAndChoices) {
+    using Form = StemForceForm;
+    using Method = SeismicLoadMethod;
+    struct Case {
+        LoadCase loadCase;
+        Method method;
+        bool fence, surchargeInertia;
+        Form expected;
+    } cases[] = {
+        {LoadCase::Normal, Method::None, false, false, Form::Plain},
+        {LoadCase::Normal, Method::InertiaWithSeismicPressure, true, true, Form::Fence},
+        {LoadCase::Seismic, Method::SeismicEarthPressure, true, true, Form::Plain},
+        {LoadCase::Seismic, Method::InertiaWithNormalPressure, true, false, Form::Inertia},
+        {LoadCase::Seismic, Method::InertiaWithSeismicPressure, false, false, Form::Inertia},
+        {LoadCase::Seismic, Method::InertiaWithNormalPressure, false, true, Form::InertiaWithSoil},
+        {LoadCase::Seismic, Method::None, false, true, Form::None},
+        {LoadCase::None, Method::SeismicEarthPressure, true, true, Form::None},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << int(k.loadCase) << " " << int(k.method) << " " << k.fence << k.surchargeInertia);
+        SectionChoices c = buildingNormal();
+        c.loadCase = k.loadCase;
+        c.seismicMethod = k.method;
+        c.fence = k.fence;
+        c.surchargeInertia = k.surchargeInertia;
+        EXPECT_EQ(int(stemForceForm(c)), int(k.expected));
+    }
+}
