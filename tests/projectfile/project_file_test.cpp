@@ -178,6 +178,11 @@ TEST(ProjectFileRead, RefusesNulAndTextsOutsideTheCodePage) {
     QByteArray withNul = join(emptyLines());
     withNul.insert(10, '\0');
     EXPECT_FALSE(parseProjectFile(withNul).ok);
+    QStringList nulInText = emptyLines();
+    nulInText[2] = QStringLiteral("現場") + QChar(0) + QStringLiteral("A");   // a text line takes any character else
+    const ProjectFileReadResult nul = parseProjectFile(join(nulInText));
+    EXPECT_FALSE(nul.ok);
+    EXPECT_TRUE(nul.reason.contains(QStringLiteral("NUL"))) << nul.reason.toStdString();
 
     QByteArray broken = join(emptyLines());
     broken.insert(14, "\x82\xff");   // line 3, a text: only the bytes are wrong
