@@ -1,6 +1,9 @@
-// Edges of the slab calculations: a nearly centred resultant, the toe middle
-// under unequal loads, what parts C to G leave alone, and which refusal a
-// part reports first.
+// Edges of the part calculations: a nearly centred resultant, the toe middle
+// under unequal loads, a reaction larger than the loads, the 5 kN/m2
+// deduction from a larger surcharge, what parts C to G leave alone, and the
+// refusal and demand states a part reports.
+#include <cmath>
+
 #include "section_fixtures.h"
 #include "stability/stability_model.h"
 
@@ -79,4 +82,51 @@ TEST(SectionSlabEdges, AMissingBarIsReportedBeforeForcesOutOfRange) {
     EXPECT_EQ(out.status, SectionPartOutcome::Status::Refused);
     EXPECT_EQ(out.quantity, SectionQuantity::ValueOutOfRange);
     EXPECT_FALSE(m.NoSteelDemand[SectionPart::A]);
+}
+
+TEST(SectionSlabEdges, AReactionLargerThanTheLoadsStillGivesPositiveDesignForces) {
+    DesignModel m;
+    m.ToeLength = 1.0f;
+    m.BaseWidth = 3.0f;
+    m.Eccentricity = 0.0f;
+    m.SlabLoad[3] = m.SlabLoad[4] = 20.0f;
+    m.GroundReaction[4] = m.GroundReaction[1] = 80.0f;
+    ASSERT_TRUE(computeSectionForces(m, SectionPart::E, 0.0f, buildingNormal()));
+    // M1 = 10, M2 = 1 × (160 + 80) / 6 = 40; S1 = 20, S2 = 80.
+    EXPECT_NEAR(m.SectionMoment[11], 30.0 * 1e5, 1.0);
+    EXPECT_NEAR(m.SectionShear[11], 60.0 * 1e3, 0.01);
+}
+
+TEST(SectionSlabEdges, TheFiveDeductionKeepsTheRestOfALargerSurcharge) {
+    DesignModel m;
+    m.StemTopThickness = m.StemBottomThickness = 0.3f;
+    m.StemProjection = 0.5f;
+    m.BackfillAboveBase = 2.5f;
+    m.BaseThickness = 0.5f;
+    m.WallHeight = 3.0f;
+    m.BackfillUnitWeight = 18.0f;
+    m.WallFrictionAngleSection = 20.0f;
+    m.BackSurcharge = 12.0f;
+    SectionChoices c = buildingNormal();
+    c.deductFiveFromSurcharge = true;
+    computeSectionLoads(m, 0.3f, c);
+    ASSERT_TRUE(computeSectionForces(m, SectionPart::B, 0.0f, c));
+    const double cosine = std::cos(20.0 * 3.14159 / 180.0);
+    EXPECT_NEAR(m.StemSurchargeThrustB, 2.5 * 7.0 * 0.3 * cosine, 1e-5);
+}
+
+TEST(SectionSlabEdges, AComputedSpacingClearsAnEarlierNoDemand) {
+    DesignModel m;
+    setAllowables(m);
+    m.BaseThickness = 0.5f;
+    m.SectionMoment[5] = 2e6f;
+    m.SectionShear[5] = 5e4f;
+    m.NoSteelDemand[SectionPart::C] = true;
+    SectionPartInputs in;
+    in.cover = 70.0f;
+    in.barPosition = kD16;
+    const SectionPartOutcome out = computeBarSpacing(m, SectionPart::C, in, buildingNormal());
+    EXPECT_EQ(out.status, SectionPartOutcome::Status::Computed);
+    EXPECT_FALSE(m.NoSteelDemand[SectionPart::C]);
+    EXPECT_GT(m.CalcSpacing[SectionPart::C], 0.0f);
 }
