@@ -320,6 +320,15 @@ TEST(DoubleReinforcement, ToeSharedLabelForEqualBarsOfEAndF) {
     EXPECT_EQ(countSegment(p, top, top + QPointF(0, 100)), 0) << "no split tick";
 }
 
+TEST(DoubleReinforcement, ToeNominalIgnoresABarOfFWithoutSpacing) {
+    DesignModel m = referenceWall();
+    DrawingChoices c = referenceChoices(m);
+    chooseBar(m, c, SectionPart::F, 14, "");   // a bar chosen for F, no spacing typed
+    const ToeLabels t = middleToeLabels(doubleBars(m, c));
+    EXPECT_EQ(t.top, "D13-250@(80)");
+    EXPECT_EQ(t.bottom, "D13-300@(80)") << "no F: part E's position and cover";
+}
+
 TEST(DoubleReinforcement, ToeSplitOnTop) {
     DesignModel m = referenceWall();
     DrawingChoices c = referenceChoices(m);

@@ -282,3 +282,19 @@ TEST(DrawingFrame, WritesNothingIntoTheModel) {
 }
 
 }  // namespace
+
+TEST(DrawingSpacings, ReadAsTheBoxesShowThemAndZeroBeyondSinglePrecision) {
+    struct Case {
+        const char* text;
+        float spacing;
+    } cases[] = {{"250", 250.0f}, {"  125mm", 125.0f}, {"", 0.0f}, {"abc", 0.0f},
+                 {"3E38", 3e38f}, {"1E39", 0.0f}, {"-1E39", 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        DrawingChoices c;
+        c.spacingText[static_cast<size_t>(SectionPart::F)] = QString::fromLatin1(k.text);
+        const std::array<float, 7> s = drawingSpacings(c);
+        EXPECT_EQ(s[static_cast<size_t>(SectionPart::F)], k.spacing);
+        EXPECT_EQ(s[static_cast<size_t>(SectionPart::A)], 0.0f);
+    }
+}

@@ -114,6 +114,32 @@ TEST(SingleReinforcement, HeelLabelsAsOnTheDoubleDrawing) {
     EXPECT_EQ(textAt(p, pd.x() + 100, pd.y() - 550), "D16-250@(70)");
 }
 
+TEST(SingleReinforcement, BarsAreTheSameOnlyWithTheSameNameAndSpacing) {
+    const Mapping& w = kReference;
+    {
+        SCOPED_TRACE("stem: equal spacings, different bars split the label");
+        DesignModel m = referenceWall();
+        DrawingChoices c = referenceChoices(m);
+        chooseBar(m, c, SectionPart::A, 2, "250");
+        const RecordedPage p = singleBars(m, c);
+        const QPointF tick = w.at(1.09, 1.52);
+        EXPECT_EQ(countSegment(p, tick, tick - QPointF(100, 0)), 1);
+        const QPointF a = w.at(1.065, 0.76), b = w.at(1.115, 2.28);
+        EXPECT_EQ(textAt(p, a.x() + 500, a.y() - 200), "D13-250@(60)");
+        EXPECT_EQ(textAt(p, b.x() + 500, b.y() - 200), "D16-250@(60)");
+    }
+    {
+        SCOPED_TRACE("heel: a part D bar without a spacing keeps one label");
+        DesignModel m = referenceWall();
+        DrawingChoices c = referenceChoices(m);
+        chooseBar(m, c, SectionPart::D, 4, "");
+        const RecordedPage p = singleBars(m, c);
+        const QPointF mid = w.at(2.07, 3.12);
+        EXPECT_EQ(countSegment(p, mid, mid + QPointF(0, 100)), 0);
+        EXPECT_EQ(textAt(p, mid.x() + 50, mid.y() - 900), "D19-200@(70)");
+    }
+}
+
 TEST(SingleReinforcement, ToeLabelsOnlyOnTheFaceOfTheBar) {
     const Mapping& w = kReference;
     const QPointF top = w.at(0.42, 3.18), bottom = w.at(0.42, 3.42);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -103,6 +104,8 @@ TEST(ProjectFileRead, NormalisesLenientFormsAndKeepsTextsAndTheFlag) {
     l[70] = "1";          // Form4.chk1 without blanks
     l[120] = "2.5";       // Combo1: half to even
     l[121] = "25";        // Combo2: outside the catalogue
+    l[123] = "20";        // Combo4: the last catalogue entry
+    l[124] = "21";        // Combo5: one past it
     l[2] = QStringLiteral("　現場①");
     l[177] = " 1 ";
     const ProjectFileReadResult r = parseProjectFile(join(l));
@@ -116,6 +119,8 @@ TEST(ProjectFileRead, NormalisesLenientFormsAndKeepsTextsAndTheFlag) {
     EXPECT_EQ(r.file.position(121), 2);
     EXPECT_EQ(r.file.position(122), std::nullopt);
     EXPECT_EQ(r.file.position(123), -1);
+    EXPECT_EQ(r.file.position(124), 20);
+    EXPECT_EQ(r.file.position(125), std::nullopt);
     EXPECT_EQ(r.file.text(3), QStringLiteral("　現場①"));
     EXPECT_EQ(r.file.text(178), " 1 ");
     EXPECT_TRUE(r.file.hasRoadKey());
@@ -173,6 +178,11 @@ TEST(ProjectFileRead, RefusesNulAndTextsOutsideTheCodePage) {
     QByteArray withNul = join(emptyLines());
     withNul.insert(10, '\0');
     EXPECT_FALSE(parseProjectFile(withNul).ok);
+    QStringList nulInText = emptyLines();
+    nulInText[2] = QStringLiteral("現場") + QChar(0) + QStringLiteral("A");   // a text line takes any character else
+    const ProjectFileReadResult nul = parseProjectFile(join(nulInText));
+    EXPECT_FALSE(nul.ok);
+    EXPECT_TRUE(nul.reason.contains(QStringLiteral("NUL"))) << nul.reason.toStdString();
 
     QByteArray broken = join(emptyLines());
     broken.insert(14, "\x82\xff");   // line 3, a text: only the bytes are wrong
@@ -219,6 +229,23 @@ TEST_F(ProjectFileOnDisk, RefusesWhatIsNotASmallRegularFile) {
     EXPECT_TRUE(readProjectFile(good).ok);
 }
 
+TEST_F(ProjectFileOnDisk, ReadsAFileOfExactlyTheLargestSize) {
+    QStringList l = emptyLines();
+    const qsizetype pad = kMaxFileBytes - join(l).size();
+    l[2] = QString(pad, QLatin1Char('a'));
+    const QString largest = path("largest.rcy");
+    put(largest, join(l));
+    ASSERT_EQ(QFileInfo(largest).size(), kMaxFileBytes);
+    const ProjectFileReadResult r = readProjectFile(largest);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.file.text(3).size(), pad);
+
+    l[2] += QLatin1Char('a');
+    const QString over = path("over.rcy");
+    put(over, join(l));
+    EXPECT_FALSE(readProjectFile(over).ok);
+}
+
 TEST(ProjectFileWrite, CodePage932WithCrLfAndNoBom) {
     ProjectFile f;
     f.setText(3, QStringLiteral("　～①㈱－\\"));
@@ -255,6 +282,7 @@ TEST(ProjectFileWrite, RefusesWhatTheFileCannotHoldNamingTheField) {
     struct R { int line; QString text; const char* field; };
     const R refused[] = {
         {3, QStringLiteral("A\r\nB"), "築造地"},
+        {3, QStringLiteral("A\rB"), "築造地"},      // a lone carriage return ends a line too
         {5, QStringLiteral("砂\n"), "裏込め土の土質"},
         {30, QString(QChar(0)), "擁壁の高さ"},
         {3, QStringLiteral("Ω€"), "築造地"},        // the euro sign is not in the code page

@@ -187,6 +187,7 @@ TEST(PrintJob, FirstPageNumberIsAWholeNumberInRange) {
         {"abc", false, 0},      {"12abc", false, 0},      {"1.5", false, 0},      {"1.0", false, 0},
         {"1e3", false, 0},      {"100000", false, 0},     {"-10000", false, 0},   {"1 2", false, 0},
         {"99999999999", false, 0}, {"-", false, 0},
+        {"９０", true, 90},     {"−7", true, -7},         {"＋８", true, 8},
     };
     for (const Case& c : cases) {
         float v = -12345;

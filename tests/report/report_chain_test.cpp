@@ -49,6 +49,7 @@ TEST(ReportChain, PartsOfTheWallByOneRule) {
         {0, 0, 0, false, false, false, false, false},
         {0.8f, 1.2f, 0, true, false, true, true, false},
         {1.0f, 0.99999f, 0.3f, true, true, true, false, true},
+        {0.99999f, 1.0f, 0, true, false, true, true, false},
         {-0.5f, -1, -0.1f, true, false, true, false, true},
     };
     for (const Case& c : cases) {
@@ -59,6 +60,19 @@ TEST(ReportChain, PartsOfTheWallByOneRule) {
         EXPECT_EQ(p.toeMiddle, c.toeMid) << c.toe;
         EXPECT_EQ(p.key, c.keyP) << c.key;
     }
+}
+
+TEST(ReportChain, EveryProcedureHasItsOwnName) {
+    const std::pair<PageProcedure, const char*> all[] = {
+        {P::HENSUU, "Form3.HENSUU"},     {P::DANMEM_1, "Form4.DANMEM_1"}, {P::Ippan, "Form3.Ippan"},
+        {P::KEIJYOU, "Form4.KEIJYOU"},   {P::JIJYUU, "Form4.JIJYUU"},     {P::Doatu, "Form4.Doatu"},
+        {P::KENTOU, "Form4.KENTOU"},     {P::HAIKIN, "Form7.HAIKIN"},     {P::HAIKIN_A, "Form7.HAIKIN_A"},
+        {P::HAIKIN_B, "Form7.HAIKIN_B"}, {P::HAIKIN_C, "Form7.HAIKIN_C"}, {P::HAIKIN_D, "Form7.HAIKIN_D"},
+        {P::HAIKIN_E, "Form7.HAIKIN_E"}, {P::HAIKIN_F, "Form7.HAIKIN_F"}, {P::HAIKIN_G, "Form7.HAIKIN_G"},
+        {P::Haikinzu, "Form7.Haikinzu"},
+    };
+    for (const auto& [p, name] : all)
+        EXPECT_EQ(procedureName(p).toStdString(), name);
 }
 
 TEST(ReportChain, StepsThroughTheSectionSheetsSkippingAbsentParts) {

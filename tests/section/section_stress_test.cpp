@@ -103,12 +103,19 @@ TEST(SectionStress, WhatCannotBeFormedIsNeverOk) {
         SCOPED_TRACE(k.what);
         DesignModel m = stemFixedEndWithD16();
         k.setUp(m);
+        m.ConcreteStress[SectionPart::B] = m.SteelStress[SectionPart::B] = m.ShearStress[SectionPart::B] = 9.0f;
         const SectionStressOutcome out = checkSectionStress(m, SectionPart::B, k.spacing, buildingNormal());
         EXPECT_FALSE(out.passed);
         EXPECT_TRUE(m.ConcreteStressOver[SectionPart::B] || m.SteelStressOver[SectionPart::B] || m.ShearStressOver[SectionPart::B]);
         for (float v : {m.ConcreteStress[SectionPart::B], m.SteelStress[SectionPart::B], m.ShearStress[SectionPart::B], m.SteelRatio[SectionPart::B],
                         m.NeutralAxisRatio[SectionPart::B], m.StressLeverRatio[SectionPart::B]})
             EXPECT_TRUE(std::isfinite(v));
+        if (k.spacing <= 0.0f) {
+            // Nothing formed: no stress of an earlier check is left on show.
+            EXPECT_EQ(m.ConcreteStress[SectionPart::B], 0.0f);
+            EXPECT_EQ(m.SteelStress[SectionPart::B], 0.0f);
+            EXPECT_EQ(m.ShearStress[SectionPart::B], 0.0f);
+        }
     }
 }
 
