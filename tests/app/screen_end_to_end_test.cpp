@@ -2,6 +2,7 @@
 // the design conditions of the worked example, the wall, the check method
 // chosen in its dialog, the stability verdicts, the print image of the
 // design conditions and a second File>New.
+#include "main_window_session.h"
 #include "app/MDIForm1.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -25,29 +26,8 @@ namespace {
 
 class EndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        installReportFonts();
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        designModel().resetToStartValues();
-        mw = std::make_unique<MDIForm1>();
-        forms().setMdiArea(mw->mdiArea());
-        forms().setDialogParent(mw.get());
-        MDIForm1::setQuitHook([] {});
-        mw->MDIForm_Load();
-        mw->activateWindow();
-        QApplication::setActiveWindow(mw.get());
-        (void)QTest::qWaitForWindowActive(mw.get());
-    }
-    void TearDown() override {
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        forms().setMdiArea(nullptr);
-        forms().setDialogParent(nullptr);
-        MDIForm1::setQuitHook(nullptr);
-        mw.reset();
-        designModel().PageTarget = nullptr;
-    }
+    void SetUp() override { mw = startMainWindow(true); }
+    void TearDown() override { stopMainWindow(mw); }
 
     // What the engineer types replaces what the box held.
     static void type(VbTextBox* box, const QString& text) {

@@ -1,6 +1,7 @@
 // A whole design driven as the engineer drives it, through the real main
 // window and its client area: design conditions, wall, stability, section
 // design, the previews and back. Each test names what went wrong on the way.
+#include "main_window_session.h"
 #include "app/MDIForm1.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -26,29 +27,8 @@ namespace {
 
 class Walkthrough : public ::testing::Test {
 protected:
-    void SetUp() override {
-        installReportFonts();
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        designModel().resetToStartValues();
-        mw = std::make_unique<MDIForm1>();
-        forms().setMdiArea(mw->mdiArea());
-        forms().setDialogParent(mw.get());
-        MDIForm1::setQuitHook([] {});
-        mw->MDIForm_Load();
-        mw->activateWindow();
-        QApplication::setActiveWindow(mw.get());
-        (void)QTest::qWaitForWindowActive(mw.get());
-    }
-    void TearDown() override {
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        forms().setMdiArea(nullptr);
-        forms().setDialogParent(nullptr);
-        MDIForm1::setQuitHook(nullptr);
-        mw.reset();
-        designModel().PageTarget = nullptr;
-    }
+    void SetUp() override { mw = startMainWindow(true); }
+    void TearDown() override { stopMainWindow(mw); }
 
     static void choose(VbComboBox* list, int position) {
         list->setCurrentIndex(position);

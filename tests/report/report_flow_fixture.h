@@ -4,6 +4,7 @@
 // typed on the wall-dimension screen (heel, toe and key as a test asks), the
 // check method chosen and the stability model run.
 #pragma once
+#include "main_window_session.h"
 #include "app/MDIForm1.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -32,26 +33,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class ReportFlow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        installReportFonts();
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        designModel().resetToStartValues();
-        mw = std::make_unique<MDIForm1>();
-        forms().setMdiArea(mw->mdiArea());
-        forms().setDialogParent(mw.get());
-        MDIForm1::setQuitHook([] {});
-        mw->MDIForm_Load();
-    }
-    void TearDown() override {
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        forms().setMdiArea(nullptr);
-        forms().setDialogParent(nullptr);
-        MDIForm1::setQuitHook(nullptr);
-        mw.reset();
-        designModel().PageTarget = nullptr;
-    }
+    void SetUp() override { mw = startMainWindow(); }
+    void TearDown() override { stopMainWindow(mw); }
 
     // File>New, the worked design conditions (building practice, normal
     // case, KA typed) through the gate, then the wall. heel, toe, key: the

@@ -1,6 +1,7 @@
 // From the design-conditions screen's base-friction option buttons to the
 // printed page: the engineer's choice on the screen decides the friction line
 // of the design-conditions page in the print image.
+#include "main_window_session.h"
 #include "app/MDIForm1.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -21,26 +22,8 @@ namespace {
 
 class BaseFrictionOnThePage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        installReportFonts();
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        designModel().resetToStartValues();
-        mw = std::make_unique<MDIForm1>();
-        forms().setMdiArea(mw->mdiArea());
-        forms().setDialogParent(mw.get());
-        MDIForm1::setQuitHook([] {});
-        mw->MDIForm_Load();
-    }
-    void TearDown() override {
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        forms().setMdiArea(nullptr);
-        forms().setDialogParent(nullptr);
-        MDIForm1::setQuitHook(nullptr);
-        mw.reset();
-        designModel().PageTarget = nullptr;
-    }
+    void SetUp() override { mw = startMainWindow(); }
+    void TearDown() override { stopMainWindow(mw); }
 
     static void type(VbTextBox* box, const QString& text) {
         box->setFocus();

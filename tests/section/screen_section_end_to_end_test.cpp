@@ -1,6 +1,7 @@
 // One design from File>New to a passed stress check through the real main
 // window and screens, with a picture of the section-design screen, then
 // File>Close discarding the section screen and the cover dialog.
+#include "main_window_session.h"
 #include "app/MDIForm1.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -28,28 +29,8 @@ namespace {
 
 class SectionEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        installReportFonts();
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        designModel().resetToStartValues();
-        mw = std::make_unique<MDIForm1>();
-        forms().setMdiArea(mw->mdiArea());
-        forms().setDialogParent(mw.get());
-        MDIForm1::setQuitHook([] {});
-        mw->MDIForm_Load();
-        mw->activateWindow();
-        QApplication::setActiveWindow(mw.get());
-        (void)QTest::qWaitForWindowActive(mw.get());
-    }
-    void TearDown() override {
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        forms().setMdiArea(nullptr);
-        forms().setDialogParent(nullptr);
-        MDIForm1::setQuitHook(nullptr);
-        mw.reset();
-    }
+    void SetUp() override { mw = startMainWindow(true); }
+    void TearDown() override { stopMainWindow(mw); }
 
     // What the engineer types replaces what the box held.
     static void type(VbTextBox* box, const QString& text) {
