@@ -5,15 +5,26 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+// Both converters are stateless: an incomplete character at the end is an
+// error, not something kept back for a next call that never comes.
+bool encodeCp932(const QString& text, QByteArray& bytes) {
+    QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    bytes = enc.encode(text);
+    return enc.isValid() && !enc.hasError();
+}
+
+bool decodeCp932(const QByteArray& bytes, QString& text) {
+    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
+    text = dec.decode(bytes);
+    return dec.isValid() && !dec.hasError();
+}
+
 TextFileResult writeCp932Lines(const QString& path, const QStringList& lines) {
     TextFileResult r;
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
-        // Stateless: an incomplete character at the end of the line (a lone
-        // high surrogate) is an error, not something held back for a next call.
-        QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
-        const QByteArray b = enc.encode(lines[i]);
-        if (!enc.isValid() || enc.hasError()) {
+        QByteArray b;
+        if (!encodeCp932(lines[i], b)) {
             r.error = QStringLiteral("%1 行目の文字は保存できません。").arg(i + 1);
             r.badLine = i;
             return r;
@@ -52,11 +63,8 @@ TextFileResult readCp932Lines(const QString& path, QStringList& lines, qint64 ma
         r.error = QStringLiteral("ファイルが大きすぎます。");
         return r;
     }
-    // Stateless: a file ending in half a double-byte character is an error,
-    // not a character held back for more bytes that never come.
-    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
-    QString text = dec.decode(bytes);
-    if (!dec.isValid() || dec.hasError()) {
+    QString text;
+    if (!decodeCp932(bytes, text)) {
         r.error = QStringLiteral("ファイルの形式が正しくありません。");
         return r;
     }

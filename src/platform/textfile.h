@@ -3,6 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+// One text as code page 932 bytes. False when a character has no code-page
+// form or is incomplete (a lone surrogate at the end): nothing is held back
+// or replaced.
+bool encodeCp932(const QString& text, QByteArray& bytes);
+
+// Code page 932 bytes as text. False when they are not code page 932, also
+// when they end in half a double-byte character.
+bool decodeCp932(const QByteArray& bytes, QString& text);
+
 struct TextFileResult {
     bool ok = false;
     QString error;       // what went wrong, for the message shown to the engineer

@@ -4,8 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/textfile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -360,9 +359,8 @@ ProjectFileReadResult parseProjectFile(const QByteArray& bytes) {
         r.reason = QStringLiteral("NUL 文字を含んでいます。");
         return r;
     }
-    QStringDecoder dec("windows-31j");
-    const QString text = dec.decode(bytes);
-    if (!dec.isValid() || dec.hasError() || text.contains(QChar::ReplacementCharacter)) {
+    QString text;
+    if (!decodeCp932(bytes, text) || text.contains(QChar::ReplacementCharacter)) {
         r.reason = QStringLiteral("シフトJIS（コードページ 932）のテキストではありません。");
         return r;
     }
@@ -491,15 +489,13 @@ ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f) {
         };
         if (v.contains(u'\r') || v.contains(u'\n') || v.contains(QChar(0)))
             return refuse();
-        QStringEncoder enc("windows-31j");
-        const QByteArray b = enc.encode(v);
-        if (!enc.isValid() || enc.hasError())
+        QByteArray b;
+        if (!encodeCp932(v, b))
             return refuse();
         // The code page must hold the text exactly: no substitute and no
         // best-fit neighbour may stand in for a character.
-        QStringDecoder dec("windows-31j");
-        const QString back = dec.decode(b);
-        if (dec.hasError() || back != v)
+        QString back;
+        if (!decodeCp932(b, back) || back != v)
             return refuse();
         out += b;
         out += "\r\n";

@@ -191,6 +191,16 @@ TEST(ProjectFileRead, RefusesNulAndTextsOutsideTheCodePage) {
     QByteArray unassigned = join(emptyLines());
     unassigned.insert(14, "\x85\x40");   // a row the code page leaves empty
     EXPECT_FALSE(parseProjectFile(unassigned).ok);
+
+    // A file cut off inside a double-byte character: the half character is
+    // an error, not something held back for bytes that never come.
+    QStringList lastText = emptyLines();
+    lastText.last() = QStringLiteral("A");   // the last line holds a text
+    QByteArray cut = join(lastText);
+    cut.chop(2);
+    ASSERT_TRUE(parseProjectFile(cut).ok);
+    cut += "\x82";
+    EXPECT_FALSE(parseProjectFile(cut).ok);
 }
 
 class ProjectFileOnDisk : public ::testing::Test {
