@@ -4,26 +4,24 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-// A number typed with the input method on comes in full-width forms
-// ("１２", "－０．５", "１Ｅ３"); it reads as its ASCII form, and the
-// ideographic space as a blank.
-QString asciiForms(const QString& text) {
+QString asciiNumberForms(const QString& text) {
     QString s = text;
     for (QChar& c : s) {
         const char16_t u = c.unicode();
         if (u >= 0xFF01 && u <= 0xFF5E) c = QChar(char16_t(u - 0xFEE0));
         else if (u == 0x3000) c = QChar(u' ');
+        else if (u == 0x2212) c = QChar(u'-');
     }
     return s;
 }
+
+namespace {
 
 // The longest leading number of a text as strtod reads it (0 when there is
 // none); beyond single precision it may be huge or infinite.
 double leadingValue(const QString& input) {
     // Collect the longest prefix that forms a number, then let strtod read it.
-    const QString text = asciiForms(input);
+    const QString text = asciiNumberForms(input);
     std::string s;
     int i = 0;
     const int n = text.size();

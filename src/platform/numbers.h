@@ -17,6 +17,12 @@ inline constexpr double kPi = 3.14159;
 inline double degToRad(double deg) { return deg * kPi / 180.0; }
 inline double radToDeg(double rad) { return rad * 180.0 / kPi; }
 
+// A number typed with the input method on comes in full-width forms
+// ("１２", "－０．５", "１Ｅ３") or with the minus sign U+2212; it reads as
+// its ASCII form, and the ideographic space as a blank. Every reader of
+// numbers from a box goes through this.
+QString asciiNumberForms(const QString& text);
+
 // The longest leading number of a text: optional blanks, an optional sign,
 // digits with at most one decimal point, an optional exponent. Full-width
 // digits, signs, decimal point and blanks (typed with the input method on)

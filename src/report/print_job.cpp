@@ -11,23 +11,9 @@ bool rangeHasSectionPages(PrintRange range) {
 }
 
 bool readFirstPageNumber(const QString& text, float* value) {
-    // Full-width digits and signs (typed with the input method on) read as
-    // their ASCII forms; blanks around the number are ignored.
-    QString t;
-    t.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0xFF10 && u <= 0xFF19)
-            t += QChar(u - 0xFF10 + '0');
-        else if (u == 0xFF0B)
-            t += QLatin1Char('+');
-        else if (u == 0xFF0D || u == 0x2212)
-            t += QLatin1Char('-');
-        else if (u == 0x3000)
-            t += QLatin1Char(' ');
-        else
-            t += c;
-    }
+    // Full-width digits and signs read as their ASCII forms; blanks around
+    // the number are ignored.
+    QString t = asciiNumberForms(text);
     t = t.trimmed();
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]{1,9}$"));
     if (!whole.match(t).hasMatch()) return false;

@@ -10,7 +10,7 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
         {"1e999", 0}, {"-1e40", 0}, {"1e39", 0}, {"０", 0},
         // Typed with the input method on: full-width digits, signs, point, blank.
         {"１２", 12}, {"－０．５", -0.5}, {"＋３", 3}, {"０．２", 0.2}, {"１Ｅ３", 1000},
-        {"　７ｍ", 7}, {"１２abc", 12}, {"1２.５", 12.5}, {"－", 0}, {"１e４０", 0},
+        {"　７ｍ", 7}, {"−2.5", -2.5}, {"１２abc", 12}, {"1２.５", 12.5}, {"－", 0}, {"１e４０", 0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
