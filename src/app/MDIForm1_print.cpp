@@ -8,7 +8,28 @@
 #include "report/FormReportRunner.h"
 #include "report/print_sink.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+
+namespace {
+// The folder of the last PDF the person printed to, for a design that has no
+// folder of its own yet.
+QString g_lastPdfFolder;
+
+// The PDF file the printer dialog proposes: the design's own name with ".pdf"
+// in the design's folder; for a design never saved, the program's name in the
+// folder printed to last; nothing (the dialog's own proposal) before that.
+QString proposedPdfPath(const QString& designPath) {
+    if (!designPath.isEmpty()) {
+        const QFileInfo design(designPath);
+        return design.absoluteDir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    if (!g_lastPdfFolder.isEmpty())
+        return QDir(g_lastPdfFolder).filePath(QStringLiteral("ルミナフ.pdf"));
+    return QString();
+}
+}  // namespace
 
 void MDIForm1::FilePrint() {
     const Form15* dialog = forms().ifExists<Form15>();
@@ -21,8 +42,17 @@ void MDIForm1::FilePrint() {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    const QString proposal = proposedPdfPath(CommonDialog1FileName());
+    if (!proposal.isEmpty()) {
+        printer.setOutputFileName(proposal);
+        // The name waits in the dialog's file box; the system's printer, where
+        // there is one, stays the first choice.
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    }
     // Cancel in the printer dialog ends the job without a word.
     if (!shell().printerDialog(printer)) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        g_lastPdfFolder = QFileInfo(printer.outputFileName()).absolutePath();
 
     std::unique_ptr<PrintSink> chosen;
     PrintSink* sink = printSinkOverride();

@@ -259,6 +259,16 @@ bool writeDesign(const QString& path) {
     return true;
 }
 
+// A name typed without an extension gets the project file's own, so that the
+// file shows in the open dialog's filter; a name with any extension is the
+// person's choice and stays as typed.
+QString withProjectSuffix(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? QStringLiteral("rcy") : QStringLiteral(".rcy"));
+}
+
 void showPathAsCaption(const QString& path) {
     forms().get<Form3>().setCaption(path);
 }
@@ -286,9 +296,10 @@ bool saveProjectFileAs() {
     req.filter = kFilter;
     req.fileName = QString();
     req.confirmOverwrite = false;   // the question below is the only one
-    const QString path = shell().saveFileName(req);
-    if (path.isEmpty())
+    const QString typed = shell().saveFileName(req);
+    if (typed.isEmpty())
         return false;   // cancelled: the current file stays as it was
+    const QString path = withProjectSuffix(typed);
     // Whether the file is there, not whether it can be read.
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         if (shell().msgBox(QStringLiteral("同名ファイルがあります。上書き保存しますか？"), MsgButtons::YesNo,

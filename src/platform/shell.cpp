@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -21,6 +23,8 @@
 #include <algorithm>
 
 namespace {
+bool g_japaneseQt = false;
+
 QtShell& qtShell() {
     static QtShell s;
     return s;
@@ -35,6 +39,26 @@ Shell* setShell(Shell* s) {
     g_shell = (s == &qtShell()) ? nullptr : s;
     return prev;
 }
+
+bool installJapaneseQtTranslations() {
+    if (g_japaneseQt)
+        return true;
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    // Whatever the desktop's language: the program speaks Japanese, and so
+    // do Qt's own dialogs and buttons when the translation is installed.
+    auto* t = new QTranslator(app);
+    if (!t->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return false;   // not installed: the dialogs stay as they are
+    }
+    g_japaneseQt = true;
+    return true;
+}
+
+bool japaneseQtTranslationsLoaded() { return g_japaneseQt; }
 
 std::vector<MsgAnswer> answersOf(MsgButtons b) {
     switch (b) {
@@ -144,27 +168,38 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 constexpr int kTitleFrameRoom = 120;
 }
 
-MsgAnswer QtShell::message(const MessageRequest& r) {
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& r, QWidget* parent) {
     const QString title = r.title.isEmpty() ? QGuiApplication::applicationDisplayName() : r.title;
-    QMessageBox box(toIcon(r.icon), title, r.text, QMessageBox::NoButton, dialogParent());
+    auto box = std::make_unique<QMessageBox>(toIcon(r.icon), title, r.text, QMessageBox::NoButton, parent);
     const auto answers = answersOf(r.buttons);
-    for (MsgAnswer a : answers)
-        box.addButton(toStandard(a))->setText(buttonCaption(a));
-    box.setDefaultButton(toStandard(effectiveDefault(r)));
+    // With Qt's Japanese translation loaded the standard buttons carry its
+    // captions; without it, the same captions are set here.
+    const bool translated = japaneseQtTranslationsLoaded();
+    for (MsgAnswer a : answers) {
+        QPushButton* b = box->addButton(toStandard(a));
+        if (!translated)
+            b->setText(buttonCaption(a));
+    }
+    box->setDefaultButton(toStandard(effectiveDefault(r)));
     // A box sized to a short message would leave its title cut short by the
     // window frame ("エラーメッセージ" over "寸法を入力してください。"): it
     // is made wide enough for the title and the frame's icon and buttons.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int titleRoom = box.fontMetrics().horizontalAdvance(title) + kTitleFrameRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titleRoom = box->fontMetrics().horizontalAdvance(title) + kTitleFrameRoom;
         grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
                       1, grid->columnCount());
     }
     // Escape answers Cancel when there is one, OK when it is the only button.
     if (std::find(answers.begin(), answers.end(), MsgAnswer::Cancel) != answers.end())
-        box.setEscapeButton(QMessageBox::Cancel);
+        box->setEscapeButton(QMessageBox::Cancel);
     else if (answers.size() == 1)
-        box.setEscapeButton(toStandard(answers.front()));
-    const int result = box.exec();
+        box->setEscapeButton(toStandard(answers.front()));
+    return box;
+}
+
+MsgAnswer QtShell::message(const MessageRequest& r) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(r, dialogParent());
+    const int result = box->exec();
     const MsgAnswer a = fromStandard(result);
     return a == MsgAnswer::None ? effectiveDefault(r) : a;
 }

@@ -27,6 +27,7 @@
 
 class QWidget;
 class QPrinter;
+class QMessageBox;
 
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -93,6 +94,16 @@ Shell* setShell(Shell* s);
 void showInputError(const QString& message, QWidget* focusTarget);
 
 // ---- production --------------------------------------------------------------
+// Loads Qt's own Japanese translation (qtbase_ja from Qt's translations
+// folder) into the application, so that Qt's print and file dialogs and the
+// standard buttons read in Japanese whatever the desktop's language. False
+// when the file is not there: not an error, the dialogs stay as they are.
+bool installJapaneseQtTranslations();
+bool japaneseQtTranslationsLoaded();
+
+// The message box QtShell shows for a request (not yet shown).
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& r, QWidget* parent = nullptr);
+
 class QtShell : public Shell {
 public:
     MsgAnswer message(const MessageRequest& r) override;

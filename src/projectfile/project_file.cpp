@@ -2,13 +2,14 @@
 
 #include "model/TaggedValue.h"
 
+#include "platform/savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
-#include "platform/textfile.h"
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,8 +21,8 @@ using F = ProjectValueForm;
 // Line n of the file is kLines[n - 1].
 const ProjectLineSpec kLines[projectfile::kAllLines] = {
     // ---- design conditions (Form3) --------------------------------------------
-    {"Form3.opt_T", F::Choice, ""},
-    {"Form3.opt_D", F::Choice, ""},
+    {"Form3.opt_T", F::Choice, "計算方法"},
+    {"Form3.opt_D", F::Choice, "計算方法"},
     {"Form3.Text1", F::Text, "築造地"},
     {"Form3.Text2", F::Text, "コンクリートの設計基準強度"},
     {"Form3.cbo1", F::Text, "裏込め土の土質"},
@@ -39,14 +40,14 @@ const ProjectLineSpec kLines[projectfile::kAllLines] = {
     {"Form3.Text13", F::Text, "鉄筋の許容引張応力度（短期）"},
     {"Form3.Text14", F::Text, "土の粘着力"},
     {"Form3.Text15", F::Text, "主働土圧係数"},
-    {"Form3.opt1", F::Choice, ""},
-    {"Form3.opt2", F::Choice, ""},
-    {"Form3.opt3", F::Choice, ""},
-    {"Form3.opt4", F::Choice, ""},
-    {"Form3.opt5", F::Choice, ""},
-    {"Form3.opt6", F::Choice, ""},
-    {"Form3.opt7", F::Choice, ""},
-    {"Form3.opt8", F::Choice, ""},
+    {"Form3.opt1", F::Choice, "主働土圧係数"},
+    {"Form3.opt2", F::Choice, "主働土圧係数"},
+    {"Form3.opt3", F::Choice, "計算時"},
+    {"Form3.opt4", F::Choice, "計算時"},
+    {"Form3.opt5", F::Choice, "摩擦係数"},
+    {"Form3.opt6", F::Choice, "摩擦係数"},
+    {"Form3.opt7", F::Choice, "土の粘着力"},
+    {"Form3.opt8", F::Choice, "土の粘着力"},
     // ---- wall dimensions (Form4): lines 28..79 -------------------------------
     {"Form4.Text1", F::Text, "章番号"},
     {"Form4.Text2", F::Text, "擁壁の記号"},
@@ -66,100 +67,100 @@ const ProjectLineSpec kLines[projectfile::kAllLines] = {
     {"Form4.Text17", F::Text, "ハンチの高さ"},
     {"Form4.Text18", F::Text, "背面の上載荷重"},
     {"Form4.Text19", F::Text, "前面の上載荷重"},
-    {"Form4.Label26", F::Caption, ""},
-    {"Form4.Label27", F::Caption, ""},
-    {"Form4.Label28", F::Caption, ""},
-    {"Form4.Label30", F::Caption, ""},
-    {"Form4.Label31", F::Caption, ""},
-    {"Form4.Label32", F::Caption, ""},
-    {"Form4.Label33", F::Caption, ""},
-    {"Form4.Label34", F::Caption, ""},
-    {"Form4.Label35", F::Caption, ""},
-    {"Form4.Label36", F::Caption, ""},
-    {"Form4.Label38", F::Caption, ""},
-    {"Form4.Label39", F::Caption, ""},
-    {"Form4.Label40", F::Caption, ""},
-    {"Form4.Label46", F::Caption, ""},
-    {"Form4.Label47", F::Caption, ""},
-    {"Form4.Label48", F::Caption, ""},
-    {"Form4.Label50", F::Caption, ""},
-    {"Form4.Label51", F::Caption, ""},
-    {"Form4.Label52", F::Caption, ""},
-    {"Form4.opt1", F::Choice, ""},
-    {"Form4.opt2", F::Choice, ""},
-    {"Form4.opt3", F::Choice, ""},
-    {"Form4.opt4", F::Choice, ""},
-    {"Form4.opt5", F::Choice, ""},
-    {"Form4.opt6", F::Choice, ""},
-    {"Form4.chk1", F::Check, ""},
-    {"Form4.chk_F", F::Check, ""},
-    {"Form4.Label53", F::Caption, ""},
-    {"Form4.Label54", F::Caption, ""},
-    {"Form4.Line36", F::Shown, ""},
-    {"Form4.Line42", F::Shown, ""},
-    {"Form4.Line46", F::Shown, ""},
-    {"Form4.Line51", F::Shown, ""},
-    {"Form4.Line52", F::Shown, ""},
+    {"Form4.Label26", F::Caption, "転倒に対して"},
+    {"Form4.Label27", F::Caption, "転倒に対して"},
+    {"Form4.Label28", F::Caption, "転倒に対して"},
+    {"Form4.Label30", F::Caption, "支持力に対して"},
+    {"Form4.Label31", F::Caption, "支持力に対して"},
+    {"Form4.Label32", F::Caption, "支持力に対して"},
+    {"Form4.Label33", F::Caption, "支持力に対して"},
+    {"Form4.Label34", F::Caption, "支持力に対して"},
+    {"Form4.Label35", F::Caption, "支持力に対して"},
+    {"Form4.Label36", F::Caption, "支持力に対して"},
+    {"Form4.Label38", F::Caption, "滑動に対して"},
+    {"Form4.Label39", F::Caption, "滑動に対して"},
+    {"Form4.Label40", F::Caption, "滑動に対して"},
+    {"Form4.Label46", F::Caption, "突起の無い状態で"},
+    {"Form4.Label47", F::Caption, "突起の無い状態で"},
+    {"Form4.Label48", F::Caption, "突起の無い状態で"},
+    {"Form4.Label50", F::Caption, "転倒に対して"},
+    {"Form4.Label51", F::Caption, "転倒に対して"},
+    {"Form4.Label52", F::Caption, "転倒に対して"},
+    {"Form4.opt1", F::Choice, "土圧の鉛直成分"},
+    {"Form4.opt2", F::Choice, "土圧の鉛直成分"},
+    {"Form4.opt3", F::Choice, "前面土の荷重"},
+    {"Form4.opt4", F::Choice, "前面土の荷重"},
+    {"Form4.opt5", F::Choice, "突起"},
+    {"Form4.opt6", F::Choice, "突起"},
+    {"Form4.chk1", F::Check, "上載荷重から５kN/m2を差し引いて算定する。"},
+    {"Form4.chk_F", F::Check, "フェンス有り"},
+    {"Form4.Label53", F::Caption, "フェンスの図"},
+    {"Form4.Label54", F::Caption, "フェンスの図"},
+    {"Form4.Line36", F::Shown, "フェンスの図"},
+    {"Form4.Line42", F::Shown, "フェンスの図"},
+    {"Form4.Line46", F::Shown, "フェンスの図"},
+    {"Form4.Line51", F::Shown, "フェンスの図"},
+    {"Form4.Line52", F::Shown, "フェンスの図"},
     // ---- building-practice key (Form19) -----------------------------------------
     {"Form19.txt1", F::Text, "突起の高さ"},
     {"Form19.txt2", F::Text, "突起の位置"},
     {"Form19.txt3", F::Text, "突起の幅"},
-    {"Form19.chk1", F::Check, ""},
+    {"Form19.chk1", F::Check, "支持地盤の粘着力 Ｃ を考慮する"},
     // ---- seismic coefficients (Form25) --------------------------------------------
-    {"Form25.opt_K1", F::Choice, ""},
-    {"Form25.opt_K2", F::Choice, ""},
-    {"Form25.opt_D1", F::Choice, ""},
+    {"Form25.opt_K1", F::Choice, "地震時水平荷重の計算方法"},
+    {"Form25.opt_K2", F::Choice, "地震時水平荷重の計算方法"},
+    {"Form25.opt_D1", F::Choice, "地震時水平荷重の計算方法"},
     {"Form25.Text1", F::Text, "設計水平震度"},
     {"Form25.Text2", F::Text, "設計鉛直震度"},
-    {"Form25.opt_A", F::Choice, ""},
-    {"Form25.opt_B", F::Choice, ""},
-    {"Form25.opt_C", F::Choice, ""},
+    {"Form25.opt_A", F::Choice, "地域別補正係数 Cz"},
+    {"Form25.opt_B", F::Choice, "地域別補正係数 Cz"},
+    {"Form25.opt_C", F::Choice, "地域別補正係数 Cz"},
     // ---- check methods (Form14, Form21) ----------------------------------------------
-    {"Form14.opt1", F::Choice, ""},
-    {"Form14.opt2", F::Choice, ""},
-    {"Form14.opt3", F::Choice, ""},
-    {"Form14.opt4", F::Choice, ""},
-    {"Form14.opt5", F::Choice, ""},
-    {"Form14.opt6", F::Choice, ""},
-    {"Form21.opt1", F::Choice, ""},
-    {"Form21.opt2", F::Choice, ""},
-    {"Form21.opt3", F::Choice, ""},
-    {"Form21.opt4", F::Choice, ""},
-    {"Form21.opt5", F::Choice, ""},
-    {"Form21.opt6", F::Choice, ""},
-    {"Form21.opt7", F::Choice, ""},
-    {"Form21.opt8", F::Choice, ""},
-    {"Form21.opt9", F::Choice, ""},
-    {"Form21.opt10", F::Choice, ""},
-    {"Form21.chk1", F::Check, ""},
+    {"Form14.opt1", F::Choice, "転倒に対する検討"},
+    {"Form14.opt2", F::Choice, "転倒に対する検討"},
+    {"Form14.opt3", F::Choice, "転倒に対する検討"},
+    {"Form14.opt4", F::Choice, "滑動に対する検討"},
+    {"Form14.opt5", F::Choice, "滑動に対する検討"},
+    {"Form14.opt6", F::Choice, "転倒に対する検討"},
+    {"Form21.opt1", F::Choice, "転倒に対する検討（地震時）"},
+    {"Form21.opt2", F::Choice, "転倒に対する検討（地震時）"},
+    {"Form21.opt3", F::Choice, "転倒に対する検討（地震時）"},
+    {"Form21.opt4", F::Choice, "転倒に対する検討（地震時）"},
+    {"Form21.opt5", F::Choice, "滑動に対する検討（地震時）"},
+    {"Form21.opt6", F::Choice, "滑動に対する検討（地震時）"},
+    {"Form21.opt7", F::Choice, "滑動に対する検討（地震時）"},
+    {"Form21.opt8", F::Choice, "滑動に対する検討（地震時）"},
+    {"Form21.opt9", F::Choice, "転倒に対する検討（地震時）"},
+    {"Form21.opt10", F::Choice, "転倒に対する検討（地震時）"},
+    {"Form21.chk1", F::Check, "上載荷重の慣性力を算入する"},
     {"Form21.txt1", F::Text, "上載荷重の慣性力の作用位置"},
-    {"Form21.lbl2", F::Caption, ""},
-    {"Form21.lbl3", F::Caption, ""},
+    {"Form21.lbl2", F::Caption, "上載荷重の慣性力の作用位置"},
+    {"Form21.lbl3", F::Caption, "上載荷重の慣性力の作用位置"},
     // ---- covers (Form22) ---------------------------------------------------------------
     {"Form22.Text1", F::Text, "かぶり厚さ（たて壁）"},
     {"Form22.Text2", F::Text, "かぶり厚さ（かかと版）"},
     {"Form22.text3", F::Text, "かぶり厚さ（つま先版）"},
     {"Form22.text4", F::Text, "かぶり厚さ（突起）"},
     // ---- section design (Form7): lines 116..177 ------------------------------------------
-    {"Form7.chk_1", F::Check, ""},
+    {"Form7.chk_1", F::Check, "上載荷重の慣性力を算入する（断面計算）"},
     {"Form7.txt_1", F::Text, "上載荷重の慣性力の作用位置（断面計算）"},
-    {"Form7.opt1", F::Choice, ""},
-    {"Form7.opt2", F::Choice, ""},
+    {"Form7.opt1", F::Choice, "主働土圧係数（断面計算）"},
+    {"Form7.opt2", F::Choice, "主働土圧係数（断面計算）"},
     {"Form7.Text7", F::Text, "主働土圧係数（断面計算）"},
-    {"Form7.Combo1", F::Position, ""},
-    {"Form7.Combo2", F::Position, ""},
-    {"Form7.Combo3", F::Position, ""},
-    {"Form7.Combo4", F::Position, ""},
-    {"Form7.Combo5", F::Position, ""},
-    {"Form7.Combo6", F::Position, ""},
-    {"Form7.Combo7", F::Position, ""},
-    {"Form7.Label28", F::Caption, ""},
-    {"Form7.Label29", F::Caption, ""},
-    {"Form7.Label30", F::Caption, ""},
-    {"Form7.Label31", F::Caption, ""},
-    {"Form7.Label32", F::Caption, ""},
-    {"Form7.Label33", F::Caption, ""},
-    {"Form7.Label34", F::Caption, ""},
+    {"Form7.Combo1", F::Position, "鉄筋の種類（Ａ）"},
+    {"Form7.Combo2", F::Position, "鉄筋の種類（Ｂ）"},
+    {"Form7.Combo3", F::Position, "鉄筋の種類（Ｃ）"},
+    {"Form7.Combo4", F::Position, "鉄筋の種類（Ｄ）"},
+    {"Form7.Combo5", F::Position, "鉄筋の種類（Ｅ）"},
+    {"Form7.Combo6", F::Position, "鉄筋の種類（Ｆ）"},
+    {"Form7.Combo7", F::Position, "鉄筋の種類（Ｇ）"},
+    {"Form7.Label28", F::Caption, "計算上の鉄筋の間隔（Ａ）"},
+    {"Form7.Label29", F::Caption, "計算上の鉄筋の間隔（Ｂ）"},
+    {"Form7.Label30", F::Caption, "計算上の鉄筋の間隔（Ｃ）"},
+    {"Form7.Label31", F::Caption, "計算上の鉄筋の間隔（Ｄ）"},
+    {"Form7.Label32", F::Caption, "計算上の鉄筋の間隔（Ｅ）"},
+    {"Form7.Label33", F::Caption, "計算上の鉄筋の間隔（Ｆ）"},
+    {"Form7.Label34", F::Caption, "計算上の鉄筋の間隔（Ｇ）"},
     {"Form7.Text1", F::Text, "設計上の鉄筋の間隔（Ａ）"},
     {"Form7.Text2", F::Text, "設計上の鉄筋の間隔（Ｂ）"},
     {"Form7.text3", F::Text, "設計上の鉄筋の間隔（Ｃ）"},
@@ -167,44 +168,44 @@ const ProjectLineSpec kLines[projectfile::kAllLines] = {
     {"Form7.Text5", F::Text, "設計上の鉄筋の間隔（Ｅ）"},
     {"Form7.Text6", F::Text, "設計上の鉄筋の間隔（Ｆ）"},
     {"Form7.Text_t1", F::Text, "設計上の鉄筋の間隔（Ｇ）"},
-    {"Form7.lbl_r1", F::Caption, ""},
-    {"Form7.lbl_r2", F::Caption, ""},
-    {"Form7.lbl_r3", F::Caption, ""},
-    {"Form7.lbl_r4", F::Caption, ""},
-    {"Form7.lbl_r5", F::Caption, ""},
-    {"Form7.lbl_r6", F::Caption, ""},
-    {"Form7.lbl_r7", F::Caption, ""},
-    {"Form7.lbl1", F::Caption, ""},
-    {"Form7.lbl2", F::Caption, ""},
-    {"Form7.lbl3", F::Caption, ""},
-    {"Form7.lbl4", F::Caption, ""},
-    {"Form7.lbl5", F::Caption, ""},
-    {"Form7.lbl6", F::Caption, ""},
-    {"Form7.lbl7", F::Caption, ""},
-    {"Form7.lbl8", F::Caption, ""},
-    {"Form7.lbl9", F::Caption, ""},
-    {"Form7.lbl10", F::Caption, ""},
-    {"Form7.lbl11", F::Caption, ""},
-    {"Form7.lbl12", F::Caption, ""},
-    {"Form7.lbl13", F::Caption, ""},
-    {"Form7.lbl14", F::Caption, ""},
-    {"Form7.lbl15", F::Caption, ""},
-    {"Form7.lbl16", F::Caption, ""},
-    {"Form7.lbl17", F::Caption, ""},
-    {"Form7.lbl18", F::Caption, ""},
-    {"Form7.lbl19", F::Caption, ""},
-    {"Form7.lbl20", F::Caption, ""},
-    {"Form7.lbl21", F::Caption, ""},
-    {"Form7.lbl22", F::Caption, ""},
-    {"Form7.lbl23", F::Caption, ""},
-    {"Form7.lbl24", F::Caption, ""},
-    {"Form7.lbl_t1", F::Caption, ""},
-    {"Form7.lbl_t2", F::Caption, ""},
-    {"Form7.lbl_t3", F::Caption, ""},
-    {"Form7.lbl_t4", F::Caption, ""},
-    {"Form7.chk1", F::Check, ""},
+    {"Form7.lbl_r1", F::Caption, "鉄筋かぶり厚（Ａ）"},
+    {"Form7.lbl_r2", F::Caption, "鉄筋かぶり厚（Ｂ）"},
+    {"Form7.lbl_r3", F::Caption, "鉄筋かぶり厚（Ｃ）"},
+    {"Form7.lbl_r4", F::Caption, "鉄筋かぶり厚（Ｄ）"},
+    {"Form7.lbl_r5", F::Caption, "鉄筋かぶり厚（Ｅ）"},
+    {"Form7.lbl_r6", F::Caption, "鉄筋かぶり厚（Ｆ）"},
+    {"Form7.lbl_r7", F::Caption, "鉄筋かぶり厚（Ｇ）"},
+    {"Form7.lbl1", F::Caption, "圧縮応力度（Ａ）"},
+    {"Form7.lbl2", F::Caption, "圧縮応力度（Ｂ）"},
+    {"Form7.lbl3", F::Caption, "圧縮応力度（Ｃ）"},
+    {"Form7.lbl4", F::Caption, "圧縮応力度（Ｄ）"},
+    {"Form7.lbl5", F::Caption, "圧縮応力度（Ｅ）"},
+    {"Form7.lbl6", F::Caption, "圧縮応力度（Ｆ）"},
+    {"Form7.lbl7", F::Caption, "引張応力度（Ａ）"},
+    {"Form7.lbl8", F::Caption, "引張応力度（Ｂ）"},
+    {"Form7.lbl9", F::Caption, "引張応力度（Ｃ）"},
+    {"Form7.lbl10", F::Caption, "引張応力度（Ｄ）"},
+    {"Form7.lbl11", F::Caption, "引張応力度（Ｅ）"},
+    {"Form7.lbl12", F::Caption, "引張応力度（Ｆ）"},
+    {"Form7.lbl13", F::Caption, "せん断応力度（Ａ）"},
+    {"Form7.lbl14", F::Caption, "せん断応力度（Ｂ）"},
+    {"Form7.lbl15", F::Caption, "せん断応力度（Ｃ）"},
+    {"Form7.lbl16", F::Caption, "せん断応力度（Ｄ）"},
+    {"Form7.lbl17", F::Caption, "せん断応力度（Ｅ）"},
+    {"Form7.lbl18", F::Caption, "せん断応力度（Ｆ）"},
+    {"Form7.lbl19", F::Caption, "判定（Ａ）"},
+    {"Form7.lbl20", F::Caption, "判定（Ｂ）"},
+    {"Form7.lbl21", F::Caption, "判定（Ｃ）"},
+    {"Form7.lbl22", F::Caption, "判定（Ｄ）"},
+    {"Form7.lbl23", F::Caption, "判定（Ｅ）"},
+    {"Form7.lbl24", F::Caption, "判定（Ｆ）"},
+    {"Form7.lbl_t1", F::Caption, "圧縮応力度（Ｇ）"},
+    {"Form7.lbl_t2", F::Caption, "引張応力度（Ｇ）"},
+    {"Form7.lbl_t3", F::Caption, "せん断応力度（Ｇ）"},
+    {"Form7.lbl_t4", F::Caption, "判定（Ｇ）"},
+    {"Form7.chk1", F::Check, "シングル配筋"},
     // ---- the wall-friction flag, last line of the design ---------------------------------
-    {"DeltaComputedFlag", F::Flag, ""},
+    {"DeltaComputedFlag", F::Flag, "壁面摩擦角の計算"},
     // ---- road-practice key (Form26) ---------------------------------------------------------
     {"Form26.txt1", F::Text, "突起の高さ（道路土工）"},
     {"Form26.txt2", F::Text, "突起の位置（道路土工）"},
@@ -262,13 +263,27 @@ QString toCodePageForms(QString s) {
     return s;
 }
 
+// Both converters are stateless: an incomplete character at the end is an
+// error, not something kept back for a next call that never comes.
+bool encodeCp932(const QString& text, QByteArray& bytes) {
+    QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    bytes = enc.encode(text);
+    return enc.isValid() && !enc.hasError();
+}
+
+bool decodeCp932(const QByteArray& bytes, QString& text) {
+    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
+    text = dec.decode(bytes);
+    return dec.isValid() && !dec.hasError();
+}
+
 ProjectFileSink& sinkSlot() {
     static ProjectFileSink sink = saveBytesAtomically;
     return sink;
 }
 
 QString refusedLine(int n) {
-    return QStringLiteral("%1 行目（%2）の値が正しくありません。").arg(n).arg(QString::fromUtf8(kLines[n - 1].control));
+    return QStringLiteral("%1 行目（%2）の値が正しくありません。").arg(n).arg(projectfile::fieldName(n));
 }
 
 }  // namespace
@@ -280,8 +295,7 @@ namespace projectfile {
 const ProjectLineSpec& lineSpec(int line) { return kLines[line - 1]; }
 
 QString fieldName(int line) {
-    const ProjectLineSpec& s = lineSpec(line);
-    return QString::fromUtf8(*s.name ? s.name : s.control);
+    return QString::fromUtf8(lineSpec(line).name);
 }
 
 std::optional<bool> readBoolean(const QString& text) {
@@ -434,13 +448,14 @@ ProjectFileReadResult readProjectFile(const QString& path) {
     // only a regular file is read.
     const int fd = path.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        r.reason = QStringLiteral("ファイルを開けません（%1）。").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        r.reason = fileErrorReason(path.isEmpty() ? ENOENT : errno);
         return r;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        r.reason = QStringLiteral("通常のファイルではありません。");
+        r.reason = folder ? fileErrorReason(EISDIR) : QStringLiteral("通常のファイルではありません。");
         return r;
     }
     if (st.st_size > projectfile::kMaxFileBytes) {
@@ -457,7 +472,7 @@ ProjectFileReadResult readProjectFile(const QString& path) {
                 continue;
             const int e = errno;
             ::close(fd);
-            r.reason = QStringLiteral("ファイルを読み込めません（%1）。").arg(QString::fromLocal8Bit(std::strerror(e)));
+            r.reason = fileErrorReason(e);
             return r;
         }
         if (got == 0)
@@ -465,11 +480,17 @@ ProjectFileReadResult readProjectFile(const QString& path) {
         bytes.append(buf, got);
         if (bytes.size() > projectfile::kMaxFileBytes) {   // grew while we read
             ::close(fd);
-            r.reason = QStringLiteral("ファイルが大きすぎます（1 MB まで）。");
+            r.reason = fileErrorReason(kFileChangedWhileReading);
             return r;
         }
     }
     ::close(fd);
+    // What was read must be the file that was measured: a file written to
+    // meanwhile may be half old, half new.
+    if (bytes.size() != st.st_size) {
+        r.reason = fileErrorReason(kFileChangedWhileReading);
+        return r;
+    }
     return parseProjectFile(bytes);
 }
 
@@ -506,23 +527,8 @@ ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f) {
 }
 
 ProjectFileWriteResult saveBytesAtomically(const QString& path, const QByteArray& bytes) {
-    ProjectFileWriteResult r;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        r.reason = f.errorString();
-        return r;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        r.reason = f.errorString();
-        f.cancelWriting();
-        return r;
-    }
-    if (!f.commit()) {
-        r.reason = f.errorString();
-        return r;
-    }
-    r.ok = true;
-    return r;
+    const FileWriteResult w = writeFileWhole(path, bytes);
+    return {w.ok, w.reason};
 }
 
 ProjectFileSink setProjectFileSink(ProjectFileSink sink) {

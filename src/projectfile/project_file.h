@@ -39,7 +39,9 @@ enum class ProjectValueForm {
 struct ProjectLineSpec {
     const char* control;   // "Form3.opt_T"
     ProjectValueForm form;
-    const char* name;      // what the engineer calls the field (texts); "" for the rest
+    // What the engineer sees of the line on screen, for messages: the box's
+    // caption, the option's group or the check box's own caption.
+    const char* name;
 };
 
 namespace projectfile {
@@ -51,7 +53,7 @@ inline constexpr qint64 kMaxFileBytes = 1 << 20;
 
 // The line's control and form, for lines 1..181.
 const ProjectLineSpec& lineSpec(int line);
-// The field's name for messages: its engineer's name, else its control.
+// The field's name for messages (never a control's internal name).
 QString fieldName(int line);
 
 // Boolean reading: "True" / "False" in any letter case, or a number (0 false,
@@ -133,7 +135,8 @@ struct ProjectFileWriteResult {
 };
 // Where the bytes of a save go. The default writes a temporary file beside the
 // target and renames it over the target only when everything was written
-// (QSaveFile, commit checked), so a failed save leaves the previous file.
+// (writeFileWhole), so a failed save leaves the previous file; its reason is
+// the engineer's (fileErrorReason).
 using ProjectFileSink = std::function<ProjectFileWriteResult(const QString& path, const QByteArray& bytes)>;
 ProjectFileWriteResult saveBytesAtomically(const QString& path, const QByteArray& bytes);
 // Tests replace the sink (nullptr: back to saveBytesAtomically); returns the

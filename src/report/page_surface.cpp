@@ -15,8 +15,8 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QBuffer>
-#include <QSaveFile>
 
+#include "platform/savefile.h"
 #include "report/pdf_text_layer.h"
 
 #include <map>
@@ -536,7 +536,8 @@ bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& devic
     return paintPagesCollecting(pages, device, geometry, nullptr);
 }
 
-bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path) {
+bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
+              QString* why) {
     QByteArray pdf;
     std::vector<QStringList> drawnTexts;
     {
@@ -557,11 +558,7 @@ bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geomet
     }
     // The text layer as printed: each run's characters, blanks included.
     addPdfActualText(pdf, drawnTexts);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(pdf) != pdf.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const FileWriteResult w = writeFileWhole(path, pdf);
+    if (!w.ok && why) *why = w.reason;
+    return w.ok;
 }

@@ -205,5 +205,7 @@ bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const 
 // never ends with an empty sheet. Returns false when painting cannot start.
 bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry);
 // The PDF's text layer gives each text item's characters as printed,
-// blanks and half-width katakana included.
-bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path);
+// blanks and half-width katakana included. The file is replaced only when
+// the whole document was written (writeFileWhole); why: the reason otherwise.
+bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
+              QString* why = nullptr);

@@ -62,8 +62,11 @@ bool PrinterSink::deliver(const std::vector<RecordedPage>& pages, QString* why) 
 
 bool PdfFileSink::deliver(const std::vector<RecordedPage>& pages, QString* why) {
     if (!anythingToPrint(pages)) return true;
-    if (!writePdf(pages, m_geometry, m_path)) {
-        setWhy(why, QStringLiteral("ファイル %1 を書き込めません。").arg(m_path));
+    QString reason;
+    if (!writePdf(pages, m_geometry, m_path, &reason)) {
+        QString text = QStringLiteral("ファイル %1 を書き込めません。").arg(m_path);
+        if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+        setWhy(why, text);
         return false;
     }
     return true;

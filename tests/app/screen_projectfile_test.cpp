@@ -1,6 +1,7 @@
 // File>Open, Save-as and Overwrite-save through the main window: designs
 // entered through the screens come back with the same results, the written
 // lines are the expected ones, and bad files and failed saves change nothing.
+#include "child_process.h"
 #include "drawing/reinforcement_drawing.h"
 #include "project_screen_fixture.h"
 #include "test_support.h"
@@ -595,6 +596,89 @@ TEST_F(ProjectScreens, FailedSavesSaySoAndKeepTheFileTheNameAndTheCaption) {
     ASSERT_EQ(sh->messages().size(), 2u);
     EXPECT_TRUE(sh->messages()[1].text.contains(QStringLiteral("築造地")));
     EXPECT_EQ(bytesOf(a), before);
+}
+
+// A real write that fails part way (the file may not grow past 512 bytes in the
+// child that saves, while a design's file is larger): Save-as over an existing
+// file and Overwrite-save say so with the reason, and the files on disk, the
+// current name and the caption stay as they were.
+TEST_F(ProjectScreens, SavesThatCannotBeWrittenWholeLeaveTheOldFiles) {
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString a = path(QStringLiteral("a.rcy"));
+    const QString b = path(QStringLiteral("b.rcy"));
+    saveAs(a);
+    const QByteArray before = bytesOf(a);
+    ASSERT_GT(before.size(), 512);
+    writeBytes(b, "an older design");
+    forms().get<Form3>().Text1->setText(QStringLiteral("変更後"));
+    sh->reset();
+
+    const std::string got = rctest::inChild([&] {
+        rctest::limitFileSize(512);
+        QStringList out;
+        sh->setNextAnswer(MsgAnswer::Yes);   // replace b.rcy
+        saveAs(b);
+        out << mw->CommonDialog1FileName() << forms().get<Form3>().Caption();
+        sh->setNextAnswer(MsgAnswer::OK);    // overwrite a.rcy
+        mw->FileUpdate();
+        out << mw->CommonDialog1FileName() << forms().get<Form3>().Caption();
+        out << sh->messageTexts();
+        return out.join(QStringLiteral("\n--\n")).toStdString();
+    });
+    const QStringList seen = QString::fromStdString(got).split(QStringLiteral("\n--\n"));
+    ASSERT_EQ(seen.size(), 8) << got;
+    EXPECT_EQ(seen[0], a);
+    EXPECT_EQ(seen[1], a);
+    EXPECT_EQ(seen[2], a);
+    EXPECT_EQ(seen[3], a);
+    EXPECT_EQ(seen[4], QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
+    EXPECT_EQ(seen[5], QStringLiteral("ファイルを保存できませんでした。\n%1\nファイルが大きすぎます。").arg(b));
+    EXPECT_EQ(seen[6], QStringLiteral("上書き保存してもよろしいですか？"));
+    EXPECT_EQ(seen[7], QStringLiteral("ファイルを保存できませんでした。\n%1\nファイルが大きすぎます。").arg(a));
+    EXPECT_EQ(bytesOf(a), before);
+    EXPECT_EQ(bytesOf(b), QByteArray("an older design"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.rcy", "b.rcy"}));
+}
+
+// A name typed without an extension is saved with the project file's own, so
+// the open dialog's filter shows it; the question for an existing file is
+// asked for that name. A name with an extension stays as typed.
+TEST_F(ProjectScreens, SaveAsAddsTheProjectExtensionToANameWithoutOne) {
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString typed = path(QStringLiteral("design1"));
+    const QString saved = path(QStringLiteral("design1.rcy"));
+    saveAs(typed);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(readProjectFile(saved).ok);
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    EXPECT_EQ(mw->CommonDialog1FileName(), saved);
+    EXPECT_EQ(forms().get<Form3>().Caption(), saved);
+
+    // Typed again: design1.rcy is there, so the question comes; No keeps it.
+    const QByteArray first = bytesOf(saved);
+    forms().get<Form3>().Text1->setText(QStringLiteral("変更後"));
+    sh->setNextAnswer(MsgAnswer::No);
+    saveAs(typed);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(sh->messages()[0].text, QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
+    EXPECT_EQ(bytesOf(saved), first);
+    sh->setNextAnswer(MsgAnswer::Yes);
+    saveAs(typed);
+    EXPECT_EQ(sh->messages().size(), 2u);
+    EXPECT_NE(bytesOf(saved), first);
+    EXPECT_FALSE(QFileInfo::exists(typed));
+
+    struct Name { const char* typed; const char* saved; };
+    const Name names[] = {{"wall.", "wall.rcy"}, {"wall.txt", "wall.txt"}, {"wall.v2", "wall.v2"}, {"w.RCY", "w.RCY"}};
+    for (const Name& n : names) {
+        sh->reset();
+        saveAs(path(QString::fromUtf8(n.typed)));
+        EXPECT_TRUE(sh->messages().empty()) << n.typed;
+        EXPECT_EQ(mw->CommonDialog1FileName(), path(QString::fromUtf8(n.saved)));
+        EXPECT_TRUE(QFileInfo::exists(path(QString::fromUtf8(n.saved)))) << n.typed;
+    }
 }
 
 TEST_F(ProjectScreens, OverwriteSaveCancelledOrWithoutAFile) {

@@ -5,7 +5,16 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
@@ -155,4 +164,67 @@ TEST(QtShellMessageBox, JapaneseButtonsDefaultAndAnswer) {
         EXPECT_GE(width, titleWidth + 100);
         EXPECT_EQ(a, c.expect);
     }
+}
+
+// Qt's own Japanese translation, where the package that holds it is
+// installed: the standard buttons of the shell's message boxes carry its
+// captions, and so do the buttons Qt's dialogs make themselves.
+TEST(QtTranslation, StandardButtonsReadJapaneseWhenTheTranslationIsInstalled) {
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "Qt's Japanese translation is not installed";
+    ASSERT_TRUE(installJapaneseQtTranslations());
+    EXPECT_TRUE(japaneseQtTranslationsLoaded());
+    EXPECT_TRUE(installJapaneseQtTranslations()) << "a second call keeps the one translation";
+
+    const std::unique_ptr<QMessageBox> box =
+        makeMessageBox({QStringLiteral("上書き保存しますか？"), MsgButtons::YesNoCancel, MsgIcon::Question,
+                        QStringLiteral("確認"), MsgAnswer::No});
+    QStringList captions;
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        captions << (box->button(b) ? box->button(b)->text() : QStringLiteral("(none)"));
+    EXPECT_EQ(captions, (QStringList{"はい(&Y)", "いいえ(&N)", "キャンセル"}));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+
+    // Buttons no caption of ours touches: Qt's translation alone names them.
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Close);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("閉じる"));
+}
+
+// The production open dialog: a folder name typed into its name box opens
+// the folder, and the project files' filter still chooses what is listed.
+TEST(QtShellFileDialog, OpenDialogKeepsItsFilterAfterAFolderNameIsTyped) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("designs")));
+    for (const char* name : {"designs/a.rcy", "designs/notes.txt", "top.rcy", "top.txt"}) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    QString folder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("designs"));
+        QTest::keyClick(name, Qt::Key_Return);
+        folder = dialog->directory().path();
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        // The folder's entries arrive from the file system model's thread.
+        QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+        for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
+            listed << view->model()->index(i, 0, view->rootIndex()).data().toString();
+        dialog->reject();
+    });
+    QtShell qt;
+    FileDialogRequest r;
+    r.title = QStringLiteral("ルミナフを開く");
+    r.initialFolder = dir.path();
+    r.filter = QStringLiteral("ルミナフ(.rcy)|*.rcy");
+    EXPECT_EQ(qt.openFileName(r), QString());
+    EXPECT_EQ(folder, dir.filePath(QStringLiteral("designs")));
+    EXPECT_EQ(listed, QStringList{"a.rcy"});
 }

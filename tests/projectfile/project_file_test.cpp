@@ -2,11 +2,13 @@
 // lenient reading, the checks that refuse a file, and the code page 932
 // writer with its refusals and its atomic save.
 #include "projectfile/project_file.h"
+#include "child_process.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -174,6 +176,41 @@ TEST(ProjectFileRead, RefusesValuesNotOfTheirForm) {
     EXPECT_TRUE(parseProjectFile(join(l)).ok);
 }
 
+// A refused line is named by its number and what the engineer sees of it on
+// screen, never by a control's internal name.
+TEST(ProjectFileRead, RefusedLineNamesTheCaptionOnScreen) {
+    struct Bad { int line; const char* text; const char* message; };
+    const Bad bad[] = {
+        {1, "Yes", "1 行目（計算方法）の値が正しくありません。"},
+        {23, "", "23 行目（計算時）の値が正しくありません。"},
+        {66, "maybe", "66 行目（土圧の鉛直成分）の値が正しくありません。"},
+        {71, "2", "71 行目（上載荷重から５kN/m2を差し引いて算定する。）の値が正しくありません。"},
+        {75, "visible", "75 行目（フェンスの図）の値が正しくありません。"},
+        {83, "1.6", "83 行目（支持地盤の粘着力 Ｃ を考慮する）の値が正しくありません。"},
+        {85, "x", "85 行目（地震時水平荷重の計算方法）の値が正しくありません。"},
+        {97, "x", "97 行目（転倒に対する検討）の値が正しくありません。"},
+        {108, "-1", "108 行目（上載荷重の慣性力を算入する）の値が正しくありません。"},
+        {123, "D13", "123 行目（鉄筋の種類（Ｃ））の値が正しくありません。"},
+        {177, "", "177 行目（シングル配筋）の値が正しくありません。"},
+        {178, "2", "178 行目（壁面摩擦角の計算）の値が正しくありません。"},
+    };
+    for (const Bad& b : bad) {
+        QStringList l = emptyLines();
+        l[b.line - 1] = QString::fromUtf8(b.text);
+        const ProjectFileReadResult r = parseProjectFile(join(l));
+        EXPECT_FALSE(r.ok) << b.line;
+        EXPECT_EQ(r.reason, QString::fromUtf8(b.message));
+    }
+    // Every line has a name of its own for messages, none an internal one.
+    for (int n = 1; n <= kAllLines; ++n) {
+        const QString name = fieldName(n);
+        EXPECT_FALSE(name.isEmpty()) << n;
+        EXPECT_FALSE(name.contains(QStringLiteral("Form")) || name.contains(QStringLiteral("Delta")) ||
+                     name.contains(QRegularExpression(QStringLiteral("^[A-Za-z_.0-9]+$"))))
+            << n << " " << name.toStdString();
+    }
+}
+
 TEST(ProjectFileRead, RefusesNulAndTextsOutsideTheCodePage) {
     QByteArray withNul = join(emptyLines());
     withNul.insert(10, '\0');
@@ -239,6 +276,33 @@ TEST_F(ProjectFileOnDisk, RefusesWhatIsNotASmallRegularFile) {
     EXPECT_TRUE(readProjectFile(good).ok);
 }
 
+// Why a file cannot be opened, from real failures, in the engineer's words.
+TEST_F(ProjectFileOnDisk, ReadFailuresGiveTheReasonInJapanese) {
+    EXPECT_EQ(readProjectFile(path("missing.rcy")).reason, QStringLiteral("ファイルまたはフォルダーがありません。"));
+    EXPECT_EQ(readProjectFile(path("no folder/a.rcy")).reason, QStringLiteral("ファイルまたはフォルダーがありません。"));
+    EXPECT_EQ(readProjectFile(dir.path()).reason, QStringLiteral("同じ名前のフォルダーがあります。"));
+    // A file whose contents are not what its size said when it was opened
+    // (the system's own files give their size as 0 and then hold text).
+    EXPECT_EQ(readProjectFile(QStringLiteral("/proc/self/status")).reason,
+              QStringLiteral("読み込み中にファイルが変更されました。"));
+
+    // A file the person may not read (the administrator reads anything: the
+    // reading runs as an ordinary user in a child).
+    const QString p = path("private.rcy");
+    put(p, join(emptyLines()));
+    QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ExeOther);
+    const std::string got = rctest::inChild([&] {
+        if (!rctest::becomeOrdinaryUser())
+            return std::string("skip");
+        return readProjectFile(p).reason.toStdString();
+    });
+    if (got == "skip")
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(QString::fromStdString(got), QStringLiteral("アクセス権がありません。"));
+}
+
 TEST_F(ProjectFileOnDisk, ReadsAFileOfExactlyTheLargestSize) {
     QStringList l = emptyLines();
     const qsizetype pad = kMaxFileBytes - join(l).size();
@@ -298,7 +362,10 @@ TEST(ProjectFileWrite, RefusesWhatTheFileCannotHoldNamingTheField) {
         {3, QStringLiteral("Ω€"), "築造地"},        // the euro sign is not in the code page
         {3, QStringLiteral("😀"), "築造地"},
         {3, QStringLiteral("é"), "築造地"},         // no best-fit "e"
-        {47, QStringLiteral("\u00a5"), "Form4.Label27"},   // no yen-to-backslash stand-in
+        {47, QStringLiteral("\u00a5"), "転倒に対して"},   // no yen-to-backslash stand-in
+        {3, QStringLiteral("abc") + QChar(0xD800), "築造地"},           // half a character at the end
+        {3, QString(QChar(0xD800)), "築造地"},
+        {30, QStringLiteral("abc") + QChar(0xDC00) + "d", "擁壁の高さ"},
     };
     for (const R& r : refused) {
         ProjectFile f;

@@ -1,12 +1,15 @@
 // File>Print through the real screens: the range chosen in the dialog, the
 // printer dialog, the pages in report order with their numbers, into a
 // recording and into PDF files; the refusals and failures.
+#include "child_process.h"
 #include "pdf_tools.h"
 #include "report/Form15.h"
 #include "report/print_sink.h"
 #include "report_flow_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -238,5 +241,70 @@ TEST_F(PrintJobScreens, AFailedJobLeavesAnEarlierPdfAsItWas) {
     ASSERT_EQ(sh->messages().size(), 2u);
     EXPECT_TRUE(sh->lastMessage()->text.startsWith(QStringLiteral("印刷できませんでした。")));
     EXPECT_TRUE(sh->lastMessage()->text.contains(nowhere));
+    EXPECT_TRUE(sh->lastMessage()->text.endsWith(QStringLiteral("\nファイルまたはフォルダーがありません。")))
+        << lastMessage().toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// A real write that fails part way (the PDF may not grow past 4 KiB in the
+// child that prints): the job says so with the reason, and the earlier PDF
+// stays as it was.
+TEST_F(PrintJobScreens, APdfThatCannotBeWrittenWholeLeavesTheEarlierOne) {
+    buildDesign();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier report");
+    }
+    const std::string got = rctest::inChild([&] {
+        rctest::limitFileSize(4096);
+        sh->onNextPrinterChoice([pdf](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        });
+        printRange(&Form15::opt1, nullptr, nullptr);
+        return sh->messageTexts().join(QStringLiteral("\n--\n")).toStdString();
+    });
+    EXPECT_EQ(QString::fromStdString(got),
+              QStringLiteral("印刷できませんでした。\nファイル %1 を書き込めません。\nファイルが大きすぎます。").arg(pdf));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+}
+
+// The printer dialog proposes the design's own name with ".pdf" in the
+// design's folder; for a design never saved, the folder printed to last.
+TEST_F(PrintJobScreens, PdfNameProposedFromTheDesignsFile) {
+    buildDesign();
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("擁壁A.v2.rcy"));
+    sh->setNextFileName(design);
+    mw->Men_FSav_Click();
+    ASSERT_EQ(mw->CommonDialog1FileName(), design);
+
+    QString proposed;
+    const QString printed = dir.filePath(QStringLiteral("reports/first.pdf"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("reports"))));
+    sh->onNextPrinterChoice([&](QPrinter& p) {
+        proposed = p.outputFileName();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(printed);
+    });
+    printRange(&Form15::opt1, nullptr, nullptr);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(proposed.toStdString(), dir.filePath(QStringLiteral("擁壁A.v2.pdf")).toStdString());
+    EXPECT_TRUE(QFile::exists(printed));
+
+    // A new design, never saved: the folder printed to last.
+    buildDesign();
+    ASSERT_EQ(mw->CommonDialog1FileName(), QString());
+    proposed.clear();
+    sh->onNextPrinterChoice([&](QPrinter& p) { proposed = p.outputFileName(); });
+    printRange(&Form15::opt1, nullptr, nullptr);   // the person keeps the proposal
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(proposed.toStdString(), dir.filePath(QStringLiteral("reports/ルミナフ.pdf")).toStdString());
+    EXPECT_TRUE(QFile::exists(proposed));
 }
