@@ -1,6 +1,7 @@
 // The frame of the reinforcement drawing: scale, heading, outline, dimension
 // lines and values, cover note.
 #include "drawing_fixtures.h"
+#include "report/recording_text.h"
 
 #include <functional>
 #include <vector>
@@ -296,5 +297,34 @@ TEST(DrawingSpacings, ReadAsTheBoxesShowThemAndZeroBeyondSinglePrecision) {
         const std::array<float, 7> s = drawingSpacings(c);
         EXPECT_EQ(s[static_cast<size_t>(SectionPart::F)], k.spacing);
         EXPECT_EQ(s[static_cast<size_t>(SectionPart::A)], 0.0f);
+    }
+}
+
+// ---- walls that fit the sheet ----------------------------------------------------------
+
+// Whole drawings of walls that fit the sheet at the base's scale, held
+// against their recordings: mending the drawing for walls that do not fit
+// must leave these pages exactly as they are.
+TEST(DrawingRecordings, WallsThatFitKeepTheirDrawing) {
+    struct Case {
+        const char* recording;
+        int chk1;
+        std::function<void(DesignModel&)> change;
+    };
+    const Case cases[] = {
+        {"drawing_double_reference", 0, [](DesignModel&) {}},
+        {"drawing_single_reference", 1, [](DesignModel&) {}},
+        // A shallow key: its dimension row stays 500 twips below the base.
+        {"drawing_double_shallow_key", 0, [](DesignModel& m) { key(m, 1.5f, 0.4f, 0.12f); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.recording);
+        DesignModel m = referenceWall();
+        DrawingChoices c = referenceChoices(m);
+        c.chk1 = k.chk1;
+        k.change(m);
+        RecordingSurface s;
+        writeReinforcementDrawing(s, m, c);
+        rctest::expectRecordingFile(s.page(), QString::fromLatin1(k.recording));
     }
 }
