@@ -1,6 +1,8 @@
 #include "drawing/drawing_figure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
@@ -84,7 +86,10 @@ QStringList Pen::nominalSlabLabel(const PartBars& b, SectionPart governing) {
 
 // ---- shared entry points ------------------------------------------------------------
 
-float drawingScale(const DesignModel& m) {
+namespace {
+
+// The scale chosen by the base width alone.
+float baseScale(const DesignModel& m) {
     const float base = f32(double(m.StemBottomThickness) + double(m.ToeLength) + double(m.HeelLength));
     if (base <= 1.6f)
         return 0.28f;
@@ -92,6 +97,36 @@ float drawingScale(const DesignModel& m) {
     // A base beyond single precision's range would leave no finite scale:
     // the drawing then keeps the small-wall scale.
     return (std::isfinite(wide) && wide > 0) ? wide : 0.28f;
+}
+
+// The smallest scale at which the whole height with the key, and the base
+// dimension rows below it, end above the page-number band: the stem top
+// stays at Y 3500 and the base width line lies 2500 twips below the
+// dimension row's origin Yd (the base bottom, or below the key).
+double heightScale(const DesignModel& m) {
+    const double h = double(m.WallHeight) + double(m.StemProjection);
+    const double room = drawing::kDrawingBottom - 3500.0 - 2500.0;
+    double s = 1000.0 * h / room;
+    if (m.KeyHeight != 0) {
+        s = std::max(s, 1000.0 * h / (room - 500.0));
+        s = std::max(s, 1000.0 * (h + double(m.KeyHeight)) / (room - 300.0));
+    }
+    return s;
+}
+
+}  // namespace
+
+float drawingScale(const DesignModel& m) {
+    const float part = baseScale(m);
+    const double tall = heightScale(m);
+    if (!std::isfinite(tall) || tall <= double(part))
+        return part;
+    // Rounded up to single precision, so that the drawing never reaches
+    // below its bottom.
+    const float s = f32(tall);
+    if (!std::isfinite(s))
+        return part;
+    return double(s) >= tall ? s : std::nextafter(s, std::numeric_limits<float>::infinity());
 }
 
 std::array<float, 7> drawingSpacings(const DrawingChoices& c) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 #include "drawing/reinforcement_drawing.h"
@@ -15,6 +16,10 @@ class DesignModel;
 class PageSurface;
 
 namespace drawing {
+
+// The lowest page Y the drawing may reach: 100 twips above the band of the
+// page number (from Y 15400 down).
+inline constexpr double kDrawingBottom = 15300.0;
 
 // The wall in metres: x from the toe end towards the heel, y downwards from
 // the stem top. Computed in double from the model's single-precision values.
@@ -45,6 +50,9 @@ struct WallFigure {
 
     double X(double x) const { return 4000.0 + 1000.0 * x / scale; }
     double Y(double y) const { return 3500.0 + 1000.0 * y / scale; }
+    // Origin of the base dimension rows: the base bottom, or below the key
+    // (500 twips below the base, and at least 300 below the key bottom).
+    double dimensionRow() const { return hasKey() ? std::max(Y(h) + 500, Y(h + kh) + 300) : Y(h); }
 };
 
 WallFigure wallFigure(const DesignModel& m);

@@ -53,7 +53,7 @@ void drawDimensionLines(Pen& pen, const WallFigure& w) {
     const double T = w.T, f = w.f, tt = w.tt, tb = w.tb, B = w.B, h = w.h, hb = w.hb, p = w.p;
     const double kp = w.kp, kw = w.kw, kh = w.kh;
     // The base dimensions move down to clear the key.
-    const double Yd = w.hasKey() ? w.Y(h) + 500 : w.Y(h);
+    const double Yd = w.dimensionRow();
 
     pen.line(w.X(T + f), 2500, w.X(T + f + tt), 2500);   // stem top width
     pen.line(w.X(T + f), 2500, w.X(T + f), 3000);
@@ -98,7 +98,7 @@ QString mm(float metres) { return formatNumber(f32(double(metres) * 1000.0), QSt
 void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     const double T = w.T, f = w.f, tt = w.tt, tb = w.tb, B = w.B, h = w.h, p = w.p, a = w.a;
     const double D = w.D, H = w.H, kp = w.kp, kw = w.kw, kh = w.kh;
-    const double Yd = w.hasKey() ? w.Y(h) + 500 : w.Y(h);
+    const double Yd = w.dimensionRow();
 
     pen.text(w.X(T + f + tt / 2) - 150, 2300, {mm(m.StemTopThickness)});
     if (f != 0)

@@ -59,7 +59,7 @@ TEST(DoubleReinforcement, BarLinesWithoutHeel) {
     const RecordedPage p = doubleBars(m, c);
     // Stem bars down to the toe's cover; the base top bar ends below the back
     // bar's upper end; the toe bottom bar starts at the back bar's lower end.
-    expectLeadingRows(p, Mapping{0.28f},
+    expectLeadingRows(p, Mapping{drawingScale(m)},
                       {{0.84, 0.04, 0.84, 3.42}, {1.04, 0.04, 1.14, 3.42}, {0.84, 3.08, 1.04, 3.08},
                        {0.84, 3.08, 0.06, 3.28}, {0.06, 3.28, 0.06, 3.42}, {1.14, 3.42, 0.06, 3.42}});
     EXPECT_FALSE(allTexts(p).contains("D19-200@(70)")) << "no heel labels";

@@ -52,8 +52,11 @@ TEST(DrawingScale, ABaseWiderThan1point6mAlwaysSpansAbout4545Twips) {
         ASSERT_NE(it, p.lines.end());
         EXPECT_NEAR(it->x2 - 4000, 1000 / 0.22, 0.01) << heel;
     }
-    // A base of 1.6 m is drawn at 1 m = 3571 twips.
+    // A base of 1.6 m is drawn at 1 m = 3571 twips (on a wall low enough
+    // for that scale: 2.5 m from the stem top to the base bottom).
     DesignModel m = referenceWall();
+    m.WallHeight = 2.0f;
+    m.BackfillAboveBase = 1.5f;
     m.ToeLength = 0.6f;
     m.HeelLength = 0.6f;
     m.BaseWidth = 1.6f;
@@ -216,26 +219,37 @@ TEST(DrawingFrame, DimensionValuesOfAWallWithoutKey) {
 }
 
 TEST(DrawingFrame, AKeyMovesTheBaseDimensionsDownAndAddsItsOwn) {
-    DesignModel m = referenceWall();
-    key(m, 1.5f, 0.4f, 0.5f);
-    const RecordedPage p = frameOf(m);
-    const Mapping& w = kReference;
-    const double Yd = w.Y(3.5) + 500;
+    // The base dimension rows start 500 twips below the base bottom, or 300
+    // below the key bottom when the key reaches lower (0.5 m at 0.66 m per
+    // 1000 twips is 758 twips deep).
+    struct Case {
+        float kh;
+        double Yd;
+    } cases[] = {{0.12f, kReference.Y(3.5) + 500}, {0.5f, kReference.Y(4.0) + 300}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kh);
+        DesignModel m = referenceWall();
+        key(m, 1.5f, 0.4f, k.kh);
+        const RecordedPage p = frameOf(m);
+        const Mapping& w = kReference;
+        const double Yd = k.Yd;
+        const double bottom = 3.5 + double(k.kh);
 
-    EXPECT_EQ(countSegment(p, {1200, w.Y(3.5)}, {1200, w.Y(4.0)}), 1);
-    EXPECT_EQ(countSegment(p, {1200, w.Y(4.0)}, {2750, w.Y(4.0)}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd + 2000}, {w.X(3.0), Yd + 2000}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd + 2500}, {w.X(3.0), Yd + 2500}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd + 1500}, {w.X(1.9), Yd + 1500}), 1);
-    EXPECT_EQ(countSegment(p, {w.X(1.9), Yd + 1500}, {w.X(1.9), Yd + 1000}), 1);
-    EXPECT_EQ(countSegment(p, {w.X(1.5), Yd + 1500}, {w.X(1.5), Yd + 1000}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd - 500 + 2000}, {w.X(3.0), Yd - 500 + 2000}), 0);
+        EXPECT_EQ(countSegment(p, {1200, w.Y(3.5)}, {1200, w.Y(bottom)}), 1);
+        EXPECT_EQ(countSegment(p, {1200, w.Y(bottom)}, {2750, w.Y(bottom)}), 1);
+        EXPECT_EQ(countSegment(p, {4000, Yd + 2000}, {w.X(3.0), Yd + 2000}), 1);
+        EXPECT_EQ(countSegment(p, {4000, Yd + 2500}, {w.X(3.0), Yd + 2500}), 1);
+        EXPECT_EQ(countSegment(p, {4000, Yd + 1500}, {w.X(1.9), Yd + 1500}), 1);
+        EXPECT_EQ(countSegment(p, {w.X(1.9), Yd + 1500}, {w.X(1.9), Yd + 1000}), 1);
+        EXPECT_EQ(countSegment(p, {w.X(1.5), Yd + 1500}, {w.X(1.5), Yd + 1000}), 1);
+        EXPECT_EQ(countSegment(p, {4000, w.Y(3.5) + 2000}, {w.X(3.0), w.Y(3.5) + 2000}), 0);
 
-    EXPECT_EQ(textAt(p, 1000, w.Y(3.75) - 150), "500");
-    EXPECT_EQ(textAt(p, w.X(0.75) - 100, Yd + 1300), "1,500");
-    EXPECT_EQ(textAt(p, w.X(1.7) - 150, Yd + 1300), "400");
-    EXPECT_EQ(textAt(p, (4000 + w.X(3.0)) / 2 - 100, Yd + 2300), "3,000");
-    EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");
+        EXPECT_EQ(textAt(p, 1000, w.Y(3.5 + k.kh / 2.0) - 150), k.kh == 0.5f ? "500" : "120");
+        EXPECT_EQ(textAt(p, w.X(0.75) - 100, Yd + 1300), "1,500");
+        EXPECT_EQ(textAt(p, w.X(1.7) - 150, Yd + 1300), "400");
+        EXPECT_EQ(textAt(p, (4000 + w.X(3.0)) / 2 - 100, Yd + 2300), "3,000");
+        EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");
+    }
 }
 
 TEST(DrawingFrame, FrontBatterGetsItsLineTickAndValue) {
@@ -298,6 +312,47 @@ TEST(DrawingSpacings, ReadAsTheBoxesShowThemAndZeroBeyondSinglePrecision) {
         EXPECT_EQ(s[static_cast<size_t>(SectionPart::F)], k.spacing);
         EXPECT_EQ(s[static_cast<size_t>(SectionPart::A)], 0.0f);
     }
+}
+
+// ---- walls too tall for the base's scale ----------------------------------------------
+
+// The lowest line of the frame: the base width line.
+double lowestLine(const RecordedPage& p) {
+    double y = 0;
+    for (const RecordedLine& l : p.lines)
+        y = std::max({y, l.y1, l.y2});
+    return y;
+}
+
+TEST(DrawingScale, ATallWallTakesTheScaleThatEndsItsDimensionsAboveThePageNumber) {
+    // 10 m from the stem top to the base bottom on a 3 m base (0.66 m per
+    // 1000 twips by the base): 15151 twips of height would put the base
+    // width line at 21151. The stem top stays at 3500 and the base width
+    // line lies 2500 below the base bottom, so the wall gets 9300 twips:
+    // 10 m / 9.3 per 1000 twips, and the base width line ends at 15300,
+    // 100 twips above the page number's band.
+    DesignModel m = referenceWall();
+    m.WallHeight = 9.5f;
+    m.BackfillAboveBase = 9.0f;
+    EXPECT_FLOAT_EQ(drawingScale(m), float(10.0 / 9.3));
+    EXPECT_GE(double(drawingScale(m)), 10.0 / 9.3) << "rounded up, never below the bottom";
+    EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
+
+    // With a 1 m key the dimension rows start 300 below the key bottom:
+    // 11 m in 9000 twips.
+    key(m, 1.5f, 0.4f, 1.0f);
+    EXPECT_FLOAT_EQ(drawingScale(m), float(11.0 / 9.0));
+    EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
+    // A shallow key: 500 below the base bottom, 10 m in 8800 twips.
+    key(m, 1.5f, 0.4f, 0.1f);
+    EXPECT_FLOAT_EQ(drawingScale(m), float(10.0 / 8.8));
+    EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
+
+    // The reference wall fits: its base scale stays, its lowest line well
+    // above the band.
+    DesignModel fits = referenceWall();
+    EXPECT_EQ(drawingScale(fits), 0.66f);
+    EXPECT_LT(lowestLine(frameOf(fits)), 15300);
 }
 
 // ---- walls that fit the sheet ----------------------------------------------------------

@@ -64,7 +64,7 @@ TEST(SingleReinforcement, BarLinesOnTheTensionFaces) {
         m.BaseWidth = 1.2f;
         const DrawingChoices c = referenceChoices(m);
         const RecordedPage p = singleBars(m, c);
-        expectRows(p, Mapping{0.28f}, {{1.04, 0.04, 1.14, 3.42}, {1.14, 3.08, 0.06, 3.28}});
+        expectRows(p, Mapping{drawingScale(m)}, {{1.04, 0.04, 1.14, 3.42}, {1.14, 3.08, 0.06, 3.28}});
         EXPECT_FALSE(allTexts(p).join("|").contains("(70)")) << "no heel labels";
     }
 }
