@@ -222,14 +222,19 @@ struct Drawer {
 
     void haunchBar() {
         // The bar's upper end is placed along the stem front bar by a share
-        // of the whole height: a wall of no height has no place for it.
-        if (!w.hasHaunch() || w.h == 0)
+        // of the whole height: a wall of no height has no place for it. Its
+        // lower end is anchored in the heel: without a heel there is no
+        // concrete for it (it would lie in the backfill).
+        if (!w.hasHaunch() || w.h == 0 || !w.hasHeel())
             return;
         const double T = w.T, f = w.f, tb = w.tb, h = w.h, hb = w.hb, D = w.D, dh = w.dh;
         const double hw = w.hw, hh = w.hh;
         const double sh = (tb + T + hw) - (f + T + 0.04);
         const double x1 = T + 0.04 + f * (hh + D) / h, y1 = hb - hh - sh / 3;
-        const double x2 = tb + T + hw + sh / 3, y2 = h - cC();
+        double x2 = tb + T + hw + sh / 3, y2 = h - cC();
+        // On a short heel the bar ends at the heel end bar.
+        if (!drawing::clipToHeelEnd(w, x1, y1, x2, y2))
+            return;
         const double xm = (x1 + x2) / 2, ymid = (y1 + y2) / 2;
         const double yH = ((h - dh + cC()) + (hb + cC())) / 2;
 

@@ -36,6 +36,17 @@ WallFigure wallFigure(const DesignModel& m) {
     return w;
 }
 
+bool clipToHeelEnd(const WallFigure& w, double x1, double y1, double& x2, double& y2) {
+    const double end = w.B - 0.06;
+    if (x1 > end)
+        return false;
+    if (x2 > end) {
+        y2 = y1 + (y2 - y1) * (end - x1) / (x2 - x1);
+        x2 = end;
+    }
+    return true;
+}
+
 PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
     PartBars b;
     b.spacing = drawingSpacings(c);

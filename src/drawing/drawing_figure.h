@@ -57,6 +57,11 @@ struct WallFigure {
 
 WallFigure wallFigure(const DesignModel& m);
 
+// Shortens a bar running from (x1, y1) towards the heel so that it ends at
+// the heel end bar, 0.06 m inside the heel end: (x2, y2) is moved along the
+// bar. False when the bar starts beyond it (nothing of it is inside).
+bool clipToHeelEnd(const WallFigure& w, double x1, double y1, double& x2, double& y2);
+
 // What the bar layouts read of each part: name, spacing as on the screen,
 // cover in mm and in metres, and the bar list's position.
 struct PartBars {

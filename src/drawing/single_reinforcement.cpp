@@ -161,7 +161,10 @@ struct Drawer {
         const double T = w.T, tb = w.tb, h = w.h, hb = w.hb, D = w.D, dh = w.dh, L = w.L;
         const double hw = w.hw, hh = w.hh, bb = w.bb;
         const double x1 = xb() - bb * (hh + D - 0.2) / h, y1 = hb - hh + 0.03;
-        const double x2 = T + tb + hw - 0.02, y2 = hb + cC() + (D - dh) * hw / L;
+        double x2 = T + tb + hw - 0.02, y2 = hb + cC() + (D - dh) * hw / L;
+        // A haunch wider than the heel: the bar ends at the heel end.
+        if (!drawing::clipToHeelEnd(w, x1, y1, x2, y2))
+            return;
         const double xm = (x1 + x2) / 2, ymid = (y1 + y2) / 2;
         const double ym = heelMidDepth();
 

@@ -432,7 +432,7 @@ TEST(DoubleReinforcement, HaunchBarAndItsNominalLabel) {
     EXPECT_EQ(textAt(doubleBars(m, c), xm + 50, yH - 1000), "D22-300@(75)");
 }
 
-TEST(DoubleReinforcement, HaunchNeedsOneLegAndNotTheHeel) {
+TEST(DoubleReinforcement, HaunchNeedsOneLegAndAHeel) {
     {
         DesignModel m = referenceWall();
         const DrawingChoices c = referenceChoices(m);
@@ -441,14 +441,36 @@ TEST(DoubleReinforcement, HaunchNeedsOneLegAndNotTheHeel) {
         EXPECT_EQ(doubleBars(m, c).lines.size(), without + 3) << "one leg is enough";
     }
     {
+        // Without heel the bar would end in the backfill: neither the bar
+        // nor its label is drawn.
         DesignModel m = referenceWall();
         m.HeelLength = 0;
         m.BaseWidth = 1.2f;
-        m.HaunchWidth = 0.2f;
         const DrawingChoices c = referenceChoices(m);
+        const RecordedPage plain = doubleBars(m, c);
+        m.HaunchWidth = 0.2f;
+        m.HaunchHeight = 0.2f;
         const RecordedPage p = doubleBars(m, c);
-        EXPECT_EQ(p.prints.back().text(), "D13-300@(70)") << "drawn on a wall without heel too";
+        EXPECT_EQ(p.lines.size(), plain.lines.size());
+        EXPECT_EQ(p.printedLines(), plain.printedLines());
     }
+}
+
+TEST(DoubleReinforcement, HaunchBarEndsAtTheHeelEndBarOfAShortHeel) {
+    // A 0.2 m heel (heel end bar at x 1.34) under a 0.3 m haunch: the bar
+    // from (0.84, 2.58) towards (1.72, 3.43) stops where it meets x 1.34,
+    // 0.5 of its 0.88 run, 0.5 x 0.85 / 0.88 = 0.48295 lower.
+    DesignModel m = referenceWall();
+    m.HeelLength = 0.2f;
+    m.BaseWidth = 1.4f;
+    m.HaunchWidth = 0.3f;
+    m.HaunchHeight = 0.2f;
+    const DrawingChoices c = referenceChoices(m);
+    const Mapping w{drawingScale(m)};
+    const RecordedPage p = doubleBars(m, c);
+    EXPECT_EQ(countSegment(p, w.at(0.84, 2.58), w.at(1.34, 3.06295), 0.5), 1);
+    // The label's leader starts at the middle of the bar as drawn.
+    EXPECT_EQ(countSegment(p, w.at(1.09, (2.58 + 3.06295) / 2), QPointF(w.X(1.09), w.Y(3.12) - 800), 0.5), 1);
 }
 
 // A wall of no height has no place for the haunch bar's upper end: no bar,

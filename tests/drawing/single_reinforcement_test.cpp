@@ -271,6 +271,20 @@ TEST(SingleReinforcement, HaunchWithoutHeelOrHeightIsLeftOut) {
     }
 }
 
+TEST(SingleReinforcement, HaunchBarEndsAtTheHeelEndOfAShortHeel) {
+    // A 0.2 m heel (heel end at x 1.34 inside the 1.4 m base) under a 0.3 m
+    // haunch: the bar from (1.12571, 2.83) towards (1.48, 3.22) stops at
+    // x 1.34, 0.21429 of its 0.35429 run, 0.39 x 0.60484 = 0.23589 lower.
+    DesignModel m = referenceWall();
+    m.HeelLength = 0.2f;
+    m.BaseWidth = 1.4f;
+    m.HaunchWidth = 0.3f;
+    m.HaunchHeight = 0.2f;
+    const DrawingChoices c = referenceChoices(m);
+    const Mapping w{drawingScale(m)};
+    EXPECT_EQ(countSegment(singleBars(m, c), w.at(1.125714, 2.83), w.at(1.34, 3.065887), 0.5), 1);
+}
+
 TEST(SingleReinforcement, CoversOfBDAndFNeverAppear) {
     DesignModel m = referenceWall();
     addKey(m);
