@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
@@ -60,19 +61,198 @@ PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
     return b;
 }
 
+namespace {
+
+// The interiors of two rectangles meet (touching edges do not count).
+bool overlap(const QRectF& a, const QRectF& b) {
+    constexpr double e = 0.5;
+    return a.left() + e < b.right() && b.left() + e < a.right() && a.top() + e < b.bottom() && b.top() + e < a.bottom();
+}
+
+// The segment passes through the rectangle's interior (Liang-Barsky).
+bool crosses(double x1, double y1, double x2, double y2, const QRectF& r) {
+    constexpr double e = 0.5;
+    const double left = r.left() + e, right = r.right() - e, top = r.top() + e, bottom = r.bottom() - e;
+    if (left >= right || top >= bottom)
+        return false;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+bool finite(double a, double b, double c, double d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+}  // namespace
+
+void Layout::addLine(double x1, double y1, double x2, double y2) { lines_.push_back({x1, y1, x2, y2}); }
+
+void Layout::addText(const QRectF& box) {
+    if (box.width() > 0)
+        texts_.push_back(box);
+}
+
+bool Layout::textClear(const QRectF& box) const {
+    if (box.width() <= 0)
+        return true;
+    for (const QRectF& t : texts_)
+        if (overlap(box, t))
+            return false;
+    const QRectF b = body(box);
+    for (const Seg& l : lines_)
+        if (crosses(l.x1, l.y1, l.x2, l.y2, b))
+            return false;
+    return true;
+}
+
+bool Layout::lineClear(double x1, double y1, double x2, double y2) const {
+    for (const QRectF& t : texts_)
+        if (crosses(x1, y1, x2, y2, body(t)))
+            return false;
+    return true;
+}
+
+QRectF Layout::textBox(double x, double y, const QStringList& items, double fontSize) {
+    return QRectF(x, y, PageSurface::textWidthFor(items.join(QString()), fontSize), PageSurface::lineHeightFor(fontSize));
+}
+
+QRectF Layout::body(const QRectF& box) {
+    // The foot a text stands on: 20 of the 220 twips of an 11-point line.
+    return QRectF(box.x(), box.y(), box.width(), box.height() * 200.0 / 220.0);
+}
+
 void Pen::line(double x1, double y1, double x2, double y2) {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    if (!finite(x1, y1, x2, y2))
         return;
-    s_.line(x1, y1, x2, y2);
+    layout_.addLine(x1, y1, x2, y2);
+    if (drawing_)
+        s_.line(x1, y1, x2, y2);
 }
 
 void Pen::text(double x, double y, const QStringList& items) {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
+    if (!items.isEmpty())
+        layout_.addText(textBox(x, y, items));
+    if (!drawing_)
+        return;
     s_.CurrentX = x;
     s_.CurrentY = y;
     if (!items.isEmpty())
         s_.printItems(items);
+}
+
+QRectF Pen::textBox(double x, double y, const QStringList& items) const {
+    return Layout::textBox(x, y, items, s_.FontSize);
+}
+
+QPointF Pen::clearPlace(const std::vector<QPointF>& places, const QStringList& items, const Layout* reserved,
+                        double margin) const {
+    for (const QPointF& p : places) {
+        QRectF box = textBox(p.x(), p.y(), items);
+        if (box.width() > 0)
+            box.adjust(-margin, 0, margin, 0);
+        if (layout_.textClear(box) && (!reserved || reserved->textClear(box)))
+            return p;
+    }
+    return places.front();
+}
+
+BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserved) const {
+    const double step = l.turnY < l.Y ? -250.0 : 250.0;
+    const double side = l.run < 0 ? -250.0 : 250.0;
+    const double width = textBox(0, 0, items).width();
+    const auto candidate = [&](int k, int j) {
+        BentLabel c = l;
+        c.turnY = l.turnY + k * step;
+        c.run += j * side;
+        c.dx += j * side;
+        // A text left of a leader that runs down past it ends 50 twips
+        // before the leader, the horizontal segment following it.
+        if (step > 0 && c.run < 0) {
+            const double limit = std::min(c.X, c.X + c.lean) - 50;
+            const double right = c.X + c.dx + width;
+            if (right > limit) {
+                c.dx += limit - right;
+                c.run += limit - right;
+            }
+        }
+        return c;
+    };
+    const auto fits = [&](const BentLabel& c, bool withLeader) {
+        const QRectF box = textBox(c.X + c.dx, c.turnY + c.dy, items);
+        if (box.top() < 0 || box.bottom() > kDrawingBottom || box.left() < 0 || box.right() > kDrawingRight)
+            return false;
+        // The leader must leave room above or below the bar for its text.
+        if (std::abs(c.turnY - c.Y) < 300)
+            return false;
+        if (!layout_.textClear(box) || (reserved && !reserved->textClear(box)))
+            return false;
+        if (!withLeader)
+            return true;
+        const double tx = c.X + c.lean;
+        for (const Layout* L : {&layout_, reserved})
+            if (L && (!L->lineClear(c.X, c.Y, tx, c.turnY) || !L->lineClear(tx, c.turnY, tx + c.run, c.turnY)))
+                return false;
+        return true;
+    };
+    // Longer leaders first, then longer horizontal segments, then shorter
+    // leaders; a place where only the text stands clear is the last resort.
+    std::vector<std::pair<int, int>> order;
+    for (int j = 0; j <= 6; ++j)
+        for (int k = 0; k <= 16; ++k)
+            order.push_back({k, j});
+    for (int k = -1; k >= -4; --k)
+        order.push_back({k, 0});
+    for (bool withLeader : {true, false})
+        for (const auto& [k, j] : order) {
+            const BentLabel c = candidate(k, j);
+            if (fits(c, withLeader))
+                return c;
+        }
+    return candidate(0, 0);
+}
+
+void Pen::draw(const BentLabel& c, const QStringList& items) {
+    const double tx = c.X + c.lean;
+    if (c.turnFirst)
+        line(tx, c.turnY, c.X, c.Y);
+    else
+        line(c.X, c.Y, tx, c.turnY);
+    line(tx, c.turnY, tx + c.run, c.turnY);
+    text(c.X + c.dx, c.turnY + c.dy, items);
+}
+
+void Pen::bentLabel(BentLabel l, const QStringList& items, const Layout* reserved) {
+    draw(place(l, items, reserved), items);
+}
+
+Layout Pen::planned(BentLabel l, const QStringList& items, const Layout* reserved) const {
+    const BentLabel c = place(l, items, reserved);
+    Layout out;
+    const double tx = c.X + c.lean;
+    out.addLine(c.X, c.Y, tx, c.turnY);
+    out.addLine(tx, c.turnY, tx + c.run, c.turnY);
+    if (!items.isEmpty())
+        out.addText(textBox(c.X + c.dx, c.turnY + c.dy, items));
+    return out;
 }
 
 QStringList Pen::barLabel(const PartBars& b, SectionPart part, SectionPart coverOf) {

@@ -303,9 +303,16 @@ TEST(DoubleReinforcement, ToeNominalOfAPairGovernedByPartE) {
     chooseBar(m, c, SectionPart::E, 7, "250");   // D19,D22
     m.SectionMoment[9] = 5;
     m.SectionMoment[10] = 10;
-    const ToeLabels t = middleToeLabels(doubleBars(m, c));
-    EXPECT_EQ(t.top, "D13-300@(80)");
-    EXPECT_EQ(t.bottom, "D19,D22-250@(80)");
+    const RecordedPage p = doubleBars(m, c);
+    const QPointF top = kReference.at(0.42, 3.18);
+    EXPECT_EQ(textAt(p, top.x() - 1450, top.y() - 900), "D13-300@(80)");
+    // The pair's label is 1760 twips long: from X - 1500 it would run
+    // across its own leader, so it ends 50 twips before it, the leader's
+    // horizontal segment 310 twips longer.
+    const QPointF bottom = kReference.at(0.42, 3.42);
+    EXPECT_EQ(countSegment(p, bottom, bottom + QPointF(0, 1000)), 1);
+    EXPECT_EQ(countSegment(p, bottom + QPointF(0, 1000), bottom + QPointF(-1860, 1000)), 1);
+    EXPECT_EQ(textAt(p, bottom.x() - 1810, bottom.y() + 800), "D19,D22-250@(80)");
 }
 
 TEST(DoubleReinforcement, ToeSharedLabelForEqualBarsOfEAndF) {
@@ -340,11 +347,14 @@ TEST(DoubleReinforcement, ToeSplitOnTop) {
     EXPECT_EQ(countSegment(p, mid, mid + QPointF(0, 100)), 1);
     const QPointF e = w.at(0.6, 3.13);   // three quarters of T from the toe end
     const QPointF f = w.at(0.2, 3.23);
-    for (QPointF a : {e, f}) {
-        EXPECT_EQ(countSegment(p, a, a - QPointF(0, 700)), 1);
-        EXPECT_EQ(countSegment(p, a - QPointF(0, 700), a - QPointF(1550, 700)), 1);
-    }
-    EXPECT_EQ(textAt(p, e.x() - 1450, e.y() - 900), "D16-200@(80)");
+    // E's text, 1320 twips to the left of its leader, would reach over F's
+    // leader 606 twips nearer the toe end and stand on F's text: E's
+    // leader rises one step of 250 more, above F's text.
+    EXPECT_EQ(countSegment(p, e, e - QPointF(0, 950)), 1);
+    EXPECT_EQ(countSegment(p, e - QPointF(0, 950), e - QPointF(1550, 950)), 1);
+    EXPECT_EQ(countSegment(p, f, f - QPointF(0, 700)), 1);
+    EXPECT_EQ(countSegment(p, f - QPointF(0, 700), f - QPointF(1550, 700)), 1);
+    EXPECT_EQ(textAt(p, e.x() - 1450, e.y() - 1150), "D16-200@(80)");
     EXPECT_EQ(textAt(p, f.x() - 1450, f.y() - 900), "D13-250@(80)") << "F with E's cover";
     const QPointF bottom = w.at(0.42, 3.42);
     EXPECT_EQ(textAt(p, bottom.x() - 1500, bottom.y() + 800), "D13-300@(85)");
@@ -421,15 +431,21 @@ TEST(DoubleReinforcement, HaunchBarAndItsNominalLabel) {
     // sh = 0.66: from the stem front bar 0.22 above the haunch top to the
     // base bottom bar 0.22 beyond the haunch foot.
     EXPECT_EQ(countSegment(p, w.at(0.84, 2.58), w.at(1.72, 3.43)), 1);
-    const double xm = w.X(1.28), yH = w.Y(3.12);
+    // The heel's label stands at (X(2.07) + 50, yH - 900), 100 twips below
+    // where this label would stand and across its end: its leader rises one
+    // step of 250 more.
+    const double xm = w.X(1.28), yH = w.Y(3.12) - 250;
     EXPECT_EQ(countSegment(p, w.at(1.28, 3.005), QPointF(xm, yH - 800)), 1);
     EXPECT_EQ(countSegment(p, QPointF(xm, yH - 800), QPointF(xm + 1200, yH - 800)), 1);
     EXPECT_EQ(textAt(p, xm + 50, yH - 1000), "D13-300@(70)") << "C governs while D has no bar";
     EXPECT_TRUE(sameSegment(p.lines.back(), QPointF(xm, yH - 800), QPointF(xm + 1200, yH - 800)))
         << "the haunch bar comes last";
 
+    // With a bar of its own, D governs (the heel's labels split, and this
+    // one may stand elsewhere to keep clear of them).
     chooseBar(m, c, SectionPart::D, 20, "250");
-    EXPECT_EQ(textAt(doubleBars(m, c), xm + 50, yH - 1000), "D22-300@(75)");
+    const RecordedPage withD = doubleBars(m, c);
+    EXPECT_EQ(withD.prints.back().text(), "D22-300@(75)");
 }
 
 TEST(DoubleReinforcement, HaunchNeedsOneLegAndAHeel) {
@@ -470,7 +486,13 @@ TEST(DoubleReinforcement, HaunchBarEndsAtTheHeelEndBarOfAShortHeel) {
     const RecordedPage p = doubleBars(m, c);
     EXPECT_EQ(countSegment(p, w.at(0.84, 2.58), w.at(1.34, 3.06295), 0.5), 1);
     // The label's leader starts at the middle of the bar as drawn.
-    EXPECT_EQ(countSegment(p, w.at(1.09, (2.58 + 3.06295) / 2), QPointF(w.X(1.09), w.Y(3.12) - 800), 0.5), 1);
+    const QPointF middle = w.at(1.09, (2.58 + 3.06295) / 2);
+    EXPECT_EQ(std::count_if(p.lines.begin(), p.lines.end(),
+                            [&](const RecordedLine& l) {
+                                return near(l.x1, middle.x(), 0.5) && near(l.y1, middle.y(), 0.5) && l.x2 == l.x1 &&
+                                       l.y2 < l.y1;
+                            }),
+              1);
 }
 
 // A wall of no height has no place for the haunch bar's upper end: no bar,

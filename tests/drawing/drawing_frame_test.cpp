@@ -206,10 +206,13 @@ TEST(DrawingFrame, DimensionValuesOfAWallWithoutKey) {
     const Mapping& w = kReference;
     const double Yd = w.Y(3.5);
     EXPECT_EQ(textAt(p, w.X(0.95) - 150, 2300), "300");
-    EXPECT_EQ(textAt(p, 1450, w.Y(1.75) - 50), "2,500");
-    EXPECT_EQ(textAt(p, 1450, w.Y(3.25) - 50), "500");
-    EXPECT_EQ(textAt(p, 950, w.Y(2.0) - 50), "3,000");
-    EXPECT_EQ(textAt(p, 950, w.Y(0.25) - 50), "500");
+    // The height values end 50 twips before their line (half-width digits
+    // and commas 110 twips wide); a, five characters, is too wide for the
+    // 500 twips between the two lines and stands right of the second one.
+    EXPECT_EQ(textAt(p, 1750, w.Y(1.75) - 50), "2,500");
+    EXPECT_EQ(textAt(p, 1650 - 330, w.Y(3.25) - 50), "500");
+    EXPECT_EQ(textAt(p, 1150 - 550, w.Y(2.0) - 50), "3,000");
+    EXPECT_EQ(textAt(p, 1150 - 330, w.Y(0.25) - 50), "500");
     EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");
     EXPECT_EQ(textAt(p, (w.X(0.8) + w.X(1.2)) / 2 - 150, Yd + 1800), "400");
     EXPECT_EQ(textAt(p, (w.X(1.2) + w.X(3.0)) / 2 - 150, Yd + 1800), "1,800");
@@ -244,8 +247,13 @@ TEST(DrawingFrame, AKeyMovesTheBaseDimensionsDownAndAddsItsOwn) {
         EXPECT_EQ(countSegment(p, {w.X(1.5), Yd + 1500}, {w.X(1.5), Yd + 1000}), 1);
         EXPECT_EQ(countSegment(p, {4000, w.Y(3.5) + 2000}, {w.X(3.0), w.Y(3.5) + 2000}), 0);
 
-        EXPECT_EQ(textAt(p, 1000, w.Y(3.5 + k.kh / 2.0) - 150), k.kh == 0.5f ? "500" : "120");
-        EXPECT_EQ(textAt(p, w.X(0.75) - 100, Yd + 1300), "1,500");
+        EXPECT_EQ(textAt(p, 1150 - 330, w.Y(3.5 + k.kh / 2.0) - 150), k.kh == 0.5f ? "500" : "120");
+        // Where the drawing puts the key's position (X(0.75) - 100, 550
+        // wide), the ticks of the stem faces (X(0.8) and X(1.2)) cross its
+        // row: it stands between the toe end and the stem front tick, 40
+        // twips clear of that tick, in steps of 25 from X 4050.
+        EXPECT_EQ(printAt(p, w.X(0.75) - 100, Yd + 1300), nullptr);
+        EXPECT_EQ(textAt(p, 4600, Yd + 1300), "1,500");
         EXPECT_EQ(textAt(p, w.X(1.7) - 150, Yd + 1300), "400");
         EXPECT_EQ(textAt(p, (4000 + w.X(3.0)) / 2 - 100, Yd + 2300), "3,000");
         EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");
@@ -280,9 +288,9 @@ TEST(DrawingFrame, NoToeAndNoProjection) {
     // No extension at the ground surface: the one at the stem top only.
     EXPECT_EQ(countSegment(p, {1200, 3500}, {2350, 3500}), 1);
     // The projection prints as an empty text; no toe value.
-    EXPECT_EQ(textAt(p, 950, 3500 - 50), "");
+    EXPECT_EQ(textAt(p, 1150, 3500 - 50), "");
     EXPECT_EQ(printAt(p, w.X(0) - 250, Yd + 1800), nullptr);
-    EXPECT_EQ(textAt(p, 950, w.Y(1.75) - 50), "3,500");
+    EXPECT_EQ(textAt(p, 1150 - 550, w.Y(1.75) - 50), "3,500");
 }
 
 TEST(DrawingFrame, WritesNothingIntoTheModel) {
