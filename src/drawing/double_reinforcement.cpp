@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "report/page_surface.h"
 
+#include <algorithm>
 #include <utility>
 
 using drawing::BentLabel;
@@ -78,9 +79,7 @@ struct Drawer {
 
     // A straight leader of 2000 twips towards the heel with the label above it.
     void backFaceLabel(double x, double y, const QStringList& label) {
-        const double X = w.X(x), Y = w.Y(y);
-        pen.line(X, Y, X + 2000, Y);
-        pen.text(X + 500, Y - 200, label);
+        pen.straightLabel(w.X(x), w.Y(y), 2000, 500, label);
     }
 
     void stemLabels() {
@@ -89,9 +88,8 @@ struct Drawer {
         {
             const double x = ((T + f + 0.04) + (T + 0.04)) / 2;
             const double y = (h - D + 0.04) / 2;
-            const double X = w.X(x), Y = w.Y(y);
-            pen.line(X, Y, X - 2000, Y);
-            pen.text(X - 1950, Y - 200, nominalStemLabel(b, firstNamed(b, SectionPart::A, SectionPart::B)));
+            pen.straightLabel(w.X(x), w.Y(y), -2000, -1950,
+                              nominalStemLabel(b, firstNamed(b, SectionPart::A, SectionPart::B)));
         }
         // Back face: parts A (upper third) and B (lower two thirds), both
         // with A's cover.
@@ -184,23 +182,42 @@ struct Drawer {
             // The E label sits at the mean of T and 0.75 m.
             const double Xe = w.X((0.75 + T) / 2), Y = w.Y(yB);
             const double Xf = w.X(T / 4);
+            const drawing::Layout key = keyFrontPlace();
             drawPair({Xe, Y, Y + 1000, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
-                     {Xf, Y, Y + 700, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::F, SectionPart::E));
+                     {Xf, Y, Y + 700, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::F, SectionPart::E), &key);
         } else {
             const double Y = w.Y(yB);
+            const drawing::Layout key = keyFrontPlace();
             pen.bentLabel({XT, Y, Y + 1000, 0, -1550, -1500},
-                          mainOnTop ? Pen::nominalSlabLabel(b, governing) : Pen::barLabel(b, SectionPart::E, SectionPart::E));
+                          mainOnTop ? Pen::nominalSlabLabel(b, governing) : Pen::barLabel(b, SectionPart::E, SectionPart::E),
+                          &key);
         }
     }
 
     // Two labels of one bar whose texts run towards the toe end: the outer
     // one's text reaches over the inner one's leader, so the outer leader
-    // is the one that lengthens, clear of where the inner label goes.
+    // is the one that lengthens, clear of where the inner label goes (and
+    // of what else is reserved).
     void drawPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
-                  const QStringList& innerText) {
-        const drawing::Layout innerPlace = pen.planned(inner, innerText);
+                  const QStringList& innerText, const drawing::Layout* reserved = nullptr) {
+        drawing::Layout innerPlace = pen.planned(inner, innerText, reserved);
+        if (reserved)
+            innerPlace.add(*reserved);
         pen.bentLabel(outer, outerText, &innerPlace);
-        pen.bentLabel(inner, innerText);
+        pen.bentLabel(inner, innerText, reserved);
+    }
+
+    // The key's front label, drawn after the toe's: its leader runs down
+    // towards the toe end, so the toe's bottom labels keep clear of it.
+    BentLabel keyFrontLabel() const {
+        const double yK = ((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2;
+        const double X = w.X(w.kp + cG()), Y = w.Y(yK);
+        return {X, Y, Y + 1250, -500, -1550, -2000};
+    }
+    drawing::Layout keyFrontPlace() const {
+        if (!w.hasKey())
+            return {};
+        return pen.planned(keyFrontLabel(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
     }
 
     void keyLabels() {
@@ -208,10 +225,7 @@ struct Drawer {
             return;
         const double h = w.h, kp = w.kp, kw = w.kw, kh = w.kh;
         const double yK = ((h + kh - 0.06) + (h - 0.06)) / 2;
-        {
-            const double X = w.X(kp + cG()), Y = w.Y(yK);
-            pen.bentLabel({X, Y, Y + 1250, -500, -1550, -2000}, Pen::barLabel(b, SectionPart::G, SectionPart::G));
-        }
+        pen.bentLabel(keyFrontLabel(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
         {
             const double X = w.X(kp + kw - cG()), Y = w.Y(yK);
             pen.bentLabel({X, Y, Y + 1250, 500, 1550, 550}, Pen::nominalSlabLabel(b, SectionPart::G));
@@ -229,7 +243,9 @@ struct Drawer {
         const double hw = w.hw, hh = w.hh;
         const double sh = (tb + T + hw) - (f + T + 0.04);
         const double x1 = T + 0.04 + f * (hh + D) / h;
-        double y1 = hb - hh - sh / 3;
+        // On a low wall that point lies above the stem top: the bar then
+        // starts where the stem bars do.
+        double y1 = std::max(hb - hh - sh / 3, 0.04);
         double x2 = tb + T + hw + sh / 3, y2 = h - cC();
         // A flat bar would cut across the corners of the haunch into the
         // backfill: its upper end moves down the stem front bar until the

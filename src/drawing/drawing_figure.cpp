@@ -109,6 +109,11 @@ void Layout::addText(const QRectF& box) {
         texts_.push_back(box);
 }
 
+void Layout::add(const Layout& other) {
+    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+    texts_.insert(texts_.end(), other.texts_.begin(), other.texts_.end());
+}
+
 bool Layout::textClear(const QRectF& box) const {
     if (box.width() <= 0)
         return true;
@@ -179,11 +184,17 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
     const double step = l.turnY < l.Y ? -250.0 : 250.0;
     const double side = l.run < 0 ? -250.0 : 250.0;
     const double width = textBox(0, 0, items).width();
-    const auto candidate = [&](int k, int j) {
+    // j steps of 250 sideways: the horizontal segment longer (mode 0), or
+    // the leader leaning the way the label points (mode 1) or back (mode
+    // 2), the text moving with it.
+    const auto candidate = [&](int k, int j, int mode) {
         BentLabel c = l;
         c.turnY = l.turnY + k * step;
-        c.run += j * side;
-        c.dx += j * side;
+        if (mode == 0)
+            c.run += j * side;
+        else
+            c.lean += (mode == 1 ? j : -j) * side;
+        c.dx += (mode == 2 ? -j : j) * side;
         // A text left of a leader that runs down past it ends 50 twips
         // before the leader, the horizontal segment following it.
         if (step > 0 && c.run < 0) {
@@ -213,21 +224,26 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
                 return false;
         return true;
     };
-    // Longer leaders first, then longer horizontal segments, then shorter
-    // leaders; a place where only the text stands clear is the last resort.
-    std::vector<std::pair<int, int>> order;
-    for (int j = 0; j <= 6; ++j)
-        for (int k = 0; k <= 16; ++k)
-            order.push_back({k, j});
+    // Longer leaders first, then longer horizontal segments, then leaning
+    // leaders, then shorter ones; a place where only the text stands clear
+    // is the last resort.
+    struct Try {
+        int k, j, mode;
+    };
+    std::vector<Try> order;
+    for (int mode = 0; mode <= 2; ++mode)
+        for (int j = mode == 0 ? 0 : 1; j <= 6; ++j)
+            for (int k = 0; k <= 16; ++k)
+                order.push_back({k, j, mode});
     for (int k = -1; k >= -4; --k)
-        order.push_back({k, 0});
+        order.push_back({k, 0, 0});
     for (bool withLeader : {true, false})
-        for (const auto& [k, j] : order) {
-            const BentLabel c = candidate(k, j);
+        for (const Try& t : order) {
+            const BentLabel c = candidate(t.k, t.j, t.mode);
             if (fits(c, withLeader))
                 return c;
         }
-    return candidate(0, 0);
+    return candidate(0, 0, 0);
 }
 
 void Pen::draw(const BentLabel& c, const QStringList& items) {
@@ -242,6 +258,37 @@ void Pen::draw(const BentLabel& c, const QStringList& items) {
 
 void Pen::bentLabel(BentLabel l, const QStringList& items, const Layout* reserved) {
     draw(place(l, items, reserved), items);
+}
+
+void Pen::straightLabel(double X, double Y, double run, double dx, const QStringList& items) {
+    // Where the text would be crossed or stand on another text, it slides
+    // along its leader, nearest its place first; then the leader grows in
+    // steps of 250 twips, the text keeping its place on it.
+    const double width = textBox(0, 0, items).width();
+    const double side = run < 0 ? -1.0 : 1.0;
+    std::optional<std::pair<double, QPointF>> chosen;
+    for (int j = 0; j <= 6 && !chosen; ++j) {
+        const double r = run + side * 250 * j, d0 = dx + side * 250 * j;
+        const double lo = std::min(r, 0.0) + 50, hi = std::max(r, 0.0) - 50 - width;
+        std::vector<double> along = {d0};
+        for (double d = lo; d <= hi; d += 25)
+            along.push_back(d);
+        std::stable_sort(along.begin() + 1, along.end(),
+                         [&](double a, double b) { return std::abs(a - d0) < std::abs(b - d0); });
+        if (!layout_.lineClear(X, Y, X + r, Y))
+            continue;
+        for (double d : along) {
+            const QRectF box = textBox(X + d, Y - 200, items);
+            if (box.left() >= 0 && box.right() <= kDrawingRight && layout_.textClear(box)) {
+                chosen = {r, QPointF(X + d, Y - 200)};
+                break;
+            }
+        }
+    }
+    if (!chosen)
+        chosen = {run, QPointF(X + dx, Y - 200)};
+    line(X, Y, X + chosen->first, Y);
+    text(chosen->second.x(), chosen->second.y(), items);
 }
 
 Layout Pen::planned(BentLabel l, const QStringList& items, const Layout* reserved) const {

@@ -97,6 +97,7 @@ public:
     bool lineClear(double x1, double y1, double x2, double y2) const;
     static QRectF textBox(double x, double y, const QStringList& items, double fontSize);
     static QRectF body(const QRectF& box);
+    void add(const Layout& other);
 
 private:
     struct Seg {
@@ -147,6 +148,10 @@ public:
     // from a bottom face) until the text and the leader stand clear. A text
     // left of a leader running down past it ends 50 twips before it.
     void bentLabel(BentLabel l, const QStringList& items, const Layout* reserved = nullptr);
+    // A label on a straight leader from (X, Y) sideways by run, its text
+    // standing on the leader dx from the anchor; where that text would run
+    // into a text or a line, it slides along the leader.
+    void straightLabel(double X, double Y, double run, double dx, const QStringList& items);
     // Where bentLabel would put the label, without drawing it: its leader
     // and its text.
     Layout planned(BentLabel l, const QStringList& items, const Layout* reserved = nullptr) const;

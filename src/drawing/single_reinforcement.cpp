@@ -56,11 +56,7 @@ struct Drawer {
             seg(w.kp + cG(), w.h - cG(), w.kp + cG(), w.h + w.kh - cE());  // key front
     }
 
-    void stemLabel(double x, double y, const QStringList& label) {
-        const double X = w.X(x), Y = w.Y(y);
-        pen.line(X, Y, X + 2000, Y);
-        pen.text(X + 500, Y - 200, label);
-    }
+    void stemLabel(double x, double y, const QStringList& label) { pen.straightLabel(w.X(x), w.Y(y), 2000, 500, label); }
 
     void stemLabels() {
         const double s = w.tb - (w.tt + w.f);
@@ -98,10 +94,12 @@ struct Drawer {
     // second one's leader: the first leader is the one that lengthens,
     // clear of where the second label goes.
     void drawPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
-                  const QStringList& innerText) {
-        const drawing::Layout innerPlace = pen.planned(inner, innerText);
+                  const QStringList& innerText, const drawing::Layout* reserved = nullptr) {
+        drawing::Layout innerPlace = pen.planned(inner, innerText, reserved);
+        if (reserved)
+            innerPlace.add(*reserved);
         pen.bentLabel(outer, outerText, &innerPlace);
-        pen.bentLabel(inner, innerText);
+        pen.bentLabel(inner, innerText, reserved);
     }
 
     void toeLabels() {
@@ -127,23 +125,35 @@ struct Drawer {
             return;
         }
         const double Y = w.Y(h - cE());
+        const drawing::Layout key = keyPlace();
         if (shared) {
             const double X = w.X(xn);
-            pen.bentLabel({X, Y, Y + 1000, 0, -1550, -1500}, labelE);
+            pen.bentLabel({X, Y, Y + 1000, 0, -1550, -1500}, labelE, &key);
             return;
         }
         pen.line(w.X(xn), Y, w.X(xn), Y - 100);
         // The E label sits at the mean of T and 0.75 m.
         const double Xe = w.X((0.75 + T) / 2);
         const double Xf = w.X(T / 4);
-        drawPair({Xe, Y, Y + 1000, 0, -1550, -1500}, labelE, {Xf, Y, Y + 700, 0, -1550, -1500}, labelF);
+        drawPair({Xe, Y, Y + 1000, 0, -1550, -1500}, labelE, {Xf, Y, Y + 700, 0, -1550, -1500}, labelF, &key);
+    }
+
+    // The key's label, drawn after the toe's: its leader runs down towards
+    // the toe end, so the toe's bottom labels keep clear of it.
+    BentLabel keyLabelPlace() const {
+        const double X = w.X(w.kp + cG()), Y = w.Y(((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2);
+        return {X, Y, Y + 1250, -500, -1550, -2000};
+    }
+    drawing::Layout keyPlace() const {
+        if (!w.hasKey())
+            return {};
+        return pen.planned(keyLabelPlace(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
     }
 
     void keyLabel() {
         if (!w.hasKey())
             return;
-        const double X = w.X(w.kp + cG()), Y = w.Y(((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2);
-        pen.bentLabel({X, Y, Y + 1250, -500, -1550, -2000}, Pen::barLabel(b, SectionPart::G, SectionPart::G));
+        pen.bentLabel(keyLabelPlace(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
     }
 
     void haunchBar() {
