@@ -112,6 +112,29 @@ TEST(DoubleReinforcement, StemFrontNominalTextByListPosition) {
     }
 }
 
+// No toe, and the back ground 0.98 m below the stem top, 0.03 m above the
+// front label's leader (1.01 m): the ground's extension line, reaching to X
+// 2350, would cross the label's text where it stands, 1950 twips left of
+// the bar. The text slides along its leader towards the bar, in steps of
+// 25, to the first place clear of that line: 1775 twips left of the bar.
+TEST(DoubleReinforcement, StemFrontLabelSlidesAlongItsLeaderClearOfALine) {
+    DesignModel m = referenceWall();
+    m.ToeLength = 0;
+    m.HeelLength = 1.0f;
+    m.BaseWidth = 1.4f;
+    m.WallHeight = 1.5f;
+    m.StemProjection = 0.98f;
+    m.BackfillAboveBase = 1.0f;
+    const DrawingChoices c = referenceChoices(m);
+    ASSERT_EQ(drawingScale(m), 0.28f);
+    const Mapping w{0.28f};
+    const RecordedPage p = doubleBars(m, c);
+    const QPointF anchor = w.at(0.04, 1.01);
+    EXPECT_EQ(countSegment(p, anchor, anchor - QPointF(2000, 0)), 1);
+    EXPECT_EQ(printAt(p, anchor.x() - 1950, anchor.y() - 200), nullptr);
+    EXPECT_EQ(textAt(p, anchor.x() - 1775, anchor.y() - 200), "D13-300@(40)");
+}
+
 TEST(DoubleReinforcement, StemFrontFollowsPartBWhenPartAHasNoBar) {
     DesignModel m = referenceWall();
     DrawingChoices c = referenceChoices(m);
@@ -206,6 +229,28 @@ TEST(DoubleReinforcement, HeelTopSplitLabelsCarryPartCsCover) {
     const QPointF pd = w.at(2.55, 3.145);
     EXPECT_EQ(countSegment(p, pd, pd - QPointF(0, 350)), 1);
     EXPECT_EQ(countSegment(p, pd - QPointF(0, 350), pd + QPointF(1550, -350)), 1);
+    EXPECT_EQ(textAt(p, pd.x() + 100, pd.y() - 550), "D16-250@(70)");
+}
+
+// On a short flat heel the split labels run into each other: D's text
+// would start 1136 twips right of C's anchor, inside C's 1320-twip text,
+// 150 twips lower. C's text reaches over D's leader, so C's leader is the
+// one that rises, one step of 250, and D keeps its place.
+TEST(DoubleReinforcement, HeelTopSplitLabelsOfAShortFlatHeelStagger) {
+    DesignModel m = referenceWall();
+    m.HeelLength = 1.2f;
+    m.BaseWidth = 2.4f;
+    m.HeelEndThickness = 0.5f;
+    DrawingChoices c = referenceChoices(m);
+    chooseBar(m, c, SectionPart::D, 4, "250");
+    const RecordedPage p = doubleBars(m, c);
+    const Mapping w{drawingScale(m)};
+    ASSERT_EQ(drawingScale(m), 0.528f);
+    const QPointF pc = w.at(1.5, 3.07), pd = w.at(2.1, 3.07);
+    EXPECT_EQ(countSegment(p, pc, pc - QPointF(0, 750)), 1);
+    EXPECT_EQ(countSegment(p, pc - QPointF(0, 750), pc + QPointF(1550, -750)), 1);
+    EXPECT_EQ(textAt(p, pc.x() + 100, pc.y() - 950), "D19-200@(70)");
+    EXPECT_EQ(countSegment(p, pd, pd - QPointF(0, 350)), 1);
     EXPECT_EQ(textAt(p, pd.x() + 100, pd.y() - 550), "D16-250@(70)");
 }
 
