@@ -8,6 +8,10 @@
 #include "platform/numbers.h"
 #include "report/page_surface.h"
 
+#include <algorithm>
+#include <utility>
+
+using drawing::BentLabel;
 using drawing::idx;
 using drawing::PartBars;
 using drawing::Pen;
@@ -75,9 +79,7 @@ struct Drawer {
 
     // A straight leader of 2000 twips towards the heel with the label above it.
     void backFaceLabel(double x, double y, const QStringList& label) {
-        const double X = w.X(x), Y = w.Y(y);
-        pen.line(X, Y, X + 2000, Y);
-        pen.text(X + 500, Y - 200, label);
+        pen.straightLabel(w.X(x), w.Y(y), 2000, 500, label);
     }
 
     void stemLabels() {
@@ -86,9 +88,8 @@ struct Drawer {
         {
             const double x = ((T + f + 0.04) + (T + 0.04)) / 2;
             const double y = (h - D + 0.04) / 2;
-            const double X = w.X(x), Y = w.Y(y);
-            pen.line(X, Y, X - 2000, Y);
-            pen.text(X - 1950, Y - 200, nominalStemLabel(b, firstNamed(b, SectionPart::A, SectionPart::B)));
+            pen.straightLabel(w.X(x), w.Y(y), -2000, -1950,
+                              nominalStemLabel(b, firstNamed(b, SectionPart::A, SectionPart::B)));
         }
         // Back face: parts A (upper third) and B (lower two thirds), both
         // with A's cover.
@@ -105,12 +106,6 @@ struct Drawer {
         }
     }
 
-    // A bent leader: up or down by rise twips, then sideways by run twips.
-    void bentLeader(double X, double Y, double rise, double run) {
-        pen.line(X, Y, X, Y + rise);
-        pen.line(X, Y + rise, X + run, Y + rise);
-    }
-
     void heelLabels() {
         if (!w.hasHeel())
             return;
@@ -122,16 +117,18 @@ struct Drawer {
         // Top face: parts C and D, both with C's cover.
         if (b.spacing[idx(SectionPart::D)] == 0 || sameBars(b, SectionPart::C, SectionPart::D)) {
             const double X = w.X(xm), Y = w.Y(ym);
-            bentLeader(X, Y, -700, 1550);
-            pen.text(X + 50, Y - 900, Pen::barLabel(b, SectionPart::C, SectionPart::C));
+            pen.bentLabel({X, Y, Y - 700, 0, 1550, 50}, Pen::barLabel(b, SectionPart::C, SectionPart::C));
         } else {
             pen.line(w.X(xm), w.Y(ym), w.X(xm), w.Y(ym) + 100);
             const double Xc = w.X(tb + T + L / 4), Yc = w.Y(hb + cC() + (D - dh) / 4);
-            bentLeader(Xc, Yc, -500, 1550);
-            pen.text(Xc + 100, Yc - 700, Pen::barLabel(b, SectionPart::C, SectionPart::C));
             const double Xd = w.X(tb + T + 3 * L / 4), Yd = w.Y(hb + cC() + 3 * (D - dh) / 4);
-            bentLeader(Xd, Yd, -350, 1550);
-            pen.text(Xd + 100, Yd - 550, Pen::barLabel(b, SectionPart::D, SectionPart::C));
+            // C's text reaches over D's leader: C's leader is the one that
+            // lengthens, clear of where D goes.
+            const BentLabel d{Xd, Yd, Yd - 350, 0, 1550, 100};
+            const QStringList labelD = Pen::barLabel(b, SectionPart::D, SectionPart::C);
+            const drawing::Layout dPlace = pen.planned(d, labelD);
+            pen.bentLabel({Xc, Yc, Yc - 500, 0, 1550, 100}, Pen::barLabel(b, SectionPart::C, SectionPart::C), &dPlace);
+            pen.bentLabel(d, labelD);
         }
 
         // Bottom face: the nominal bars, placed clear of the key.
@@ -147,8 +144,7 @@ struct Drawer {
             }
         }
         const double X = w.X(x), Y = w.Y(h - cC());
-        bentLeader(X, Y, 1000, run);
-        pen.text(X + dx, Y + 800, Pen::nominalSlabLabel(b, firstNamed(b, SectionPart::D, SectionPart::C)));
+        pen.bentLabel({X, Y, Y + 1000, 0, run, dx}, Pen::nominalSlabLabel(b, firstNamed(b, SectionPart::D, SectionPart::C)));
     }
 
     void toeLabels() {
@@ -171,16 +167,13 @@ struct Drawer {
         if (mainOnTop && split) {
             pen.line(XT, w.Y(yT), XT, w.Y(yT) + 100);
             const double Xe = w.X(0.75 * T), Ye = w.Y(h - D + (D - dt) / 4 + cE());
-            bentLeader(Xe, Ye, -700, -1550);
-            pen.text(Xe - 1450, Ye - 900, Pen::barLabel(b, SectionPart::E, SectionPart::E));
             const double Xf = w.X(T / 4), Yf = w.Y(h - D + 0.75 * (D - dt) + cE());
-            bentLeader(Xf, Yf, -700, -1550);
-            pen.text(Xf - 1450, Yf - 900, Pen::barLabel(b, SectionPart::F, SectionPart::E));
+            drawPair({Xe, Ye, Ye - 700, 0, -1550, -1450}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
+                     {Xf, Yf, Yf - 700, 0, -1550, -1450}, Pen::barLabel(b, SectionPart::F, SectionPart::E));
         } else {
             const double Y = w.Y(yT);
-            bentLeader(XT, Y, -700, -1550);
-            pen.text(XT - 1450, Y - 900,
-                     mainOnTop ? Pen::barLabel(b, SectionPart::E, SectionPart::E) : Pen::nominalSlabLabel(b, governing));
+            pen.bentLabel({XT, Y, Y - 700, 0, -1550, -1450},
+                          mainOnTop ? Pen::barLabel(b, SectionPart::E, SectionPart::E) : Pen::nominalSlabLabel(b, governing));
         }
 
         // Bottom face.
@@ -188,17 +181,43 @@ struct Drawer {
             pen.line(XT, w.Y(yB), XT, w.Y(yB) - 100);
             // The E label sits at the mean of T and 0.75 m.
             const double Xe = w.X((0.75 + T) / 2), Y = w.Y(yB);
-            bentLeader(Xe, Y, 1000, -1550);
-            pen.text(Xe - 1500, Y + 800, Pen::barLabel(b, SectionPart::E, SectionPart::E));
             const double Xf = w.X(T / 4);
-            bentLeader(Xf, Y, 700, -1550);
-            pen.text(Xf - 1500, Y + 500, Pen::barLabel(b, SectionPart::F, SectionPart::E));
+            const drawing::Layout key = keyFrontPlace();
+            drawPair({Xe, Y, Y + 1000, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
+                     {Xf, Y, Y + 700, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::F, SectionPart::E), &key);
         } else {
             const double Y = w.Y(yB);
-            bentLeader(XT, Y, 1000, -1550);
-            pen.text(XT - 1500, Y + 800,
-                     mainOnTop ? Pen::nominalSlabLabel(b, governing) : Pen::barLabel(b, SectionPart::E, SectionPart::E));
+            const drawing::Layout key = keyFrontPlace();
+            pen.bentLabel({XT, Y, Y + 1000, 0, -1550, -1500},
+                          mainOnTop ? Pen::nominalSlabLabel(b, governing) : Pen::barLabel(b, SectionPart::E, SectionPart::E),
+                          &key);
         }
+    }
+
+    // Two labels of one bar whose texts run towards the toe end: the outer
+    // one's text reaches over the inner one's leader, so the outer leader
+    // is the one that lengthens, clear of where the inner label goes (and
+    // of what else is reserved).
+    void drawPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
+                  const QStringList& innerText, const drawing::Layout* reserved = nullptr) {
+        drawing::Layout innerPlace = pen.planned(inner, innerText, reserved);
+        if (reserved)
+            innerPlace.add(*reserved);
+        pen.bentLabel(outer, outerText, &innerPlace);
+        pen.bentLabel(inner, innerText, reserved);
+    }
+
+    // The key's front label, drawn after the toe's: its leader runs down
+    // towards the toe end, so the toe's bottom labels keep clear of it.
+    BentLabel keyFrontLabel() const {
+        const double yK = ((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2;
+        const double X = w.X(w.kp + cG()), Y = w.Y(yK);
+        return {X, Y, Y + 1250, -500, -1550, -2000};
+    }
+    drawing::Layout keyFrontPlace() const {
+        if (!w.hasKey())
+            return {};
+        return pen.planned(keyFrontLabel(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
     }
 
     void keyLabels() {
@@ -206,38 +225,49 @@ struct Drawer {
             return;
         const double h = w.h, kp = w.kp, kw = w.kw, kh = w.kh;
         const double yK = ((h + kh - 0.06) + (h - 0.06)) / 2;
-        {
-            const double X = w.X(kp + cG()), Y = w.Y(yK);
-            pen.line(X, Y, X - 500, Y + 1250);
-            pen.line(X - 500, Y + 1250, X - 2050, Y + 1250);
-            pen.text(X - 2000, Y + 1050, Pen::barLabel(b, SectionPart::G, SectionPart::G));
-        }
+        pen.bentLabel(keyFrontLabel(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
         {
             const double X = w.X(kp + kw - cG()), Y = w.Y(yK);
-            pen.line(X, Y, X + 500, Y + 1250);
-            pen.line(X + 500, Y + 1250, X + 2050, Y + 1250);
-            pen.text(X + 550, Y + 1050, Pen::nominalSlabLabel(b, SectionPart::G));
+            pen.bentLabel({X, Y, Y + 1250, 500, 1550, 550}, Pen::nominalSlabLabel(b, SectionPart::G));
         }
     }
 
     void haunchBar() {
         // The bar's upper end is placed along the stem front bar by a share
-        // of the whole height: a wall of no height has no place for it.
-        if (!w.hasHaunch() || w.h == 0)
+        // of the whole height: a wall of no height has no place for it. Its
+        // lower end is anchored in the heel: without a heel there is no
+        // concrete for it (it would lie in the backfill).
+        if (!w.hasHaunch() || w.h == 0 || !w.hasHeel())
             return;
         const double T = w.T, f = w.f, tb = w.tb, h = w.h, hb = w.hb, D = w.D, dh = w.dh;
         const double hw = w.hw, hh = w.hh;
         const double sh = (tb + T + hw) - (f + T + 0.04);
-        const double x1 = T + 0.04 + f * (hh + D) / h, y1 = hb - hh - sh / 3;
-        const double x2 = tb + T + hw + sh / 3, y2 = h - cC();
+        const double x1 = T + 0.04 + f * (hh + D) / h;
+        // On a low wall that point lies above the stem top: the bar then
+        // starts where the stem bars do.
+        double y1 = std::max(hb - hh - sh / 3, 0.04);
+        double x2 = tb + T + hw + sh / 3, y2 = h - cC();
+        // A flat bar would cut across the corners of the haunch into the
+        // backfill: its upper end moves down the stem front bar until the
+        // bar passes the cover below both corners.
+        for (const auto& [cx, cy] : {std::pair{T + tb, hb - hh}, std::pair{T + tb + hw, hb}}) {
+            if (cx <= x1 || cx >= x2)
+                continue;
+            const double below = cy + cC();
+            const double atCorner = y1 + (y2 - y1) * (cx - x1) / (x2 - x1);
+            if (atCorner < below)
+                y1 = y2 + (below - y2) * (x2 - x1) / (x2 - cx);
+        }
+        // On a short heel the bar ends at the heel end bar.
+        if (!drawing::clipToHeelEnd(w, x1, y1, x2, y2))
+            return;
         const double xm = (x1 + x2) / 2, ymid = (y1 + y2) / 2;
         const double yH = ((h - dh + cC()) + (hb + cC())) / 2;
 
         seg(x1, y1, x2, y2);
         const double X = w.X(xm);
-        pen.line(X, w.Y(ymid), X, w.Y(yH) - 800);
-        pen.line(X, w.Y(yH) - 800, X + 1200, w.Y(yH) - 800);
-        pen.text(X + 50, w.Y(yH) - 1000, Pen::nominalSlabLabel(b, firstNamed(b, SectionPart::D, SectionPart::C)));
+        pen.bentLabel({X, w.Y(ymid), w.Y(yH) - 800, 0, 1200, 50},
+                      Pen::nominalSlabLabel(b, firstNamed(b, SectionPart::D, SectionPart::C)));
     }
 };
 
@@ -247,6 +277,10 @@ void writeDoubleReinforcement(PageSurface& s, const DesignModel& m, const Drawin
     const WallFigure w = drawing::wallFigure(m);
     const PartBars b = drawing::partBars(m, c);
     Pen pen(s);
+    // The bars' labels keep clear of what the frame drew.
+    pen.setDrawing(false);
+    drawing::drawFrameFigure(pen, w, m);
+    pen.setDrawing(true);
     Drawer d{w, b, m, pen};
     d.barLines();
     d.stemLabels();

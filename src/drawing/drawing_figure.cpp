@@ -1,6 +1,9 @@
 #include "drawing/drawing_figure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
@@ -34,6 +37,17 @@ WallFigure wallFigure(const DesignModel& m) {
     return w;
 }
 
+bool clipToHeelEnd(const WallFigure& w, double x1, double y1, double& x2, double& y2) {
+    const double end = w.B - 0.06;
+    if (x1 > end)
+        return false;
+    if (x2 > end) {
+        y2 = y1 + (y2 - y1) * (end - x1) / (x2 - x1);
+        x2 = end;
+    }
+    return true;
+}
+
 PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
     PartBars b;
     b.spacing = drawingSpacings(c);
@@ -47,19 +61,245 @@ PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
     return b;
 }
 
+namespace {
+
+// The interiors of two rectangles meet (touching edges do not count).
+bool overlap(const QRectF& a, const QRectF& b) {
+    constexpr double e = 0.5;
+    return a.left() + e < b.right() && b.left() + e < a.right() && a.top() + e < b.bottom() && b.top() + e < a.bottom();
+}
+
+// The segment passes through the rectangle's interior (Liang-Barsky).
+bool crosses(double x1, double y1, double x2, double y2, const QRectF& r) {
+    constexpr double e = 0.5;
+    const double left = r.left() + e, right = r.right() - e, top = r.top() + e, bottom = r.bottom() - e;
+    if (left >= right || top >= bottom)
+        return false;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+bool finite(double a, double b, double c, double d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+}  // namespace
+
+void Layout::addLine(double x1, double y1, double x2, double y2) { lines_.push_back({x1, y1, x2, y2}); }
+
+void Layout::addText(const QRectF& box) {
+    if (box.width() > 0)
+        texts_.push_back(box);
+}
+
+void Layout::add(const Layout& other) {
+    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+    texts_.insert(texts_.end(), other.texts_.begin(), other.texts_.end());
+}
+
+bool Layout::textClear(const QRectF& box) const {
+    if (box.width() <= 0)
+        return true;
+    for (const QRectF& t : texts_)
+        if (overlap(box, t))
+            return false;
+    const QRectF b = body(box);
+    for (const Seg& l : lines_)
+        if (crosses(l.x1, l.y1, l.x2, l.y2, b))
+            return false;
+    return true;
+}
+
+bool Layout::lineClear(double x1, double y1, double x2, double y2) const {
+    for (const QRectF& t : texts_)
+        if (crosses(x1, y1, x2, y2, body(t)))
+            return false;
+    return true;
+}
+
+QRectF Layout::textBox(double x, double y, const QStringList& items, double fontSize) {
+    return QRectF(x, y, PageSurface::textWidthFor(items.join(QString()), fontSize), PageSurface::lineHeightFor(fontSize));
+}
+
+QRectF Layout::body(const QRectF& box) {
+    // The foot a text stands on: 20 of the 220 twips of an 11-point line.
+    return QRectF(box.x(), box.y(), box.width(), box.height() * 200.0 / 220.0);
+}
+
 void Pen::line(double x1, double y1, double x2, double y2) {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    if (!finite(x1, y1, x2, y2))
         return;
-    s_.line(x1, y1, x2, y2);
+    layout_.addLine(x1, y1, x2, y2);
+    if (drawing_)
+        s_.line(x1, y1, x2, y2);
 }
 
 void Pen::text(double x, double y, const QStringList& items) {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
+    if (!items.isEmpty())
+        layout_.addText(textBox(x, y, items));
+    if (!drawing_)
+        return;
     s_.CurrentX = x;
     s_.CurrentY = y;
     if (!items.isEmpty())
         s_.printItems(items);
+}
+
+QRectF Pen::textBox(double x, double y, const QStringList& items) const {
+    return Layout::textBox(x, y, items, s_.FontSize);
+}
+
+QPointF Pen::clearPlace(const std::vector<QPointF>& places, const QStringList& items, const Layout* reserved,
+                        double margin) const {
+    for (const QPointF& p : places) {
+        QRectF box = textBox(p.x(), p.y(), items);
+        if (box.width() > 0)
+            box.adjust(-margin, 0, margin, 0);
+        if (layout_.textClear(box) && (!reserved || reserved->textClear(box)))
+            return p;
+    }
+    return places.front();
+}
+
+BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserved) const {
+    const double step = l.turnY < l.Y ? -250.0 : 250.0;
+    const double side = l.run < 0 ? -250.0 : 250.0;
+    const double width = textBox(0, 0, items).width();
+    // j steps of 250 sideways: the horizontal segment longer (mode 0), or
+    // the leader leaning the way the label points (mode 1) or back (mode
+    // 2), the text moving with it.
+    const auto candidate = [&](int k, int j, int mode) {
+        BentLabel c = l;
+        c.turnY = l.turnY + k * step;
+        if (mode == 0)
+            c.run += j * side;
+        else
+            c.lean += (mode == 1 ? j : -j) * side;
+        c.dx += (mode == 2 ? -j : j) * side;
+        // A text left of a leader that runs down past it ends 50 twips
+        // before the leader, the horizontal segment following it.
+        if (step > 0 && c.run < 0) {
+            const double limit = std::min(c.X, c.X + c.lean) - 50;
+            const double right = c.X + c.dx + width;
+            if (right > limit) {
+                c.dx += limit - right;
+                c.run += limit - right;
+            }
+        }
+        return c;
+    };
+    const auto fits = [&](const BentLabel& c, bool withLeader) {
+        const QRectF box = textBox(c.X + c.dx, c.turnY + c.dy, items);
+        if (box.top() < 0 || box.bottom() > kDrawingBottom || box.left() < 0 || box.right() > kDrawingRight)
+            return false;
+        // The leader must leave room above or below the bar for its text.
+        if (std::abs(c.turnY - c.Y) < 300)
+            return false;
+        if (!layout_.textClear(box) || (reserved && !reserved->textClear(box)))
+            return false;
+        if (!withLeader)
+            return true;
+        const double tx = c.X + c.lean;
+        for (const Layout* L : {&layout_, reserved})
+            if (L && (!L->lineClear(c.X, c.Y, tx, c.turnY) || !L->lineClear(tx, c.turnY, tx + c.run, c.turnY)))
+                return false;
+        return true;
+    };
+    // Longer leaders first, then longer horizontal segments, then leaning
+    // leaders, then shorter ones; a place where only the text stands clear
+    // is the last resort.
+    struct Try {
+        int k, j, mode;
+    };
+    std::vector<Try> order;
+    for (int mode = 0; mode <= 2; ++mode)
+        for (int j = mode == 0 ? 0 : 1; j <= 6; ++j)
+            for (int k = 0; k <= 16; ++k)
+                order.push_back({k, j, mode});
+    for (int k = -1; k >= -4; --k)
+        order.push_back({k, 0, 0});
+    for (bool withLeader : {true, false})
+        for (const Try& t : order) {
+            const BentLabel c = candidate(t.k, t.j, t.mode);
+            if (fits(c, withLeader))
+                return c;
+        }
+    return candidate(0, 0, 0);
+}
+
+void Pen::draw(const BentLabel& c, const QStringList& items) {
+    const double tx = c.X + c.lean;
+    if (c.turnFirst)
+        line(tx, c.turnY, c.X, c.Y);
+    else
+        line(c.X, c.Y, tx, c.turnY);
+    line(tx, c.turnY, tx + c.run, c.turnY);
+    text(c.X + c.dx, c.turnY + c.dy, items);
+}
+
+void Pen::bentLabel(BentLabel l, const QStringList& items, const Layout* reserved) {
+    draw(place(l, items, reserved), items);
+}
+
+void Pen::straightLabel(double X, double Y, double run, double dx, const QStringList& items) {
+    // Where the text would be crossed or stand on another text, it slides
+    // along its leader, nearest its place first; then the leader grows in
+    // steps of 250 twips, the text keeping its place on it.
+    const double width = textBox(0, 0, items).width();
+    const double side = run < 0 ? -1.0 : 1.0;
+    std::optional<std::pair<double, QPointF>> chosen;
+    for (int j = 0; j <= 6 && !chosen; ++j) {
+        const double r = run + side * 250 * j, d0 = dx + side * 250 * j;
+        const double lo = std::min(r, 0.0) + 50, hi = std::max(r, 0.0) - 50 - width;
+        std::vector<double> along = {d0};
+        for (double d = lo; d <= hi; d += 25)
+            along.push_back(d);
+        std::stable_sort(along.begin() + 1, along.end(),
+                         [&](double a, double b) { return std::abs(a - d0) < std::abs(b - d0); });
+        if (!layout_.lineClear(X, Y, X + r, Y))
+            continue;
+        for (double d : along) {
+            const QRectF box = textBox(X + d, Y - 200, items);
+            if (box.left() >= 0 && box.right() <= kDrawingRight && layout_.textClear(box)) {
+                chosen = {r, QPointF(X + d, Y - 200)};
+                break;
+            }
+        }
+    }
+    if (!chosen)
+        chosen = {run, QPointF(X + dx, Y - 200)};
+    line(X, Y, X + chosen->first, Y);
+    text(chosen->second.x(), chosen->second.y(), items);
+}
+
+Layout Pen::planned(BentLabel l, const QStringList& items, const Layout* reserved) const {
+    const BentLabel c = place(l, items, reserved);
+    Layout out;
+    const double tx = c.X + c.lean;
+    out.addLine(c.X, c.Y, tx, c.turnY);
+    out.addLine(tx, c.turnY, tx + c.run, c.turnY);
+    if (!items.isEmpty())
+        out.addText(textBox(c.X + c.dx, c.turnY + c.dy, items));
+    return out;
 }
 
 QStringList Pen::barLabel(const PartBars& b, SectionPart part, SectionPart coverOf) {
@@ -84,7 +324,10 @@ QStringList Pen::nominalSlabLabel(const PartBars& b, SectionPart governing) {
 
 // ---- shared entry points ------------------------------------------------------------
 
-float drawingScale(const DesignModel& m) {
+namespace {
+
+// The scale chosen by the base width alone.
+float baseScale(const DesignModel& m) {
     const float base = f32(double(m.StemBottomThickness) + double(m.ToeLength) + double(m.HeelLength));
     if (base <= 1.6f)
         return 0.28f;
@@ -92,6 +335,36 @@ float drawingScale(const DesignModel& m) {
     // A base beyond single precision's range would leave no finite scale:
     // the drawing then keeps the small-wall scale.
     return (std::isfinite(wide) && wide > 0) ? wide : 0.28f;
+}
+
+// The smallest scale at which the whole height with the key, and the base
+// dimension rows below it, end above the page-number band: the stem top
+// stays at Y 3500 and the base width line lies 2500 twips below the
+// dimension row's origin Yd (the base bottom, or below the key).
+double heightScale(const DesignModel& m) {
+    const double h = double(m.WallHeight) + double(m.StemProjection);
+    const double room = drawing::kDrawingBottom - 3500.0 - 2500.0;
+    double s = 1000.0 * h / room;
+    if (m.KeyHeight != 0) {
+        s = std::max(s, 1000.0 * h / (room - 500.0));
+        s = std::max(s, 1000.0 * (h + double(m.KeyHeight)) / (room - 300.0));
+    }
+    return s;
+}
+
+}  // namespace
+
+float drawingScale(const DesignModel& m) {
+    const float part = baseScale(m);
+    const double tall = heightScale(m);
+    if (!std::isfinite(tall) || tall <= double(part))
+        return part;
+    // Rounded up to single precision, so that the drawing never reaches
+    // below its bottom.
+    const float s = f32(tall);
+    if (!std::isfinite(s))
+        return part;
+    return double(s) >= tall ? s : std::nextafter(s, std::numeric_limits<float>::infinity());
 }
 
 std::array<float, 7> drawingSpacings(const DrawingChoices& c) {

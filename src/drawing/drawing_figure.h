@@ -4,9 +4,13 @@
 // finite number.
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "drawing/reinforcement_drawing.h"
 #include "model/enums.h"
@@ -15,6 +19,13 @@ class DesignModel;
 class PageSurface;
 
 namespace drawing {
+
+// The lowest page Y the drawing may reach: 100 twips above the band of the
+// page number (from Y 15400 down).
+inline constexpr double kDrawingBottom = 15300.0;
+// The right edge of the printable area of the sheet the pages are laid out
+// for (A4).
+inline constexpr double kDrawingRight = 11400.0;
 
 // The wall in metres: x from the toe end towards the heel, y downwards from
 // the stem top. Computed in double from the model's single-precision values.
@@ -45,9 +56,17 @@ struct WallFigure {
 
     double X(double x) const { return 4000.0 + 1000.0 * x / scale; }
     double Y(double y) const { return 3500.0 + 1000.0 * y / scale; }
+    // Origin of the base dimension rows: the base bottom, or below the key
+    // (500 twips below the base, and at least 300 below the key bottom).
+    double dimensionRow() const { return hasKey() ? std::max(Y(h) + 500, Y(h + kh) + 300) : Y(h); }
 };
 
 WallFigure wallFigure(const DesignModel& m);
+
+// Shortens a bar running from (x1, y1) towards the heel so that it ends at
+// the heel end bar, 0.06 m inside the heel end: (x2, y2) is moved along the
+// bar. False when the bar starts beyond it (nothing of it is inside).
+bool clipToHeelEnd(const WallFigure& w, double x1, double y1, double& x2, double& y2);
 
 // What the bar layouts read of each part: name, spacing as on the screen,
 // cover in mm and in metres, and the bar list's position.
@@ -63,8 +82,48 @@ PartBars partBars(const DesignModel& m, const DrawingChoices& c);
 
 inline size_t idx(SectionPart p) { return static_cast<size_t>(p); }
 
+// What is on the drawing so far, for placing a text where it stands clear:
+// each segment, and each text's box (its width at the surface's fixed pitch,
+// one line high). A text stands on the line drawn at its foot (200 twips
+// below its top at 11 points, its leader or its dimension line), so only
+// the text's body above that foot must not be crossed.
+class Layout {
+public:
+    void addLine(double x1, double y1, double x2, double y2);
+    void addText(const QRectF& box);
+    // No text overlaps the box, and no segment crosses its body.
+    bool textClear(const QRectF& box) const;
+    // The segment crosses no text's body.
+    bool lineClear(double x1, double y1, double x2, double y2) const;
+    static QRectF textBox(double x, double y, const QStringList& items, double fontSize);
+    static QRectF body(const QRectF& box);
+    void add(const Layout& other);
+
+private:
+    struct Seg {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Seg> lines_;
+    std::vector<QRectF> texts_;
+};
+
+// Where a bent leader runs and its label stands, as the layout gives them:
+// from the anchor (X, Y) to the turn (X + lean, turnY), then sideways by run;
+// the text's top left at (X + dx, turnY + dy).
+struct BentLabel {
+    double X = 0, Y = 0;
+    double turnY = 0;
+    double lean = 0;       // 0: a vertical leader
+    double run = 0;
+    double dx = 0;
+    double dy = -200;
+    bool turnFirst = false;  // the first segment is drawn from the turn to the anchor
+};
+
 // Draws on the surface; a segment or a label with a coordinate that is not a
-// finite number is left out.
+// finite number is left out. Everything drawn is kept in the layout. A pen
+// that is not drawing only keeps the layout (to learn what the frame put on
+// the page before the bars are drawn).
 class Pen {
 public:
     explicit Pen(PageSurface& s) : s_(s) {}
@@ -73,6 +132,29 @@ public:
     // Sets the print position (the text's top left) and prints the items as
     // one line. Without items nothing is printed, but the position is set.
     void text(double x, double y, const QStringList& items);
+    void setDrawing(bool on) { drawing_ = on; }
+
+    const Layout& layout() const { return layout_; }
+    QRectF textBox(double x, double y, const QStringList& items) const;
+    // Of the places given, the first where the text stands clear (with a
+    // margin left and right of it); the first place when none is.
+    QPointF clearPlace(const std::vector<QPointF>& places, const QStringList& items, const Layout* reserved = nullptr,
+                       double margin = 0) const;
+
+    // A label on a bent leader at the place the drawing gives it. Where its
+    // text would run into a text or a line already drawn, or into one of
+    // the reserved layout (a neighbour drawn next), its leader is lengthened
+    // in steps of 250 twips (away from the bar: up from a top face, down
+    // from a bottom face) until the text and the leader stand clear. A text
+    // left of a leader running down past it ends 50 twips before it.
+    void bentLabel(BentLabel l, const QStringList& items, const Layout* reserved = nullptr);
+    // A label on a straight leader from (X, Y) sideways by run, its text
+    // standing on the leader dx from the anchor; where that text would run
+    // into a text or a line, it slides along the leader.
+    void straightLabel(double X, double Y, double run, double dx, const QStringList& items);
+    // Where bentLabel would put the label, without drawing it: its leader
+    // and its text.
+    Layout planned(BentLabel l, const QStringList& items, const Layout* reserved = nullptr) const;
 
     // A part's main-bar label: name-spacing@(cover).
     static QStringList barLabel(const PartBars& b, SectionPart part, SectionPart coverOf);
@@ -81,7 +163,17 @@ public:
     static QStringList nominalSlabLabel(const PartBars& b, SectionPart governing);
 
 private:
+    BentLabel place(BentLabel l, const QStringList& items, const Layout* reserved) const;
+    void draw(const BentLabel& l, const QStringList& items);
+
     PageSurface& s_;
+    Layout layout_;
+    bool drawing_ = true;
 };
+
+// The frame's figure (outline, dimension lines and values, the cover note)
+// as the frame draws it; with a pen that is not drawing, the bars learn
+// where the frame's lines and texts are.
+void drawFrameFigure(Pen& pen, const WallFigure& w, const DesignModel& m);
 
 }  // namespace drawing

@@ -40,7 +40,9 @@ struct DrawingChoices {
 };
 
 // Scale of the drawing in metres per 1000 twips: 0.28 for a base of up to
-// 1.6 m (tb + T + L in single precision), 0.22 × that base beyond it.
+// 1.6 m (tb + T + L in single precision), 0.22 × that base beyond it; a wall
+// too tall for that takes the larger scale at which its whole height, the
+// key and the base dimension rows below it end above the page number.
 float drawingScale(const DesignModel& m);
 
 // The seven design spacings (mm) as the boxes give them: leading-number

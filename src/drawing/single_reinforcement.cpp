@@ -7,6 +7,7 @@
 #include "model/DesignModel.h"
 #include "report/page_surface.h"
 
+using drawing::BentLabel;
 using drawing::idx;
 using drawing::PartBars;
 using drawing::Pen;
@@ -35,11 +36,6 @@ struct Drawer {
 
     void seg(double x1, double y1, double x2, double y2) { pen.line(w.X(x1), w.Y(y1), w.X(x2), w.Y(y2)); }
 
-    void bentLeader(double X, double Y, double rise, double run) {
-        pen.line(X, Y, X, Y + rise);
-        pen.line(X, Y + rise, X + run, Y + rise);
-    }
-
     void barLines() {
         const double T = w.T, L = w.L, tb = w.tb, h = w.h, hb = w.hb, D = w.D, dh = w.dh, dt = w.dt;
         if (w.hasHeel()) {
@@ -60,11 +56,7 @@ struct Drawer {
             seg(w.kp + cG(), w.h - cG(), w.kp + cG(), w.h + w.kh - cE());  // key front
     }
 
-    void stemLabel(double x, double y, const QStringList& label) {
-        const double X = w.X(x), Y = w.Y(y);
-        pen.line(X, Y, X + 2000, Y);
-        pen.text(X + 500, Y - 200, label);
-    }
+    void stemLabel(double x, double y, const QStringList& label) { pen.straightLabel(w.X(x), w.Y(y), 2000, 500, label); }
 
     void stemLabels() {
         const double s = w.tb - (w.tt + w.f);
@@ -88,17 +80,26 @@ struct Drawer {
         const double ym = heelMidDepth();
         if (b.spacing[idx(SectionPart::D)] == 0 || sameBars(b, SectionPart::C, SectionPart::D)) {
             const double X = w.X(xm), Y = w.Y(ym);
-            bentLeader(X, Y, -700, 1550);
-            pen.text(X + 50, Y - 900, Pen::barLabel(b, SectionPart::C, SectionPart::C));
+            pen.bentLabel({X, Y, Y - 700, 0, 1550, 50}, Pen::barLabel(b, SectionPart::C, SectionPart::C));
             return;
         }
         pen.line(w.X(xm), w.Y(ym), w.X(xm), w.Y(ym) + 100);
         const double Xc = w.X(T + tb + L / 4), Yc = w.Y(hb + cC() + (D - dh) / 4);
-        bentLeader(Xc, Yc, -500, 1550);
-        pen.text(Xc + 100, Yc - 700, Pen::barLabel(b, SectionPart::C, SectionPart::C));
         const double Xd = w.X(T + tb + 3 * L / 4), Yd = w.Y(hb + cC() + 3 * (D - dh) / 4);
-        bentLeader(Xd, Yd, -350, 1550);
-        pen.text(Xd + 100, Yd - 550, Pen::barLabel(b, SectionPart::D, SectionPart::C));
+        drawPair({Xc, Yc, Yc - 500, 0, 1550, 100}, Pen::barLabel(b, SectionPart::C, SectionPart::C),
+                 {Xd, Yd, Yd - 350, 0, 1550, 100}, Pen::barLabel(b, SectionPart::D, SectionPart::C));
+    }
+
+    // Two labels of one bar where the first one's text reaches over the
+    // second one's leader: the first leader is the one that lengthens,
+    // clear of where the second label goes.
+    void drawPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
+                  const QStringList& innerText, const drawing::Layout* reserved = nullptr) {
+        drawing::Layout innerPlace = pen.planned(inner, innerText, reserved);
+        if (reserved)
+            innerPlace.add(*reserved);
+        pen.bentLabel(outer, outerText, &innerPlace);
+        pen.bentLabel(inner, innerText, reserved);
     }
 
     void toeLabels() {
@@ -114,43 +115,45 @@ struct Drawer {
             const double ytm = ((h - dt + cE()) + (h - D + cE())) / 2;
             if (shared) {
                 const double X = w.X(xn), Y = w.Y(ytm);
-                bentLeader(X, Y, -700, -1550);
-                pen.text(X - 1450, Y - 900, labelE);
+                pen.bentLabel({X, Y, Y - 700, 0, -1550, -1450}, labelE);
                 return;
             }
             pen.line(w.X(xn), w.Y(ytm), w.X(xn), w.Y(ytm) + 100);
             const double Xe = w.X(0.75 * T), Ye = w.Y(h - D + (D - dt) / 4 + cE());
-            bentLeader(Xe, Ye, -700, -1550);
-            pen.text(Xe - 1450, Ye - 900, labelE);
             const double Xf = w.X(T / 4), Yf = w.Y(h - D + 0.75 * (D - dt) + cE());
-            bentLeader(Xf, Yf, -700, -1550);
-            pen.text(Xf - 1450, Yf - 900, labelF);
+            drawPair({Xe, Ye, Ye - 700, 0, -1550, -1450}, labelE, {Xf, Yf, Yf - 700, 0, -1550, -1450}, labelF);
             return;
         }
         const double Y = w.Y(h - cE());
+        const drawing::Layout key = keyPlace();
         if (shared) {
             const double X = w.X(xn);
-            bentLeader(X, Y, 1000, -1550);
-            pen.text(X - 1500, Y + 800, labelE);
+            pen.bentLabel({X, Y, Y + 1000, 0, -1550, -1500}, labelE, &key);
             return;
         }
         pen.line(w.X(xn), Y, w.X(xn), Y - 100);
         // The E label sits at the mean of T and 0.75 m.
         const double Xe = w.X((0.75 + T) / 2);
-        bentLeader(Xe, Y, 1000, -1550);
-        pen.text(Xe - 1500, Y + 800, labelE);
         const double Xf = w.X(T / 4);
-        bentLeader(Xf, Y, 700, -1550);
-        pen.text(Xf - 1500, Y + 500, labelF);
+        drawPair({Xe, Y, Y + 1000, 0, -1550, -1500}, labelE, {Xf, Y, Y + 700, 0, -1550, -1500}, labelF, &key);
+    }
+
+    // The key's label, drawn after the toe's: its leader runs down towards
+    // the toe end, so the toe's bottom labels keep clear of it.
+    BentLabel keyLabelPlace() const {
+        const double X = w.X(w.kp + cG()), Y = w.Y(((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2);
+        return {X, Y, Y + 1250, -500, -1550, -2000};
+    }
+    drawing::Layout keyPlace() const {
+        if (!w.hasKey())
+            return {};
+        return pen.planned(keyLabelPlace(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
     }
 
     void keyLabel() {
         if (!w.hasKey())
             return;
-        const double X = w.X(w.kp + cG()), Y = w.Y(((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2);
-        pen.line(X, Y, X - 500, Y + 1250);
-        pen.line(X - 500, Y + 1250, X - 2050, Y + 1250);
-        pen.text(X - 2000, Y + 1050, Pen::barLabel(b, SectionPart::G, SectionPart::G));
+        pen.bentLabel(keyLabelPlace(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
     }
 
     void haunchBar() {
@@ -161,17 +164,19 @@ struct Drawer {
         const double T = w.T, tb = w.tb, h = w.h, hb = w.hb, D = w.D, dh = w.dh, L = w.L;
         const double hw = w.hw, hh = w.hh, bb = w.bb;
         const double x1 = xb() - bb * (hh + D - 0.2) / h, y1 = hb - hh + 0.03;
-        const double x2 = T + tb + hw - 0.02, y2 = hb + cC() + (D - dh) * hw / L;
+        double x2 = T + tb + hw - 0.02, y2 = hb + cC() + (D - dh) * hw / L;
+        // A haunch wider than the heel: the bar ends at the heel end.
+        if (!drawing::clipToHeelEnd(w, x1, y1, x2, y2))
+            return;
         const double xm = (x1 + x2) / 2, ymid = (y1 + y2) / 2;
         const double ym = heelMidDepth();
 
         seg(x1, y1, x2, y2);
         const double X = w.X(xm);
-        pen.line(X, w.Y(ym) - 800, X, w.Y(ymid));
-        pen.line(X, w.Y(ym) - 800, X + 1550, w.Y(ym) - 800);
         const QString& nameA = b.name[idx(SectionPart::A)];
-        pen.text(X + 50, w.Y(ym) - 1000,
-                 {nameA.isEmpty() ? b.name[idx(SectionPart::B)] : nameA, QStringLiteral("-300@(60)")});
+        BentLabel l{X, w.Y(ymid), w.Y(ym) - 800, 0, 1550, 50};
+        l.turnFirst = true;
+        pen.bentLabel(l, {nameA.isEmpty() ? b.name[idx(SectionPart::B)] : nameA, QStringLiteral("-300@(60)")});
     }
 };
 
@@ -181,6 +186,10 @@ void writeSingleReinforcement(PageSurface& s, const DesignModel& m, const Drawin
     const WallFigure w = drawing::wallFigure(m);
     const PartBars b = drawing::partBars(m, c);
     Pen pen(s);
+    // The bars' labels keep clear of what the frame drew.
+    pen.setDrawing(false);
+    drawing::drawFrameFigure(pen, w, m);
+    pen.setDrawing(true);
     // Part E's moments decide the face of the toe's main bars; equal moments
     // put them on top.
     Drawer d{w, b, pen, m.SectionMoment[9] >= m.SectionMoment[10]};

@@ -59,7 +59,7 @@ TEST(DoubleReinforcement, BarLinesWithoutHeel) {
     const RecordedPage p = doubleBars(m, c);
     // Stem bars down to the toe's cover; the base top bar ends below the back
     // bar's upper end; the toe bottom bar starts at the back bar's lower end.
-    expectLeadingRows(p, Mapping{0.28f},
+    expectLeadingRows(p, Mapping{drawingScale(m)},
                       {{0.84, 0.04, 0.84, 3.42}, {1.04, 0.04, 1.14, 3.42}, {0.84, 3.08, 1.04, 3.08},
                        {0.84, 3.08, 0.06, 3.28}, {0.06, 3.28, 0.06, 3.42}, {1.14, 3.42, 0.06, 3.42}});
     EXPECT_FALSE(allTexts(p).contains("D19-200@(70)")) << "no heel labels";
@@ -110,6 +110,29 @@ TEST(DoubleReinforcement, StemFrontNominalTextByListPosition) {
             EXPECT_EQ(pr, nullptr);
         }
     }
+}
+
+// No toe, and the back ground 0.98 m below the stem top, 0.03 m above the
+// front label's leader (1.01 m): the ground's extension line, reaching to X
+// 2350, would cross the label's text where it stands, 1950 twips left of
+// the bar. The text slides along its leader towards the bar, in steps of
+// 25, to the first place clear of that line: 1775 twips left of the bar.
+TEST(DoubleReinforcement, StemFrontLabelSlidesAlongItsLeaderClearOfALine) {
+    DesignModel m = referenceWall();
+    m.ToeLength = 0;
+    m.HeelLength = 1.0f;
+    m.BaseWidth = 1.4f;
+    m.WallHeight = 1.5f;
+    m.StemProjection = 0.98f;
+    m.BackfillAboveBase = 1.0f;
+    const DrawingChoices c = referenceChoices(m);
+    ASSERT_EQ(drawingScale(m), 0.28f);
+    const Mapping w{0.28f};
+    const RecordedPage p = doubleBars(m, c);
+    const QPointF anchor = w.at(0.04, 1.01);
+    EXPECT_EQ(countSegment(p, anchor, anchor - QPointF(2000, 0)), 1);
+    EXPECT_EQ(printAt(p, anchor.x() - 1950, anchor.y() - 200), nullptr);
+    EXPECT_EQ(textAt(p, anchor.x() - 1775, anchor.y() - 200), "D13-300@(40)");
 }
 
 TEST(DoubleReinforcement, StemFrontFollowsPartBWhenPartAHasNoBar) {
@@ -209,6 +232,28 @@ TEST(DoubleReinforcement, HeelTopSplitLabelsCarryPartCsCover) {
     EXPECT_EQ(textAt(p, pd.x() + 100, pd.y() - 550), "D16-250@(70)");
 }
 
+// On a short flat heel the split labels run into each other: D's text
+// would start 1136 twips right of C's anchor, inside C's 1320-twip text,
+// 150 twips lower. C's text reaches over D's leader, so C's leader is the
+// one that rises, one step of 250, and D keeps its place.
+TEST(DoubleReinforcement, HeelTopSplitLabelsOfAShortFlatHeelStagger) {
+    DesignModel m = referenceWall();
+    m.HeelLength = 1.2f;
+    m.BaseWidth = 2.4f;
+    m.HeelEndThickness = 0.5f;
+    DrawingChoices c = referenceChoices(m);
+    chooseBar(m, c, SectionPart::D, 4, "250");
+    const RecordedPage p = doubleBars(m, c);
+    const Mapping w{drawingScale(m)};
+    ASSERT_EQ(drawingScale(m), 0.528f);
+    const QPointF pc = w.at(1.5, 3.07), pd = w.at(2.1, 3.07);
+    EXPECT_EQ(countSegment(p, pc, pc - QPointF(0, 750)), 1);
+    EXPECT_EQ(countSegment(p, pc - QPointF(0, 750), pc + QPointF(1550, -750)), 1);
+    EXPECT_EQ(textAt(p, pc.x() + 100, pc.y() - 950), "D19-200@(70)");
+    EXPECT_EQ(countSegment(p, pd, pd - QPointF(0, 350)), 1);
+    EXPECT_EQ(textAt(p, pd.x() + 100, pd.y() - 550), "D16-250@(70)");
+}
+
 TEST(DoubleReinforcement, HeelBottomNominalFollowsPartDWhenItHasABar) {
     const Mapping& w = kReference;
     const QPointF a = w.at(2.07, 3.43);
@@ -303,9 +348,16 @@ TEST(DoubleReinforcement, ToeNominalOfAPairGovernedByPartE) {
     chooseBar(m, c, SectionPart::E, 7, "250");   // D19,D22
     m.SectionMoment[9] = 5;
     m.SectionMoment[10] = 10;
-    const ToeLabels t = middleToeLabels(doubleBars(m, c));
-    EXPECT_EQ(t.top, "D13-300@(80)");
-    EXPECT_EQ(t.bottom, "D19,D22-250@(80)");
+    const RecordedPage p = doubleBars(m, c);
+    const QPointF top = kReference.at(0.42, 3.18);
+    EXPECT_EQ(textAt(p, top.x() - 1450, top.y() - 900), "D13-300@(80)");
+    // The pair's label is 1760 twips long: from X - 1500 it would run
+    // across its own leader, so it ends 50 twips before it, the leader's
+    // horizontal segment 310 twips longer.
+    const QPointF bottom = kReference.at(0.42, 3.42);
+    EXPECT_EQ(countSegment(p, bottom, bottom + QPointF(0, 1000)), 1);
+    EXPECT_EQ(countSegment(p, bottom + QPointF(0, 1000), bottom + QPointF(-1860, 1000)), 1);
+    EXPECT_EQ(textAt(p, bottom.x() - 1810, bottom.y() + 800), "D19,D22-250@(80)");
 }
 
 TEST(DoubleReinforcement, ToeSharedLabelForEqualBarsOfEAndF) {
@@ -340,11 +392,14 @@ TEST(DoubleReinforcement, ToeSplitOnTop) {
     EXPECT_EQ(countSegment(p, mid, mid + QPointF(0, 100)), 1);
     const QPointF e = w.at(0.6, 3.13);   // three quarters of T from the toe end
     const QPointF f = w.at(0.2, 3.23);
-    for (QPointF a : {e, f}) {
-        EXPECT_EQ(countSegment(p, a, a - QPointF(0, 700)), 1);
-        EXPECT_EQ(countSegment(p, a - QPointF(0, 700), a - QPointF(1550, 700)), 1);
-    }
-    EXPECT_EQ(textAt(p, e.x() - 1450, e.y() - 900), "D16-200@(80)");
+    // E's text, 1320 twips to the left of its leader, would reach over F's
+    // leader 606 twips nearer the toe end and stand on F's text: E's
+    // leader rises one step of 250 more, above F's text.
+    EXPECT_EQ(countSegment(p, e, e - QPointF(0, 950)), 1);
+    EXPECT_EQ(countSegment(p, e - QPointF(0, 950), e - QPointF(1550, 950)), 1);
+    EXPECT_EQ(countSegment(p, f, f - QPointF(0, 700)), 1);
+    EXPECT_EQ(countSegment(p, f - QPointF(0, 700), f - QPointF(1550, 700)), 1);
+    EXPECT_EQ(textAt(p, e.x() - 1450, e.y() - 1150), "D16-200@(80)");
     EXPECT_EQ(textAt(p, f.x() - 1450, f.y() - 900), "D13-250@(80)") << "F with E's cover";
     const QPointF bottom = w.at(0.42, 3.42);
     EXPECT_EQ(textAt(p, bottom.x() - 1500, bottom.y() + 800), "D13-300@(85)");
@@ -421,18 +476,24 @@ TEST(DoubleReinforcement, HaunchBarAndItsNominalLabel) {
     // sh = 0.66: from the stem front bar 0.22 above the haunch top to the
     // base bottom bar 0.22 beyond the haunch foot.
     EXPECT_EQ(countSegment(p, w.at(0.84, 2.58), w.at(1.72, 3.43)), 1);
-    const double xm = w.X(1.28), yH = w.Y(3.12);
+    // The heel's label stands at (X(2.07) + 50, yH - 900), 100 twips below
+    // where this label would stand and across its end: its leader rises one
+    // step of 250 more.
+    const double xm = w.X(1.28), yH = w.Y(3.12) - 250;
     EXPECT_EQ(countSegment(p, w.at(1.28, 3.005), QPointF(xm, yH - 800)), 1);
     EXPECT_EQ(countSegment(p, QPointF(xm, yH - 800), QPointF(xm + 1200, yH - 800)), 1);
     EXPECT_EQ(textAt(p, xm + 50, yH - 1000), "D13-300@(70)") << "C governs while D has no bar";
     EXPECT_TRUE(sameSegment(p.lines.back(), QPointF(xm, yH - 800), QPointF(xm + 1200, yH - 800)))
         << "the haunch bar comes last";
 
+    // With a bar of its own, D governs (the heel's labels split, and this
+    // one may stand elsewhere to keep clear of them).
     chooseBar(m, c, SectionPart::D, 20, "250");
-    EXPECT_EQ(textAt(doubleBars(m, c), xm + 50, yH - 1000), "D22-300@(75)");
+    const RecordedPage withD = doubleBars(m, c);
+    EXPECT_EQ(withD.prints.back().text(), "D22-300@(75)");
 }
 
-TEST(DoubleReinforcement, HaunchNeedsOneLegAndNotTheHeel) {
+TEST(DoubleReinforcement, HaunchNeedsOneLegAndAHeel) {
     {
         DesignModel m = referenceWall();
         const DrawingChoices c = referenceChoices(m);
@@ -441,14 +502,42 @@ TEST(DoubleReinforcement, HaunchNeedsOneLegAndNotTheHeel) {
         EXPECT_EQ(doubleBars(m, c).lines.size(), without + 3) << "one leg is enough";
     }
     {
+        // Without heel the bar would end in the backfill: neither the bar
+        // nor its label is drawn.
         DesignModel m = referenceWall();
         m.HeelLength = 0;
         m.BaseWidth = 1.2f;
-        m.HaunchWidth = 0.2f;
         const DrawingChoices c = referenceChoices(m);
+        const RecordedPage plain = doubleBars(m, c);
+        m.HaunchWidth = 0.2f;
+        m.HaunchHeight = 0.2f;
         const RecordedPage p = doubleBars(m, c);
-        EXPECT_EQ(p.prints.back().text(), "D13-300@(70)") << "drawn on a wall without heel too";
+        EXPECT_EQ(p.lines.size(), plain.lines.size());
+        EXPECT_EQ(p.printedLines(), plain.printedLines());
     }
+}
+
+TEST(DoubleReinforcement, HaunchBarEndsAtTheHeelEndBarOfAShortHeel) {
+    // A 0.2 m heel (heel end bar at x 1.34) under a 0.3 m haunch: the bar
+    // from (0.84, 2.58) towards (1.72, 3.43) stops where it meets x 1.34,
+    // 0.5 of its 0.88 run, 0.5 x 0.85 / 0.88 = 0.48295 lower.
+    DesignModel m = referenceWall();
+    m.HeelLength = 0.2f;
+    m.BaseWidth = 1.4f;
+    m.HaunchWidth = 0.3f;
+    m.HaunchHeight = 0.2f;
+    const DrawingChoices c = referenceChoices(m);
+    const Mapping w{drawingScale(m)};
+    const RecordedPage p = doubleBars(m, c);
+    EXPECT_EQ(countSegment(p, w.at(0.84, 2.58), w.at(1.34, 3.06295), 0.5), 1);
+    // The label's leader starts at the middle of the bar as drawn.
+    const QPointF middle = w.at(1.09, (2.58 + 3.06295) / 2);
+    EXPECT_EQ(std::count_if(p.lines.begin(), p.lines.end(),
+                            [&](const RecordedLine& l) {
+                                return near(l.x1, middle.x(), 0.5) && near(l.y1, middle.y(), 0.5) && l.x2 == l.x1 &&
+                                       l.y2 < l.y1;
+                            }),
+              1);
 }
 
 // A wall of no height has no place for the haunch bar's upper end: no bar,

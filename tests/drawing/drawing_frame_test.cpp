@@ -1,6 +1,7 @@
 // The frame of the reinforcement drawing: scale, heading, outline, dimension
 // lines and values, cover note.
 #include "drawing_fixtures.h"
+#include "report/recording_text.h"
 
 #include <functional>
 #include <vector>
@@ -51,8 +52,11 @@ TEST(DrawingScale, ABaseWiderThan1point6mAlwaysSpansAbout4545Twips) {
         ASSERT_NE(it, p.lines.end());
         EXPECT_NEAR(it->x2 - 4000, 1000 / 0.22, 0.01) << heel;
     }
-    // A base of 1.6 m is drawn at 1 m = 3571 twips.
+    // A base of 1.6 m is drawn at 1 m = 3571 twips (on a wall low enough
+    // for that scale: 2.5 m from the stem top to the base bottom).
     DesignModel m = referenceWall();
+    m.WallHeight = 2.0f;
+    m.BackfillAboveBase = 1.5f;
     m.ToeLength = 0.6f;
     m.HeelLength = 0.6f;
     m.BaseWidth = 1.6f;
@@ -202,10 +206,13 @@ TEST(DrawingFrame, DimensionValuesOfAWallWithoutKey) {
     const Mapping& w = kReference;
     const double Yd = w.Y(3.5);
     EXPECT_EQ(textAt(p, w.X(0.95) - 150, 2300), "300");
-    EXPECT_EQ(textAt(p, 1450, w.Y(1.75) - 50), "2,500");
-    EXPECT_EQ(textAt(p, 1450, w.Y(3.25) - 50), "500");
-    EXPECT_EQ(textAt(p, 950, w.Y(2.0) - 50), "3,000");
-    EXPECT_EQ(textAt(p, 950, w.Y(0.25) - 50), "500");
+    // The height values end 50 twips before their line (half-width digits
+    // and commas 110 twips wide); a, five characters, is too wide for the
+    // 500 twips between the two lines and stands right of the second one.
+    EXPECT_EQ(textAt(p, 1750, w.Y(1.75) - 50), "2,500");
+    EXPECT_EQ(textAt(p, 1650 - 330, w.Y(3.25) - 50), "500");
+    EXPECT_EQ(textAt(p, 1150 - 550, w.Y(2.0) - 50), "3,000");
+    EXPECT_EQ(textAt(p, 1150 - 330, w.Y(0.25) - 50), "500");
     EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");
     EXPECT_EQ(textAt(p, (w.X(0.8) + w.X(1.2)) / 2 - 150, Yd + 1800), "400");
     EXPECT_EQ(textAt(p, (w.X(1.2) + w.X(3.0)) / 2 - 150, Yd + 1800), "1,800");
@@ -215,26 +222,42 @@ TEST(DrawingFrame, DimensionValuesOfAWallWithoutKey) {
 }
 
 TEST(DrawingFrame, AKeyMovesTheBaseDimensionsDownAndAddsItsOwn) {
-    DesignModel m = referenceWall();
-    key(m, 1.5f, 0.4f, 0.5f);
-    const RecordedPage p = frameOf(m);
-    const Mapping& w = kReference;
-    const double Yd = w.Y(3.5) + 500;
+    // The base dimension rows start 500 twips below the base bottom, or 300
+    // below the key bottom when the key reaches lower (0.5 m at 0.66 m per
+    // 1000 twips is 758 twips deep).
+    struct Case {
+        float kh;
+        double Yd;
+    } cases[] = {{0.12f, kReference.Y(3.5) + 500}, {0.5f, kReference.Y(4.0) + 300}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kh);
+        DesignModel m = referenceWall();
+        key(m, 1.5f, 0.4f, k.kh);
+        const RecordedPage p = frameOf(m);
+        const Mapping& w = kReference;
+        const double Yd = k.Yd;
+        const double bottom = 3.5 + double(k.kh);
 
-    EXPECT_EQ(countSegment(p, {1200, w.Y(3.5)}, {1200, w.Y(4.0)}), 1);
-    EXPECT_EQ(countSegment(p, {1200, w.Y(4.0)}, {2750, w.Y(4.0)}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd + 2000}, {w.X(3.0), Yd + 2000}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd + 2500}, {w.X(3.0), Yd + 2500}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd + 1500}, {w.X(1.9), Yd + 1500}), 1);
-    EXPECT_EQ(countSegment(p, {w.X(1.9), Yd + 1500}, {w.X(1.9), Yd + 1000}), 1);
-    EXPECT_EQ(countSegment(p, {w.X(1.5), Yd + 1500}, {w.X(1.5), Yd + 1000}), 1);
-    EXPECT_EQ(countSegment(p, {4000, Yd - 500 + 2000}, {w.X(3.0), Yd - 500 + 2000}), 0);
+        EXPECT_EQ(countSegment(p, {1200, w.Y(3.5)}, {1200, w.Y(bottom)}), 1);
+        EXPECT_EQ(countSegment(p, {1200, w.Y(bottom)}, {2750, w.Y(bottom)}), 1);
+        EXPECT_EQ(countSegment(p, {4000, Yd + 2000}, {w.X(3.0), Yd + 2000}), 1);
+        EXPECT_EQ(countSegment(p, {4000, Yd + 2500}, {w.X(3.0), Yd + 2500}), 1);
+        EXPECT_EQ(countSegment(p, {4000, Yd + 1500}, {w.X(1.9), Yd + 1500}), 1);
+        EXPECT_EQ(countSegment(p, {w.X(1.9), Yd + 1500}, {w.X(1.9), Yd + 1000}), 1);
+        EXPECT_EQ(countSegment(p, {w.X(1.5), Yd + 1500}, {w.X(1.5), Yd + 1000}), 1);
+        EXPECT_EQ(countSegment(p, {4000, w.Y(3.5) + 2000}, {w.X(3.0), w.Y(3.5) + 2000}), 0);
 
-    EXPECT_EQ(textAt(p, 1000, w.Y(3.75) - 150), "500");
-    EXPECT_EQ(textAt(p, w.X(0.75) - 100, Yd + 1300), "1,500");
-    EXPECT_EQ(textAt(p, w.X(1.7) - 150, Yd + 1300), "400");
-    EXPECT_EQ(textAt(p, (4000 + w.X(3.0)) / 2 - 100, Yd + 2300), "3,000");
-    EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");
+        EXPECT_EQ(textAt(p, 1150 - 330, w.Y(3.5 + k.kh / 2.0) - 150), k.kh == 0.5f ? "500" : "120");
+        // Where the drawing puts the key's position (X(0.75) - 100, 550
+        // wide), the ticks of the stem faces (X(0.8) and X(1.2)) cross its
+        // row: it stands between the toe end and the stem front tick, 40
+        // twips clear of that tick, in steps of 25 from X 4050.
+        EXPECT_EQ(printAt(p, w.X(0.75) - 100, Yd + 1300), nullptr);
+        EXPECT_EQ(textAt(p, 4600, Yd + 1300), "1,500");
+        EXPECT_EQ(textAt(p, w.X(1.7) - 150, Yd + 1300), "400");
+        EXPECT_EQ(textAt(p, (4000 + w.X(3.0)) / 2 - 100, Yd + 2300), "3,000");
+        EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");
+    }
 }
 
 TEST(DrawingFrame, FrontBatterGetsItsLineTickAndValue) {
@@ -265,9 +288,9 @@ TEST(DrawingFrame, NoToeAndNoProjection) {
     // No extension at the ground surface: the one at the stem top only.
     EXPECT_EQ(countSegment(p, {1200, 3500}, {2350, 3500}), 1);
     // The projection prints as an empty text; no toe value.
-    EXPECT_EQ(textAt(p, 950, 3500 - 50), "");
+    EXPECT_EQ(textAt(p, 1150, 3500 - 50), "");
     EXPECT_EQ(printAt(p, w.X(0) - 250, Yd + 1800), nullptr);
-    EXPECT_EQ(textAt(p, 950, w.Y(1.75) - 50), "3,500");
+    EXPECT_EQ(textAt(p, 1150 - 550, w.Y(1.75) - 50), "3,500");
 }
 
 TEST(DrawingFrame, WritesNothingIntoTheModel) {
@@ -296,5 +319,75 @@ TEST(DrawingSpacings, ReadAsTheBoxesShowThemAndZeroBeyondSinglePrecision) {
         const std::array<float, 7> s = drawingSpacings(c);
         EXPECT_EQ(s[static_cast<size_t>(SectionPart::F)], k.spacing);
         EXPECT_EQ(s[static_cast<size_t>(SectionPart::A)], 0.0f);
+    }
+}
+
+// ---- walls too tall for the base's scale ----------------------------------------------
+
+// The lowest line of the frame: the base width line.
+double lowestLine(const RecordedPage& p) {
+    double y = 0;
+    for (const RecordedLine& l : p.lines)
+        y = std::max({y, l.y1, l.y2});
+    return y;
+}
+
+TEST(DrawingScale, ATallWallTakesTheScaleThatEndsItsDimensionsAboveThePageNumber) {
+    // 10 m from the stem top to the base bottom on a 3 m base (0.66 m per
+    // 1000 twips by the base): 15151 twips of height would put the base
+    // width line at 21151. The stem top stays at 3500 and the base width
+    // line lies 2500 below the base bottom, so the wall gets 9300 twips:
+    // 10 m / 9.3 per 1000 twips, and the base width line ends at 15300,
+    // 100 twips above the page number's band.
+    DesignModel m = referenceWall();
+    m.WallHeight = 9.5f;
+    m.BackfillAboveBase = 9.0f;
+    EXPECT_FLOAT_EQ(drawingScale(m), float(10.0 / 9.3));
+    EXPECT_GE(double(drawingScale(m)), 10.0 / 9.3) << "rounded up, never below the bottom";
+    EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
+
+    // With a 1 m key the dimension rows start 300 below the key bottom:
+    // 11 m in 9000 twips.
+    key(m, 1.5f, 0.4f, 1.0f);
+    EXPECT_FLOAT_EQ(drawingScale(m), float(11.0 / 9.0));
+    EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
+    // A shallow key: 500 below the base bottom, 10 m in 8800 twips.
+    key(m, 1.5f, 0.4f, 0.1f);
+    EXPECT_FLOAT_EQ(drawingScale(m), float(10.0 / 8.8));
+    EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
+
+    // The reference wall fits: its base scale stays, its lowest line well
+    // above the band.
+    DesignModel fits = referenceWall();
+    EXPECT_EQ(drawingScale(fits), 0.66f);
+    EXPECT_LT(lowestLine(frameOf(fits)), 15300);
+}
+
+// ---- walls that fit the sheet ----------------------------------------------------------
+
+// Whole drawings of walls that fit the sheet at the base's scale, held
+// against their recordings: mending the drawing for walls that do not fit
+// must leave these pages exactly as they are.
+TEST(DrawingRecordings, WallsThatFitKeepTheirDrawing) {
+    struct Case {
+        const char* recording;
+        int chk1;
+        std::function<void(DesignModel&)> change;
+    };
+    const Case cases[] = {
+        {"drawing_double_reference", 0, [](DesignModel&) {}},
+        {"drawing_single_reference", 1, [](DesignModel&) {}},
+        // A shallow key: its dimension row stays 500 twips below the base.
+        {"drawing_double_shallow_key", 0, [](DesignModel& m) { key(m, 1.5f, 0.4f, 0.12f); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.recording);
+        DesignModel m = referenceWall();
+        DrawingChoices c = referenceChoices(m);
+        c.chk1 = k.chk1;
+        k.change(m);
+        RecordingSurface s;
+        writeReinforcementDrawing(s, m, c);
+        rctest::expectRecordingFile(s.page(), QString::fromLatin1(k.recording));
     }
 }

@@ -64,7 +64,7 @@ TEST(SingleReinforcement, BarLinesOnTheTensionFaces) {
         m.BaseWidth = 1.2f;
         const DrawingChoices c = referenceChoices(m);
         const RecordedPage p = singleBars(m, c);
-        expectRows(p, Mapping{0.28f}, {{1.04, 0.04, 1.14, 3.42}, {1.14, 3.08, 0.06, 3.28}});
+        expectRows(p, Mapping{drawingScale(m)}, {{1.04, 0.04, 1.14, 3.42}, {1.14, 3.08, 0.06, 3.28}});
         EXPECT_FALSE(allTexts(p).join("|").contains("(70)")) << "no heel labels";
     }
 }
@@ -177,7 +177,12 @@ TEST(SingleReinforcement, ToeSplitOnTopAndAtTheBottomOfA2mToe) {
         const Mapping& w = kReference;
         const QPointF mid = w.at(0.42, 3.18), e = w.at(0.6, 3.13), f = w.at(0.2, 3.23);
         EXPECT_EQ(countSegment(p, mid, mid + QPointF(0, 100)), 1);
-        EXPECT_EQ(textAt(p, e.x() - 1450, e.y() - 900), "D16-200@(80)");
+        // E's text, 1320 twips to the left of its leader, would reach over
+        // F's leader 606 twips nearer the toe end and stand on F's text:
+        // E's leader rises one step of 250 more, above F's text.
+        EXPECT_EQ(countSegment(p, e, e - QPointF(0, 950)), 1);
+        EXPECT_EQ(textAt(p, e.x() - 1450, e.y() - 1150), "D16-200@(80)");
+        EXPECT_EQ(countSegment(p, f, f - QPointF(0, 700)), 1);
         EXPECT_EQ(textAt(p, f.x() - 1450, f.y() - 900), "D13-250@(80)");
     }
     {
@@ -224,7 +229,10 @@ TEST(SingleReinforcement, HaunchBarWithTheStemsBarName) {
     // before the haunch foot.
     const double x1 = 1.14 - 0.1 * 0.5 / 3.5, y1 = 2.83;
     const double x2 = 1.48, y2 = 3.07 + 0.1 * 0.3 / 1.8;
-    const double xm = w.X((x1 + x2) / 2), ym = w.Y(3.12);
+    // The heel's label stands at (X(2.07) + 50, ym - 900), 100 twips below
+    // where this label would stand and across its end: its leader rises
+    // one step of 250 more.
+    const double xm = w.X((x1 + x2) / 2), ym = w.Y(3.12) - 250;
     {
         const RecordedPage p = singleBars(m, c);
         EXPECT_EQ(countSegment(p, w.at(x1, y1), w.at(x2, y2)), 1);
@@ -269,6 +277,20 @@ TEST(SingleReinforcement, HaunchWithoutHeelOrHeightIsLeftOut) {
         m.HaunchWidth = m.HaunchHeight = 0;
         EXPECT_EQ(withHaunch, singleBars(m, c).lines.size());
     }
+}
+
+TEST(SingleReinforcement, HaunchBarEndsAtTheHeelEndOfAShortHeel) {
+    // A 0.2 m heel (heel end at x 1.34 inside the 1.4 m base) under a 0.3 m
+    // haunch: the bar from (1.12571, 2.83) towards (1.48, 3.22) stops at
+    // x 1.34, 0.21429 of its 0.35429 run, 0.39 x 0.60484 = 0.23589 lower.
+    DesignModel m = referenceWall();
+    m.HeelLength = 0.2f;
+    m.BaseWidth = 1.4f;
+    m.HaunchWidth = 0.3f;
+    m.HaunchHeight = 0.2f;
+    const DrawingChoices c = referenceChoices(m);
+    const Mapping w{drawingScale(m)};
+    EXPECT_EQ(countSegment(singleBars(m, c), w.at(1.125714, 2.83), w.at(1.34, 3.065887), 0.5), 1);
 }
 
 TEST(SingleReinforcement, CoversOfBDAndFNeverAppear) {

@@ -1,0 +1,467 @@
+// The reinforcement drawing's layout over many generated designs, printed
+// through the print job into recordings: everything on the printable area,
+// nothing but the page number in its band, no text over another, no text
+// crossed by a line, no bar outside the concrete. Pictures of the worst
+// cases and of a few typical ones land in build-test/pictures.
+#include "drawing_fixtures.h"
+#include "report/print_job.h"
+
+#include <QRectF>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+using namespace drawtest;
+
+namespace {
+
+// ---- the generator -----------------------------------------------------------------
+
+// A small deterministic generator, so that a failure names a design that
+// the next run draws again.
+class Dice {
+public:
+    explicit Dice(uint64_t seed) : s_(seed) {}
+    uint64_t next() {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 7;
+        s_ ^= s_ << 17;
+        return s_;
+    }
+    double uniform(double lo, double hi) { return lo + (hi - lo) * double(next() % 1000000) / 1000000.0; }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    int pick(int n) { return int(next() % uint64_t(n)); }
+    // Metres rounded to 5 cm, as an engineer types them.
+    float metres(double lo, double hi) { return float(std::round(uniform(lo, hi) * 20.0) / 20.0); }
+
+private:
+    uint64_t s_;
+};
+
+struct Design {
+    QString name;
+    DesignModel m;
+    DrawingChoices c;
+};
+
+const char* const kSpacings[] = {"100", "125", "150", "200", "250", "300"};
+
+void chooseParts(Dice& d, DesignModel& m, DrawingChoices& c) {
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E,
+                          SectionPart::F, SectionPart::G}) {
+        // Now and then no bar type is chosen; pairs (positions 1, 3, 5, ...)
+        // give the longest labels.
+        const int position = d.chance(0.05) ? -1 : d.pick(21);
+        chooseBar(m, c, p, position, kSpacings[d.pick(6)]);
+        m.SectionCover[static_cast<size_t>(p)] = float(40 + 5 * d.pick(11));
+    }
+    // The second part of a member: often the same bars, sometimes none.
+    auto partner = [&](SectionPart first, SectionPart second, bool mayBeNone) {
+        const double r = d.uniform(0, 1);
+        if (r < 0.35) {
+            c.barList[static_cast<size_t>(second)] = c.barList[static_cast<size_t>(first)];
+            c.spacingText[static_cast<size_t>(second)] = c.spacingText[static_cast<size_t>(first)];
+            m.BarName[static_cast<size_t>(second)] = m.BarName[static_cast<size_t>(first)];
+        } else if (mayBeNone && r < 0.55) {
+            c.spacingText[static_cast<size_t>(second)] = QString();
+        }
+    };
+    partner(SectionPart::A, SectionPart::B, false);
+    partner(SectionPart::C, SectionPart::D, true);
+    partner(SectionPart::E, SectionPart::F, true);
+    m.SectionMoment[9] = float(d.uniform(0, 100));
+    m.SectionMoment[10] = float(d.uniform(0, 100));
+}
+
+Design generate(uint64_t seed) {
+    Dice d(seed * 2654435761u + 12345u);
+    Design g;
+    DesignModel& m = g.m;
+    m.ChapterNo = QStringLiteral("3");
+    // The kind of wall: ordinary, tall, low, or with a long toe.
+    const int kind = d.pick(4);
+    const double H = kind == 1 ? d.uniform(6.0, 12.0) : kind == 2 ? d.uniform(0.8, 1.8) : d.uniform(1.8, 6.0);
+    m.WallHeight = float(std::round(H * 20) / 20);
+    m.StemProjection = d.chance(0.3) ? 0.0f : d.metres(0.1, 0.8);
+    m.BaseThickness = d.metres(std::max(0.3, 0.08 * H), std::max(0.5, 0.14 * H));
+    m.BackfillAboveBase = m.WallHeight - m.BaseThickness;
+    m.HeelEndThickness = d.chance(0.5) ? m.BaseThickness : std::max(0.3f, d.metres(0.6 * m.BaseThickness, m.BaseThickness));
+    m.ToeEndThickness = d.chance(0.5) ? m.BaseThickness : std::max(0.3f, d.metres(0.6 * m.BaseThickness, m.BaseThickness));
+    m.StemTopThickness = d.metres(0.2, 0.45);
+    m.FrontBatter = d.chance(0.3) ? d.metres(0.0, 0.02 * H + 0.05) : 0.0f;
+    m.BackBatter = d.metres(0.0, 0.06 * H);
+    m.StemBottomThickness = m.StemTopThickness + m.FrontBatter + m.BackBatter;
+    m.ToeLength = d.chance(0.2) ? 0.0f : kind == 3 ? d.metres(2.0, 4.0) : d.metres(0.3, 0.2 * H + 0.5);
+    m.HeelLength = d.chance(0.2) ? 0.0f : d.metres(0.3, 0.5 * H + 0.5);
+    m.BaseWidth = m.ToeLength + m.StemBottomThickness + m.HeelLength;
+    if (d.chance(0.3)) {
+        m.HaunchWidth = d.chance(0.2) ? 0.0f : d.metres(0.1, 0.5);
+        m.HaunchHeight = m.HaunchWidth == 0 || d.chance(0.7) ? d.metres(0.1, 0.5) : 0.0f;
+    }
+    if (d.chance(0.4)) {
+        m.KeyWidth = std::min(m.BaseWidth, d.metres(0.3, 0.6));
+        m.KeyHeight = d.chance(0.3) ? d.metres(0.8, 1.8) : d.metres(0.2, 0.7);
+        // Under the toe now and then, else anywhere under the stem and heel.
+        const double hi = std::max(0.0, double(m.BaseWidth - m.KeyWidth));
+        const double lo = d.chance(0.4) && m.ToeLength > m.KeyWidth ? 0.0 : std::min(double(m.ToeLength), hi);
+        m.KeyPosition = std::min(float(hi), d.metres(lo, hi));
+    }
+    if (d.chance(0.3))
+        m.FenceHeight = d.metres(0.8, 1.5);
+    g.c.chk1 = d.pick(2);
+    chooseParts(d, m, g.c);
+    g.name = QStringLiteral("design %1 (%2 bars, H %3 T %4 L %5 key %6 haunch %7)")
+                 .arg(seed)
+                 .arg(g.c.chk1 ? "single" : "double")
+                 .arg(double(m.WallHeight))
+                 .arg(double(m.ToeLength))
+                 .arg(double(m.HeelLength))
+                 .arg(double(m.KeyHeight))
+                 .arg(m.HaunchWidth != 0 || m.HaunchHeight != 0 ? "yes" : "no");
+    return g;
+}
+
+// ---- printing through the job -------------------------------------------------------
+
+// Runs the drawing's page procedure as the section screen would, with the
+// screen's choices of the design.
+class DrawingRunner : public PageProcedureRunner {
+public:
+    DrawingRunner(const DesignModel& m, const DrawingChoices& c) : m_(m), c_(c) {}
+    bool run(PageProcedure p, PageSurface& s) override {
+        if (p == PageProcedure::Haikinzu)
+            writeReinforcementDrawing(s, m_, c_);
+        return true;
+    }
+
+private:
+    const DesignModel& m_;
+    const DrawingChoices& c_;
+};
+
+RecordedPage printDrawing(Design& g) {
+    RecordingSurface s;
+    DrawingRunner runner(g.m, g.c);
+    const PrintSettings settings{PrintRange::Drawing, false, true, 7};
+    EXPECT_TRUE(printReport(s, runner, settings, g.m)) << g.name.toStdString();
+    const std::vector<RecordedPage> pages = s.nonBlankPages();
+    EXPECT_EQ(pages.size(), 1u) << g.name.toStdString();
+    return pages.empty() ? RecordedPage{} : pages.front();
+}
+
+// ---- what the page shows --------------------------------------------------------------
+
+// A text's place on the page: the surface lays text out at a fixed pitch
+// (half-width characters half the font's height wide, full-width ones its
+// full height) one line height (20 twips a point) tall. The text stands on
+// a line drawn 200 twips below its top at 11 points (its leader or its
+// dimension line): that foot is not counted when lines are checked.
+struct TextBox {
+    QString text;
+    QRectF box;    // the whole line of text
+    QRectF body;   // without the foot it stands on
+    bool pageNumber = false;
+};
+
+std::vector<TextBox> textsOf(const RecordedPage& p) {
+    std::vector<TextBox> out;
+    for (const RecordedPrint& pr : p.prints) {
+        const QString t = pr.text();
+        if (t.trimmed().isEmpty())
+            continue;
+        const double height = pr.fontSize * 20.0;
+        const double width = PageSurface::textWidthFor(t, pr.fontSize);
+        TextBox b;
+        b.text = t;
+        b.box = QRectF(pr.x, pr.y, width, height);
+        b.body = QRectF(pr.x, pr.y, width, height * 200.0 / 220.0);
+        b.pageNumber = pr.x == kPageNumberX && pr.y == kPageNumberY;
+        // Blanks at either end print nothing.
+        const int lead = int(t.size() - QString(t).remove(QRegularExpression("^\\s+")).size());
+        if (lead > 0) {
+            const double shift = PageSurface::textWidthFor(t.left(lead), pr.fontSize);
+            b.box.adjust(shift, 0, 0, 0);
+            b.body.adjust(shift, 0, 0, 0);
+        }
+        out.push_back(b);
+    }
+    return out;
+}
+
+// The interiors of two rectangles meet (touching edges do not count).
+bool overlap(const QRectF& a, const QRectF& b) {
+    const double e = 0.5;
+    return a.left() + e < b.right() && b.left() + e < a.right() && a.top() + e < b.bottom() && b.top() + e < a.bottom();
+}
+
+// A segment passes through a rectangle's interior (Liang-Barsky).
+bool crosses(const RecordedLine& l, const QRectF& r) {
+    const double e = 0.5;
+    const double x0 = r.left() + e, x1 = r.right() - e, y0 = r.top() + e, y1 = r.bottom() - e;
+    if (x0 >= x1 || y0 >= y1)
+        return false;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+bool isDimensionValue(const QString& t) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9,]+$"));
+    return digits.match(t).hasMatch();
+}
+
+// The concrete's outline in page twips, as the frame draws it: round from
+// the stem top along the back face, the haunch, the heel top, the heel end,
+// the base bottom with the key, the toe and the stem front face.
+std::vector<QPointF> concrete(const DesignModel& m) {
+    const Mapping w{drawingScale(m)};
+    const double T = m.ToeLength, f = m.FrontBatter, tt = m.StemTopThickness, tb = m.StemBottomThickness;
+    const double B = m.BaseWidth, h = double(m.WallHeight) + double(m.StemProjection);
+    const double hb = double(m.BackfillAboveBase) + double(m.StemProjection);
+    const double D = m.BaseThickness, dh = m.HeelEndThickness, dt = m.ToeEndThickness;
+    const double hw = m.HaunchWidth, hh = m.HaunchHeight, kp = m.KeyPosition, kw = m.KeyWidth, kh = m.KeyHeight;
+    std::vector<QPointF> pts = {w.at(T + f, 0), w.at(T + f + tt, 0), w.at(T + tb, hb - hh), w.at(T + tb + hw, hb),
+                                w.at(B, h - dh), w.at(B, h)};
+    if (kh != 0) {
+        pts.push_back(w.at(kp + kw, h));
+        pts.push_back(w.at(kp + kw, h + kh));
+        pts.push_back(w.at(kp, h + kh));
+        pts.push_back(w.at(kp, h));
+    }
+    pts.push_back(w.at(0, h));
+    pts.push_back(w.at(0, h - dt));
+    pts.push_back(w.at(T, h - D));
+    return pts;
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double len2 = d.x() * d.x() + d.y() * d.y();
+    double t = len2 == 0 ? 0 : ((p - a).x() * d.x() + (p - a).y() * d.y()) / len2;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF q = a + t * d - p;
+    return std::sqrt(q.x() * q.x() + q.y() * q.y());
+}
+
+// Inside the polygon or within a twip of its outline.
+bool inConcrete(QPointF p, const std::vector<QPointF>& poly) {
+    bool inside = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        if (distanceToSegment(p, poly[i], poly[j]) <= 1.0)
+            return true;
+        if ((poly[i].y() > p.y()) != (poly[j].y() > p.y()) &&
+            p.x() < (poly[j].x() - poly[i].x()) * (p.y() - poly[i].y()) / (poly[j].y() - poly[i].y()) + poly[i].x())
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The segments that are bars: the bar drawing draws its bar lines first,
+// right after the frame, and the haunch bar first of its last three
+// segments (bar and leader).
+std::vector<RecordedLine> barsOf(const RecordedPage& page, const Design& g) {
+    RecordingSurface frame;
+    writeDrawingFrame(frame, g.m, g.c);
+    const size_t first = frame.page().lines.size();
+    const DesignModel& m = g.m;
+    const bool toe = m.ToeLength != 0, heel = m.HeelLength != 0, key = m.KeyHeight != 0;
+    size_t n = 0;
+    if (g.c.chk1 == 0)
+        n = (heel ? 5 : 3) + (toe ? 3 : 0) + (key ? 3 : 0);
+    else
+        n = 1 + (heel ? 1 : 0) + (toe ? (m.SectionMoment[9] >= m.SectionMoment[10] ? 1 : 2) : 0) + (key ? 1 : 0);
+    std::vector<RecordedLine> bars(page.lines.begin() + long(first), page.lines.begin() + long(first + n));
+    const bool haunch = (m.HaunchWidth != 0 || m.HaunchHeight != 0) && heel;
+    if (haunch)
+        bars.push_back(page.lines[page.lines.size() - 3]);
+    return bars;
+}
+
+// ---- the checks -------------------------------------------------------------------------
+
+struct Findings {
+    QStringList faults;
+    void add(const QString& what) { faults << what; }
+};
+
+QString describe(const QRectF& r) {
+    return QStringLiteral("[%1,%2 %3x%4]").arg(r.x(), 0, 'f', 0).arg(r.y(), 0, 'f', 0).arg(r.width(), 0, 'f', 0).arg(
+        r.height(), 0, 'f', 0);
+}
+
+QString describe(const RecordedLine& l) {
+    return QStringLiteral("(%1,%2)-(%3,%4)")
+        .arg(l.x1, 0, 'f', 0)
+        .arg(l.y1, 0, 'f', 0)
+        .arg(l.x2, 0, 'f', 0)
+        .arg(l.y2, 0, 'f', 0);
+}
+
+constexpr double kBand = 15400;   // the page number's band reaches from here down
+
+Findings check(const RecordedPage& page, const Design& g) {
+    Findings f;
+    const PageGeometry geo = defaultPageGeometry();
+    const QRectF area(0, 0, geo.ScaleWidth, geo.ScaleHeight);
+    const std::vector<TextBox> texts = textsOf(page);
+
+    for (const RecordedLine& l : page.lines) {
+        if (!area.contains(QPointF(l.x1, l.y1)) || !area.contains(QPointF(l.x2, l.y2)))
+            f.add("line off the printable area " + describe(l));
+        if (std::max(l.y1, l.y2) >= kBand)
+            f.add("line in the page-number band " + describe(l));
+    }
+    int pageNumbers = 0;
+    for (const TextBox& t : texts) {
+        if (!area.contains(t.box))
+            f.add("text off the printable area: " + t.text + " " + describe(t.box));
+        if (t.pageNumber)
+            ++pageNumbers;
+        else if (t.box.bottom() > kBand)
+            f.add("text in the page-number band: " + t.text + " " + describe(t.box));
+    }
+    if (pageNumbers != 1)
+        f.add(QStringLiteral("%1 page numbers").arg(pageNumbers));
+
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (overlap(texts[i].box, texts[j].box))
+                f.add("texts overlap: " + texts[i].text + " " + describe(texts[i].box) + " and " + texts[j].text + " " +
+                      describe(texts[j].box));
+
+    for (const TextBox& t : texts)
+        for (const RecordedLine& l : page.lines)
+            if (crosses(l, t.body))
+                f.add(QString(isDimensionValue(t.text) ? "dimension value" : "label") + " crossed by a line: " +
+                      t.text + " " + describe(t.box) + " by " + describe(l));
+
+    const std::vector<QPointF> poly = concrete(g.m);
+    for (const RecordedLine& l : barsOf(page, g)) {
+        for (int k = 0; k <= 20; ++k) {
+            const QPointF p(l.x1 + (l.x2 - l.x1) * k / 20.0, l.y1 + (l.y2 - l.y1) * k / 20.0);
+            if (!inConcrete(p, poly)) {
+                f.add("bar outside the concrete " + describe(l));
+                break;
+            }
+        }
+    }
+    return f;
+}
+
+void writePicture(const RecordedPage& page, const QString& file) {
+    EXPECT_TRUE(writePagePng(page, defaultPageGeometry(), picturesDir() + "/" + file + ".png")) << file.toStdString();
+}
+
+constexpr int kDesigns = 400;
+
+TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
+    struct Result {
+        Design design;
+        RecordedPage page;
+        Findings findings;
+    };
+    std::vector<Result> results;
+    int tall = 0, single = 0, noHeel = 0, noToe = 0, keys = 0, keysUnderToe = 0, haunches = 0, fences = 0;
+    for (int seed = 1; seed <= kDesigns; ++seed) {
+        Design g = generate(uint64_t(seed));
+        RecordedPage page = printDrawing(g);
+        Findings f = check(page, g);
+        const DesignModel& m = g.m;
+        tall += m.WallHeight >= 6 ? 1 : 0;
+        single += g.c.chk1;
+        noHeel += m.HeelLength == 0 ? 1 : 0;
+        noToe += m.ToeLength == 0 ? 1 : 0;
+        keys += m.KeyHeight != 0 ? 1 : 0;
+        keysUnderToe += m.KeyHeight != 0 && m.KeyPosition < m.ToeLength ? 1 : 0;
+        haunches += m.HaunchWidth != 0 || m.HaunchHeight != 0 ? 1 : 0;
+        fences += m.FenceHeight != 0 ? 1 : 0;
+        EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+        // RCWALL_LAYOUT_SEED=n writes the picture of design n, to look at one.
+        if (qEnvironmentVariableIntValue("RCWALL_LAYOUT_SEED") == seed)
+            writePicture(page, QStringLiteral("drawing_layout_design_%1").arg(seed));
+        results.push_back({std::move(g), std::move(page), std::move(f)});
+    }
+    // The table covers what it claims to.
+    EXPECT_GE(tall, 20);
+    EXPECT_GE(single, 60);
+    EXPECT_GE(kDesigns - single, 60);
+    EXPECT_GE(noHeel, 15);
+    EXPECT_GE(noToe, 15);
+    EXPECT_GE(keys, 40);
+    EXPECT_GE(keysUnderToe, 5);
+    EXPECT_GE(haunches, 30);
+    EXPECT_GE(fences, 30);
+
+    // Pictures: the designs with the most faults (or, all clean, the tallest
+    // and the ones with the longest labels), a tall wall and a haunch
+    // without heel.
+    std::vector<const Result*> order;
+    for (const Result& r : results)
+        order.push_back(&r);
+    std::stable_sort(order.begin(), order.end(), [](const Result* a, const Result* b) {
+        if (a->findings.faults.size() != b->findings.faults.size())
+            return a->findings.faults.size() > b->findings.faults.size();
+        return a->design.m.WallHeight > b->design.m.WallHeight;
+    });
+    for (int i = 0; i < 4; ++i)
+        writePicture(order[size_t(i)]->page, QStringLiteral("drawing_layout_worst_%1").arg(i + 1));
+    const auto firstWhere = [&](const std::function<bool(const Design&)>& pred) -> const Result* {
+        for (const Result& r : results)
+            if (pred(r.design))
+                return &r;
+        return nullptr;
+    };
+    // The tall wall with the broadest base, as a tall wall is built.
+    const Result* tallWall = nullptr;
+    for (const Result& r : results)
+        if (r.design.m.WallHeight >= 8 && r.design.m.KeyHeight != 0 &&
+            (!tallWall || r.design.m.BaseWidth / r.design.m.WallHeight >
+                              tallWall->design.m.BaseWidth / tallWall->design.m.WallHeight))
+            tallWall = &r;
+    ASSERT_NE(tallWall, nullptr);
+    writePicture(tallWall->page, "drawing_layout_tall_wall");
+    const Result* keyUnderToe =
+        firstWhere([](const Design& g) { return g.m.KeyHeight >= 0.8f && g.m.KeyPosition < g.m.ToeLength; });
+    ASSERT_NE(keyUnderToe, nullptr);
+    writePicture(keyUnderToe->page, "drawing_layout_deep_key_under_toe");
+}
+
+// A haunch on a wall without heel, double bars: no haunch bar runs into the
+// backfill.
+TEST(DrawingLayout, HaunchWithoutHeelPrintsCleanly) {
+    for (int chk1 : {0, 1}) {
+        Design g;
+        g.m = referenceWall();
+        g.c = referenceChoices(g.m);
+        g.c.chk1 = chk1;
+        g.m.HeelLength = 0;
+        g.m.BaseWidth = 1.2f;
+        g.m.HaunchWidth = 0.3f;
+        g.m.HaunchHeight = 0.3f;
+        g.name = chk1 ? "haunch without heel, single" : "haunch without heel, double";
+        const RecordedPage page = printDrawing(g);
+        const Findings f = check(page, g);
+        EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+        writePicture(page, chk1 ? "drawing_layout_haunch_without_heel_single" : "drawing_layout_haunch_without_heel");
+    }
+}
+
+}  // namespace
