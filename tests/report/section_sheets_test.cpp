@@ -1,10 +1,13 @@
 #include "model/DesignModel.h"
+#include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
 #include "report/pages/section_sheets.h"
 #include "section/section_model.h"
+#include "recording_text.h"
 #include "section_report_fixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using rctest::workedChoices;
@@ -150,6 +153,36 @@ TEST(StemSheets, SeismicInertiaBlocks) {
     c.seismicMethod = SeismicLoadMethod::SeismicEarthPressure;
     a = sheet(writeSectionSheetA, m, c);
     EXPECT_TRUE(a[8].startsWith(u("                  M=PAX･n＋△PAX･n={")));
+}
+
+// Kh = Cz·Kho takes a third decimal (0.7 × 0.12 = 0.084): the inertia lines
+// print it; one or two decimals print as before.
+TEST(StemSheets, InertiaLinesPrintKhWithTheThirdDecimal) {
+    DesignModel m = workedSectionDesign();
+    m.StemWeightA = 7.2f;
+    m.StemLeverA = 0.62f;
+    m.SoilLeverA = 0.55f;
+    m.SectionSurchargeInertiaHeight = 2.0f;
+    SectionReportChoices c = workedChoices();
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+    const struct {
+        float kh;
+        const char* shown;
+    } cases[] = {{f32(0.7 * 0.12), "0.084"}, {0.2f, "0.2"}, {f32(0.85 * 0.2), "0.17"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.kh);
+        m.SeismicCoeffKh = k.kh;
+        const QString kh = u("×") + QString::fromUtf8(k.shown) + u("×");
+        c.surchargeInertia = false;
+        QStringList a = sheet(writeSectionSheetA, m, c);
+        EXPECT_TRUE(a[11].contains(u("＋7.200") + kh + u("0.620}×10^5="))) << a[11].toStdString();
+        EXPECT_TRUE(a[12].contains(u("＋7.200") + u("×") + QString::fromUtf8(k.shown) + u(")×10^3="))) << a[12].toStdString();
+        c.surchargeInertia = true;
+        a = sheet(writeSectionSheetA, m, c);
+        EXPECT_TRUE(a[10].endsWith(u("＋7.200") + kh + u("0.620"))) << a[10].toStdString();
+        EXPECT_TRUE(a[11].contains(kh + u("0.550＋10.000") + kh + u("0.786}"))) << a[11].toStdString();
+    }
 }
 
 // A wall with no height above its base bottom has no lever for the

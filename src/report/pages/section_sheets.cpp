@@ -54,7 +54,8 @@ void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportCho
         s.print("                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×", fmt(m.BackSurcharge, "0.0"),
                 "×", h, "×", cf, "=", dpax, "kN/m");
 
-    const QString kh = fmt(m.SeismicCoeffKh, "0.0#");
+    // Kh with the digit that Cz·Kho can give (0.7 × 0.12 = 0.084).
+    const QString kh = fmt(m.SeismicCoeffKh, "0.0##");
     switch (stemForceForm(c)) {
     case StemForceForm::Plain:
         s.print("                  M=PAX･n＋△PAX･n={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)}×10^5=", moment, "Ncm/m");
