@@ -684,6 +684,12 @@ bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaH
 
 SectionPartOutcome computeSectionPart(DesignModel& m, SectionPart p, const SectionPartInputs& in,
                                       const SectionChoices& c) {
+    // A coefficient of 0 or less is no earth pressure: the section design
+    // of the wall has nothing it could stand on.
+    if (!(m.SectionKA > 0.0f)) {
+        m.NoSteelDemand[p] = false;
+        return {SectionPartOutcome::Status::Refused, SectionQuantity::EarthPressureCoefficient};
+    }
     const bool inRange = computeSectionForces(m, p, in.surchargeInertiaHeight, c);
     const SectionPartOutcome out = computeBarSpacing(m, p, in, c);
     if (!inRange && out.status != SectionPartOutcome::Status::Refused) {
@@ -736,6 +742,12 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
     m.BarsByBond[p] = st(double(m.RequiredPerimeter[p]) / m.BarPerimeter[p]);
     m.BarsRequired[p] = m.BarsByArea[p] < m.BarsByBond[p] ? m.BarsByBond[p] : m.BarsByArea[p];
     if (st.outOfRange()) return refuse(SectionQuantity::ValueOutOfRange);
+    if (m.BarsByArea[p] < 0.0f || m.BarsByBond[p] < 0.0f) {
+        // A force acting the other way is no demand on these bars; a
+        // spacing from it would be negative (or hide it behind the other).
+        m.CalcSpacing[p] = 0.0f;
+        return refuse(SectionQuantity::NegativeDemand);
+    }
     if (m.BarsRequired[p] == 0.0f) {
         // Nothing to carry: no spacing to calculate.
         m.CalcSpacing[p] = 0.0f;

@@ -173,6 +173,8 @@ enum class SectionQuantity {
     AllowableTension,   // σsa <= 0
     AllowableBond,      // fa <= 0
     ValueOutOfRange,    // a value too large for single precision
+    EarthPressureCoefficient,  // SectionKA <= 0: no earth pressure to design for
+    NegativeDemand,     // M or S negative: the steel or perimeter required comes out below 0
 };
 
 struct SectionPartOutcome {
@@ -187,7 +189,8 @@ struct SectionPartOutcome {
 
 // One part: forces M and S (with M1, M2, S1, S2 for the slabs), cover, bar
 // data, D, d, j·d, the large-bar rule, at, ψ, the bar counts and CalcSpacing.
-// The common loads of computeSectionLoads must be current. A refused part
+// The common loads of computeSectionLoads must be current; a SectionKA of 0
+// or less refuses every part before anything is computed. A refused part
 // keeps its forces; its bar data are emptied when no bar is chosen.
 SectionPartOutcome computeSectionPart(DesignModel& m, SectionPart p, const SectionPartInputs& in,
                                       const SectionChoices& c);
