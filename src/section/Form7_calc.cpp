@@ -49,6 +49,10 @@ QString partRefusal(SectionQuantity q) {
         return QStringLiteral("許容付着応力度が0以下のため、鉄筋の間隔が計算できません。");
     case SectionQuantity::ValueOutOfRange:
         return QStringLiteral("入力値では鉄筋の間隔が計算できません。入力値を確認してください。");
+    case SectionQuantity::EarthPressureCoefficient:
+        return QStringLiteral("主働土圧係数が0以下のため、鉄筋の間隔が計算できません。主働土圧係数を確認してください。");
+    case SectionQuantity::NegativeDemand:
+        return QStringLiteral("断面力が負になるため、鉄筋の間隔が計算できません。入力値を確認してください。");
     case SectionQuantity::NoBar:
     case SectionQuantity::None: break;
     }
@@ -99,9 +103,9 @@ void Form7::refusePart(SectionPart p, SectionQuantity q, bool tell) {
     const QString text = partRefusal(q);
     if (text.isEmpty()) return;
     // The bar cannot be used: it is taken back, so the stress check asks
-    // for a bar type again.
+    // for a bar type again. A refused coefficient is mended in the KA box.
     row(p).bar->setListIndex(-1);
-    if (tell) showInputError(text, row(p).bar);
+    if (tell) showInputError(text, q == SectionQuantity::EarthPressureCoefficient ? static_cast<QWidget*>(Text7) : row(p).bar);
 }
 
 SectionPartOutcome Form7::cmd_r(SectionPart p, bool tell) {

@@ -234,24 +234,31 @@ SlabReaction slabReaction(const DesignModel& m, SectionPart p) {
     // A uniform pressure (e = 0) has its zero point at infinity: every slab
     // section carries the full trapezoid, whatever Xn holds.
     if (shape == BasePressure::Uniform && p >= SectionPart::C && p <= SectionPart::F) return {Form::Trapezoid, 0.0};
+    // A triangle loads the slab only when its zero point lies beyond the
+    // section (`sectionAt`, from the same base edge, compared in single
+    // precision); otherwise, or without a pressure figure, nothing.
+    auto triangle = [axn](Form form, double sectionAt, double length) {
+        return axn > f32(sectionAt) && length > 0.0 ? SlabReaction{form, length} : SlabReaction{Form::None, 0.0};
+    };
     switch (p) {
     case SectionPart::C:
         if (heelTriangle && axn < m.HeelLength) return {Form::FreeEndTriangle, axn};
         if (axn > B || e < 0.0) return {Form::Trapezoid, 0.0};
-        return {Form::SectionTriangle, xn - T - t2};
+        return triangle(Form::SectionTriangle, T + t2, xn - T - t2);
     case SectionPart::D:
         if (heelTriangle && axn < f32(Lh / 2.0)) return {Form::FreeEndTriangle, axn};
         if (axn >= B || e < 0.0) return {Form::Trapezoid, 0.0};
-        if (f32(double(B) - Lh / 2.0) < axn) return {Form::SectionTriangle, axn - (double(B) - Lh / 2.0)};
-        return {Form::None, 0.0};
+        return triangle(Form::SectionTriangle, double(B) - Lh / 2.0, axn - (double(B) - Lh / 2.0));
+    // The toe mirrors the heel: with the largest pressure at the toe end and
+    // the zero point inside the toe part, the triangle stands at the free end.
     case SectionPart::E:
         if (axn > B || (e >= 0.0 && axn > m.ToeLength)) return {Form::Trapezoid, 0.0};
-        if (e < 0.0) return {Form::SectionTriangle, xn - Lh - t2};
-        return {Form::ToeEndTriangle, T};
+        if (e < 0.0) return triangle(Form::SectionTriangle, Lh + t2, xn - Lh - t2);
+        return triangle(Form::FreeEndTriangle, 0.0, axn);
     case SectionPart::F:
-        if (axn > B || e >= 0.0) return {Form::Trapezoid, 0.0};
-        if (f32(double(B) - T / 2.0) < axn) return {Form::SectionTriangle, axn - Lh - t2 - T / 2.0};
-        return {Form::None, 0.0};
+        if (axn > B) return {Form::Trapezoid, 0.0};
+        if (e >= 0.0) return axn < f32(T / 2.0) ? triangle(Form::FreeEndTriangle, 0.0, axn) : SlabReaction{};
+        return triangle(Form::SectionTriangle, double(B) - T / 2.0, axn - Lh - t2 - T / 2.0);
     default: break;
     }
     return {Form::Trapezoid, 0.0};
@@ -311,9 +318,9 @@ SectionLoadsOutcome computeSectionLoads(DesignModel& m, float ka, const SectionC
             m.ZeroPressureDistance = st(3.0 * (B / 2.0 - std::fabs(e)));
             const double xn = m.ZeroPressureDistance;
             if (out.pressure == Pressure::TriangleAtToe) {
-                // Zero point Xn from the toe end; the ordinates at the stem
-                // faces are read off the line even beyond it.
-                auto at = [&](double x) { return st((std::fabs(xn) - x) * q1 / std::fabs(xn)); };
+                // Zero point Xn from the toe end; the ground cannot pull, so
+                // every ordinate beyond it is 0.
+                auto at = [&](double x) { return st(std::max(0.0, (std::fabs(xn) - x) * q1 / std::fabs(xn))); };
                 V[1] = m.BasePressureMax;
                 V[3] = 0.0f;
                 V[2] = at(T + t2);
@@ -597,11 +604,7 @@ MS reactionOf(const DesignModel& m, SectionPart p, double l, double vs, double v
     switch (r.form) {
     case SlabReactionForm::Trapezoid: return linearLoad(l, vs, vf);
     case SlabReactionForm::SectionTriangle: return triangleAtSection(r.length, vs);
-    case SlabReactionForm::ToeEndTriangle: {
-        const double T = m.ToeLength, V1 = m.GroundReaction[1];
-        return {T * T * V1 / 6.0, V1 * T / 2.0};
-    }
-    case SlabReactionForm::FreeEndTriangle: return triangleAtFreeEnd(l, r.length, m.GroundReaction[3]);
+    case SlabReactionForm::FreeEndTriangle: return triangleAtFreeEnd(l, r.length, vf);
     case SlabReactionForm::None: break;
     }
     return {};
@@ -684,6 +687,12 @@ bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaH
 
 SectionPartOutcome computeSectionPart(DesignModel& m, SectionPart p, const SectionPartInputs& in,
                                       const SectionChoices& c) {
+    // A coefficient of 0 or less is no earth pressure: the section design
+    // of the wall has nothing it could stand on.
+    if (!(m.SectionKA > 0.0f)) {
+        m.NoSteelDemand[p] = false;
+        return {SectionPartOutcome::Status::Refused, SectionQuantity::EarthPressureCoefficient};
+    }
     const bool inRange = computeSectionForces(m, p, in.surchargeInertiaHeight, c);
     const SectionPartOutcome out = computeBarSpacing(m, p, in, c);
     if (!inRange && out.status != SectionPartOutcome::Status::Refused) {
@@ -736,6 +745,12 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
     m.BarsByBond[p] = st(double(m.RequiredPerimeter[p]) / m.BarPerimeter[p]);
     m.BarsRequired[p] = m.BarsByArea[p] < m.BarsByBond[p] ? m.BarsByBond[p] : m.BarsByArea[p];
     if (st.outOfRange()) return refuse(SectionQuantity::ValueOutOfRange);
+    if (m.BarsByArea[p] < 0.0f || m.BarsByBond[p] < 0.0f) {
+        // A force acting the other way is no demand on these bars; a
+        // spacing from it would be negative (or hide it behind the other).
+        m.CalcSpacing[p] = 0.0f;
+        return refuse(SectionQuantity::NegativeDemand);
+    }
     if (m.BarsRequired[p] == 0.0f) {
         // Nothing to carry: no spacing to calculate.
         m.CalcSpacing[p] = 0.0f;

@@ -130,18 +130,18 @@ bool slabLoadIsUniform(const DesignModel& m, SectionPart p);
 // How the ground reaction loads one slab section (heel C, D; toe E, F).
 enum class SlabReactionForm {
     Trapezoid,        // linear from the section's ordinate to the free end's
-    SectionTriangle,  // from the section's ordinate V down to 0 over `length` a from the section:
-                      // M2 = a²·V/6, S2 = a·V/2 (nothing when a <= 0)
-    ToeEndTriangle,   // toe E, e >= 0, zero point within the toe: M2 = T²·V1/6, S2 = V1·T/2
-    FreeEndTriangle,  // heel C, D under a triangle largest at the heel end with its zero point
-                      // inside the slab: from V3 at the heel end down to 0 over `length` a = |Xn|;
-                      // for a cantilever of length l M2 = V3·a·(3·l − a)/6, S2 = V3·a/2
+    SectionTriangle,  // from the section's ordinate V down to 0 over `length` a > 0 from the section:
+                      // M2 = a²·V/6, S2 = a·V/2
+    FreeEndTriangle,  // a triangle largest at the slab's free end (heel end V3 for C, D; toe end
+                      // V1 for E, F) whose zero point lies inside the slab: from that ordinate V
+                      // down to 0 over `length` a = |Xn| from the free end; for a cantilever of
+                      // length l M2 = V·a·(3·l − a)/6, S2 = V·a/2
     None              // no ground reaction on the slab half: M2 = S2 = 0
 };
 
 struct SlabReaction {
     SlabReactionForm form = SlabReactionForm::Trapezoid;
-    double length = 0;  // m: the loaded length of a triangle (SectionTriangle: may be 0 or negative)
+    double length = 0;  // m: the loaded length of a triangle, always positive
 };
 
 // The reaction form of slab part C, D, E or F from the stored eccentricity,
@@ -173,6 +173,8 @@ enum class SectionQuantity {
     AllowableTension,   // σsa <= 0
     AllowableBond,      // fa <= 0
     ValueOutOfRange,    // a value too large for single precision
+    EarthPressureCoefficient,  // SectionKA <= 0: no earth pressure to design for
+    NegativeDemand,     // M or S negative: the steel or perimeter required comes out below 0
 };
 
 struct SectionPartOutcome {
@@ -187,7 +189,8 @@ struct SectionPartOutcome {
 
 // One part: forces M and S (with M1, M2, S1, S2 for the slabs), cover, bar
 // data, D, d, j·d, the large-bar rule, at, ψ, the bar counts and CalcSpacing.
-// The common loads of computeSectionLoads must be current. A refused part
+// The common loads of computeSectionLoads must be current; a SectionKA of 0
+// or less refuses every part before anything is computed. A refused part
 // keeps its forces; its bar data are emptied when no bar is chosen.
 SectionPartOutcome computeSectionPart(DesignModel& m, SectionPart p, const SectionPartInputs& in,
                                       const SectionChoices& c);

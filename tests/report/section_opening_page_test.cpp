@@ -5,6 +5,9 @@
 #include "report/pages/section_opening_page.h"
 #include "section_report_fixture.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using rctest::workedChoices;
@@ -312,6 +315,53 @@ TEST(SectionOpeningPage, SeismicCoefficientBlock) {
     c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
     EXPECT_EQ(segmentsOf(m, c), 30u);
     EXPECT_FALSE(draw(m, c)->lines().join("\n").contains(u("地震時主働土圧係数")));
+}
+
+// Kh = Cz·Kho takes a third decimal (0.7 × 0.12 = 0.084): the coefficient
+// block prints it, and the seismic angle printed beside it is the arc
+// tangent of the printed numbers. Two-decimal values print as before.
+TEST(SectionOpeningPage, KhPrintsTheThirdDecimalThatCzTimesKhoGives) {
+    struct Case {
+        double cz, kho;
+        float kh;
+        const char* building;  // the Kh line under building practice
+        const char* road;      // ... under road practice
+    } cases[] = {
+        {0.7, 0.12, f32(0.7 * 0.12), "設計水平震度Kh=0.084    設計鉛直震度Kv=0.00",
+         "設計水平震度Kh=CZ･Kho=0.70×0.12=0.084    設計鉛直震度Kv=0.00"},
+        {1.0, 0.2, 0.2f, "設計水平震度Kh=0.20    設計鉛直震度Kv=0.00",
+         "設計水平震度Kh=CZ･Kho=1.00×0.20=0.20    設計鉛直震度Kv=0.00"},
+        {0.85, 0.2, f32(0.85 * 0.2), "設計水平震度Kh=0.17    設計鉛直震度Kv=0.00",
+         "設計水平震度Kh=CZ･Kho=0.85×0.20=0.17    設計鉛直震度Kv=0.00"},
+    };
+    static const QRegularExpression angle(u("^地震合成角θk=Atn\\{Kh/\\(1－Kv\\)\\}=Atn\\{([0-9.]+)/\\(1－([0-9.]+)\\)\\}=([0-9.]+)ﾟ$"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kh);
+        DesignModel m = workedSectionDesign();
+        m.SeismicCoeffKh = k.kh;
+        m.SeismicCoeffKv = 0;
+        m.RegionalFactorCz = k.cz;
+        m.StandardSeismicCoeffKho = k.kho;
+        SectionReportChoices c = workedChoices();
+        c.loadCase = LoadCase::Seismic;
+        c.seismicMethod = SeismicLoadMethod::SeismicEarthPressure;
+        ASSERT_EQ(computeSectionKA(m, c).formula, SectionKaOutcome::Formula::Seismic);   // θk as the program keeps it
+        for (DesignStandard standard : {DesignStandard::Building, DesignStandard::Road}) {
+            c.standard = standard;
+            const auto p = draw(m, c);
+            EXPECT_NE(printAt(p->page(), u(standard == DesignStandard::Road ? k.road : k.building)), nullptr);
+            int found = 0;
+            for (const RecordedPrint& r : p->page().prints) {
+                const auto mt = angle.match(r.text());
+                if (!mt.hasMatch()) continue;
+                ++found;
+                const double printedKh = mt.captured(1).toDouble(), printedKv = mt.captured(2).toDouble();
+                const double degrees = std::atan(printedKh / (1.0 - printedKv)) * 180.0 / 3.14159;
+                EXPECT_EQ(formatNumber(degrees, QStringLiteral("0.00")), mt.captured(3)) << r.text().toStdString();
+            }
+            EXPECT_EQ(found, 1);
+        }
+    }
 }
 
 TEST(SectionOpeningPage, EqualAreasLiftTheFormulasBy700Twips) {

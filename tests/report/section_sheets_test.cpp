@@ -1,10 +1,13 @@
 #include "model/DesignModel.h"
+#include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
 #include "report/pages/section_sheets.h"
 #include "section/section_model.h"
+#include "recording_text.h"
 #include "section_report_fixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using rctest::workedChoices;
@@ -152,6 +155,36 @@ TEST(StemSheets, SeismicInertiaBlocks) {
     EXPECT_TRUE(a[8].startsWith(u("                  M=PAX･n＋△PAX･n={")));
 }
 
+// Kh = Cz·Kho takes a third decimal (0.7 × 0.12 = 0.084): the inertia lines
+// print it; one or two decimals print as before.
+TEST(StemSheets, InertiaLinesPrintKhWithTheThirdDecimal) {
+    DesignModel m = workedSectionDesign();
+    m.StemWeightA = 7.2f;
+    m.StemLeverA = 0.62f;
+    m.SoilLeverA = 0.55f;
+    m.SectionSurchargeInertiaHeight = 2.0f;
+    SectionReportChoices c = workedChoices();
+    c.loadCase = LoadCase::Seismic;
+    c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
+    const struct {
+        float kh;
+        const char* shown;
+    } cases[] = {{f32(0.7 * 0.12), "0.084"}, {0.2f, "0.2"}, {f32(0.85 * 0.2), "0.17"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.kh);
+        m.SeismicCoeffKh = k.kh;
+        const QString kh = u("×") + QString::fromUtf8(k.shown) + u("×");
+        c.surchargeInertia = false;
+        QStringList a = sheet(writeSectionSheetA, m, c);
+        EXPECT_TRUE(a[11].contains(u("＋7.200") + kh + u("0.620}×10^5="))) << a[11].toStdString();
+        EXPECT_TRUE(a[12].contains(u("＋7.200") + u("×") + QString::fromUtf8(k.shown) + u(")×10^3="))) << a[12].toStdString();
+        c.surchargeInertia = true;
+        a = sheet(writeSectionSheetA, m, c);
+        EXPECT_TRUE(a[10].endsWith(u("＋7.200") + kh + u("0.620"))) << a[10].toStdString();
+        EXPECT_TRUE(a[11].contains(kh + u("0.550＋10.000") + kh + u("0.786}"))) << a[11].toStdString();
+    }
+}
+
 // A wall with no height above its base bottom has no lever for the
 // surcharge inertia: y3 prints 0.
 TEST(StemSheets, SheetAInertiaLeverIsZeroWithoutAWallHeight) {
@@ -229,9 +262,10 @@ TEST(HeelSheets, ReactionFormAtTheBoundaries) {
         // |Xn| = B − B/2: no reaction on the outer half.
         {"zero point at the heel middle", 0.7f, 2.1f, "                 M2=V2･B^2/6=70.000×0.900^2/6=",
          "                 S2=V2･B/2=70.000×0.900/2=", dNoneM, dNoneS},
-        // A zero point under the toe: C's loaded length comes out negative.
-        {"zero point under the toe", 0.9f, 0.6f, "                 M2=V2･B^2/6=70.000×-0.600^2/6=",
-         "                 S2=V2･B/2=70.000×-0.600/2=", dNoneM, dNoneS},
+        // A zero point under the toe: no length of the heel is loaded, C
+        // prints the fixed zero lines as D does.
+        {"zero point under the toe", 0.9f, 0.6f, dNoneM, dNoneS, dNoneM, dNoneS},
+        {"zero point on the heel's root", 0.9f, 1.2f, dNoneM, dNoneS, dNoneM, dNoneS},
         // e = 0: uniform pressure, whatever Xn holds.
         {"no eccentricity", 0.0f, 0.0f, cTrapezoidM, cTrapezoidS, dTrapezoidM, dTrapezoidS},
         // Largest pressure under the heel end, zero point beyond the heel.
@@ -302,8 +336,14 @@ TEST(ToeSheets, WorkedToeAndItsReactionForms) {
     const char* eTrapezoidM = "                 M2=(V4＋2･V1)･B0^2/6=(80.000＋2×100.000)×0.800^2/6=";
     const char* eTrapezoidS = "                 S2=(V4＋V1)･B0/2=(80.000＋100.000)×0.800/2=";
     const Case cases[] = {
-        {"zero point within the toe", 1.2f, 0.8f, "                 M2=V1･B^2/6=100.000×0.800^2/6=",
-         "                 S2=V1･B/2=100.000×0.800/2=", fTrapezoidM, fTrapezoidS},
+        // The triangle stands at the toe end, over Xn from there.
+        {"zero point on the toe's root", 1.2f, 0.8f, "                 M2=V1･Xn･(3･B0－Xn)/6=100.000×0.800×(3×0.800－0.800)/6=",
+         "                 S2=V1･Xn/2=100.000×0.800/2=", fTrapezoidM, fTrapezoidS},
+        {"zero point in the toe's outer half", 1.2f, 0.3f,
+         "                 M2=V1･Xn･(3･B0－Xn)/6=100.000×0.300×(3×0.800－0.300)/6=",
+         "                 S2=V1･Xn/2=100.000×0.300/2=",
+         "                 M2=V1･Xn･(3･B0/2－Xn)/6=100.000×0.300×(3×0.400－0.300)/6=",
+         "                 S2=V1･Xn/2=100.000×0.300/2="},
         {"zero point beyond the toe", 1.0f, 1.5f, eTrapezoidM, eTrapezoidS, fTrapezoidM, fTrapezoidS},
         {"heel-side triangle", -0.9f, 2.8f, "                 M2=V4･B^2/6=80.000×0.600^2/6=",
          "                 S2=V4･B/2=80.000×0.600/2=", "                 M2=V6･B^2/6=90.000×0.200^2/6=",
@@ -352,6 +392,107 @@ TEST(ToeSheets, PageHoldsSheetFFromOneMetreOfToe) {
         EXPECT_EQ(lines[5], u("              ５）つま先版（固定部）"));
         EXPECT_EQ(lines.contains(u("              ６）つま先版（中央部）")), toe >= 1.0f) << toe;
     }
+}
+
+// A wall on a toe of 1.25 m whose base pressure, 320 kN/m2 at the toe end,
+// reaches zero 0.375 from it (B 3.5, e = 1.75 − 0.375/3 = 1.625): the stem
+// and the heel carry nothing, both toe sections the triangle standing at the
+// toe end. Slab loads 21 on the toe (0.5 × 18 + 0.5 × 24) and 67 on the heel
+// (0.5 × 24 + 2.5 × 18 + 10); loads and forces as the section design works
+// them out.
+DesignModel zeroPointInTheToe() {
+    DesignModel m = workedSectionDesign();
+    m.ToeLength = 1.25f;
+    m.StemBottomThickness = 0.5f;
+    m.HeelLength = 1.75f;
+    m.BaseWidth = 3.5f;
+    m.BaseThickness = 0.5f;
+    m.HeelEndThickness = 0.5f;
+    m.ToeEndThickness = 0.5f;
+    m.FrontSoilDepth = 0.5f;
+    m.BackfillAboveBase = 2.5f;
+    m.WallHeight = 3.0f;
+    m.BasePressureMax = 320;
+    m.Eccentricity = 1.625f;
+    const SectionChoices c = workedChoices();
+    computeSectionLoads(m, m.SectionKA, c);
+    for (SectionPart p : {SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F})
+        computeSectionForces(m, p, 0.0f, c);
+    rctest::setPart(m, SectionPart::F, {40, 33.2f, "D13", 1.267f, 400.0f, 250, 1.8f, 5.2f, 0.00153f, 0.192f, 0.936f, 1.0f, 60.0f, 0.05f});
+    return m;
+}
+
+QStringList recordedPage(Writer w, const DesignModel& m, const SectionReportChoices& c) {
+    ScopedScriptedShell sh;
+    RecordingSurface s;
+    s.FontSize = 11;
+    w(s, m, c);
+    return rctest::recordingText(s.page());
+}
+
+// The recorded lines of a sheet's forces, from its title to its totals.
+QStringList forceLines(const QStringList& page, const QString& title) {
+    const int at = int(page.indexOf(QRegularExpression(QStringLiteral("^P [0-9.]+ [0-9.]+ 11 ") + QRegularExpression::escape(title) + "$")));
+    return at < 0 ? QStringList() : page.mid(at, 8);
+}
+
+TEST(ToeSheets, RecordingOfTheTriangleStandingAtTheToeEnd) {
+    const DesignModel m = zeroPointInTheToe();
+    SectionReportChoices c = workedChoices();
+    c.designSpacing[SectionPart::F] = 250;
+    const QStringList page = recordedPage(writeToeSectionsPage, m, c);
+    // E over 1.25: M1 = 21 × 1.25²/2, S1 = 21 × 1.25. The reaction's
+    // resultant 320 × 0.375/2 = 60 acts 0.125 from the toe end, 1.125 from
+    // the section: 67.5.
+    EXPECT_RECORDING((QStringList{
+                         u("P 0.0 1100.0 11               ５）つま先版（固定部）"),
+                         u("P 0.0 1320.0 11 "),
+                         u("P 0.0 1540.0 11                  M1=(W3･B0^2)/2=(21.000×1.250^2)/2=16.406kNm/m"),
+                         u("P 0.0 1760.0 11                  S1=W3･B0=21.000×1.250=26.250kN/m"),
+                         u("P 0.0 1980.0 11                  M2=V1･Xn･(3･B0－Xn)/6=320.000×0.375×(3×1.250－0.375)/6=67.500kNm/m"),
+                         u("P 0.0 2200.0 11                  S2=V1･Xn/2=320.000×0.375/2=60.000kN/m"),
+                         u("P 0.0 2420.0 11                   M=|M1-M2|=|16.406-67.500|×10^5=5109375Ncm/m"),
+                         u("P 0.0 2640.0 11                   S=|S1-S2|=|26.250-60.000|×10^3=33750N/m"),
+                     }),
+                     forceLines(page, u("              ５）つま先版（固定部）")));
+    // F over 0.625: the same resultant 0.5 from its section: 30.
+    EXPECT_RECORDING((QStringList{
+                         u("P 0.0 8360.0 11               ６）つま先版（中央部）"),
+                         u("P 0.0 8580.0 11 "),
+                         u("P 0.0 8800.0 11                  M1=(W3･(B0/2)^2)/2=(21.000×0.625^2)/2=4.102kNm/m"),
+                         u("P 0.0 9020.0 11                  S1=W3･B0/2=21.000×0.625=13.125kN/m"),
+                         u("P 0.0 9240.0 11                  M2=V1･Xn･(3･B0/2－Xn)/6=320.000×0.375×(3×0.625－0.375)/6=30.000kNm/m"),
+                         u("P 0.0 9460.0 11                  S2=V1･Xn/2=320.000×0.375/2=60.000kN/m"),
+                         u("P 0.0 9680.0 11                   M=|M1-M2|=|4.102-30.000|×10^5=2589844Ncm/m"),
+                         u("P 0.0 9900.0 11                   S=|S1-S2|=|13.125-60.000|×10^3=46875N/m"),
+                     }),
+                     forceLines(page, u("              ６）つま先版（中央部）")));
+}
+
+// Sheet C with its zero point short of the heel prints the fixed zero lines
+// that sheet D prints, never a negative loaded length.
+TEST(HeelSheets, RecordingOfAHeelBeyondTheZeroPoint) {
+    const DesignModel m = zeroPointInTheToe();
+    const QStringList page = recordedPage(writeHeelSectionsPage, m, workedChoices());
+    // C over 1.75: M1 = 67 × 1.75²/2, S1 = 67 × 1.75.
+    EXPECT_RECORDING((QStringList{
+                         u("P 0.0 1100.0 11               ３）かかと版（固定部）"),
+                         u("P 0.0 1320.0 11 "),
+                         u("P 0.0 1540.0 11                  M1=(W1･B^2)/2=(67.000×1.750^2)/2=102.594kNm/m"),
+                         u("P 0.0 1760.0 11                  S1=W1･B=67.000×1.750=117.250kN/m"),
+                         u("P 0.0 1980.0 11                  M2=0.000kNm/m"),
+                         u("P 0.0 2200.0 11                  S2=0.000kN/m"),
+                         u("P 0.0 2420.0 11                   M=|M1-M2|=|102.594-0.000|×10^5=10259375Ncm/m"),
+                         u("P 0.0 2640.0 11                   S=|S1-S2|=|117.250-0.000|×10^3=117250N/m"),
+                     }),
+                     forceLines(page, u("              ３）かかと版（固定部）")));
+    // D over 0.875: M1 = 67 × 0.875²/2, S1 = 67 × 0.875.
+    const QStringList d = forceLines(page, u("              ４）かかと版（中央部）"));
+    ASSERT_EQ(d.size(), 8);
+    EXPECT_TRUE(d[2].endsWith(u("=(67.000×0.875^2)/2=25.648kNm/m"))) << d[2].toStdString();
+    EXPECT_TRUE(d[4].endsWith(u(" 11                  M2=0.000kNm/m")));
+    EXPECT_TRUE(d[5].endsWith(u(" 11                  S2=0.000kN/m")));
+    EXPECT_TRUE(d[6].endsWith(u("M=|M1-M2|=|25.648-0.000|×10^5=2564844Ncm/m"))) << d[6].toStdString();
 }
 
 // ------------------------------------------------------------------ key

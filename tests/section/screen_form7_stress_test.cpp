@@ -57,11 +57,40 @@ TEST_F(Form7Screen, ABarThatLeavesNoEffectiveDepthIsTakenBack) {
 TEST_F(Form7Screen, NoDemandShowsADashAndPassesAnySpacing) {
     handOver();
     Form7& f = f7();
-    f.Text7->setText(QStringLiteral("0"));   // no earth pressure on the stem
+    // The stem standing as far out of the ground as it is buried: section A
+    // at mid-height has no backfill above it, and no surcharge reaches it.
+    designModel().StemProjection = designModel().BackfillAboveBase;
     designModel().BackSurcharge = 0.0f;
     choose(f.Combo1, 2);
     EXPECT_EQ(f.Label28->Caption(), QStringLiteral("－"));
     EXPECT_TRUE(designModel().NoSteelDemand[SectionPart::A]);
+}
+
+// A coefficient of 0 or less is no earth pressure: a bar chosen for any part
+// is taken back with a message that names the coefficient, the focus goes to
+// the KA box, and no spacing (certainly no negative one) is shown.
+TEST_F(Form7Screen, ACoefficientOfZeroOrLessIsRefusedForEveryPart) {
+    handOver();
+    Form7& f = f7();
+    const QString message = QStringLiteral("主働土圧係数が0以下のため、鉄筋の間隔が計算できません。主働土圧係数を確認してください。");
+    for (const char* ka : {"-0.3", "0", "０"}) {
+        for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::E}) {
+            SCOPED_TRACE(testing::Message() << ka << " part " << int(p));
+            const Form7::Row r = f.row(p);
+            f.Text7->setText(QString::fromUtf8(ka));
+            sh->reset();
+            choose(r.bar, 4);
+            EXPECT_EQ(lastMessage(), message);
+            EXPECT_EQ(focus(), f.Text7);
+            EXPECT_EQ(r.bar->ListIndex(), -1);
+            EXPECT_TRUE(r.calcSpacing->Caption().isEmpty());
+        }
+    }
+    // A positive coefficient computes again.
+    f.Text7->setText(QStringLiteral("0.333"));
+    choose(f.Combo1, 4);
+    EXPECT_EQ(f.Combo1->ListIndex(), 4);
+    EXPECT_GT(f.Label28->Caption().toInt(), 0);
 }
 
 TEST_F(Form7Screen, TheStressCheckAsksInItsOrder) {

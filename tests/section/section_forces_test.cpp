@@ -107,13 +107,18 @@ TEST(SectionLoads, TriangleWithTheMaximumAtTheToe) {
     EXPECT_FLOAT_EQ(m.ZeroPressureDistance, 2.25f);
     // V2 at 1.2, V3 0, V4 at 0.8, V5 at 2.1 (inside), V6 at 0.4.
     expectOrdinates(m, {100.0f, 46.666667f, 0.0f, 64.444444f, 6.666667f, 82.222222f});
-    // The heel middle beyond the zero point: V5 = 0; the stem face is read
-    // off the line and may turn negative.
-    m.Eccentricity = 1.2f;   // Xn = 0.9
+    // Beyond the zero point the ground does not pull: the heel middle and
+    // the stem's heel face get 0. Xn = 0.9: V4 at 0.8 is 100 × 0.1/0.9.
+    m.Eccentricity = 1.2f;
     computeSectionLoads(m, 0.3f, buildingNormal());
     EXPECT_EQ(m.GroundReaction[5], 0.0f);
-    EXPECT_LT(m.GroundReaction[2], 0.0f);
-    EXPECT_GT(m.GroundReaction[6], 0.0f);
+    EXPECT_EQ(m.GroundReaction[2], 0.0f);
+    EXPECT_NEAR(m.GroundReaction[4], 11.111111f, 1e-4);
+    EXPECT_NEAR(m.GroundReaction[6], 55.555556f, 1e-4);
+    // Xn = 0.6, inside the toe: both stem faces beyond it.
+    m.Eccentricity = 1.3f;
+    computeSectionLoads(m, 0.3f, buildingNormal());
+    expectOrdinates(m, {100.0f, 0.0f, 0.0f, 0.0f, 0.0f, 33.333333f});
 }
 
 TEST(SectionLoads, TriangleWithTheMaximumAtTheHeelIsFloorCut) {
@@ -221,11 +226,13 @@ TEST(SectionForces, ToeTriangleWithTheZeroPointBeyondTheStem) {
 }
 
 TEST(SectionForces, ToeTriangleWithinTheToe) {
-    DesignModel m = workedBase(1.3f);   // Xn = 0.6 ≤ T
+    DesignModel m = workedBase(1.3f);   // Xn = 0.6 ≤ T = 0.8
     computeSectionLoads(m, 0.3f, buildingNormal());
     computeSectionForces(m, SectionPart::E, 0.0f, buildingNormal());
-    EXPECT_NEAR(m.SectionMoment[10], 0.64 * 100.0 / 6.0, 1e-4);
-    EXPECT_NEAR(m.SectionShear[10], 100.0 * 0.8 / 2.0, 1e-4);
+    // The triangle stands at the toe end: 100 × 0.6 / 2 = 30 kN/m, acting
+    // 0.2 from the toe end and 0.6 from the section: 18 kNm/m.
+    EXPECT_NEAR(m.SectionMoment[10], 18.0, 1e-4);
+    EXPECT_NEAR(m.SectionShear[10], 30.0, 1e-4);
 }
 
 TEST(SectionForces, HeelTriangleTakesTheLoadedLengthOnly) {

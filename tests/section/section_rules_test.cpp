@@ -25,7 +25,6 @@ const char* name(SlabReactionForm f) {
     switch (f) {
     case SlabReactionForm::Trapezoid: return "Trapezoid";
     case SlabReactionForm::SectionTriangle: return "SectionTriangle";
-    case SlabReactionForm::ToeEndTriangle: return "ToeEndTriangle";
     case SlabReactionForm::FreeEndTriangle: return "FreeEndTriangle";
     case SlabReactionForm::None: return "None";
     }
@@ -49,7 +48,8 @@ TEST(SectionRules, SlabReactionFormByTheZeroPoint) {
         {SectionPart::C, 0.5f, 3.5001f, F::Trapezoid, 0},      // zero point beyond the base
         {SectionPart::C, 0.7f, 3.5f, F::SectionTriangle, 2.0f},  // on the heel end: Xn − toe − stem
         {SectionPart::C, 0.8f, 3.0f, F::SectionTriangle, 1.5f},
-        {SectionPart::C, 0.8f, 1.2f, F::SectionTriangle, -0.3f},  // under the stem: negative as it comes
+        {SectionPart::C, 0.8f, 1.2f, F::None, 0},                 // under the stem: nothing reaches the heel
+        {SectionPart::C, 0.8f, 1.5f, F::None, 0},                 // on the heel's root
         {SectionPart::C, -0.8f, 3.0f, F::Trapezoid, 0},
         {SectionPart::C, -0.8f, 1.5f, F::FreeEndTriangle, 1.5f},  // larger at the heel, zero point within it
         {SectionPart::C, -0.8f, 2.0f, F::Trapezoid, 0},
@@ -68,11 +68,15 @@ TEST(SectionRules, SlabReactionFormByTheZeroPoint) {
         {SectionPart::E, -0.5f, 3.5f, F::SectionTriangle, 1.0f},  // Xn − heel − stem
         {SectionPart::E, -0.5f, 3.0f, F::SectionTriangle, 0.5f},
         {SectionPart::E, 0.5f, 1.5f, F::Trapezoid, 0},            // the whole toe loaded
-        {SectionPart::E, 0.5f, 1.0f, F::ToeEndTriangle, 1.0f},    // zero point on the toe's root
-        {SectionPart::E, 0.5f, 0.6f, F::ToeEndTriangle, 1.0f},
+        {SectionPart::E, 0.5f, 1.0f, F::FreeEndTriangle, 1.0f},   // zero point on the toe's root
+        {SectionPart::E, 0.5f, 0.6f, F::FreeEndTriangle, 0.6f},   // the toe end's triangle over Xn
+        {SectionPart::E, -0.5f, 2.5f, F::None, 0},                // larger at the heel, zero on the toe's root
+        {SectionPart::E, 0.5f, 0.0f, F::None, 0},                 // no pressure figure
         // Toe middle.
         {SectionPart::F, 0.0f, 9.0f, F::Trapezoid, 0},
         {SectionPart::F, 0.5f, 3.2f, F::Trapezoid, 0},  // larger at the toe
+        {SectionPart::F, 0.5f, 0.5f, F::Trapezoid, 0},  // zero point on the toe middle
+        {SectionPart::F, 0.5f, 0.4f, F::FreeEndTriangle, 0.4f},  // ... short of it: the toe end's triangle
         {SectionPart::F, -0.5f, 3.6f, F::Trapezoid, 0},
         {SectionPart::F, -0.5f, 3.5f, F::SectionTriangle, 0.5f},  // |Xn| − heel − stem − toe/2
         {SectionPart::F, -0.5f, 3.2f, F::SectionTriangle, 0.2f},

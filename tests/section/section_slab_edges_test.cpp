@@ -130,3 +130,44 @@ TEST(SectionSlabEdges, AComputedSpacingClearsAnEarlierNoDemand) {
     EXPECT_FALSE(m.NoSteelDemand[SectionPart::C]);
     EXPECT_GT(m.CalcSpacing[SectionPart::C], 0.0f);
 }
+
+// A negative or zero coefficient refuses every part before anything is
+// computed; a force acting the other way gives no spacing at all, never a
+// negative one, whichever of the two counts it would hide behind.
+TEST(SectionSlabEdges, NoSpacingFromANonPositiveCoefficientOrANegativeForce) {
+    DesignModel m;
+    setAllowables(m);
+    m.StemTopThickness = m.StemBottomThickness = 0.3f;
+    m.StemProjection = 0.5f;
+    m.BackfillAboveBase = 2.5f;
+    m.BackfillUnitWeight = 18.0f;
+    m.SectionMoment[1] = 123.0f;
+    SectionPartInputs in;
+    in.cover = 60.0f;
+    in.barPosition = kD13;
+    for (float ka : {-0.3f, 0.0f}) {
+        for (SectionPart p : {SectionPart::A, SectionPart::E, SectionPart::G}) {
+            m.SectionKA = ka;
+            const SectionPartOutcome out = computeSectionPart(m, p, in, buildingNormal());
+            EXPECT_EQ(out.status, SectionPartOutcome::Status::Refused) << ka << " " << int(p);
+            EXPECT_EQ(out.quantity, SectionQuantity::EarthPressureCoefficient) << ka << " " << int(p);
+        }
+    }
+    EXPECT_EQ(m.SectionMoment[1], 123.0f);   // nothing computed
+
+    m.BaseThickness = 0.5f;
+    struct Case {
+        float moment, shear;
+    } cases[] = {{-2e6f, 5e4f}, {2e6f, -5e4f}, {-2e6f, -5e4f}, {-1.0f, 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.moment << " " << k.shear);
+        m.SectionMoment[5] = k.moment;
+        m.SectionShear[5] = k.shear;
+        m.CalcSpacing[SectionPart::C] = 250.0f;
+        const SectionPartOutcome out = computeBarSpacing(m, SectionPart::C, in, buildingNormal());
+        EXPECT_EQ(out.status, SectionPartOutcome::Status::Refused);
+        EXPECT_EQ(out.quantity, SectionQuantity::NegativeDemand);
+        EXPECT_EQ(m.CalcSpacing[SectionPart::C], 0.0f);
+        EXPECT_FALSE(m.NoSteelDemand[SectionPart::C]);
+    }
+}

@@ -549,7 +549,9 @@ void printMononobeOkabe(PageSurface& s, const DesignModel& m, const SectionRepor
     const QString P = fmt(m.BackfillFrictionAngle, "0.00"), Bt = fmt(m.BackfillSlopeAngle, "0.00"),
                   T = fmt(m.StemBackAngle, "0.00"), D = fmt(m.WallFrictionAngleSection, "0.00"),
                   TK = fmt(m.SeismicAngleDeg, "0.00");
-    const QString kh = fmt(m.SeismicCoeffKh, "0.00"), kv = fmt(m.SeismicCoeffKv, "0.00");
+    // Kh with the digit that Cz·Kho can give (0.7 × 0.12 = 0.084), so that θk
+    // evaluates from the printed value.
+    const QString kh = fmt(m.SeismicCoeffKh, "0.00#"), kv = fmt(m.SeismicCoeffKv, "0.00");
 
     if (c.standard == DesignStandard::Building)
         at(s, 1400, off + 9900, "設計水平震度Kh=", kh, "    設計鉛直震度Kv=", kv);

@@ -54,7 +54,8 @@ void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportCho
         s.print("                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×", fmt(m.BackSurcharge, "0.0"),
                 "×", h, "×", cf, "=", dpax, "kN/m");
 
-    const QString kh = fmt(m.SeismicCoeffKh, "0.0#");
+    // Kh with the digit that Cz·Kho can give (0.7 × 0.12 = 0.084).
+    const QString kh = fmt(m.SeismicCoeffKh, "0.0##");
     switch (stemForceForm(c)) {
     case StemForceForm::Plain:
         s.print("                  M=PAX･n＋△PAX･n={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)}×10^5=", moment, "Ncm/m");
@@ -120,6 +121,15 @@ void printHeelEndTriangle(PageSurface& s, float v3, float a, float l, const char
     s.print("                 M2=V3･a･{3･", lengthLabel, "－a}/6=", f3(v3), "×", f3(a), "×(3×", f3(l), "－", f3(a), ")/6=",
             f3(m2), "kNm/m");
     s.print("                 S2=V3･a/2=", f3(v3), "×", f3(a), "/2=", f3(s2), "kN/m");
+}
+
+// The triangle of a toe whose largest pressure lies at the toe end, with its
+// zero point Xn from the toe end inside the cantilever of length l (label
+// "B0" or "B0/2").
+void printToeEndTriangle(PageSurface& s, float v1, float xn, float l, const char* lengthLabel, float m2, float s2) {
+    s.print("                 M2=V1･Xn･(3･", lengthLabel, "－Xn)/6=", f3(v1), "×", f3(xn), "×(3×", f3(l), "－", f3(xn),
+            ")/6=", f3(m2), "kNm/m");
+    s.print("                 S2=V1･Xn/2=", f3(v1), "×", f3(xn), "/2=", f3(s2), "kN/m");
 }
 
 }  // namespace
@@ -274,9 +284,8 @@ void writeSectionSheetE(PageSurface& s, const DesignModel& m, const SectionRepor
         s.print("                 M2=V4･B^2/6=", v4, "×", f3(f32(r.length)), "^2/6=", f3(m2), "kNm/m");
         s.print("                 S2=V4･B/2=", v4, "×", f3(f32(r.length)), "/2=", f3(s2), "kN/m");
         break;
-    case SlabReactionForm::ToeEndTriangle:
-        s.print("                 M2=V1･B^2/6=", v1, "×", b0, "^2/6=", f3(m2), "kNm/m");
-        s.print("                 S2=V1･B/2=", v1, "×", b0, "/2=", f3(s2), "kN/m");
+    case SlabReactionForm::FreeEndTriangle:
+        printToeEndTriangle(s, m.GroundReaction[1], f32(r.length), m.ToeLength, "B0", m2, s2);
         break;
     case SlabReactionForm::None: printNoReaction(s); break;
     default:
@@ -294,7 +303,8 @@ void writeSectionSheetE(PageSurface& s, const DesignModel& m, const SectionRepor
 void writeSectionSheetF(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
     const QString w3 = f3(m.SlabLoad[3]);
     const QString w4 = f3(m.SlabLoad[4]);
-    const QString bh = f3(f32(double(m.ToeLength) / 2.0));
+    const float half = f32(double(m.ToeLength) / 2.0);
+    const QString bh = f3(half);
     const QString v1 = f3(m.GroundReaction[1]);
     const QString v6 = f3(m.GroundReaction[6]);
     const float m1 = m.SectionMoment[12], m2 = m.SectionMoment[13];
@@ -315,6 +325,9 @@ void writeSectionSheetF(PageSurface& s, const DesignModel& m, const SectionRepor
     case SlabReactionForm::SectionTriangle:
         s.print("                 M2=V6･B^2/6=", v6, "×", f3(f32(r.length)), "^2/6=", f3(m2), "kNm/m");
         s.print("                 S2=V6･B/2=", v6, "×", f3(f32(r.length)), "/2=", f3(s2), "kN/m");
+        break;
+    case SlabReactionForm::FreeEndTriangle:
+        printToeEndTriangle(s, m.GroundReaction[1], f32(r.length), half, "B0/2", m2, s2);
         break;
     case SlabReactionForm::None: printNoReaction(s); break;
     default:
