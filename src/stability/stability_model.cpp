@@ -220,11 +220,15 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
         Y[9] = st(m.HaunchHeight / 3.0f);  // above the base top
         Y[12] = st(bab / 2.0 + tBase);
         Y[13] = st((2.0 / 3.0) * (tBase - tHeel) + tHeel);
-        Y[14] = st((2.0 / 3.0) * hs + tBase);
+        // The soil wedges over the battered faces reach only the ground
+        // surface, not the stem top: each is widest at the surface, so its
+        // centroid lies two thirds of the way up from its apex (the haunch
+        // top behind the stem, the base top in front).
+        Y[14] = st(tBase + hh + (2.0 / 3.0) * (bab - hh));
         Y[15] = st(rise / 3.0 + m.WallHeight);
         Y[16] = st(fsd / 2.0 + tBase);
         Y[17] = st((2.0 / 3.0) * (tBase - tToe) + tToe);
-        Y[18] = st((2.0 / 3.0) * hs + tBase);
+        Y[18] = st((2.0 / 3.0) * fsd + tBase);
     }
 
     // Part arms. An arm is formed whenever its pieces have area; only a zero
