@@ -341,4 +341,134 @@ TEST(StabilityHandWorked, WallsAgreeWithTheWorkingByHand) {
     }
 }
 
+// The pressure figure a triangle largest at the heel end, worked from given
+// totals (the second half of the run): B 3.0, V 200, Mo 60, Mr 500, ΣH 80,
+// μ 0.5, c 10 on B − 2|e|, φB 30.
+//   d = (500 − 60)/200 = 2.2, e = 1.5 − 2.2 = −0.7 (|e|/B = 0.233): the base
+//   carries 3 × (1.5 − 0.7) = 2.4 from the heel end, so it lifts over the
+//   first 0.6 from the toe; q1 = 2 × 200/2.4 = 166.6667 at the heel end.
+//   R = 0.5 × 200 + 10 × (3.0 − 1.4) = 116, Fs = 1.45.
+// Road practice, key at L1: q3 = 166.6667 (L1 − 0.6)/2.4, 0 when the key
+//   stands in the lifted part; the base reaction is V whatever L1, so
+//   Hk = 200 tan30° + 10 L1: L1 1.0 -> q3 27.77778, Hk 125.4699;
+//   L1 0.4 -> q3 0, Hk 119.4699.
+// Building practice, key 0.3 at 1.5: L = 0.3 tan60° = 0.519614; pressures at
+//   0.980386 and 1.5: 26.41568, 62.5; P = 3 × 44.45784 = 133.3730;
+//   reaction off the wedge: 26.41568/2 × 0.380386 (from the lift-off point)
+//   + (62.5 + 166.6667)/2 × 1.5 = 176.8991;
+//   Fk = (16 + 0.5 × 176.8991 + 0.3 × 133.373)/80 = 1.805768.
+// The same key at 0.7, near the lifted toe: the wedge 0.180386 .. 0.7 lies
+//   mostly where the base has lifted (pressure 0 there, not negative):
+//   σ1 0, σ2 = 166.6667 × 0.1/2.4 = 6.944444, P = 3 × 3.472222 = 10.41662
+//   (tan² of 60° by 3.14159 is 2.999988); reaction only behind the key,
+//   (6.944444 + 166.6667)/2 × 2.3 = 199.6528;
+//   Fk = (16 + 0.5 × 199.6528 + 0.3 × 10.41662)/80 = 1.486892.
+struct HeelTriangleKey {
+    DesignStandard standard;
+    float keyPosition;
+    std::vector<Check> checks;
+};
+
+TEST(StabilityHandWorked, TriangleLargestAtTheHeelEndWithAKey) {
+    const HeelTriangleKey cases[] = {
+        {DesignStandard::Road, 1.0f,
+         {{FIELD(KeyPressure2), 27.77778},
+          {"Hk", [](const DesignModel& m) { return m.KeySlidingResistance.toDouble(); }, 125.4699},
+          {FIELD(KeySlidingSafetyFactor), 125.4699 / 80.0}}},
+        {DesignStandard::Road, 0.4f,
+         {{FIELD(KeyPressure2), 0.0},
+          {"Hk", [](const DesignModel& m) { return m.KeySlidingResistance.toDouble(); }, 119.4699},
+          {FIELD(KeySlidingSafetyFactor), 119.4699 / 80.0}}},
+        {DesignStandard::Building, 1.5f,
+         {{FIELD(KeyWedgeLength), 0.5196142}, {FIELD(KeyPressure1), 26.41568}, {FIELD(KeyPressure2), 62.5},
+          {FIELD(KeyPassivePressure), 133.3730}, {FIELD(KeyBaseReaction), 176.8991},
+          {FIELD(KeySlidingSafetyFactor), 1.805768}}},
+        {DesignStandard::Building, 0.7f,
+         {{FIELD(KeyPressure1), 0.0}, {FIELD(KeyPressure2), 6.944444}, {FIELD(KeyPassivePressure), 10.41662},
+          {FIELD(KeyBaseReaction), 199.6528}, {FIELD(KeySlidingSafetyFactor), 1.486892}}},
+    };
+    for (const HeelTriangleKey& k : cases) {
+        SCOPED_TRACE(k.keyPosition);
+        DesignModel m;
+        m.StemBottomThickness = 0.5f;
+        m.ToeLength = 0.5f;
+        m.HeelLength = 2.0f;
+        m.BaseWidth = 3.0f;
+        m.VerticalForceTotal = 200.0f;
+        m.OverturningMoment = 60.0f;
+        m.ResistingMoment = 500.0f;
+        m.HorizontalForceTotal = 80.0f;
+        m.BaseFrictionCoeff = 0.5f;
+        m.FoundationCohesion = 10.0f;
+        m.FoundationFrictionAngle = 30.0f;
+        m.KeyHeight = 0.3f;
+        m.KeyPosition = k.keyPosition;
+        StabilityChoices c;
+        c.standard = k.standard;
+        c.loadCase = LoadCase::Normal;
+        c.keyPresent = true;
+        c.normalCohesionWidth = CohesionWidthRule::DeductEccentricity;
+        ASSERT_TRUE(computeStabilityChecks(m, c).computed());
+        for (const Check& chk : std::vector<Check>{{FIELD(ResultantPosition), 2.2}, {FIELD(Eccentricity), -0.7},
+                                                   {FIELD(ZeroPressureDistance), 2.4},
+                                                   {FIELD(BasePressureMax), 166.6667}, {FIELD(BasePressureMin), 0.0},
+                                                   {FIELD(SlidingResistance), 116.0},
+                                                   {FIELD(SlidingSafetyFactor), 1.45}})
+            expectHandValue(chk, m);
+        for (const Check& chk : k.checks) expectHandValue(chk, m);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The mirror: the triangle largest at the toe end (Mr 220: d = 160/200 = 0.8,
+// e = +0.7), zero point 2.4 from the toe, the base lifted over the last 0.6.
+//   Road, key at 2.6 in the lifted part: q3 0, Hk = 200 tan30° + 10 × 2.6 = 141.4699.
+//   Building, key at 2.7: wedge from 2.180386, σ1 = 166.6667 × 0.219614/2.4 = 15.25098,
+//   σ2 0, P = 2.999988 × 7.625492 = 22.87638; reaction in front of the wedge
+//   (166.6667 + 15.25098)/2 × 2.180386 = 198.3253; Fk = (16 + 99.16267 + 6.862915)/80 = 1.525320.
+//   Building, key at the heel end 3.0: the whole wedge lifted, σ1 = σ2 = 0, P 0,
+//   the reaction the whole of V = 200; Fk = (16 + 100)/80 = 1.45.
+TEST(StabilityHandWorked, TriangleLargestAtTheToeEndWithAKeyInTheLiftedPart) {
+    const HeelTriangleKey cases[] = {
+        {DesignStandard::Road, 2.6f,
+         {{FIELD(KeyPressure2), 0.0},
+          {"Hk", [](const DesignModel& m) { return m.KeySlidingResistance.toDouble(); }, 141.4699}}},
+        {DesignStandard::Building, 2.7f,
+         {{FIELD(KeyPressure1), 15.25098}, {FIELD(KeyPressure2), 0.0}, {FIELD(KeyPassivePressure), 22.87638},
+          {FIELD(KeyBaseReaction), 198.3253}, {FIELD(KeySlidingSafetyFactor), 1.525320}}},
+        {DesignStandard::Building, 3.0f,
+         {{FIELD(KeyPressure1), 0.0}, {FIELD(KeyPassivePressure), 0.0}, {FIELD(KeyBaseReaction), 200.0},
+          {FIELD(KeySlidingSafetyFactor), 1.45}}},
+    };
+    for (const HeelTriangleKey& k : cases) {
+        SCOPED_TRACE(k.keyPosition);
+        DesignModel m;
+        m.StemBottomThickness = 0.5f;
+        m.ToeLength = 0.5f;
+        m.HeelLength = 2.0f;
+        m.BaseWidth = 3.0f;
+        m.VerticalForceTotal = 200.0f;
+        m.OverturningMoment = 60.0f;
+        m.ResistingMoment = 220.0f;
+        m.HorizontalForceTotal = 80.0f;
+        m.BaseFrictionCoeff = 0.5f;
+        m.FoundationCohesion = 10.0f;
+        m.FoundationFrictionAngle = 30.0f;
+        m.KeyHeight = 0.3f;
+        m.KeyPosition = k.keyPosition;
+        StabilityChoices c;
+        c.standard = k.standard;
+        c.loadCase = LoadCase::Normal;
+        c.keyPresent = true;
+        c.normalCohesionWidth = CohesionWidthRule::DeductEccentricity;
+        ASSERT_TRUE(computeStabilityChecks(m, c).computed());
+        expectHandValue({FIELD(Eccentricity), 0.7}, m);
+        expectHandValue({FIELD(ZeroPressureDistance), 2.4}, m);
+        for (const Check& chk : k.checks) expectHandValue(chk, m);
+    }
+}
+
 }  // namespace
