@@ -220,11 +220,15 @@ StabilityOutcome computeWallLoads(DesignModel& m, const StabilityChoices& c) {
         Y[9] = st(m.HaunchHeight / 3.0f);  // above the base top
         Y[12] = st(bab / 2.0 + tBase);
         Y[13] = st((2.0 / 3.0) * (tBase - tHeel) + tHeel);
-        Y[14] = st((2.0 / 3.0) * hs + tBase);
+        // The soil wedges over the battered faces reach only the ground
+        // surface, not the stem top: each is widest at the surface, so its
+        // centroid lies two thirds of the way up from its apex (the haunch
+        // top behind the stem, the base top in front).
+        Y[14] = st(tBase + hh + (2.0 / 3.0) * (bab - hh));
         Y[15] = st(rise / 3.0 + m.WallHeight);
         Y[16] = st(fsd / 2.0 + tBase);
         Y[17] = st((2.0 / 3.0) * (tBase - tToe) + tToe);
-        Y[18] = st((2.0 / 3.0) * hs + tBase);
+        Y[18] = st((2.0 / 3.0) * fsd + tBase);
     }
 
     // Part arms. An arm is formed whenever its pieces have area; only a zero
@@ -374,14 +378,16 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
     const double xn = std::fabs(m.ZeroPressureDistance);
     const bool uniform = m.ZeroPressureDistance >= kUnboundedZeroPressureDistance;
 
-    // Base pressure at x from the toe end, read off the pressure line.
+    // Base pressure at x from the toe end, read off the pressure line; 0
+    // where the base has lifted off (beyond the zero point of a triangle):
+    // the ground pushes, it does not pull.
     auto pressureAt = [&](double x) -> double {
         if (outside || xn == 0.0) return 0.0;
         if (uniform) {  // interpolate between the edge values: no division by e
             const double fromQ1 = toeSide ? x : B - x;
             return q1 + (q2 - q1) * fromQ1 / B;
         }
-        return toeSide ? (xn - x) * q1 / xn : (xn - (B - x)) * q1 / xn;
+        return std::max(0.0, toeSide ? (xn - x) * q1 / xn : (xn - (B - x)) * q1 / xn);
     };
 
     // Sliding.
@@ -436,10 +442,14 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
                 w1 = ((q1 + s1) / 2.0) * (b1 - L) + ((q2 + s2) / 2.0) * (B - b1);
             else if (middleThird)
                 w1 = ((q2 + s1) / 2.0) * (b1 - L) + ((q1 + s2) / 2.0) * (B - b1);
+            // In a triangle the base carries nothing beyond the zero point:
+            // a wedge or key standing there adds no reaction, and the side
+            // that holds the zero point carries only up to it.
             else if (toeSide)
-                w1 = (xn - b1) * (s2 / 2.0) + ((q1 + s1) / 2.0) * (b1 - L);
+                w1 = std::max(0.0, xn - b1) * (s2 / 2.0) + ((q1 + s1) / 2.0) * std::min(b1 - L, xn);
             else
-                w1 = ((b1 - (B - xn)) - L) * (s1 / 2.0) + ((q1 + s2) / 2.0) * (B - b1);
+                w1 = std::max(0.0, (b1 - (B - xn)) - L) * (s1 / 2.0) +
+                     ((q1 + s2) / 2.0) * (B - std::max(b1, B - xn));
             m.KeyBaseReaction = st(w1);
             if (cohesion == 0.0) {
                 m.KeySlidingSafetyFactor = st((h0 * m.KeyPassivePressure + mu * m.KeyBaseReaction) / sumH);
@@ -462,7 +472,9 @@ StabilityOutcome computeStabilityChecks(DesignModel& m, const StabilityChoices& 
             } else if (middleThird && toeSide) {
                 hk = ((q2 + q3) / 2.0) * (B - l1) * t + ((q1 + q3) / 2.0) * l1 * t;
             } else if (toeSide) {
-                hk = (xn - l1) * ((0.0 + q3) / 2.0) * t + ((q1 + q3) / 2.0) * l1 * t;
+                // Toe side up to the key or the zero point, heel side from
+                // the key up to the zero point.
+                hk = std::max(0.0, xn - l1) * ((0.0 + q3) / 2.0) * t + ((q1 + q3) / 2.0) * std::min(l1, xn) * t;
             } else if (middleThird) {
                 hk = ((q1 + q3) / 2.0) * (B - l1) * t + ((q2 + q3) / 2.0) * l1 * t;
             } else {

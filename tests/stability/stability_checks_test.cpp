@@ -302,10 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Hk/t = ((29.9320 + 57.1429) / 2) × (3 - 2) + (29.9320 / 2) × (2 - 0.9) = 43.5374 + 16.4626 = 60
         RoadCase{"TriangleHeelSideKeyCompressed", 168, 2.0, 0.0f, 29.9320},
         RoadCase{"TriangleHeelSideKeyCompressedCohesion", 168, 2.0, 4.0f, 29.9320},
-        // key at 0.5, in the uncompressed zone: q3 = (2.1 - 2.5) × 57.1429 / 2.1 = -10.8844 (as computed);
-        // Hk/t = ((0 + 57.1429) / 2) × (3 - 0.9) + 0 = 60
-        RoadCase{"TriangleHeelSideKeyUncompressed", 168, 0.5, 0.0f, -10.8844},
-        RoadCase{"TriangleHeelSideKeyUncompressedCohesion", 168, 0.5, 4.0f, -10.8844}),
+        // key at 0.5, where the base has lifted off (the line would give (2.1 - 2.5) × 57.1429 / 2.1 < 0):
+        // q3 = 0; Hk/t = ((0 + 57.1429) / 2) × (3 - 0.9) + 0 = 60
+        RoadCase{"TriangleHeelSideKeyUncompressed", 168, 0.5, 0.0f, 0.0},
+        RoadCase{"TriangleHeelSideKeyUncompressedCohesion", 168, 0.5, 4.0f, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StabilityChecks, WithoutKeyTheKeyFieldsAreUntouched) {

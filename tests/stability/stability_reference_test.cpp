@@ -239,20 +239,21 @@ TEST(StabilityReference, FullSectionSeismicByHand) {
     // Back soil: (1.65 + 1.5) × 3.0 / 2 + 0.2 × 1.5 / 2 - 0.045 = 4.83; pieces from the heel end
     // 0.12 at 0.4, 3.6 at 0.6, 0.1993359 at 1.5492188, 0.405 at 1.4, 0.405 at 1.3, 0.045 at 1.3
     // -> 3.668812 / 4.774336 = 0.768445, x = 2.95 - 0.768445 = 2.181555;
-    // y from the first three only: (0.12 × 0.433333 + 3.6 × 2.0 + 0.1993359 × 2.833333) / 3.919336 = 1.994416
+    // y from the first three only, the wedge over the battered face from the haunch top to the backfill
+    // surface at 0.5 + 0.3 + 2.7 × 2/3 = 2.6: (0.12 × 0.433333 + 3.6 × 2.0 + 0.1993359 × 2.6) / 3.919336 = 1.982548
     EXPECT_NEAR(m.PartArea[WeightPart::BackSoil], 4.83, 4 * tol);
     EXPECT_NEAR(m.PartArmX[WeightPart::BackSoil], 2.181555, tol);
-    EXPECT_NEAR(m.PartArmY[WeightPart::BackSoil], 1.994416, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::BackSoil], 1.982548, tol);
     // Slope soil: 1.65 × 0.2909393 / 2 = 0.2400249 at 2.95 - 1.65 / 3 = 2.4, y 0.2909393 / 3 + 3.5 = 3.596980
     EXPECT_NEAR(m.PartArea[WeightPart::SlopeSoil], 0.2400249, tol);
     EXPECT_NEAR(m.PartArmX[WeightPart::SlopeSoil], 2.4, tol);
     EXPECT_NEAR(m.PartArmY[WeightPart::SlopeSoil], 3.596980, tol);
     // Front soil: (0.02 + 0.8 + 0.8) × 0.4 / 2 + 0.2 × 0.8 / 2 = 0.404; from the toe end 0.08 at 0.266667,
     // 0.32 at 0.4, 0.004 at 0.806667 -> 0.15256 / 0.404 = 0.377624;
-    // y: 0.08 at 0.433333, 0.32 at 0.7, 0.004 at 2.833333 -> 0.27 / 0.404 = 0.668317
+    // y: 0.08 at 0.433333, 0.32 at 0.7, the wedge 0.004 at 0.5 + 0.4 × 2/3 = 0.766667 -> 0.2617333 / 0.404 = 0.647855
     EXPECT_NEAR(m.PartArea[WeightPart::FrontSoil], 0.404, tol);
     EXPECT_NEAR(m.PartArmX[WeightPart::FrontSoil], 0.377624, tol);
-    EXPECT_NEAR(m.PartArmY[WeightPart::FrontSoil], 0.668317, tol);
+    EXPECT_NEAR(m.PartArmY[WeightPart::FrontSoil], 0.647855, tol);
 
     // Surcharges: 1.65 × 10 = 16.5 at 2.95 - 0.825 = 2.125; (0.02 + 0.8) × 5 = 4.1 at 0.41
     EXPECT_NEAR(m.BackSurchargeLoad, 16.5, 1e-5);
@@ -267,22 +268,22 @@ TEST(StabilityReference, FullSectionSeismicByHand) {
     // V = 170.8687 + 16.5 + 4.1 + 13.39035 + 3.92467 = 208.7837
     EXPECT_NEAR(m.SelfWeightTotal, 170.8687, 1e-3);
     EXPECT_NEAR(m.VerticalForceTotal, 208.7837, 1e-3);
-    // Σ W·y = 283.9408; Mo = 14.64707 × 3.7909393 / 2 + 49.97353 × 3.7909393 / 3
-    //        + 0.2 × 283.9408 + 16.5 × 0.2 × 3.0 = 27.7633 + 63.1487 + 56.7882 + 9.9 = 157.6001
-    EXPECT_NEAR(m.SelfWeightMomentY, 283.9408, 1e-3);
-    EXPECT_NEAR(m.OverturningMoment, 157.6001, 1e-3);
+    // Σ W·y = 282.7602; Mo = 14.64707 × 3.7909393 / 2 + 49.97353 × 3.7909393 / 3
+    //        + 0.2 × 282.7602 + 16.5 × 0.2 × 3.0 = 27.7633 + 63.1487 + 56.5520 + 9.9 = 157.3640
+    EXPECT_NEAR(m.SelfWeightMomentY, 282.7602, 1e-3);
+    EXPECT_NEAR(m.OverturningMoment, 157.3640, 1e-3);
     // Σ W·x = 294.0875; Mr = 294.0875 + 16.5 × 2.125 + 4.1 × 0.41 + (13.39035 + 3.92467) × 2.95 = 381.9103
     EXPECT_NEAR(m.SelfWeightMomentX, 294.0875, 1e-3);
     EXPECT_NEAR(m.ResistingMoment, 381.9103, 1e-3);
     // ΣH = 170.8687 × 0.2 + 49.97353 + 14.64707 + 16.5 × 0.2 = 102.0943
     EXPECT_NEAR(m.HorizontalForceTotal, 102.0943, 1e-3);
-    // d = (381.9103 - 157.6001) / 208.7837 = 1.074366, e = 1.475 - 1.074366 = 0.400634, |e|/B = 0.1358
-    EXPECT_NEAR(m.Eccentricity, 0.400634, 1e-5);
-    // q1,2 = (1 ± 6 × 0.400634 / 2.95) × 208.7837 / 2.95 = 128.4443 / 13.1039;
-    // Xn = (2.95 / 2.403803 + 1) × 1.475 = 3.285153
-    EXPECT_NEAR(m.BasePressureMax, 128.4443, 1e-3);
-    EXPECT_NEAR(m.BasePressureMin, 13.1039, 1e-3);
-    EXPECT_NEAR(m.ZeroPressureDistance, 3.285153, 1e-5);
+    // d = (381.9103 - 157.3640) / 208.7837 = 1.075497, e = 1.475 - 1.075497 = 0.399503, |e|/B = 0.1354
+    EXPECT_NEAR(m.Eccentricity, 0.399503, 1e-5);
+    // q1,2 = (1 ± 6 × 0.399503 / 2.95) × 208.7837 / 2.95 = 128.2815 / 13.2668;
+    // Xn = (2.95 / 2.397018 + 1) × 1.475 = 3.290278
+    EXPECT_NEAR(m.BasePressureMax, 128.2815, 1e-3);
+    EXPECT_NEAR(m.BasePressureMin, 13.2668, 1e-3);
+    EXPECT_NEAR(m.ZeroPressureDistance, 3.290278, 1e-5);
     // Middle third with the full width: R = 8 × 2.95 + 208.7837 × 0.6 = 148.8702; Fs = 1.458164
     EXPECT_NEAR(m.SlidingResistance, 148.8702, 1e-3);
     EXPECT_NEAR(m.SlidingSafetyFactor, 1.458164, 1e-5);
