@@ -479,7 +479,9 @@ void forcesA(ForceContext& x) {
         m.StemLeverA = st(lever({{aRect, h / 4.0}, {aFront, h / 6.0}, {aBack, h / 6.0}}));
         m.SoilAreaA = st(((L - mb * hs / h) + (L - mb / 2.0)) * y / 2.0);
         if (m.HeelLength != 0.0f || m.BackBatter != 0.0f) {
-            const double aR = (L - mb / 2.0) * y, aT = y * mb / 4.0;
+            // The soil over the battered face above the section is a sliver as
+            // wide as the face leans over the depth y: mb·y/h at the ground.
+            const double aR = (L - mb / 2.0) * y, aT = h > 0.0 ? mb * y * y / (2.0 * h) : 0.0;
             m.SoilCentroidA = st(aR * (y / 2.0) + aT * (2.0 * y / 3.0));
             m.SoilLeverA = st(lever({{aR, y / 2.0}, {aT, 2.0 * y / 3.0}}));
         }

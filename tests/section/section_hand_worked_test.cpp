@@ -271,11 +271,10 @@ TEST(SectionHandWorked, SeismicStemsAndHeelUnderATriangularBasePressure) {
 // 56.74861 × 0.2 at that lever and the surcharge inertia 10 × 0.2 at
 // 1.625 × 3.0/4.1 = 1.189024:
 //   M = 15.58315 + 9.285177 + 2.378049 = 27.24642.
-// The sliver's area is taken as y × m/4 = 0.08125 (its size for a stem with
-// no projection above the backfill), not y × (m·y/h)/2 = 0.065201, which puts
-// the lever at 0.819444 and M at 27.26166. Disabled until the lever is mended
-// in the section forces.
-TEST(SectionHandWorked, DISABLED_BackfillAboveTheMidHeightSectionActsAtItsCentroid) {
+// (Taking the sliver as y × m/4 = 0.08125, its size only for a stem with no
+// projection above the backfill, would put the lever at 0.819444 and M at
+// 27.26166.)
+TEST(SectionHandWorked, BackfillAboveTheMidHeightSectionActsAtItsCentroid) {
     Designed d = designed(wall2, 0.5f, 10.0f);
     DesignModel& m = d.m;
     ASSERT_TRUE(computeSectionForces(m, SectionPart::A, 3.0f, d.c));

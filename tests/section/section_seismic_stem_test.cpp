@@ -59,9 +59,10 @@ TEST(SectionSeismicStem, MiddleOfTheStemWithEveryInertiaTerm) {
     EXPECT_NEAR(m.StemWeightA, 0.6 * 24.0, 1e-5);
     EXPECT_NEAR(m.StemLeverA, (0.45 * 0.75 + 0.15 * 0.5) / 0.6, 1e-6);
     // Soil over the back batter: ((1 − 0.2 × 0.5/3) + (1 − 0.1)) × 1.0 / 2,
-    // lever from 0.9 at 0.5 and 0.05 at 2/3.
+    // a rectangle 0.9 × 1.0 at 0.5 and the sliver over the face, 0.2 × 1.0/3
+    // wide at the ground, 1/30 at 2/3: together the same area.
     EXPECT_NEAR(m.SoilAreaA, ((1.0 - 0.2 * 0.5 / 3.0) + 0.9) / 2.0, 1e-6);
-    const double y2 = (0.9 * 0.5 + 0.05 * 2.0 / 3.0) / 0.95;
+    const double y2 = (0.9 * 0.5 + (1.0 / 30.0) * 2.0 / 3.0) / (0.9 + 1.0 / 30.0);
     EXPECT_NEAR(m.SoilLeverA, y2, 1e-6);
     // Surcharge inertia lever y × hi / (D0 + Hb) = 1.0 × 1.2 / 3.0.
     EXPECT_NEAR(stemSectionFigures(m, SectionPart::A).inertiaLever, 0.4, 1e-6);
