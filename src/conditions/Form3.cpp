@@ -527,9 +527,9 @@ void Form3::opt_D_Click() { standardSwitch(DesignStandard::Road); }
 
 void Form3::standardSwitch(DesignStandard s) {
     // A click on the standard already chosen changes nothing.
-    if (s == m_standard)
+    if (s == m_vars.standard)
         return;
-    m_standard = s;
+    m_vars.standard = s;
     const bool road = s == DesignStandard::Road;
     fillSoilLists(s);
     Label56->setCaption(road ? QStringLiteral("コンクリートの設計基準強度：σck=")
