@@ -544,7 +544,7 @@ void Form3::standardSwitch(DesignStandard s) {
     // Kho with Cz): they go, and with them what was computed from them. In
     // the normal case nothing computed depends on the practice (Coulomb's KA
     // has no seismic terms), so a computed KA stays.
-    forms().discard<Form25>();
+    forms().reset<Form25>();
     designModel().SeismicCoeffKh = 0;
     designModel().SeismicCoeffKv = 0;
     if (opt4->Value()) {
