@@ -1,7 +1,8 @@
 // File>Open with its replay, then the save of the same design, in an
 // offscreen main window: the road-practice seismic wall with heel, toe and
 // shear key of the test fixtures, section design included. Beside it, what
-// the open spends on recreating the three input screens alone.
+// the open spends on resetting the three input screens alone, and what
+// destroying and building them again would cost instead.
 #include <benchmark/benchmark.h>
 
 #include "app/MDIForm1.h"
@@ -53,8 +54,38 @@ void OpenReplaySave(benchmark::State& state) {
 }
 BENCHMARK(OpenReplaySave)->Unit(benchmark::kMillisecond);
 
-// The reset of File>Open alone: the three input screens discarded and created
-// again with their load steps.
+// The reset of File>Open alone: the three input screens reset and taken
+// again (their load steps run again).
+void ResetInputScreens(benchmark::State& state) {
+    ScriptedShell sh;
+    setShell(&sh);
+    auto mw = std::make_unique<MDIForm1>();
+    forms().setMdiArea(mw->mdiArea());
+    forms().setDialogParent(mw.get());
+    mw->MDIForm_Load();
+    if (openProjectFilePath(QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/projectfile/road_seismic_key.rcy")) !=
+        ProjectOpenResult::Opened)
+        state.SkipWithError("the fixture did not open");
+    for (auto _ : state) {
+        forms().reset<Form3>();
+        forms().reset<Form4>();
+        forms().reset<Form7>();
+        benchmark::DoNotOptimize(&forms().get<Form3>());
+        benchmark::DoNotOptimize(&forms().get<Form4>());
+        benchmark::DoNotOptimize(&forms().get<Form7>());
+        QApplication::processEvents();
+    }
+    forms().discardAll();
+    FormRegistry::flushDiscarded();
+    forms().setMdiArea(nullptr);
+    forms().setDialogParent(nullptr);
+    mw.reset();
+    setShell(nullptr);
+}
+BENCHMARK(ResetInputScreens)->Unit(benchmark::kMillisecond);
+
+// For comparison: the three input screens discarded and built again with
+// their load steps.
 void RecreateInputScreens(benchmark::State& state) {
     ScriptedShell sh;
     setShell(&sh);

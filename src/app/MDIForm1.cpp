@@ -266,12 +266,14 @@ void MDIForm1::Men_FNew_Click() { FileNew(); }
 // order New and Close need. The seismic-case check method and the cover
 // thicknesses survive: they carry over to the next design.
 void MDIForm1::discardDesignForms() {
-    forms().discard<Form3>();
-    forms().discard<Form4>();
-    forms().discard<Form7>();
-    forms().discard<Form14>();
-    forms().discard<Form19>();
-    forms().discard<Form26>();
+    // Reset rather than discarded: the next use finds them as built,
+    // without building them again.
+    forms().reset<Form3>();
+    forms().reset<Form4>();
+    forms().reset<Form7>();
+    forms().reset<Form14>();
+    forms().reset<Form19>();
+    forms().reset<Form26>();
 }
 
 // The wall-dimension screen's withdrawal of results (toolbar buttons 3, 5
@@ -284,8 +286,8 @@ void MDIForm1::FileNew() {
     designModel().resetForNewDesign();
     discardDesignForms();
     forms().get<Form3>().cmd4->setEnabled(false);
-    forms().discard<Form25>();
-    forms().discard<Form22>();
+    forms().reset<Form25>();
+    forms().reset<Form22>();
     Form3& f3 = forms().get<Form3>();
     f3.Move(0, 0);
     f3.Show();
@@ -337,8 +339,8 @@ bool MDIForm1::askClose() {
 
 void MDIForm1::closeDesign() {
     discardDesignForms();
-    forms().discard<Form25>();
-    forms().discard<Form22>();
+    forms().reset<Form25>();
+    forms().reset<Form22>();
     disableSaveAndPrint();
     m_commonDialog1FileName.clear();
 }

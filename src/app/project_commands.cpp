@@ -357,8 +357,8 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
 
         // The three input screens start afresh; the dialogs keep their state
         // until their lines overwrite it.
-        forms().discard<Form3>();
-        forms().discard<Form4>();
+        forms().reset<Form3>();
+        forms().reset<Form4>();
         discardSectionScreen();
         mw.setCommonDialog1FileName(path);
         showPathAsCaption(path);
@@ -370,7 +370,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         if (f.hasRoadKey())
             applyLines(f, projectfile::kRoadKeyFirst, projectfile::kAllLines);
         else
-            forms().discard<Form26>();
+            forms().reset<Form26>();
 
         Form3& f3 = forms().get<Form3>();
         Form4& f4 = forms().get<Form4>();

@@ -130,7 +130,7 @@ void readSectionLines(ProjectFile& f) {
     }
 }
 
-void discardSectionScreen() { forms().discard<Form7>(); }
+void discardSectionScreen() { forms().reset<Form7>(); }
 
 bool replaySectionLoads() {
     Form7& f = form7();

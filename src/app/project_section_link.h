@@ -24,7 +24,7 @@ void applySectionLines(const ProjectFile& f, int first, int last);
 // Lines 112..177 from Form22 and Form7 as they stand.
 void readSectionLines(ProjectFile& f);
 
-// File>Open discards the section-design screen with the other input screens
+// File>Open resets the section-design screen with the other input screens
 // (the cover dialog keeps its state until its lines overwrite it).
 void discardSectionScreen();
 

@@ -527,9 +527,9 @@ void Form3::opt_D_Click() { standardSwitch(DesignStandard::Road); }
 
 void Form3::standardSwitch(DesignStandard s) {
     // A click on the standard already chosen changes nothing.
-    if (s == m_standard)
+    if (s == m_vars.standard)
         return;
-    m_standard = s;
+    m_vars.standard = s;
     const bool road = s == DesignStandard::Road;
     fillSoilLists(s);
     Label56->setCaption(road ? QStringLiteral("コンクリートの設計基準強度：σck=")
@@ -544,7 +544,7 @@ void Form3::standardSwitch(DesignStandard s) {
     // Kho with Cz): they go, and with them what was computed from them. In
     // the normal case nothing computed depends on the practice (Coulomb's KA
     // has no seismic terms), so a computed KA stays.
-    forms().discard<Form25>();
+    forms().reset<Form25>();
     designModel().SeismicCoeffKh = 0;
     designModel().SeismicCoeffKv = 0;
     if (opt4->Value()) {

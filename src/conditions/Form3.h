@@ -40,6 +40,7 @@ public:
     void Form_Load() override;       // CurrentScreen := 1, soil lists of building practice
     void Form_Activate() override;   // CurrentScreen := 1, later screens hidden
     bool Form_QueryUnload() override; // the close box: File>Close's question, then File>Close
+    void Form_Reset() override { m_vars = Variables{}; }
 
     // ---- site and design standard -----------------------------------------------
     VbTextBox* Text1 = nullptr;          // site name
@@ -164,6 +165,9 @@ private:
     void refuseInput(ConditionsInput input);
     Form4& form4();
 
-    // The standard the soil lists and captions were last set for.
-    DesignStandard m_standard = DesignStandard::None;
+    // The screen's own variables, all back at these values when it is reset.
+    struct Variables {
+        // The standard the soil lists and captions were last set for.
+        DesignStandard standard = DesignStandard::None;
+    } m_vars;
 };

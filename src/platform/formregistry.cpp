@@ -1,4 +1,5 @@
 #include "platform/formregistry.h"
+#include "platform/formstate.h"
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
 
@@ -185,15 +186,45 @@ QWidget* FormRegistry::find(const std::type_index& key) const {
     return it->second.form.data();   // null when the widget died some other way
 }
 
+void FormRegistry::keepBuiltState(const std::type_index& key, QWidget* form) {
+    Entry e;
+    e.built = std::make_shared<const FormState>(FormState::capture(*form));
+    m_pending[key] = e;
+}
+
+QWidget* FormRegistry::takeReset(const std::type_index& key) {
+    auto it = m_reset.find(key);
+    if (it == m_reset.end())
+        return nullptr;
+    Entry e = it->second;
+    m_reset.erase(it);
+    if (!e.form) {
+        // Gone with its parent meanwhile.
+        if (e.window)
+            e.window->deleteLater();
+        return nullptr;
+    }
+    m_pending[key] = e;
+    return e.form;
+}
+
 void FormRegistry::adopt(const std::type_index& key, QWidget* form, const char* mangledName) {
     if (form->objectName().isEmpty())
         form->setObjectName(demangled(mangledName));
     Entry e;
+    if (auto p = m_pending.find(key); p != m_pending.end()) {
+        e = p->second;
+        m_pending.erase(p);
+    }
     e.form = form;
-    e.window = form;
     e.order = m_nextOrder++;
+    QMdiSubWindow* const kept = qobject_cast<QMdiSubWindow*>(e.window.data());
+    e.window = form;
     if (auto* vf = qobject_cast<VbForm*>(form)) {
-        if (m_mdi) {
+        if (m_mdi && kept && kept->widget() == form && kept->mdiArea() == m_mdi) {
+            // A reset screen stays in its own sub-window, hidden.
+            e.window = kept;
+        } else if (m_mdi) {
             form->hide();
             QMdiSubWindow* sub = m_mdi->addSubWindow(
                 form, vf->MinMaxButtons() ? Qt::WindowFlags() : vf->titleBarFlags(Qt::SubWindow));
@@ -233,6 +264,38 @@ void FormRegistry::discard(QWidget* form) {
     }
 }
 
+void FormRegistry::reset(QWidget* form) {
+    if (!form)
+        return;
+    for (auto it = m_forms.begin(); it != m_forms.end(); ++it) {
+        if (it->second.form != form)
+            continue;
+        if (!it->second.built) {
+            discard(form);
+            return;
+        }
+        const std::type_index key = it->first;
+        Entry e = it->second;
+        m_forms.erase(it);   // from now on get<F>() takes the reset form
+        if (m_active == form)
+            m_active = nullptr;
+        if (auto* hooks = dynamic_cast<VbFormHooks*>(form))
+            hooks->Form_Unload();
+        form->hide();
+        // The sub-window stays in the area, hidden: nothing shows the
+        // sub-window of a hidden form again.
+        if (e.window)
+            e.window->hide();   // also ends a modal run of a dialog
+        e.built->restore(*form);
+        if (auto* hooks = dynamic_cast<VbFormHooks*>(form))
+            hooks->Form_Reset();
+        if (auto old = m_reset.find(key); old != m_reset.end() && old->second.window)
+            old->second.window->deleteLater();
+        m_reset[key] = e;
+        return;
+    }
+}
+
 void FormRegistry::discardAll() {
     // Latest first, so a form's dialogs go before the form.
     std::vector<std::pair<int, QWidget*>> all;
@@ -242,6 +305,13 @@ void FormRegistry::discardAll() {
     std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (auto& [order, w] : all)
         discard(w);
+    for (auto& [key, e] : m_reset) {
+        if (e.window)
+            e.window->deleteLater();
+        else if (e.form)
+            e.form->deleteLater();
+    }
+    m_reset.clear();
 }
 
 void FormRegistry::flushDiscarded() {

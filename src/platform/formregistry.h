@@ -14,6 +14,7 @@
 //   forms().get<Form4>().Text12->Text();     // touching a control also creates the form
 //   if (forms().exists<Form19>()) ...        // without creating it
 //   forms().discard<Form19>();               // "unload": entries gone, next get() starts afresh
+//   forms().reset<Form3>();                  // the same for the caller, without rebuilding the form
 //   forms().get<Form14>().ShowModal();       // via shell().runModal (scripted in tests)
 //
 // Never keep a pointer or reference to a form across a discard: always go
@@ -32,11 +33,13 @@
 #include <QString>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <typeindex>
 #include <type_traits>
 
 #include <QMdiArea>
 class QMdiSubWindow;
+class FormState;
 
 // Behaviour every form can give: load, activate, query unload, unload.
 class VbFormHooks {
@@ -47,6 +50,10 @@ public:
     // Closing by the window's close box asks this first; false keeps it open.
     virtual bool Form_QueryUnload() { return true; }
     virtual void Form_Unload() {}
+    // A form reset by the registry has its controls back as built; here it
+    // gives its form-level variables their initial values too (before its
+    // Form_Load runs again).
+    virtual void Form_Reset() {}
 };
 
 // A screen: an MDI child of the main window (or a top-level window in tests)
@@ -143,7 +150,11 @@ public:
         const std::type_index key(typeid(F));
         if (QWidget* w = find(key))
             return *static_cast<F*>(w);
-        F* f = new F();
+        F* f = static_cast<F*>(takeReset(key));
+        if (!f) {
+            f = new F();
+            keepBuiltState(key, f);
+        }
         adopt(key, f, typeid(F).name());
         f->Form_Load();
         return *f;
@@ -166,6 +177,18 @@ public:
     void discard(QWidget* form);
     void discardAll();
 
+    // For its callers the same as discard: the form is unloaded and hidden
+    // at once and exists no more, and the next get() gives a form with its
+    // controls as built and its load step run. The widget is kept, though:
+    // its controls and form-level variables (Form_Reset) are put back as
+    // built, so that the next get() need not build it again.
+    template <class F>
+    void reset() {
+        if (QWidget* w = find(std::type_index(typeid(F))))
+            reset(w);
+    }
+    void reset(QWidget* form);
+
     // Deletes discarded forms now (tests; the event loop does it otherwise).
     static void flushDiscarded();
 
@@ -184,11 +207,17 @@ private:
         QPointer<QWidget> form;
         QPointer<QWidget> window;   // the MDI sub-window, or the form itself
         int order = 0;
+        std::shared_ptr<const FormState> built;   // its controls as built
     };
     QWidget* find(const std::type_index& key) const;
     void adopt(const std::type_index& key, QWidget* form, const char* mangledName);
+    void keepBuiltState(const std::type_index& key, QWidget* form);
+    // A reset form of this type (removed from the spares), or nullptr.
+    QWidget* takeReset(const std::type_index& key);
 
     std::map<std::type_index, Entry> m_forms;
+    std::map<std::type_index, Entry> m_reset;   // reset forms waiting for their next get()
+    std::map<std::type_index, Entry> m_pending;   // between takeReset or keepBuiltState and adopt
     int m_nextOrder = 0;
     QPointer<QMdiArea> m_mdi;
     QPointer<QWidget> m_dialogParent;

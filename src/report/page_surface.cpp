@@ -25,6 +25,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Anything beyond this many twips from the page is certainly off the sheet;
@@ -536,8 +540,27 @@ bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& devic
     return paintPagesCollecting(pages, device, geometry, nullptr);
 }
 
+namespace {
+// Qt's PDF writer passes every stream (each page, each font) through buffers
+// of 16 MB. With the C library's default thresholds each of them is mapped
+// afresh and handed back to the system when freed, and the page faults and
+// unmapping cost more than writing the document. Keeping such blocks in the
+// heap (up to 64 MB unused) lets one page reuse the previous page's memory.
+void keepLargeBuffersInHeap() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+}  // namespace
+
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
               QString* why) {
+    keepLargeBuffersInHeap();
     QByteArray pdf;
     std::vector<QStringList> drawnTexts;
     {

@@ -66,8 +66,9 @@ QByteArray dictionaryOf(const PdfObject& o) {
     return s < 0 ? o.bytes : o.bytes.left(s);
 }
 
-std::optional<int> reference(const QByteArray& dict, const char* key) {
-    const QRegularExpression re(QStringLiteral("/%1\\s+(\\d+)\\s+0\\s+R").arg(QLatin1String(key)));
+// The page's content stream reference.
+std::optional<int> contentsReference(const QByteArray& dict) {
+    static const QRegularExpression re(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
     const QRegularExpressionMatch m = re.match(QString::fromLatin1(dict));
     if (!m.hasMatch()) return std::nullopt;
     return m.captured(1).toInt();
@@ -78,7 +79,9 @@ std::optional<QByteArray> streamData(const std::vector<PdfObject>& objects, cons
     const QByteArray dict = dictionaryOf(o);
     qsizetype length = -1;
     const QString d = QString::fromLatin1(dict);
-    const QRegularExpressionMatch indirect = QRegularExpression(QStringLiteral("/Length\\s+(\\d+)\\s+0\\s+R")).match(d);
+    static const QRegularExpression indirectLength(QStringLiteral("/Length\\s+(\\d+)\\s+0\\s+R"));
+    static const QRegularExpression directLength(QStringLiteral("/Length\\s+(\\d+)"));
+    const QRegularExpressionMatch indirect = indirectLength.match(d);
     if (indirect.hasMatch()) {
         const PdfObject* l = byNumber(objects, indirect.captured(1).toInt());
         if (!l) return std::nullopt;
@@ -87,7 +90,7 @@ std::optional<QByteArray> streamData(const std::vector<PdfObject>& objects, cons
         length = body.left(body.indexOf("endobj")).trimmed().toLongLong(&ok);
         if (!ok) return std::nullopt;
     } else {
-        const QRegularExpressionMatch direct = QRegularExpression(QStringLiteral("/Length\\s+(\\d+)")).match(d);
+        const QRegularExpressionMatch direct = directLength.match(d);
         if (!direct.hasMatch()) return std::nullopt;
         length = direct.captured(1).toLongLong();
     }
@@ -167,7 +170,8 @@ bool addPdfActualText(QByteArray& pdf, const std::vector<QStringList>& runsPerPa
         const qsizetype close = dict.indexOf(']', open);
         if (k < 0 || open < 0 || close < 0) return false;
         const QString kids = QString::fromLatin1(dict.mid(open + 1, close - open - 1));
-        auto it = QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(kids);
+        static const QRegularExpression kidRef(QStringLiteral("(\\d+)\\s+0\\s+R"));
+        auto it = kidRef.globalMatch(kids);
         while (it.hasNext()) pageNumbers.push_back(it.next().captured(1).toInt());
     }
     if (pageNumbers.size() != runsPerPage.size()) return false;
@@ -176,14 +180,17 @@ bool addPdfActualText(QByteArray& pdf, const std::vector<QStringList>& runsPerPa
     for (size_t p = 0; p < pageNumbers.size(); ++p) {
         const PdfObject* page = byNumber(objects, pageNumbers[p]);
         if (!page) return false;
-        const std::optional<int> contents = reference(dictionaryOf(*page), "Contents");
+        const std::optional<int> contents = contentsReference(dictionaryOf(*page));
         const PdfObject* stream = contents ? byNumber(objects, *contents) : nullptr;
         if (!stream) return false;
         const std::optional<QByteArray> data = streamData(objects, *stream);
         if (!data) return false;
         const std::optional<QByteArray> marked = markTextObjects(*data, runsPerPage[p]);
         if (!marked) return false;
-        const QByteArray deflated = qCompress(*marked, 9).mid(4);  // without Qt's size prefix
+        // zlib's default level, as the PDF writer compresses its own
+        // streams: the strongest level costs several times as long for
+        // about one per cent of these pages' size.
+        const QByteArray deflated = qCompress(*marked, -1).mid(4);  // without Qt's size prefix
         replaced[stream->number] = QByteArray::number(stream->number) + " 0 obj\n<<\n/Length " +
                                    QByteArray::number(deflated.size()) + "\n/Filter /FlateDecode\n>>\nstream\n" +
                                    deflated + "\nendstream\nendobj\n";

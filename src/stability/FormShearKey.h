@@ -82,6 +82,8 @@ public:
     // screen (and the key section on the section-design screen).
     void invalidateKeyResults();
 
+    void Form_Reset() override { m_focusOnShow = nullptr; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -164,11 +164,16 @@ TEST_F(MainWindowTest, NewOpensAFreshDesignConditionsScreen) {
     FormRegistry::flushDiscarded();
 
     EXPECT_TRUE(sh->messages().empty());   // no question
-    EXPECT_TRUE(oldForm3.isNull());
-    EXPECT_TRUE(oldForm14.isNull());
-    EXPECT_TRUE(oldForm19.isNull());
-    EXPECT_TRUE(oldForm25.isNull());
-    EXPECT_TRUE(oldForm26.isNull());
+    // The design's dialogs are gone until used again (then as built); the
+    // design-conditions screen is there again as built (its site name below).
+    EXPECT_FALSE(forms().exists<Form14>());
+    EXPECT_FALSE(forms().exists<Form19>());
+    EXPECT_FALSE(forms().exists<Form25>());
+    EXPECT_FALSE(forms().exists<Form26>());
+    EXPECT_TRUE(oldForm3.isNull() || oldForm3 == forms().ifExists<Form3>());
+    for (QPointer<VbDialog> d : {QPointer<VbDialog>(oldForm14.data()), QPointer<VbDialog>(oldForm19.data()),
+                                 QPointer<VbDialog>(oldForm25.data()), QPointer<VbDialog>(oldForm26.data())})
+        EXPECT_TRUE(d.isNull() || d->isHidden());
     ASSERT_FALSE(keptForm21.isNull());
     EXPECT_EQ(forms().ifExists<Form21>(), keptForm21.data());
 
@@ -245,10 +250,13 @@ TEST_F(MainWindowTest, CloseAnsweredOkDiscardsTheDesign) {
     mw->Men_FCls_Click();
     FormRegistry::flushDiscarded();
 
-    EXPECT_TRUE(oldForm3.isNull());
-    EXPECT_TRUE(oldForm14.isNull());
-    EXPECT_TRUE(oldForm25.isNull());
-    EXPECT_TRUE(oldForm26.isNull());
+    // Gone until used again (then as built).
+    EXPECT_FALSE(forms().exists<Form14>());
+    EXPECT_FALSE(forms().exists<Form25>());
+    EXPECT_FALSE(forms().exists<Form26>());
+    for (QPointer<QWidget> w : {QPointer<QWidget>(oldForm3.data()), QPointer<QWidget>(oldForm14.data()),
+                                QPointer<QWidget>(oldForm25.data()), QPointer<QWidget>(oldForm26.data())})
+        EXPECT_TRUE(w.isNull() || w->isHidden());
     EXPECT_FALSE(keptForm21.isNull());
     EXPECT_FALSE(forms().exists<Form3>());
     if (Form4* f4 = forms().ifExists<Form4>()) {
@@ -452,7 +460,8 @@ TEST_F(MainWindowTest, InputScreenCloseBoxAsksThenClosesTheDesign) {
         QPointer<Form3> oldForm3 = &f3;
         pressCloseBox(screen);
         FormRegistry::flushDiscarded();
-        EXPECT_TRUE(oldForm3.isNull());
+        EXPECT_FALSE(forms().exists<Form3>());
+        EXPECT_TRUE(oldForm3.isNull() || oldForm3->isHidden());
         EXPECT_FALSE(forms().exists<Form14>());
         EXPECT_EQ(model().CurrentScreen, TaggedValue(0));
         EXPECT_EQ(model().SlidingSafetyFactor, 0.0f);
