@@ -228,7 +228,9 @@ void Form7::wireEvents() {
         withdrawSectionResult();
     });
     connect(Text7, &VbTextBox::edited, this, [this] { opt1->setValue(true); });
-    connect(Text7, &VbTextBox::keyPressed, this, [this](int) {
+    // Every input of the person (a key, Enter included, a paste, a drop, an
+    // undo, an input method's commit) outdates the coefficient's parts.
+    connect(Text7, &VbTextBox::personInput, this, [this] {
         // The key part does not depend on the coefficient.
         clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F});
         withdrawSectionResult();
@@ -245,7 +247,7 @@ void Form7::wireEvents() {
             withdrawSectionResult();
         });
         connect(r.designSpacing, &VbTextBox::enterPressed, this, [this, p] { enterFromSpacing(p); });
-        connect(r.designSpacing, &VbTextBox::keyPressed, this, [this, p](int) {
+        connect(r.designSpacing, &VbTextBox::personInput, this, [this, p] {
             clearResults(p);
             withdrawSectionResult();
         });
