@@ -138,8 +138,10 @@ void Form22::cmd1_Click() {
         if (withKa) {
             f7.cmd_r(p);
         } else if (changed[p]) {
-            // Not worked out again: the results of the old cover go.
-            f7.withdrawPartResults(p);
+            // Not worked out again: the bar, the calculated spacing and the
+            // stresses of the old cover go, so the part is chosen and
+            // computed again before a stress check can pass it.
+            f7.withdrawPartForNewCover(p);
         }
     }
 }

@@ -325,8 +325,16 @@ void Form7::clearKeyRow() {
     if (cleared) withdrawSectionResult();
 }
 
-void Form7::withdrawPartResults(SectionPart p) {
-    if (clearResults(p)) withdrawSectionResult();
+void Form7::withdrawPartForNewCover(SectionPart p) {
+    const Row r = row(p);
+    bool any = r.bar->ListIndex() >= 0 || !r.calcSpacing->Caption().isEmpty();
+    r.bar->setListIndex(-1);
+    r.calcSpacing->setCaption(QString());
+    any = clearResults(p) || any;
+    if (!any) return;
+    cmd7->setEnabled(false);
+    chk1->setEnabled(false);
+    withdrawSectionResult();
 }
 
 // ---- coefficient modes ------------------------------------------------------------------------------

@@ -175,9 +175,11 @@ public:
     // Row G emptied, the drawing button and single-reinforcement box disabled
     // (a key dialog's box clicked): the results withdrawn.
     void clearKeyRow();
-    // The part's results emptied (its cover changed without a new
-    // calculation): the results withdrawn when there were any.
-    void withdrawPartResults(SectionPart p);
+    // The part's cover changed and it cannot be worked out again (no
+    // coefficient): its bar type, calculated spacing and results emptied
+    // (the design spacing stays), the drawing button and single-bar box
+    // disabled, and the section result withdrawn when anything was there.
+    void withdrawPartForNewCover(SectionPart p);
 
     // The choices of the section calculations, from the screens that hold them.
     SectionChoices currentChoices() const;

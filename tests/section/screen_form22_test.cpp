@@ -125,11 +125,47 @@ TEST_F(Form7Screen, CoverDialogWithoutACoefficientRecomputesNothing) {
     choose(f.Combo1, 4);
     const QString spacing = f.Label28->Caption();
     f.Text7->setText(QString());
-    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "80"}}));
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "60"}}));   // the cover it had
     press(f.cmd6);
-    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("80"));
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("60"));
+    EXPECT_EQ(f.Combo1->ListIndex(), 4);
     EXPECT_EQ(f.Label28->Caption(), spacing);
     EXPECT_TRUE(sh->messages().empty());
+}
+
+// A checked design whose stem cover changes while the coefficient box is
+// empty: the stem parts cannot be worked out again, so their bars,
+// calculated spacings and stresses go (the old ones belonged to the old
+// cover) and the stress check asks for a bar again once the coefficient is
+// back. The heel, whose cover stayed, keeps everything.
+TEST_F(Form7Screen, CoverChangedWithoutACoefficientDropsTheOldCalculation) {
+    handOver();
+    Form7& f = f7();
+    fillParts();
+    press(f.cmd1);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_EQ(f.lbl19->Caption(), QStringLiteral("O.K"));
+    const QStringList heel = rowTexts(SectionPart::C);
+    f.Text7->setText(QString());
+
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "80"}}));
+    press(f.cmd6);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("80"));
+    for (SectionPart p : {SectionPart::A, SectionPart::B}) {
+        EXPECT_EQ(rowTexts(p), (QStringList{"", "", "150", "", "", "", ""})) << int(p);
+    }
+    EXPECT_EQ(rowTexts(SectionPart::C), heel);
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+    EXPECT_FALSE(mw.toolbarButtonEnabled(5));
+    EXPECT_FALSE(mw.toolbarButtonEnabled(6));
+    EXPECT_FALSE(f.cmd7->Enabled());
+
+    f.Text7->setText(QStringLiteral("0.33"));
+    press(f.cmd1);
+    EXPECT_EQ(lastMessage(), QStringLiteral("鉄筋の種類を選択してください。"));
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
 }
 
 TEST_F(Form7Screen, CoverDialogEnterSkipsHiddenRows) {
