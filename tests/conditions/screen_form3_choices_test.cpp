@@ -252,19 +252,42 @@ TEST_F(Form3Design, MononobeOkabeKaThroughTheScreen) {
     EXPECT_EQ(formatNumber(designModel().SeismicAngleDeg, "0.00"), "11.31");
 }
 
-// An absurd Kh takes θk to 90 degrees and, in single precision, past it:
-// with a negative δ the other divisors stay positive, cos θk does not.
+// An absurd Kh takes θk to 90 degrees and, in single precision, past it.
+// The seismic dialog refuses it with the message of the computations; a Kh
+// the model holds all the same (from a project file) is refused by "KA
+// 計算する" (with a negative δ the other divisors stay positive, cos θk does
+// not) and by "δ 計算する" alike.
 TEST_F(Form3Design, AbsurdSeismicCoefficientIsRefused) {
     Form3& f = form();
     f.cmd2->click();
     f.Text10->setText("-10");
-    scriptSeismicDialog(&Form25::opt_K1, "1e9", "0");
+    sh->onNextModal<Form25>([&](Form25& d) {
+        d.opt_K1->setValue(true);
+        d.Text1->setText("1e9");
+        d.Text2->setText("0");
+        d.cmd1->click();
+        EXPECT_EQ(lastMessage(), "震度の値が正しくありません。");
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(d.focusWidget(), d.Text1);
+        d.Text1->setText("0.2");
+        d.cmd1->click();
+    });
     f.cmd4->click();
-    ASSERT_EQ(designModel().SeismicCoeffKh, 1e9f);
-    f.cmd6->click();
-    EXPECT_EQ(lastMessage(), "震度の値が正しくありません。");
-    EXPECT_EQ(f.Text15->Text(), "");
-    EXPECT_EQ(f.kaSource(), KaSource::None);
+    ASSERT_EQ(designModel().SeismicCoeffKh, 0.2f);
+
+    for (VbCommandButton* compute : {f.cmd6, f.cmd7}) {
+        SCOPED_TRACE(compute->Caption().toStdString());
+        designModel().SeismicCoeffKh = 1e9f;
+        f.Text10->setText("-10");
+        f.cmd7->setEnabled(true);
+        sh->reset();
+        sh->onNextModal<Form25>([](Form25& d) { d.cmd1->click(); });   // the dialog opened to mend it
+        compute->click();
+        EXPECT_EQ(sh->messages().empty() ? QString() : sh->messages().front().text, "震度の値が正しくありません。");
+        EXPECT_EQ(f.Text15->Text(), "");
+        EXPECT_EQ(f.kaSource(), KaSource::None);
+        EXPECT_EQ(f.Text10->Text(), "-10");
+    }
 }
 
 // ---- the seismic dialog's close box ----------------------------------------------------
