@@ -93,19 +93,19 @@ void Form22::enterFrom(VbTextBox* box) {
 }
 
 void Form22::cmd1_Click() {
-    if (Text1->Text().isEmpty()) {
+    if (numberBoxMissing(Text1->Text())) {
         showInputError(QStringLiteral("たて壁のかぶり厚さを入力してください。"), Text1);
         return;
     }
-    if (shown(Text2) && Text2->Text().isEmpty()) {
+    if (shown(Text2) && numberBoxMissing(Text2->Text())) {
         showInputError(QStringLiteral("かかと版のかぶり厚さを入力してください。"), Text2);
         return;
     }
-    if (shown(text3) && text3->Text().isEmpty()) {
+    if (shown(text3) && numberBoxMissing(text3->Text())) {
         showInputError(QStringLiteral("つま先版のかぶり厚さを入力してください。"), text3);
         return;
     }
-    if (shown(text4) && text4->Text().isEmpty()) {
+    if (shown(text4) && numberBoxMissing(text4->Text())) {
         showInputError(QStringLiteral("突起のかぶり厚さを入力してください。"), text4);
         return;
     }

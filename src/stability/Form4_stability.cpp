@@ -195,23 +195,29 @@ bool Form4::runInputChecks() {
     };
     // A number single precision cannot hold reads as 0: the box counts as
     // holding no value, and its check refuses it as it refuses an empty box.
+    // So does a text that is not wholly one number ("1,5" would be read as
+    // 1): the wall it describes cannot be computed as shown.
     auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
-    auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || !leadingNumberFitsSingle(b->Text()); };
+    auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || numberBoxMissing(b->Text()); };
+    auto refuse = [&](const QString& message, VbTextBox* b) {
+        const bool notANumber = !b->Text().isEmpty() && !wholeNumber(b->Text());
+        return fail(notANumber ? kCannotCompute : message, b);
+    };
 
     if (Text1->Text().isEmpty()) return fail(QStringLiteral("§番号を入力してください。"), Text1);
     if (Text2->Text().isEmpty()) return fail(QStringLiteral("擁壁の記号を入力してください。"), Text2);
     for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text12, Text6, Text7, Text13, Text16, Text17})
-        if (missing(b)) return fail(kNoDimension, b);
-    if (missing(Text18)) return fail(kNoSurcharge, Text18);
+        if (missing(b)) return refuse(kNoDimension, b);
+    if (missing(Text18)) return refuse(kNoSurcharge, Text18);
     if (m.HeelLength != 0.0f || m.HeelEndThickness != 0.0f) {
-        if (missingOrZero(Text7)) return fail(kNoDimension, Text7);
-        if (missingOrZero(Text12)) return fail(kNoDimension, Text12);
+        if (missingOrZero(Text7)) return refuse(kNoDimension, Text7);
+        if (missingOrZero(Text12)) return refuse(kNoDimension, Text12);
     }
     const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f || !leadingNumberFitsSingle(Text9->Text());
     if (toePair) {
-        if (missingOrZero(Text9)) return fail(kNoDimension, Text9);
-        if (missingOrZero(Text13)) return fail(kNoDimension, Text13);
-        if (missing(Text19)) return fail(kNoSurcharge, Text19);
+        if (missingOrZero(Text9)) return refuse(kNoDimension, Text9);
+        if (missingOrZero(Text13)) return refuse(kNoDimension, Text13);
+        if (missing(Text19)) return refuse(kNoSurcharge, Text19);
     }
     if (chk1->Value() == 1 && m.BackSurcharge < 5.0f)
         return fail(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。"),
@@ -284,13 +290,12 @@ bool Form4::checkKeyDimensions() {
     ShearKeyDialog* d = keyDialog();
     // Not dimensioned yet: the verdict display asks for the key calculation.
     if (!d || d->txt1->Text().isEmpty()) return true;
-    auto beyond = [](const VbTextBox* b) { return !leadingNumberFitsSingle(b->Text()); };
     ShearKeyDialog::DimensionProblem problem;
-    if (beyond(d->txt1))
+    if (numberBoxMissing(d->txt1->Text()))
         problem = {kNoKeyHeight, d->txt1};
-    else if (d->txt2->Text().isEmpty() || beyond(d->txt2))
+    else if (numberBoxMissing(d->txt2->Text()))
         problem = {kNoKeyPosition, d->txt2};
-    else if (d->txt3->Text().isEmpty() || beyond(d->txt3))
+    else if (numberBoxMissing(d->txt3->Text()))
         problem = {kNoKeyWidth, d->txt3};
     else
         problem = d->dimensionProblem(f32(static_cast<double>(readBox(Text11)) + designModel().ToeLength +

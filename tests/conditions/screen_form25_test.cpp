@@ -225,7 +225,7 @@ TEST_F(Form25Screen, KaDirectEntryFollowsTheMethod) {
         Form25& d = openDialog();
         (d.*c.method)->setValue(true);
         d.Text1->setText("0.25");
-        d.Text2->setText(" ");   // a blank passes and reads 0
+        d.Text2->setText(" ０ ");   // full width and blanks pass
         d.cmd1->click();
         EXPECT_TRUE(sh->messages().empty());
         EXPECT_EQ(designModel().SeismicCoeffKv, 0.0f);

@@ -371,7 +371,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"Mu", &Form3::Text9, "1e39", "底盤の摩擦係数を入力又は計算してください。"},
         NumberCase{"Ka", &Form3::Text15, "1e39", "主働土圧係数を入力又は計算してください。"},
         NumberCase{"LargestSingle", &Form3::Text5, "3.4e38", nullptr},
-        NumberCase{"NonNumeric", &Form3::Text5, "abc", nullptr}),
+        // Not wholly one number: refused with the box's own message.
+        NumberCase{"NonNumeric", &Form3::Text5, "abc", "土の単位体積重量を入力してください。"},
+        NumberCase{"Comma", &Form3::Text2, "2,4", "コンクリートの設計基準強度を入力してください。"},
+        NumberCase{"TrailingUnit", &Form3::Text8, "30度", "内部摩擦角を入力してください。"},
+        NumberCase{"KaWithComma", &Form3::Text15, "0,3", "主働土圧係数を入力又は計算してください。"},
+        NumberCase{"FullWidthWithBlanks", &Form3::Text5, " １８ ", nullptr}),
     [](const ::testing::TestParamInfo<NumberCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Form3Design, FullWidthNumbersReadAsTyped) {

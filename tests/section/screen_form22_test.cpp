@@ -80,12 +80,28 @@ TEST_F(Form7Screen, CoverDialogAsksForTheShownRowsInOrder) {
         EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
         FormRegistry::flushDiscarded();
     }
-    // A blank box passes and reads as 0.
+    // A box not wholly one number is asked for as an empty one; full-width
+    // digits and blanks around the number pass.
+    for (const char* text : {" ", "6,0", "60mm"}) {
+        SCOPED_TRACE(text);
+        sh->reset();
+        sh->onNextModal<Form22>([&](Form22& d) {
+            d.Text1->setText(QString::fromUtf8(text));
+            d.cmd1->click();
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.focusWidget(), d.Text1);
+            d.cmd2->click();
+        });
+        press(f.cmd6);
+        EXPECT_EQ(lastMessage(), QStringLiteral("たて壁のかぶり厚さを入力してください。"));
+        FormRegistry::flushDiscarded();
+    }
     sh->reset();
-    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, " "}}));
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, " ７０ "}, {&Form22::Text2, "60"}, {&Form22::text3, "60"},
+                                       {&Form22::text4, "60"}}));
     press(f.cmd6);
-    EXPECT_TRUE(sh->messages().empty());
-    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("0"));
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("70"));
 }
 
 TEST_F(Form7Screen, CoverDialogWritesTheCoversAndRecomputesChosenParts) {
