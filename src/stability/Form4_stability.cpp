@@ -51,16 +51,27 @@ void colourRow(std::initializer_list<VbLabel*> row, bool ok) {
         l->setForeColor(ok ? kVerdictOkColour : kVerdictNgColour);
 }
 
-// One three-label row: colour, name, value "0.000", verdict; an NG verdict
-// beeps when asked to.
+// Shown in place of a value that its formula does not give: one set to 0
+// (or not computed) because the resultant lies outside the base.
+const QString kNoValue = QStringLiteral("－");
+
+// One three-label row: colour, name, value "0.000" ("－" for a stand-in),
+// verdict; an NG verdict beeps when asked to.
 void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, float v, bool ok,
-              const VerdictText& text, bool beepOnNg = true) {
+              const VerdictText& text, bool beepOnNg = true, bool standIn = false) {
     colourRow({name, value, verdict}, ok);
     name->setCaption(nameText);
-    value->setCaption(formatNumber(v, kFormat));
+    value->setCaption(standIn ? kNoValue : formatNumber(v, kFormat));
     verdict->setCaption(QString::fromUtf8(ok ? text.ok : text.ng));
     if (!ok && beepOnNg)
         shell().beep();
+}
+
+// The sliding factor without the key is a stand-in when its cohesion width
+// rests on a width clamped at 0 or a zero-pressure distance stored as 0 (the
+// resultant outside the base); V·μ alone is its formula's value.
+bool slidingFactorIsStandIn(const DesignModel& m, const StabilityOutcome& out) {
+    return out.resultantOutsideBase && m.FoundationCohesion != 0.0f;
 }
 
 }  // namespace
@@ -419,7 +430,7 @@ void Form4::writeBearingRow(const StabilityOutcome& out) {
     const bool ok = !out.noPressureFigure && m.BasePressureMax <= m.AllowableBearing;
     colourRow({Label30, Label31, Label32, Label33, Label34, Label35, Label36}, ok);
     Label30->setCaption(QStringLiteral("σmax="));
-    Label31->setCaption(out.noPressureFigure ? QString() : formatNumber(m.BasePressureMax, kFormat));
+    Label31->setCaption(out.noPressureFigure ? kNoValue : formatNumber(m.BasePressureMax, kFormat));
     Label32->setCaption(QStringLiteral("kN/m2"));
     Label33->setCaption(ok ? QStringLiteral("<") : QStringLiteral(">"));
     Label34->setCaption(formatNumber(m.AllowableBearing, QStringLiteral("0.0")));
@@ -435,11 +446,12 @@ void Form4::writeSlidingRow(const StabilityOutcome& out) {
     Form3& f3 = forms().get<Form3>();
     const float Fs = m.SlidingSafetyFactor;
     const bool inside = !out.resultantOutsideBase;
+    const bool standIn = slidingFactorIsStandIn(m, out);
     const QString name = QStringLiteral("F =");
     auto nameAndValue = [&](bool ok) {
         colourRow({Label38, Label39, Label40}, ok);
         Label38->setCaption(name);
-        Label39->setCaption(formatNumber(Fs, kFormat));
+        Label39->setCaption(standIn ? kNoValue : formatNumber(Fs, kFormat));
     };
     if (f3.opt3->Value()) {
         const bool ok = inside && Fs >= kLimit1_5;
@@ -454,11 +466,11 @@ void Form4::writeSlidingRow(const StabilityOutcome& out) {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0);
+            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0, true, standIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
             writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_2, kAbove1_2,
-                     m.KeyHeight == 0.0f && Fs >= kLimit1_0);
+                     m.KeyHeight == 0.0f && Fs >= kLimit1_0, standIn);
             break;
         case SeismicSlidingRule::None:
             break;
@@ -472,21 +484,25 @@ void Form4::writeKeyStage(const StabilityOutcome& out) {
     const float Fs = m.SlidingSafetyFactor;
     const float Fk = m.KeySlidingSafetyFactor;
     const bool inside = !out.resultantOutsideBase;
+    const bool fsStandIn = slidingFactorIsStandIn(m, out);
+    // The key's resistance rests on the base pressures, stored as 0 when
+    // the resultant is on the base edge or beyond it.
+    const bool fkStandIn = out.noPressureFigure;
     const QString name = QStringLiteral("F =");
     if (f3.opt_T->Value()) {
-        writeRow(Label46, Label47, Label48, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0);
+        writeRow(Label46, Label47, Label48, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0, true, fsStandIn);
         for (VbLabel* l : {Label46, Label47, Label48, Label49})
             l->show();
     }
     if (f3.opt3->Value()) {
-        writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_5, kAbove1_5);
+        writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_5, kAbove1_5, true, fkStandIn);
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_0, kAbove1_0);
+            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_0, kAbove1_0, true, fkStandIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_2, kAbove1_2);
+            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_2, kAbove1_2, true, fkStandIn);
             break;
         case SeismicSlidingRule::None:
             break;
