@@ -131,7 +131,8 @@ void Form22::cmd1_Click() {
     store(text4, {SectionPart::G});
     Hide();
 
-    const bool withKa = !f7.Text7->Text().isEmpty();
+    // Without a usable coefficient nothing can be worked out again.
+    const bool withKa = !numberBoxMissing(f7.Text7->Text());
     for (int i = 0; i < kSectionPartCount; ++i) {
         const auto p = static_cast<SectionPart>(i);
         if (!sectionPartPresent(m, p) || f7.row(p).bar->Text().isEmpty()) continue;

@@ -157,31 +157,39 @@ TEST_F(Form7Screen, CoverDialogWithoutACoefficientRecomputesNothing) {
 TEST_F(Form7Screen, CoverChangedWithoutACoefficientDropsTheOldCalculation) {
     handOver();
     Form7& f = f7();
-    fillParts();
-    press(f.cmd1);
-    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
-    ASSERT_EQ(f.lbl19->Caption(), QStringLiteral("O.K"));
-    const QStringList heel = rowTexts(SectionPart::C);
-    f.Text7->setText(QString());
+    // An empty coefficient box, and one whose text is no usable number.
+    for (const char* ka : {"", "0,33"}) {
+        SCOPED_TRACE(ka);
+        sh->reset();
+        for (VbLabel* l : {f.lbl_r1, f.lbl_r2}) l->setCaption(QStringLiteral("60"));
+        designModel().SectionCover[SectionPart::A] = designModel().SectionCover[SectionPart::B] = 60.0f;
+        f.Text7->setText(QStringLiteral("0.33"));
+        fillParts();
+        press(f.cmd1);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        ASSERT_EQ(f.lbl19->Caption(), QStringLiteral("O.K"));
+        const QStringList heel = rowTexts(SectionPart::C);
+        f.Text7->setText(QString::fromUtf8(ka));
 
-    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "80"}}));
-    press(f.cmd6);
-    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "80"}}));
+        press(f.cmd6);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
 
-    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("80"));
-    for (SectionPart p : {SectionPart::A, SectionPart::B}) {
-        EXPECT_EQ(rowTexts(p), (QStringList{"", "", "150", "", "", "", ""})) << int(p);
+        EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("80"));
+        for (SectionPart p : {SectionPart::A, SectionPart::B}) {
+            EXPECT_EQ(rowTexts(p), (QStringList{"", "", "150", "", "", "", ""})) << int(p);
+        }
+        EXPECT_EQ(rowTexts(SectionPart::C), heel);
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+        EXPECT_FALSE(mw.toolbarButtonEnabled(5));
+        EXPECT_FALSE(mw.toolbarButtonEnabled(6));
+        EXPECT_FALSE(f.cmd7->Enabled());
+
+        f.Text7->setText(QStringLiteral("0.33"));
+        press(f.cmd1);
+        EXPECT_EQ(lastMessage(), QStringLiteral("鉄筋の種類を選択してください。"));
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
     }
-    EXPECT_EQ(rowTexts(SectionPart::C), heel);
-    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
-    EXPECT_FALSE(mw.toolbarButtonEnabled(5));
-    EXPECT_FALSE(mw.toolbarButtonEnabled(6));
-    EXPECT_FALSE(f.cmd7->Enabled());
-
-    f.Text7->setText(QStringLiteral("0.33"));
-    press(f.cmd1);
-    EXPECT_EQ(lastMessage(), QStringLiteral("鉄筋の種類を選択してください。"));
-    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
 }
 
 TEST_F(Form7Screen, CoverDialogEnterSkipsHiddenRows) {
