@@ -281,7 +281,7 @@ bool Form4::runInputChecks() {
             showFenceItems(true);
             Label54->setCaption(QStringLiteral("1kN/m"));
         }
-        return fail(QStringLiteral("フェンスの高さを入力してください。"), Text15);
+        return refuse(QStringLiteral("フェンスの高さを入力してください。"), Text15);
     }
     if (!opt1->Value() && !opt2->Value()) {
         showInputError(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr);

@@ -120,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                   &Form4::Text12},
         CheckCase{"UnitAfterTheStemIsRefused", [](Form4& f) { f.Text11->setText("0.5m"); }, kImpossible,
                   &Form4::Text11},
+        CheckCase{"FenceHeightWithAUnitIsRefused",
+                  [](Form4& f) {
+                      f.chk_F->setValue(1);
+                      f.Text15->setText("1.2m");
+                  },
+                  kImpossible, &Form4::Text15},
         CheckCase{"FullWidthAndBlanksPass", [](Form4& f) { f.Text12->setText(" ２．０　"); }, "", nullptr},
         CheckCase{"FrontBatterBeforeStemBottom",
                   [](Form4& f) { f.Text14->setText(""); f.Text11->setText(""); }, "寸法を入力してください。",
