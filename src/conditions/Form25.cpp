@@ -2,6 +2,7 @@
 
 #include "app/result_withdrawal.h"
 
+#include "conditions/earth_pressure.h"
 #include "conditions/seismic_coefficients.h"
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
@@ -15,6 +16,7 @@ namespace {
 const QString kKhDesignCaption = QStringLiteral("設計水平震度　Kh=");
 const QString kKhBuildingCaption = QStringLiteral("設計水平震度  Kh=");
 const QString kKhoRoadCaption = QStringLiteral("設計水平震度標準値 Kho=");
+const QString kCoefficientsUnusable = QStringLiteral("震度の値が正しくありません。");
 
 // The standard chosen on the design-conditions screen. Reading it loads that
 // screen when it does not exist yet, as every reader of its options does.
@@ -136,7 +138,7 @@ void Form25::showEvent(QShowEvent* e) {
     VbDialog::showEvent(e);
 }
 
-void Form25::Jisin() {
+SeismicCoefficientInputs Form25::inputs() const {
     SeismicCoefficientInputs in;
     in.standard = chosenStandard(true);
     in.horizontal = Text1->Text();
@@ -147,8 +149,10 @@ void Form25::Jisin() {
         in.region = SeismicRegion::B;
     else if (opt_C->Value())
         in.region = SeismicRegion::C;
-    computeSeismicCoefficients(designModel(), in);
+    return in;
 }
+
+void Form25::Jisin() { computeSeismicCoefficients(designModel(), inputs()); }
 
 void Form25::cmd1_Click() {
     if (Method() == SeismicLoadMethod::None) {
@@ -173,6 +177,16 @@ void Form25::cmd1_Click() {
     if (standard == DesignStandard::Road && !opt_A->Value() && !opt_B->Value() && !opt_C->Value()) {
         showInputError("地域別補正係数を選択して下さい。", opt_A);
         return;
+    }
+    // Coefficients that no earth-pressure formula can use (a seismic angle
+    // of 90 degrees) are refused here, as the computations would refuse them.
+    {
+        DesignModel trial = designModel();
+        computeSeismicCoefficients(trial, inputs());
+        if (!seismicCoefficientsUsable(trial.SeismicCoeffKh, trial.SeismicCoeffKv)) {
+            showInputError(kCoefficientsUnusable, Text1);
+            return;
+        }
     }
 
     Jisin();

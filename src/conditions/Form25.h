@@ -8,6 +8,7 @@
 //   if (forms().get<Form25>().Method() == SeismicLoadMethod::None) ...
 //   forms().get<Form25>().Jisin();                     // project file: boxes restored, copy to the model
 #pragma once
+#include "conditions/seismic_coefficients.h"
 #include "model/enums.h"
 #include "platform/formregistry.h"
 #include "platform/vbcontrols.h"
@@ -68,6 +69,8 @@ private slots:
     void cmd2_Click();
 
 private:
+    // What the boxes and region options hold, for Jisin and the check of "ＯＫ".
+    SeismicCoefficientInputs inputs() const;
     VbOptionGroup* m_methods = nullptr;
     VbOptionGroup* m_regions = nullptr;
 };

@@ -284,19 +284,15 @@ void Form3::wireFields() {
     // Boxes that withdraw everything and nothing more.
     for (auto* b : {Text2, text3, Text13, text4, Text5, Text6}) {
         connect(b, &VbTextBox::clicked, this, &Form3::invalidateFull);
-        connect(b, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
-        connect(b, &VbTextBox::edited, this, &Form3::invalidateFull);
+        connect(b, &VbTextBox::personInput, this, &Form3::invalidateFull);
     }
 
     // β and φ: KA follows them; a computed δ follows them too.
     for (auto* b : {Text7, Text8}) {
         connect(b, &VbTextBox::clicked, this, [this] { clearKa(); invalidateFull(); });
-        connect(b, &VbTextBox::keyPressed, this, [this] { clearKa(); invalidateFull(); });
-        connect(b, &VbTextBox::edited, this, [this] {
-            clearKa();
-            clearComputedDelta();
-            invalidateFull();
-        });
+        connect(b, &VbTextBox::personInput, this, [this] { clearKa(); invalidateFull(); });
+        // A changed angle also outdates a δ computed from it.
+        connect(b, &VbTextBox::edited, this, &Form3::clearComputedDelta);
     }
 
     // δ of the stability check: typed from now on.
@@ -308,18 +304,16 @@ void Form3::wireFields() {
     connect(Text10, &VbTextBox::keyPressed, this, [this](int key) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             clearKa();
-        invalidateFull();
     });
     connect(Text10, &VbTextBox::edited, this, [this] {
         clearKa();
-        invalidateFull();
         designModel().markWallFrictionTyped();
     });
+    connect(Text10, &VbTextBox::personInput, this, &Form3::invalidateFull);
 
     // δ of the section design reaches only the section design.
     connect(Text12, &VbTextBox::clicked, this, &Form3::invalidateSection);
-    connect(Text12, &VbTextBox::keyPressed, this, &Form3::invalidateSection);
-    connect(Text12, &VbTextBox::edited, this, &Form3::invalidateSection);
+    connect(Text12, &VbTextBox::personInput, this, &Form3::invalidateSection);
 
     // Cohesion.
     connect(Text14, &VbTextBox::clicked, this, [this] {
@@ -327,8 +321,7 @@ void Form3::wireFields() {
             Text14->setBorder(true);
         invalidateFull();
     });
-    connect(Text14, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
-    connect(Text14, &VbTextBox::edited, this, &Form3::invalidateFull);
+    connect(Text14, &VbTextBox::personInput, this, &Form3::invalidateFull);
 
     // φB: μ = tan φB no longer holds. KA does not depend on φB: its source
     // and its box stay as they are (marking a computed KA as typed would keep
@@ -340,15 +333,14 @@ void Form3::wireFields() {
         }
         invalidateFull();
     });
-    connect(Text11, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
     connect(Text11, &VbTextBox::edited, this, [this] {
         // A new φB: μ = tan φB of the old angle no longer holds.
         if (opt6->Value()) {
             Text9->setText(QString());
             opt6->setValue(false);
         }
-        invalidateFull();
     });
+    connect(Text11, &VbTextBox::personInput, this, &Form3::invalidateFull);
 
     // μ.
     connect(Text9, &VbTextBox::clicked, this, [this] {
@@ -358,8 +350,7 @@ void Form3::wireFields() {
         clearKa();
         invalidateFull();
     });
-    connect(Text9, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
-    connect(Text9, &VbTextBox::edited, this, &Form3::invalidateFull);
+    connect(Text9, &VbTextBox::personInput, this, &Form3::invalidateFull);
 
     // KA.
     connect(Text15, &VbTextBox::clicked, this, [this] {
@@ -369,8 +360,7 @@ void Form3::wireFields() {
         }
         invalidateFull();
     });
-    connect(Text15, &VbTextBox::keyPressed, this, &Form3::invalidateFull);
-    connect(Text15, &VbTextBox::edited, this, &Form3::invalidateFull);
+    connect(Text15, &VbTextBox::personInput, this, &Form3::invalidateFull);
 
     // Soil lists.
     for (auto* c : {cbo1, cbo2}) {

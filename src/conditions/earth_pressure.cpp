@@ -12,24 +12,33 @@ struct SeismicAngle {
     float deg = 0;
 };
 
-SeismicAngle seismicAngle(const DesignModel& m) {
+double cosDeg(double deg) { return std::cos(degToRad(deg)); }
+double sinDeg(double deg) { return std::sin(degToRad(deg)); }
+
+SeismicAngle seismicAngle(float kh, float kv) {
     SeismicAngle a;
-    const double divisor = 1.0 - double(m.SeismicCoeffKv);
+    const double divisor = 1.0 - double(kv);
     if (divisor == 0.0) return a;
-    a.rad = f32(std::atan(double(m.SeismicCoeffKh) / divisor));
+    a.rad = f32(std::atan(double(kh) / divisor));
     a.deg = f32(radToDeg(a.rad));
     a.ok = true;
     return a;
 }
 
-double cosDeg(double deg) { return std::cos(degToRad(deg)); }
-double sinDeg(double deg) { return std::sin(degToRad(deg)); }
+SeismicAngle seismicAngle(const DesignModel& m) { return seismicAngle(m.SeismicCoeffKh, m.SeismicCoeffKv); }
 
 } // namespace
 
+bool seismicCoefficientsUsable(float kh, float kv) {
+    const SeismicAngle a = seismicAngle(kh, kv);
+    // An absurd Kh takes θk to a right angle (or, in single precision, past
+    // it), where the seismic earth pressure refuses it.
+    return a.ok && std::fabs(a.deg) < 90.0f && f32(cosDeg(a.deg)) > 0.0f;
+}
+
 ConditionsInput computeSeismicAngle(DesignModel& m) {
     const SeismicAngle a = seismicAngle(m);
-    if (!a.ok) return ConditionsInput::SeismicCoefficients;
+    if (!seismicCoefficientsUsable(m.SeismicCoeffKh, m.SeismicCoeffKv)) return ConditionsInput::SeismicCoefficients;
     m.SeismicAngleRad = a.rad;
     m.SeismicAngleDeg = a.deg;
     return ConditionsInput::None;

@@ -59,8 +59,17 @@ struct EarthPressureOutcome {
 // - KA beyond single precision (a cosine in the denominator too close to 0): WallFriction.
 EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c);
 
+// Whether Kh and Kv give a seismic angle θk = atan(Kh / (1 − Kv)) the
+// seismic earth pressure can use: Kv ≠ 1 and θk, in degrees as stored,
+// short of a right angle either way (its single-precision cosine positive).
+// What this refuses, the Mononobe-Okabe KA refuses too (whatever δ + θ,
+// when they are not negative); the seismic-coefficient dialog's "ＯＫ" and
+// the seismic δ refuse it.
+bool seismicCoefficientsUsable(float kh, float kv);
+
 // θk = atan(Kh / (1 − Kv)) into SeismicAngleRad and SeismicAngleDeg.
-// Refused (nothing stored) when Kv = 1: returns SeismicCoefficients.
+// Refused (nothing stored) when the coefficients are not usable (above):
+// returns SeismicCoefficients.
 ConditionsInput computeSeismicAngle(DesignModel& m);
 
 struct WallFrictionOutcome {

@@ -59,6 +59,32 @@ double leadingNumber(const QString& text) {
 
 bool leadingNumberFitsSingle(const QString& text) { return fitsSingle(leadingValue(text)); }
 
+bool wholeNumber(const QString& input) {
+    const QString text = asciiNumberForms(input);
+    const int n = text.size();
+    auto blank = [&](int i) { return text[i] == u' ' || text[i] == u'\t'; };
+    auto digit = [&](int i) { return text[i] >= u'0' && text[i] <= u'9'; };
+    int i = 0;
+    while (i < n && blank(i)) ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    bool digits = false;
+    while (i < n && digit(i)) { ++i; digits = true; }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && digit(i)) { ++i; digits = true; }
+    }
+    if (!digits) return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+        bool expDigits = false;
+        while (i < n && digit(i)) { ++i; expDigits = true; }
+        if (!expDigits) return false;
+    }
+    while (i < n && blank(i)) ++i;
+    return i == n;
+}
+
 namespace {
 
 struct Pattern {

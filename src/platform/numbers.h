@@ -33,11 +33,18 @@ double leadingNumber(const QString& text);
 // leadingNumber() reads it as 0, and an input check refuses the box.
 bool leadingNumberFitsSingle(const QString& text);
 
-// What an input check counts as a missing number: an empty box, or one
-// whose number single precision cannot hold (a blank or non-numeric text
-// passes and reads as 0).
+// True when the whole text is one number as leadingNumber() reads it: an
+// optional sign, digits with at most one decimal point, an optional
+// exponent with digits, and nothing else but blanks before and after.
+// Full-width forms count as their ASCII forms. "1,5", "abc", "12.5m", "1e"
+// and a text of blanks are not.
+bool wholeNumber(const QString& text);
+
+// What an input check refuses as a box without a usable number: an empty
+// box, a text that is not wholly one number (it would be read by its
+// leading number, "1,5" as 1), or a number single precision cannot hold.
 inline bool numberBoxMissing(const QString& text) {
-    return text.isEmpty() || !leadingNumberFitsSingle(text);
+    return text.isEmpty() || !wholeNumber(text) || !leadingNumberFitsSingle(text);
 }
 
 // Formats with one of the fixed patterns: "0", "0.0", "0.00", "0.000",

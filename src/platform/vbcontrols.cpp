@@ -15,9 +15,10 @@ namespace {
 // The keys of a text box or a list: Enter is swallowed and announced
 // (enterPressed, then keyPressed while the control still exists); any other
 // key that reaches the control (a character, Backspace, Delete) is handled
-// by the control first and announced after.
+// by the control first and announced after. True when the key was
+// announced (it reached the control).
 template <class Control, class Handle>
-void routeKey(Control* control, QKeyEvent* e, Handle handleAsUsual) {
+bool routeKey(Control* control, QKeyEvent* e, Handle handleAsUsual) {
     const int key = e->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         e->accept();
@@ -25,7 +26,7 @@ void routeKey(Control* control, QKeyEvent* e, Handle handleAsUsual) {
         emit control->enterPressed();
         if (self)
             emit control->keyPressed(key);
-        return;
+        return true;
     }
     // Escape belongs to the window (a dialog's "キャンセル"), not to the control.
     const bool reaches = key != Qt::Key_Escape &&
@@ -33,13 +34,24 @@ void routeKey(Control* control, QKeyEvent* e, Handle handleAsUsual) {
     handleAsUsual();
     if (reaches)
         emit control->keyPressed(key);
+    return reaches;
 }
 }  // namespace
 
 // ---- VbTextBox --------------------------------------------------------------
 
 VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textEdited, this, [this] { emit edited(); });
+    // Qt reports every change the person makes (typing, paste and cut by key
+    // or menu, drag and drop, undo and redo, an input method's commit) as
+    // textEdited, and none made by setText. A change inside a key's handling
+    // is announced with the key, once, after keyPressed.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        emit edited();
+        if (m_inKey)
+            m_changedInKey = true;
+        else
+            emit personInput();
+    });
 }
 
 int VbTextBox::SelStart() const {
@@ -92,7 +104,15 @@ void VbTextBox::focusWithCaretAtStart() {
 }
 
 void VbTextBox::keyPressEvent(QKeyEvent* e) {
-    routeKey(this, e, [this, e] { QLineEdit::keyPressEvent(e); });
+    QPointer<VbTextBox> self(this);
+    m_inKey = true;
+    m_changedInKey = false;
+    const bool reached = routeKey(this, e, [this, e] { QLineEdit::keyPressEvent(e); });
+    if (!self)
+        return;
+    m_inKey = false;
+    if (reached || m_changedInKey)
+        emit personInput();
 }
 
 void VbTextBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -3,7 +3,7 @@
 // Usage (inside a screen's constructor; coordinates are twips, 15 per pixel):
 //   Text12 = new VbTextBox(this);  Text12->setGeometry(twipsRect(4200, 3100, 700, 285));
 //   connect(Text12, &VbTextBox::enterPressed, this, [this] { Text6->setFocus(); });
-//   connect(Text12, &VbTextBox::keyPressed,   this, [this](int) { invalidate(); });
+//   connect(Text12, &VbTextBox::personInput,  this, [this] { invalidate(); });  // keys, paste, IME, ...
 //   connect(Text12, &VbTextBox::clicked,      this, [this] { invalidate(); });
 //   connect(Text12, &VbTextBox::focusLost,    this, [this] { heelRule(); });
 //   Text12->setText("0");            // from code: no handler runs
@@ -114,8 +114,16 @@ signals:
     // A click in the box, after the whole text has been selected.
     void clicked();
     void doubleClicked();
-    // The person changed the text (typing, deletion, paste, cut, undo).
+    // The person changed the text (typing, deletion, paste, cut, drag and
+    // drop, undo, redo, an input method's commit); never setText.
     void edited();
+    // The person's input reached the box: a key (as keyPressed, Enter
+    // included, whether or not the text changed) or a change of the text
+    // without such a key (paste or cut from the context menu or by a key
+    // that is not announced, drag and drop, undo from the menu, an input
+    // method's commit). Once per action, after keyPressed and edited; never
+    // for setText. Every screen withdraws the results a box feeds on this.
+    void personInput();
     // The focus moved in or out of the box (not when only the window was
     // deactivated or a popup opened).
     void focusGained();
@@ -133,6 +141,8 @@ private:
     bool m_selectOnFocus = true;
     bool m_caretAtStartPending = false;
     bool m_ignoreNextRelease = false;
+    bool m_inKey = false;          // inside keyPressEvent
+    bool m_changedInKey = false;   // the text changed during that key
 };
 
 // ---- option buttons ---------------------------------------------------------

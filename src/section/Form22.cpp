@@ -93,19 +93,19 @@ void Form22::enterFrom(VbTextBox* box) {
 }
 
 void Form22::cmd1_Click() {
-    if (Text1->Text().isEmpty()) {
+    if (numberBoxMissing(Text1->Text())) {
         showInputError(QStringLiteral("たて壁のかぶり厚さを入力してください。"), Text1);
         return;
     }
-    if (shown(Text2) && Text2->Text().isEmpty()) {
+    if (shown(Text2) && numberBoxMissing(Text2->Text())) {
         showInputError(QStringLiteral("かかと版のかぶり厚さを入力してください。"), Text2);
         return;
     }
-    if (shown(text3) && text3->Text().isEmpty()) {
+    if (shown(text3) && numberBoxMissing(text3->Text())) {
         showInputError(QStringLiteral("つま先版のかぶり厚さを入力してください。"), text3);
         return;
     }
-    if (shown(text4) && text4->Text().isEmpty()) {
+    if (shown(text4) && numberBoxMissing(text4->Text())) {
         showInputError(QStringLiteral("突起のかぶり厚さを入力してください。"), text4);
         return;
     }
@@ -131,15 +131,18 @@ void Form22::cmd1_Click() {
     store(text4, {SectionPart::G});
     Hide();
 
-    const bool withKa = !f7.Text7->Text().isEmpty();
+    // Without a usable coefficient nothing can be worked out again.
+    const bool withKa = !numberBoxMissing(f7.Text7->Text());
     for (int i = 0; i < kSectionPartCount; ++i) {
         const auto p = static_cast<SectionPart>(i);
         if (!sectionPartPresent(m, p) || f7.row(p).bar->Text().isEmpty()) continue;
         if (withKa) {
             f7.cmd_r(p);
         } else if (changed[p]) {
-            // Not worked out again: the results of the old cover go.
-            f7.withdrawPartResults(p);
+            // Not worked out again: the bar, the calculated spacing and the
+            // stresses of the old cover go, so the part is chosen and
+            // computed again before a stress check can pass it.
+            f7.withdrawPartForNewCover(p);
         }
     }
 }

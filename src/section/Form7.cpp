@@ -228,7 +228,9 @@ void Form7::wireEvents() {
         withdrawSectionResult();
     });
     connect(Text7, &VbTextBox::edited, this, [this] { opt1->setValue(true); });
-    connect(Text7, &VbTextBox::keyPressed, this, [this](int) {
+    // Every input of the person (a key, Enter included, a paste, a drop, an
+    // undo, an input method's commit) outdates the coefficient's parts.
+    connect(Text7, &VbTextBox::personInput, this, [this] {
         // The key part does not depend on the coefficient.
         clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F});
         withdrawSectionResult();
@@ -245,7 +247,7 @@ void Form7::wireEvents() {
             withdrawSectionResult();
         });
         connect(r.designSpacing, &VbTextBox::enterPressed, this, [this, p] { enterFromSpacing(p); });
-        connect(r.designSpacing, &VbTextBox::keyPressed, this, [this, p](int) {
+        connect(r.designSpacing, &VbTextBox::personInput, this, [this, p] {
             clearResults(p);
             withdrawSectionResult();
         });
@@ -323,8 +325,16 @@ void Form7::clearKeyRow() {
     if (cleared) withdrawSectionResult();
 }
 
-void Form7::withdrawPartResults(SectionPart p) {
-    if (clearResults(p)) withdrawSectionResult();
+void Form7::withdrawPartForNewCover(SectionPart p) {
+    const Row r = row(p);
+    bool any = r.bar->ListIndex() >= 0 || !r.calcSpacing->Caption().isEmpty();
+    r.bar->setListIndex(-1);
+    r.calcSpacing->setCaption(QString());
+    any = clearResults(p) || any;
+    if (!any) return;
+    cmd7->setEnabled(false);
+    chk1->setEnabled(false);
+    withdrawSectionResult();
 }
 
 // ---- coefficient modes ------------------------------------------------------------------------------

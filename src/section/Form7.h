@@ -149,8 +149,10 @@ public:
     // The section coefficient into the KA box ("0.000", no border); refused:
     // the box is left empty and the engineer is told why (when `tell`).
     SectionKaOutcome Doatu(bool tell = true);
-    // The guard for an empty KA box: message and focus (when `tell`). True
-    // when empty.
+    // The guard for a KA box without a usable number (empty, not wholly one
+    // number, beyond single precision): message and focus. Without `tell`
+    // (a design being reopened) only an empty box is refused, silently.
+    // True when refused.
     bool Tyuui(bool tell = true);
     // The part procedures cmd_r1..cmd_r7. Without `tell` (replaying a design
     // with nobody at the keyboard) a refusal shows no message. Refused with
@@ -175,9 +177,11 @@ public:
     // Row G emptied, the drawing button and single-reinforcement box disabled
     // (a key dialog's box clicked): the results withdrawn.
     void clearKeyRow();
-    // The part's results emptied (its cover changed without a new
-    // calculation): the results withdrawn when there were any.
-    void withdrawPartResults(SectionPart p);
+    // The part's cover changed and it cannot be worked out again (no
+    // coefficient): its bar type, calculated spacing and results emptied
+    // (the design spacing stays), the drawing button and single-bar box
+    // disabled, and the section result withdrawn when anything was there.
+    void withdrawPartForNewCover(SectionPart p);
 
     // The choices of the section calculations, from the screens that hold them.
     SectionChoices currentChoices() const;

@@ -94,7 +94,9 @@ SectionKaOutcome Form7::Doatu(bool tell) {
 }
 
 bool Form7::Tyuui(bool tell) {
-    if (!Text7->Text().isEmpty()) return false;
+    // A design being reopened keeps what its file holds: only an empty box
+    // stops its parts; the person is refused any box without a usable number.
+    if (tell ? !numberBoxMissing(Text7->Text()) : !Text7->Text().isEmpty()) return false;
     if (tell) showInputError(kKaMissingForBar, Text7);
     return true;
 }
@@ -152,12 +154,12 @@ void Form7::cmd1_Click() {
     for (int i = 0; i < kSectionPartCount; ++i)
         m.DesignSpacing[i] = readNumber(row(static_cast<SectionPart>(i)).designSpacing->Text());
 
-    if (Text7->Text().isEmpty()) {
+    if (numberBoxMissing(Text7->Text())) {
         showInputError(kKaMissing, Text7);
         return;
     }
     // The surcharge inertia counts only where its box can be filled in.
-    if (chk_1->Visible() && chk_1->Enabled() && chk_1->Value() == 1 && txt_1->Text().isEmpty()) {
+    if (chk_1->Visible() && chk_1->Enabled() && chk_1->Value() == 1 && numberBoxMissing(txt_1->Text())) {
         showInputError(kInertiaHeightMissing, txt_1);
         return;
     }
@@ -172,7 +174,7 @@ void Form7::cmd1_Click() {
     for (int i = 0; i < kSectionPartCount; ++i) {
         const Row r = row(static_cast<SectionPart>(i));
         // A spacing of zero or less cannot be built and is asked for again.
-        if (r.designSpacing->Visible() && (r.designSpacing->Text().isEmpty() || !(m.DesignSpacing[i] > 0.0f))) {
+        if (r.designSpacing->Visible() && (numberBoxMissing(r.designSpacing->Text()) || !(m.DesignSpacing[i] > 0.0f))) {
             Er_Kankaku1();
             r.designSpacing->focusWithCaretAtStart();
             return;

@@ -90,10 +90,8 @@ Form21::Form21() {
     // Enter moves on to "ＯＫ" without pressing it; every key (Enter too)
     // and a click withdraw the verdicts.
     connect(txt1, &VbTextBox::enterPressed, this, [this] { cmd1->setFocus(Qt::OtherFocusReason); });
-    connect(txt1, &VbTextBox::keyPressed, this, &Form21::option_Click);
+    connect(txt1, &VbTextBox::personInput, this, &Form21::option_Click);
     connect(txt1, &VbTextBox::clicked, this, &Form21::option_Click);
-    // So does a change without a key reaching the box (input method, paste).
-    connect(txt1, &VbTextBox::edited, this, &Form21::option_Click);
     connect(cmd1, &VbCommandButton::clicked, this, &Form21::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form21::cmd2_Click);
     setCancelButton(cmd2);   // Esc

@@ -283,13 +283,8 @@ void Form4::wireTextBoxes() {
             if (invalidates) withdrawResults(EditReach::Everything);
             if (b == Text13) frontSoilFrameOnClick();
         });
-        if (invalidates) {
-            connect(b, &VbTextBox::keyPressed, this, [] { withdrawResults(EditReach::Everything); });
-            // Text changed by the person without a key reaching the box (an
-            // input method's commit, a paste or cut from the context menu, an
-            // undo) is an edit too.
-            connect(b, &VbTextBox::edited, this, [] { withdrawResults(EditReach::Everything); });
-        }
+        if (invalidates)
+            connect(b, &VbTextBox::personInput, this, [] { withdrawResults(EditReach::Everything); });
         connect(b, &VbTextBox::enterPressed, this, [this, b] { enterFrom(b); });
     }
     connect(Text12, &VbTextBox::focusLost, this, &Form4::heelRuleFromLength);

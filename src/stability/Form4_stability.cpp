@@ -51,16 +51,27 @@ void colourRow(std::initializer_list<VbLabel*> row, bool ok) {
         l->setForeColor(ok ? kVerdictOkColour : kVerdictNgColour);
 }
 
-// One three-label row: colour, name, value "0.000", verdict; an NG verdict
-// beeps when asked to.
+// Shown in place of a value that its formula does not give: one set to 0
+// (or not computed) because the resultant lies outside the base.
+const QString kNoValue = QStringLiteral("－");
+
+// One three-label row: colour, name, value "0.000" ("－" for a stand-in),
+// verdict; an NG verdict beeps when asked to.
 void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, float v, bool ok,
-              const VerdictText& text, bool beepOnNg = true) {
+              const VerdictText& text, bool beepOnNg = true, bool standIn = false) {
     colourRow({name, value, verdict}, ok);
     name->setCaption(nameText);
-    value->setCaption(formatNumber(v, kFormat));
+    value->setCaption(standIn ? kNoValue : formatNumber(v, kFormat));
     verdict->setCaption(QString::fromUtf8(ok ? text.ok : text.ng));
     if (!ok && beepOnNg)
         shell().beep();
+}
+
+// The sliding factor without the key is a stand-in when its cohesion width
+// rests on a width clamped at 0 or a zero-pressure distance stored as 0 (the
+// resultant outside the base); V·μ alone is its formula's value.
+bool slidingFactorIsStandIn(const DesignModel& m, const StabilityOutcome& out) {
+    return out.resultantOutsideBase && m.FoundationCohesion != 0.0f;
 }
 
 }  // namespace
@@ -195,23 +206,29 @@ bool Form4::runInputChecks() {
     };
     // A number single precision cannot hold reads as 0: the box counts as
     // holding no value, and its check refuses it as it refuses an empty box.
+    // So does a text that is not wholly one number ("1,5" would be read as
+    // 1): the wall it describes cannot be computed as shown.
     auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
-    auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || !leadingNumberFitsSingle(b->Text()); };
+    auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || numberBoxMissing(b->Text()); };
+    auto refuse = [&](const QString& message, VbTextBox* b) {
+        const bool notANumber = !b->Text().isEmpty() && !wholeNumber(b->Text());
+        return fail(notANumber ? kCannotCompute : message, b);
+    };
 
     if (Text1->Text().isEmpty()) return fail(QStringLiteral("§番号を入力してください。"), Text1);
     if (Text2->Text().isEmpty()) return fail(QStringLiteral("擁壁の記号を入力してください。"), Text2);
     for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text12, Text6, Text7, Text13, Text16, Text17})
-        if (missing(b)) return fail(kNoDimension, b);
-    if (missing(Text18)) return fail(kNoSurcharge, Text18);
+        if (missing(b)) return refuse(kNoDimension, b);
+    if (missing(Text18)) return refuse(kNoSurcharge, Text18);
     if (m.HeelLength != 0.0f || m.HeelEndThickness != 0.0f) {
-        if (missingOrZero(Text7)) return fail(kNoDimension, Text7);
-        if (missingOrZero(Text12)) return fail(kNoDimension, Text12);
+        if (missingOrZero(Text7)) return refuse(kNoDimension, Text7);
+        if (missingOrZero(Text12)) return refuse(kNoDimension, Text12);
     }
     const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f || !leadingNumberFitsSingle(Text9->Text());
     if (toePair) {
-        if (missingOrZero(Text9)) return fail(kNoDimension, Text9);
-        if (missingOrZero(Text13)) return fail(kNoDimension, Text13);
-        if (missing(Text19)) return fail(kNoSurcharge, Text19);
+        if (missingOrZero(Text9)) return refuse(kNoDimension, Text9);
+        if (missingOrZero(Text13)) return refuse(kNoDimension, Text13);
+        if (missing(Text19)) return refuse(kNoSurcharge, Text19);
     }
     if (chk1->Value() == 1 && m.BackSurcharge < 5.0f)
         return fail(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。"),
@@ -264,7 +281,7 @@ bool Form4::runInputChecks() {
             showFenceItems(true);
             Label54->setCaption(QStringLiteral("1kN/m"));
         }
-        return fail(QStringLiteral("フェンスの高さを入力してください。"), Text15);
+        return refuse(QStringLiteral("フェンスの高さを入力してください。"), Text15);
     }
     if (!opt1->Value() && !opt2->Value()) {
         showInputError(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr);
@@ -284,13 +301,12 @@ bool Form4::checkKeyDimensions() {
     ShearKeyDialog* d = keyDialog();
     // Not dimensioned yet: the verdict display asks for the key calculation.
     if (!d || d->txt1->Text().isEmpty()) return true;
-    auto beyond = [](const VbTextBox* b) { return !leadingNumberFitsSingle(b->Text()); };
     ShearKeyDialog::DimensionProblem problem;
-    if (beyond(d->txt1))
+    if (numberBoxMissing(d->txt1->Text()))
         problem = {kNoKeyHeight, d->txt1};
-    else if (d->txt2->Text().isEmpty() || beyond(d->txt2))
+    else if (numberBoxMissing(d->txt2->Text()))
         problem = {kNoKeyPosition, d->txt2};
-    else if (d->txt3->Text().isEmpty() || beyond(d->txt3))
+    else if (numberBoxMissing(d->txt3->Text()))
         problem = {kNoKeyWidth, d->txt3};
     else
         problem = d->dimensionProblem(f32(static_cast<double>(readBox(Text11)) + designModel().ToeLength +
@@ -414,7 +430,7 @@ void Form4::writeBearingRow(const StabilityOutcome& out) {
     const bool ok = !out.noPressureFigure && m.BasePressureMax <= m.AllowableBearing;
     colourRow({Label30, Label31, Label32, Label33, Label34, Label35, Label36}, ok);
     Label30->setCaption(QStringLiteral("σmax="));
-    Label31->setCaption(out.noPressureFigure ? QString() : formatNumber(m.BasePressureMax, kFormat));
+    Label31->setCaption(out.noPressureFigure ? kNoValue : formatNumber(m.BasePressureMax, kFormat));
     Label32->setCaption(QStringLiteral("kN/m2"));
     Label33->setCaption(ok ? QStringLiteral("<") : QStringLiteral(">"));
     Label34->setCaption(formatNumber(m.AllowableBearing, QStringLiteral("0.0")));
@@ -430,11 +446,12 @@ void Form4::writeSlidingRow(const StabilityOutcome& out) {
     Form3& f3 = forms().get<Form3>();
     const float Fs = m.SlidingSafetyFactor;
     const bool inside = !out.resultantOutsideBase;
+    const bool standIn = slidingFactorIsStandIn(m, out);
     const QString name = QStringLiteral("F =");
     auto nameAndValue = [&](bool ok) {
         colourRow({Label38, Label39, Label40}, ok);
         Label38->setCaption(name);
-        Label39->setCaption(formatNumber(Fs, kFormat));
+        Label39->setCaption(standIn ? kNoValue : formatNumber(Fs, kFormat));
     };
     if (f3.opt3->Value()) {
         const bool ok = inside && Fs >= kLimit1_5;
@@ -449,11 +466,11 @@ void Form4::writeSlidingRow(const StabilityOutcome& out) {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0);
+            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0, true, standIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
             writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_2, kAbove1_2,
-                     m.KeyHeight == 0.0f && Fs >= kLimit1_0);
+                     m.KeyHeight == 0.0f && Fs >= kLimit1_0, standIn);
             break;
         case SeismicSlidingRule::None:
             break;
@@ -467,21 +484,25 @@ void Form4::writeKeyStage(const StabilityOutcome& out) {
     const float Fs = m.SlidingSafetyFactor;
     const float Fk = m.KeySlidingSafetyFactor;
     const bool inside = !out.resultantOutsideBase;
+    const bool fsStandIn = slidingFactorIsStandIn(m, out);
+    // The key's resistance rests on the base pressures, stored as 0 when
+    // the resultant is on the base edge or beyond it.
+    const bool fkStandIn = out.noPressureFigure;
     const QString name = QStringLiteral("F =");
     if (f3.opt_T->Value()) {
-        writeRow(Label46, Label47, Label48, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0);
+        writeRow(Label46, Label47, Label48, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0, true, fsStandIn);
         for (VbLabel* l : {Label46, Label47, Label48, Label49})
             l->show();
     }
     if (f3.opt3->Value()) {
-        writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_5, kAbove1_5);
+        writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_5, kAbove1_5, true, fkStandIn);
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_0, kAbove1_0);
+            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_0, kAbove1_0, true, fkStandIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_2, kAbove1_2);
+            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_2, kAbove1_2, true, fkStandIn);
             break;
         case SeismicSlidingRule::None:
             break;

@@ -372,6 +372,38 @@ TEST_F(ProjectReactions, SectionReplayWithoutCoefficientKeepsTheStoredBars) {
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
 }
 
+// A file whose box holds text that is not wholly one number opens as it
+// is (the box shows the text, the replay reads its leading number); the
+// next check of the screen names the box.
+TEST_F(ProjectReactions, ABoxThatIsNotWhollyANumberOpensAsItIsAndIsNamedByTheNextCheck) {
+    const QStringList saved = savedLines();
+    if (HasFatalFailure()) return;
+    {
+        QStringList l = saved;
+        l[136 - 1] = "1,50";  // the design spacing of B
+        openLines(l);
+        Form7& f7 = forms().get<Form7>();
+        EXPECT_EQ(f7.Text2->Text(), "1,50");
+        forms().get<Form4>().cmd1->click();   // "断面計算 >": the rows of this wall
+        EXPECT_EQ(f7.Text2->Text(), "1,50");
+        sh->reset();
+        f7.cmd1->click();   // "応力度計算"
+        EXPECT_EQ(lastMessage(), QStringLiteral("設計上の鉄筋の間隔を入力してください。"));
+        EXPECT_EQ(f7.focusWidget(), f7.Text2);
+    }
+    {
+        QStringList l = saved;
+        l[38 - 1] = "1,5";    // the heel length
+        openLines(l);
+        Form4& f4 = forms().get<Form4>();
+        EXPECT_EQ(f4.Text12->Text(), "1,5");
+        sh->reset();
+        f4.cmd3->click();   // "安定性の検討"
+        EXPECT_EQ(lastMessage(), QStringLiteral("入力値では安定計算ができません。入力値を確認してください。"));
+        EXPECT_EQ(f4.focusWidget(), f4.Text12);
+    }
+}
+
 // The reinforcement drawing of the design open now, as text and segments.
 QStringList drawingOfOpenDesign() {
     RecordingSurface s;

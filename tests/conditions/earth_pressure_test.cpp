@@ -161,6 +161,23 @@ TEST(EarthPressureCoefficient, AbsurdSeismicCoefficientOnlyMattersToMononobeOkab
     EXPECT_TRUE(allFinite(m));
 }
 
+// The check of the seismic dialog refuses exactly the coefficients that the
+// seismic earth pressure refuses for a vertical wall with δ = 0 under level
+// ground (θk = atan(Kh / (1 − Kv)): 100 gives 89.43 degrees).
+TEST(SeismicCoefficientsUsable, RefusesWhatTheSeismicKaRefuses) {
+    struct Case { float kh, kv; bool usable; };
+    const Case cases[] = {
+        {0.2f, 0, true}, {0, 0, true}, {100, 0, true}, {-100, 0, true}, {0.2f, 0.5f, true},
+        {1e30f, 0, false}, {-1e30f, 0, false}, {FLT_MAX, 0, false}, {1e9f, 0.5f, false}, {0.2f, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kh) + " " + std::to_string(c.kv));
+        EXPECT_EQ(seismicCoefficientsUsable(c.kh, c.kv), c.usable);
+        DesignModel m = soil(30, 0, 0, c.kh, c.kv);
+        EXPECT_EQ(!computeEarthPressureCoefficient(m, kSeismicK1).refused(), c.usable);
+    }
+}
+
 TEST(SeismicWallFriction, LargestFrictionAngleBelowNinetyStaysFinite) {
     DesignModel m = soil(std::nextafter(90.0f, 0.0f), 0, 0, 0.2f, 0);
     const WallFrictionOutcome out = deriveSeismicWallFriction(m);
@@ -226,6 +243,11 @@ TEST(SeismicWallFriction, RefusesWhatTheFormulaCannotTake) {
         {95, 100, 0.2f, 0, true, ConditionsInput::BackfillFriction},
         {-5, 0, 0.2f, 0, true, ConditionsInput::BackfillFriction},
         {95, 0, 0.2f, 1, true, ConditionsInput::BackfillFriction},   // φ is checked before Kv
+        // θk at a right angle, which the seismic KA refuses, is refused here
+        // too rather than giving δ := φ.
+        {30, 0, 1e30f, 0, true, ConditionsInput::SeismicCoefficients},
+        {30, 0, -1e30f, 0, true, ConditionsInput::SeismicCoefficients},
+        {30, 0, 1e9f, 0.5f, true, ConditionsInput::SeismicCoefficients},
     };
     for (const Case& c : cases) {
         DesignModel m = soil(c.phi, 12, c.beta, c.kh, c.kv);

@@ -80,6 +80,7 @@ struct Refusal {
 
 VbOptionButton* kK1(Form25& d) { return d.opt_K1; }
 VbOptionButton* kD1(Form25& d) { return d.opt_D1; }
+VbOptionButton* kK2(Form25& d) { return d.opt_K2; }
 QWidget* atK1(Form25& d) { return d.opt_K1; }
 QWidget* atText1(Form25& d) { return d.Text1; }
 QWidget* atText2(Form25& d) { return d.Text2; }
@@ -117,6 +118,7 @@ TEST_P(Form25Refusal, ShowsTheMessageAndKeepsTheDialogOpen) {
 
 const char* const kMethodMsg = "地震時水平荷重の計算方法を選択してください。";
 const char* const kKvRange = "鉛直震度は1未満の値を入力してください。";
+const char* const kCoefficientsMsg = "震度の値が正しくありません。";
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, Form25Refusal,
@@ -132,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"KvRoundingToOne", DesignStandard::Building, kK1, "0.2", "0.99999999", kKvRange,
                 atText2},
         Refusal{"RoadWithoutRegion", DesignStandard::Road, kD1, "0.2", "0", "地域別補正係数を選択して下さい。",
-                atA}),
+                atA},
+        // A seismic angle of 90 degrees, which the earth-pressure and wall
+        // friction computations refuse, with their message.
+        Refusal{"KhAtARightAngle", DesignStandard::Building, kK1, "1e30", "0", kCoefficientsMsg, atText1},
+        Refusal{"KhAtARightAngleBackwards", DesignStandard::Building, kK2, "-1e30", "0.5", kCoefficientsMsg,
+                atText1}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
 // ---- OK accepted ---------------------------------------------------------------------
@@ -188,6 +195,27 @@ TEST_F(Form25Screen, OkUnderRoadStoresKhoTimesCz) {
     }
 }
 
+// Under road practice Kh is Kho × Cz: Kho = 1e30 is refused whatever the
+// zone, a large but usable Kho is stored.
+TEST_F(Form25Screen, RoadOkRefusesAKhoAtARightAngle) {
+    chooseStandard(DesignStandard::Road);
+    Form25& d = openDialog();
+    d.opt_D1->setValue(true);
+    d.opt_C->setValue(true);
+    d.Text2->setText("0");
+    d.Text1->setText("1e30");
+    d.cmd1->click();
+    EXPECT_EQ(sh->lastMessage() ? sh->lastMessage()->text : QString(), "震度の値が正しくありません。");
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(designModel().SeismicCoeffKh, 0.0f);
+    sh->reset();
+    d.Text1->setText("100");   // θk = 89.18 degrees with Cz 0.7
+    d.cmd1->click();
+    EXPECT_TRUE(sh->messages().empty());
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(designModel().SeismicCoeffKh, 70.0f);
+}
+
 TEST_F(Form25Screen, KaDirectEntryFollowsTheMethod) {
     chooseStandard(DesignStandard::Building);
     Form3& f3 = forms().get<Form3>();
@@ -197,7 +225,7 @@ TEST_F(Form25Screen, KaDirectEntryFollowsTheMethod) {
         Form25& d = openDialog();
         (d.*c.method)->setValue(true);
         d.Text1->setText("0.25");
-        d.Text2->setText(" ");   // a blank passes and reads 0
+        d.Text2->setText(" ０ ");   // full width and blanks pass
         d.cmd1->click();
         EXPECT_TRUE(sh->messages().empty());
         EXPECT_EQ(designModel().SeismicCoeffKv, 0.0f);

@@ -252,19 +252,42 @@ TEST_F(Form3Design, MononobeOkabeKaThroughTheScreen) {
     EXPECT_EQ(formatNumber(designModel().SeismicAngleDeg, "0.00"), "11.31");
 }
 
-// An absurd Kh takes θk to 90 degrees and, in single precision, past it:
-// with a negative δ the other divisors stay positive, cos θk does not.
+// An absurd Kh takes θk to 90 degrees and, in single precision, past it.
+// The seismic dialog refuses it with the message of the computations; a Kh
+// the model holds all the same (from a project file) is refused by "KA
+// 計算する" (with a negative δ the other divisors stay positive, cos θk does
+// not) and by "δ 計算する" alike.
 TEST_F(Form3Design, AbsurdSeismicCoefficientIsRefused) {
     Form3& f = form();
     f.cmd2->click();
     f.Text10->setText("-10");
-    scriptSeismicDialog(&Form25::opt_K1, "1e9", "0");
+    sh->onNextModal<Form25>([&](Form25& d) {
+        d.opt_K1->setValue(true);
+        d.Text1->setText("1e9");
+        d.Text2->setText("0");
+        d.cmd1->click();
+        EXPECT_EQ(lastMessage(), "震度の値が正しくありません。");
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(d.focusWidget(), d.Text1);
+        d.Text1->setText("0.2");
+        d.cmd1->click();
+    });
     f.cmd4->click();
-    ASSERT_EQ(designModel().SeismicCoeffKh, 1e9f);
-    f.cmd6->click();
-    EXPECT_EQ(lastMessage(), "震度の値が正しくありません。");
-    EXPECT_EQ(f.Text15->Text(), "");
-    EXPECT_EQ(f.kaSource(), KaSource::None);
+    ASSERT_EQ(designModel().SeismicCoeffKh, 0.2f);
+
+    for (VbCommandButton* compute : {f.cmd6, f.cmd7}) {
+        SCOPED_TRACE(compute->Caption().toStdString());
+        designModel().SeismicCoeffKh = 1e9f;
+        f.Text10->setText("-10");
+        f.cmd7->setEnabled(true);
+        sh->reset();
+        sh->onNextModal<Form25>([](Form25& d) { d.cmd1->click(); });   // the dialog opened to mend it
+        compute->click();
+        EXPECT_EQ(sh->messages().empty() ? QString() : sh->messages().front().text, "震度の値が正しくありません。");
+        EXPECT_EQ(f.Text15->Text(), "");
+        EXPECT_EQ(f.kaSource(), KaSource::None);
+        EXPECT_EQ(f.Text10->Text(), "-10");
+    }
 }
 
 // ---- the seismic dialog's close box ----------------------------------------------------
@@ -348,7 +371,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"Mu", &Form3::Text9, "1e39", "底盤の摩擦係数を入力又は計算してください。"},
         NumberCase{"Ka", &Form3::Text15, "1e39", "主働土圧係数を入力又は計算してください。"},
         NumberCase{"LargestSingle", &Form3::Text5, "3.4e38", nullptr},
-        NumberCase{"NonNumeric", &Form3::Text5, "abc", nullptr}),
+        // Not wholly one number: refused with the box's own message.
+        NumberCase{"NonNumeric", &Form3::Text5, "abc", "土の単位体積重量を入力してください。"},
+        NumberCase{"Comma", &Form3::Text2, "2,4", "コンクリートの設計基準強度を入力してください。"},
+        NumberCase{"TrailingUnit", &Form3::Text8, "30度", "内部摩擦角を入力してください。"},
+        NumberCase{"KaWithComma", &Form3::Text15, "0,3", "主働土圧係数を入力又は計算してください。"},
+        NumberCase{"FullWidthWithBlanks", &Form3::Text5, " １８ ", nullptr}),
     [](const ::testing::TestParamInfo<NumberCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Form3Design, FullWidthNumbersReadAsTyped) {

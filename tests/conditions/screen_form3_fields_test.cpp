@@ -2,6 +2,7 @@
 // each edit withdraws, and the computed KA and δ that an edit makes stale.
 #include "form3_screen_fixture.h"
 
+#include "person_input.h"
 #include "platform/numbers.h"
 
 #include <functional>
@@ -63,6 +64,21 @@ TEST_F(Form3Screen, EachEditWithdrawsItsReach) {
              f.Text6->backspace();
          }, Reach::Everything},
         {"paste-like insert in KA", [](Form3& f) { f.Text15->insert("0.3"); }, Reach::Everything},
+        {"paste in KA", [](Form3& f) { rctest::pasteFromMenu(f.Text15, "0.3"); }, Reach::Everything},
+        {"Ctrl+V in φ", [](Form3& f) { rctest::pasteByKey(f.Text8, "30"); }, Reach::Everything},
+        {"input method in μ", [](Form3& f) { rctest::commitInputMethod(f.Text9, "０．５"); }, Reach::Everything},
+        {"input method in stability δ", [](Form3& f) { rctest::commitInputMethod(f.Text10, "１５"); },
+         Reach::Everything},
+        {"paste in φB", [](Form3& f) { rctest::pasteFromMenu(f.Text11, "30"); }, Reach::Everything},
+        {"paste in cohesion", [](Form3& f) { rctest::pasteFromMenu(f.Text14, "10"); }, Reach::Everything},
+        {"undo in γ", [this](Form3& f) {
+             f.Text5->setFocus();
+             f.Text5->insert("1");
+             showResults();
+             f.Text5->undo();
+         }, Reach::Everything},
+        {"input method in section δ", [](Form3& f) { rctest::commitInputMethod(f.Text12, "１５"); },
+         Reach::Nothing},
         {"常時", [](Form3& f) { f.cmd1->click(); }, Reach::Everything},
         {"地震時", [](Form3& f) { f.cmd2->click(); }, Reach::Everything},
         {"standard", [](Form3& f) { f.opt_T->setValue(true); }, Reach::Everything},

@@ -3,6 +3,10 @@
 #include "platform/vbcontrols.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -226,6 +230,74 @@ TEST(TextBox, TypingReportsKeysAndEditsButCodeDoesNot) {
     a->setText("99");
     EXPECT_EQ(edited.count(), 3);
     EXPECT_EQ(keys.count(), 3);
+}
+
+// Every way the person changes a box's text is one input, announced once;
+// the program's setText is none.
+TEST(TextBox, EveryChangeByThePersonIsOneInput) {
+    struct Case {
+        const char* what;
+        std::function<void(VbTextBox*)> act;
+        QString text;   // the box's text afterwards (it starts as "12" with the caret at the end)
+        int inputs;
+    };
+    auto drop = [](VbTextBox* b, const QString& text) {
+        // What the desktop delivers when text is dragged from another
+        // program and dropped at the end of the box.
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(b->width() - 2, b->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &drop);
+    };
+    auto commit = [](VbTextBox* b, const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(b, &e);
+    };
+    const std::vector<Case> cases = {
+        {"a typed digit", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_3); }, "123", 1},
+        {"Backspace", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Backspace); }, "1", 1},
+        {"Enter, text unchanged", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Return); }, "12", 1},
+        {"a caret move", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Left); }, "12", 0},
+        {"paste from the menu", [](VbTextBox* b) { QApplication::clipboard()->setText("5"); b->paste(); }, "125", 1},
+        {"Ctrl+V", [](VbTextBox* b) {
+             QApplication::clipboard()->setText("5");
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }, "125", 1},
+        {"Shift+Insert", [](VbTextBox* b) {
+             QApplication::clipboard()->setText("5");
+             QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier);
+         }, "125", 1},
+        {"cut from the menu", [](VbTextBox* b) { b->selectAll(); b->cut(); }, "", 1},
+        {"undo from the menu", [](VbTextBox* b) {
+             QTest::keyClick(b, Qt::Key_3);
+             b->undo();
+         }, "12", 2},
+        {"drag and drop", [drop](VbTextBox* b) { drop(b, "7"); }, "127", 1},
+        {"an input method's commit", [commit](VbTextBox* b) { commit(b, "４"); }, "12４", 1},
+        {"a preedit only", [](VbTextBox* b) {
+             QInputMethodEvent e(QStringLiteral("よ"), {});
+             QApplication::sendEvent(b, &e);
+         }, "12", 0},
+        {"setText", [](VbTextBox* b) { b->setText("9"); }, "9", 0},
+    };
+    ActiveWindow win;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VbTextBox* b = box(&win.w, "12");
+        b->setFocus();
+        b->setSel(2, 0);
+        QSignalSpy inputs(b, &VbTextBox::personInput);
+        c.act(b);
+        EXPECT_EQ(b->Text(), c.text);
+        EXPECT_EQ(inputs.count(), c.inputs);
+        delete b;
+    }
 }
 
 TEST(TextBox, EnterInDialogDoesNotPressItsDefaultButton) {

@@ -19,16 +19,37 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
 TEST(LeadingNumber, TellsANumberBeyondSinglePrecision) {
     struct Case { const char* text; bool fits; bool missing; };
     const Case cases[] = {
-        {"", true, true}, {" ", true, false}, {"abc", true, false}, {"0.5", true, false},
+        {"", true, true}, {" ", true, true}, {"abc", true, true}, {"0.5", true, false},
         {"3.4e38", true, false}, {"-3.4e38", true, false},
         {"1e39", false, true}, {"-1e39", false, true}, {"1e999", false, true}, {"３．５ｅ３８", false, true},
-        {"1e39abc", false, true}, {"abc1e39", true, false},   // only the leading number counts
+        {"1e39abc", false, true}, {"abc1e39", true, true},   // only the leading number is read
         {"1e-50", true, false},                               // too small rounds to 0, no overflow
     };
     for (const Case& c : cases) {
         EXPECT_EQ(leadingNumberFitsSingle(QString::fromUtf8(c.text)), c.fits) << c.text;
         EXPECT_EQ(numberBoxMissing(QString::fromUtf8(c.text)), c.missing) << c.text;
     }
+}
+
+// A box holds a usable number only when its whole text is one: what the
+// leading-number reading would silently cut off is refused by the checks.
+TEST(WholeNumber, TheWholeTextIsOneNumber) {
+    struct Case { const char* text; bool whole; };
+    const Case cases[] = {
+        {"1.5", true}, {"-0.5", true}, {"+3", true}, {".5", true}, {"5.", true}, {"0", true},
+        {"1e3", true}, {"1E-2", true}, {"2.5e+10", true}, {"1e39", true},
+        // Blanks around the number, typed with or without the input method.
+        {"  7", true}, {"7  ", true}, {"\t7\t", true}, {"　７　", true},
+        // Full-width digits, signs, point and exponent, and the minus sign U+2212.
+        {"１２", true}, {"－０．５", true}, {"＋３", true}, {"１Ｅ３", true}, {"−2.5", true}, {"1２.５", true},
+        // Not wholly one number: read by their leading number, refused by the checks.
+        {"", false}, {" ", false}, {"　", false}, {"abc", false}, {"1,5", false}, {"１，５", false},
+        {"12.5m", false}, {"１２ｍ", false}, {"1.2.3", false}, {"1 2", false}, {"- 5", false}, {"-", false},
+        {".", false}, {"+", false}, {"2e", false}, {"2e+", false}, {"e5", false}, {"1e5x", false},
+        {"0x10", false}, {"1d5", false}, {"abc1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wholeNumber(QString::fromUtf8(c.text)), c.whole) << c.text;
 }
 
 TEST(FormatNumber, FixedPatterns) {

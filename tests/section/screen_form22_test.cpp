@@ -80,12 +80,28 @@ TEST_F(Form7Screen, CoverDialogAsksForTheShownRowsInOrder) {
         EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
         FormRegistry::flushDiscarded();
     }
-    // A blank box passes and reads as 0.
+    // A box not wholly one number is asked for as an empty one; full-width
+    // digits and blanks around the number pass.
+    for (const char* text : {" ", "6,0", "60mm"}) {
+        SCOPED_TRACE(text);
+        sh->reset();
+        sh->onNextModal<Form22>([&](Form22& d) {
+            d.Text1->setText(QString::fromUtf8(text));
+            d.cmd1->click();
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.focusWidget(), d.Text1);
+            d.cmd2->click();
+        });
+        press(f.cmd6);
+        EXPECT_EQ(lastMessage(), QStringLiteral("たて壁のかぶり厚さを入力してください。"));
+        FormRegistry::flushDiscarded();
+    }
     sh->reset();
-    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, " "}}));
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, " ７０ "}, {&Form22::Text2, "60"}, {&Form22::text3, "60"},
+                                       {&Form22::text4, "60"}}));
     press(f.cmd6);
-    EXPECT_TRUE(sh->messages().empty());
-    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("0"));
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("70"));
 }
 
 TEST_F(Form7Screen, CoverDialogWritesTheCoversAndRecomputesChosenParts) {
@@ -125,11 +141,55 @@ TEST_F(Form7Screen, CoverDialogWithoutACoefficientRecomputesNothing) {
     choose(f.Combo1, 4);
     const QString spacing = f.Label28->Caption();
     f.Text7->setText(QString());
-    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "80"}}));
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "60"}}));   // the cover it had
     press(f.cmd6);
-    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("80"));
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("60"));
+    EXPECT_EQ(f.Combo1->ListIndex(), 4);
     EXPECT_EQ(f.Label28->Caption(), spacing);
     EXPECT_TRUE(sh->messages().empty());
+}
+
+// A checked design whose stem cover changes while the coefficient box is
+// empty: the stem parts cannot be worked out again, so their bars,
+// calculated spacings and stresses go (the old ones belonged to the old
+// cover) and the stress check asks for a bar again once the coefficient is
+// back. The heel, whose cover stayed, keeps everything.
+TEST_F(Form7Screen, CoverChangedWithoutACoefficientDropsTheOldCalculation) {
+    handOver();
+    Form7& f = f7();
+    // An empty coefficient box, and one whose text is no usable number.
+    for (const char* ka : {"", "0,33"}) {
+        SCOPED_TRACE(ka);
+        sh->reset();
+        for (VbLabel* l : {f.lbl_r1, f.lbl_r2}) l->setCaption(QStringLiteral("60"));
+        designModel().SectionCover[SectionPart::A] = designModel().SectionCover[SectionPart::B] = 60.0f;
+        f.Text7->setText(QStringLiteral("0.33"));
+        fillParts();
+        press(f.cmd1);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        ASSERT_EQ(f.lbl19->Caption(), QStringLiteral("O.K"));
+        const QStringList heel = rowTexts(SectionPart::C);
+        f.Text7->setText(QString::fromUtf8(ka));
+
+        sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "80"}}));
+        press(f.cmd6);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+
+        EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("80"));
+        for (SectionPart p : {SectionPart::A, SectionPart::B}) {
+            EXPECT_EQ(rowTexts(p), (QStringList{"", "", "150", "", "", "", ""})) << int(p);
+        }
+        EXPECT_EQ(rowTexts(SectionPart::C), heel);
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+        EXPECT_FALSE(mw.toolbarButtonEnabled(5));
+        EXPECT_FALSE(mw.toolbarButtonEnabled(6));
+        EXPECT_FALSE(f.cmd7->Enabled());
+
+        f.Text7->setText(QStringLiteral("0.33"));
+        press(f.cmd1);
+        EXPECT_EQ(lastMessage(), QStringLiteral("鉄筋の種類を選択してください。"));
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+    }
 }
 
 TEST_F(Form7Screen, CoverDialogEnterSkipsHiddenRows) {

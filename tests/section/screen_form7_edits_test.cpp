@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "form7_screen_fixture.h"
+#include "person_input.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ TEST_F(Form7Screen, EachEditClearsWhatItOutdates) {
         {"key in the KA box", [](Form7& f) { type(f.Text7, "1"); }, Cleared::PartsAtoF, true, true, false},
         {"Enter in the KA box", [](Form7& f) { f.Text7->setFocus(); enter(f.Text7); }, Cleared::PartsAtoF, true,
          true, false},
+        {"paste in the KA box", [](Form7& f) { rctest::pasteFromMenu(f.Text7, "3"); }, Cleared::PartsAtoF, true,
+         true, false},
+        {"Ctrl+V in the KA box", [](Form7& f) { rctest::pasteByKey(f.Text7, "3"); }, Cleared::PartsAtoF, true,
+         true, false},
+        {"input method in the KA box", [](Form7& f) { rctest::commitInputMethod(f.Text7, "３"); },
+         Cleared::PartsAtoF, true, true, false},
         {"直接入力", [](Form7& f) { press(f.cmd4); }, Cleared::AllParts, true, true, false},
         {"計算する", [](Form7& f) {
              f.cmd5->setEnabled(true);   // as with a computed coefficient
@@ -35,6 +42,12 @@ TEST_F(Form7Screen, EachEditClearsWhatItOutdates) {
         {"key in B's spacing", [](Form7& f) { type(f.Text2, "0"); }, Cleared::ResultsOfB, true, true, false},
         {"Enter in B's spacing", [](Form7& f) { f.Text2->setFocus(); enter(f.Text2); }, Cleared::ResultsOfB, true,
          true, false},
+        {"paste in B's spacing", [](Form7& f) { rctest::pasteFromMenu(f.Text2, "0"); }, Cleared::ResultsOfB, true,
+         true, false},
+        {"Ctrl+V in B's spacing", [](Form7& f) { rctest::pasteByKey(f.Text2, "0"); }, Cleared::ResultsOfB, true,
+         true, false},
+        {"input method in B's spacing", [](Form7& f) { rctest::commitInputMethod(f.Text2, "２００"); },
+         Cleared::ResultsOfB, true, true, false},
         {"another bar for B", [](Form7& f) { choose(f.Combo2, 6); }, Cleared::ResultsOfB, true, true, true},
         {"surcharge inertia ticked", [](Form7& f) { f.chk_1->setValue(1); }, Cleared::PartsAB, true, true, false},
         {"inertia height set", [](Form7& f) { f.txt_1->setText(QStringLiteral("1")); }, Cleared::PartsAB, true,

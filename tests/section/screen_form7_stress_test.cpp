@@ -41,6 +41,12 @@ TEST_F(Form7Screen, ABarChoiceWithoutACoefficientIsRefused) {
     EXPECT_EQ(focus(), f.Text7);
     EXPECT_EQ(f.Combo2->ListIndex(), -1);
     EXPECT_TRUE(f.Label29->Caption().isEmpty());
+    // A coefficient that is not wholly one number is refused alike.
+    sh->reset();
+    f.Text7->setText(QStringLiteral("abc"));
+    choose(f.Combo2, 6);
+    EXPECT_EQ(lastMessage(), QStringLiteral("主働土圧係数を入力してください。"));
+    EXPECT_EQ(f.Combo2->ListIndex(), -1);
 }
 
 TEST_F(Form7Screen, ABarThatLeavesNoEffectiveDepthIsTakenBack) {
@@ -108,10 +114,17 @@ TEST_F(Form7Screen, TheStressCheckAsksInItsOrder) {
     const std::vector<Step> steps = {
         {"KA box empty", [](Form7& f) { f.Text7->setText(QString()); },
          QStringLiteral("主働土圧係数を入力又は計算してください。"), error, [](Form7& f) { return f.Text7; }},
+        // Read by its leading number this would be 0.3.
+        {"KA box with a comma", [](Form7& f) { f.Text7->setText(QStringLiteral("0.3,3")); },
+         QStringLiteral("主働土圧係数を入力又は計算してください。"), error, [](Form7& f) { return f.Text7; }},
         {"bar of C empty", [](Form7& f) { f.Combo3->setListIndex(-1); },
          QStringLiteral("鉄筋の種類を選択してください。"), QString(), [](Form7& f) { return f.Combo3; }},
         {"spacing of B empty", [](Form7& f) { f.Text2->setText(QString()); },
          QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.Text2; }},
+        {"spacing of B with a comma", [](Form7& f) { f.Text2->setText(QStringLiteral("1,50")); },
+         QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.Text2; }},
+        {"spacing of C with its unit", [](Form7& f) { f.text3->setText(QStringLiteral("150mm")); },
+         QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.text3; }},
         {"spacing of D zero", [](Form7& f) { f.text4->setText(QStringLiteral("0")); },
          QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.text4; }},
         {"spacing of E negative", [](Form7& f) { f.Text5->setText(QStringLiteral("-150")); },

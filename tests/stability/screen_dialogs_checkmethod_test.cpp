@@ -238,12 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
         SeismicOkCase{"height3", 3,
                       [](Form21& d) { d.opt9->click(); d.opt5->click(); d.opt7->click(); d.chk1->setValue(1); d.txt1->setText("3"); },
                       nullptr, 3.0f},
+        // Not wholly one number: refused as an empty box is.
         SeismicOkCase{"trailingUnit", 0,
                       [](Form21& d) { d.opt3->click(); d.opt6->click(); d.chk1->setValue(1); d.txt1->setText("2.5m"); },
-                      nullptr, 2.5f},
+                      "上載荷重の慣性力の作用位置を入力して下さい。", 0},
         SeismicOkCase{"notANumber", 0,
                       [](Form21& d) { d.opt3->click(); d.opt6->click(); d.chk1->setValue(1); d.txt1->setText("abc"); },
-                      nullptr, 0.0f},
+                      "上載荷重の慣性力の作用位置を入力して下さい。", 0},
+        SeismicOkCase{"fullWidth", 0,
+                      [](Form21& d) { d.opt3->click(); d.opt6->click(); d.chk1->setValue(1); d.txt1->setText("２．５"); },
+                      nullptr, 2.5f},
         SeismicOkCase{"unticked", 0, [](Form21& d) { d.opt2->click(); d.opt6->click(); }, nullptr, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -150,18 +150,21 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"noPosition", "0.4", "", "", "突起の位置を入力してください。", 2},
         CalcCase{"noWidth", "0.4", "1.2", "", "突起の巾を入力してください。", 3},
         CalcCase{"zeroHeight", "0", "1.2", "0.4", "突起の高さを正しく入力してください。", 1},
-        CalcCase{"blankHeight", " ", "1.2", "0.4", "突起の高さを正しく入力してください。", 1},
+        CalcCase{"blankHeight", " ", "1.2", "0.4", "突起の高さを入力してください。", 1},
         CalcCase{"negativeHeight", "-0.4", "1.2", "0.4", "突起の高さを正しく入力してください。", 1},
         CalcCase{"zeroPosition", "0.4", "0", "0.4", "突起の位置は底版の範囲内に入力してください。", 2},
         CalcCase{"positionAtHeelEnd", "0.4", "3", "0.4", "突起の位置は底版の範囲内に入力してください。", 2},
         CalcCase{"positionBeyond", "0.4", "3.5", "0.4", "突起の位置は底版の範囲内に入力してください。", 2},
         CalcCase{"zeroWidth", "0.4", "1.2", "0", "突起の巾を正しく入力してください。", 3},
-        CalcCase{"textWidth", "0.4", "1.2", "abc", "突起の巾を正しく入力してください。", 3},
+        CalcCase{"textWidth", "0.4", "1.2", "abc", "突起の巾を入力してください。", 3},
         // A number single precision cannot hold is asked for as an empty box.
         CalcCase{"hugeHeight", "1e39", "1.2", "0.4", "突起の高さを入力してください。", 1},
         CalcCase{"hugePosition", "0.4", "-1e39", "0.4", "突起の位置を入力してください。", 2},
         CalcCase{"accepted", "0.4", "1.2", "0.4", nullptr, 0},
-        CalcCase{"acceptedWithUnits", "0.4m", "2.9m", "0.3m", nullptr, 0}),
+        // Read by their leading numbers these would pass: refused as empty.
+        CalcCase{"heightWithUnit", "0.4m", "2.9", "0.3", "突起の高さを入力してください。", 1},
+        CalcCase{"positionWithComma", "0.4", "2,9", "0.3", "突起の位置を入力してください。", 2},
+        CalcCase{"acceptedFullWidth", "０．４", " 2.9 ", "0.3", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShearKeyDialogs, CancelOnlyHidesAndKeepsTheBoxes) {

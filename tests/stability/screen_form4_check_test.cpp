@@ -110,7 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Form4Checks,
     ::testing::Values(
         CheckCase{"ReferencePasses", [](Form4&) {}, "", nullptr},
-        CheckCase{"BlankBoxPasses", [](Form4& f) { f.Text19->setText(" "); }, "", nullptr},
+        // A box not wholly one number would be read by its leading number (a
+        // blank or "abc" as 0, "1,5" as 1): the wall shown is not the one
+        // computed, so it is refused where an empty box is.
+        CheckCase{"BlankBoxIsRefused", [](Form4& f) { f.Text19->setText(" "); }, kImpossible, &Form4::Text19},
+        CheckCase{"NonNumericExposedHeightIsRefused", [](Form4& f) { f.text3->setText("abc"); }, kImpossible,
+                  &Form4::text3},
+        CheckCase{"CommaInTheHeelIsRefused", [](Form4& f) { f.Text12->setText("1,5"); }, kImpossible,
+                  &Form4::Text12},
+        CheckCase{"UnitAfterTheStemIsRefused", [](Form4& f) { f.Text11->setText("0.5m"); }, kImpossible,
+                  &Form4::Text11},
+        CheckCase{"FenceHeightWithAUnitIsRefused",
+                  [](Form4& f) {
+                      f.chk_F->setValue(1);
+                      f.Text15->setText("1.2m");
+                  },
+                  kImpossible, &Form4::Text15},
+        CheckCase{"FullWidthAndBlanksPass", [](Form4& f) { f.Text12->setText(" ２．０　"); }, "", nullptr},
         CheckCase{"FrontBatterBeforeStemBottom",
                   [](Form4& f) { f.Text14->setText(""); f.Text11->setText(""); }, "寸法を入力してください。",
                   &Form4::Text14},
@@ -269,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kImpossible, &Form4::Text11},
         RefusalCase{"NoBaseThickness", [](Form4& f) { f.Text6->setText("0"); }, kImpossible, &Form4::Text6},
         RefusalCase{"NoStemBottom", [](Form4& f) { f.Text11->setText("0"); }, kImpossible, &Form4::Text11},
-        RefusalCase{"NonNumericExposedHeight",
+        RefusalCase{"ZeroExposedHeight",
                     [](Form4& f) {
-                        f.text3->setText("abc");   // 0: the back ground below the base top
+                        f.text3->setText("0");   // the back ground below the base top
                         f.text4->setText("0.3");
                         f.Text5->setText("0");
                     },

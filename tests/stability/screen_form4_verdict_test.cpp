@@ -166,8 +166,56 @@ TEST_F(Form4Screen, ResultantOutsideTheBaseFailsOverturningAndBearing) {
     ASSERT_GE(std::fabs(designModel().Eccentricity), designModel().BaseWidth / 2);
     EXPECT_EQ(f.Label28->Caption(), "> B/6∴NG");
     EXPECT_EQ(f.Label36->Caption(), "∴NG");
-    EXPECT_EQ(f.Label31->Caption(), "");
-    expectColour({f.Label26, f.Label28, f.Label30, f.Label36}, kMagenta);
+    // The pressure has no finite value: "－" as on the stability page.
+    EXPECT_EQ(f.Label31->Caption(), "－");
+    expectColour({f.Label26, f.Label28, f.Label30, f.Label31, f.Label36}, kMagenta);
+    // The eccentricity is its formula's value and stays a number.
+    EXPECT_EQ(f.Label27->Caption(), fmt(std::fabs(designModel().Eccentricity)));
+}
+
+// With a key, the key's resistance rests on base pressures stored as 0 when
+// the resultant is outside the base: no factor is shown for it, the verdict
+// stays NG in magenta with its beep. The factor without the key, V·μ/ΣH
+// (no cohesion), is its formula's value and is shown.
+TEST_F(Form4Screen, ResultantOutsideTheBaseShowsNoKeyFactor) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.text3->setText("9");
+    chooseNormalRule(&Form14::opt1);
+    f.opt6->setValue(true);
+    Form19& d = forms().get<Form19>();
+    d.txt1->setText("0.3");
+    d.txt2->setText("1.0");
+    d.txt3->setText("0.3");
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_GT(std::fabs(designModel().Eccentricity), designModel().BaseWidth / 2);
+    EXPECT_EQ(f.Label31->Caption(), "－");
+    EXPECT_EQ(f.Label39->Caption(), "－");
+    EXPECT_EQ(f.Label40->Caption(), "< 1.5∴NG");
+    expectColour({f.Label38, f.Label39, f.Label40}, kMagenta);
+    EXPECT_EQ(f.Label47->Caption(), fmt(designModel().SlidingSafetyFactor));
+    EXPECT_EQ(f.Label48->Caption(), "< 1.0∴NG");
+    EXPECT_GE(sh->beeps(), 3);   // overturning, the key stage and the row without the key
+}
+
+// With cohesion the sliding resistance counts the cohesion over the loaded
+// width, which a resultant outside the base clamps at 0: the factor is no
+// formula's value and shows "－"; the NG verdict, its colour and beep stay.
+TEST_F(Form4Screen, ResultantOutsideTheBaseWithCohesionShowsNoSlidingFactor) {
+    Form4& f = form();
+    fillReferenceWall();
+    f.text3->setText("9");
+    designModel().FoundationCohesion = 10.0f;
+    chooseNormalRule(&Form14::opt1);
+    forms().get<Form14>().opt4->setValue(true);   // A' = B - 2e
+    press(f.cmd3);
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_GT(std::fabs(designModel().Eccentricity), designModel().BaseWidth / 2);
+    EXPECT_EQ(f.Label39->Caption(), "－");
+    EXPECT_EQ(f.Label40->Caption(), "< 1.5∴NG");
+    expectColour({f.Label38, f.Label39, f.Label40}, kMagenta);
+    EXPECT_EQ(sh->beeps(), 2);   // overturning and sliding (bearing never beeps)
 }
 
 TEST_F(Form4Screen, NormalCaseWithADimensionedKey) {
@@ -588,7 +636,7 @@ TEST_F(Form4Screen, SeismicFactorExactlyOneStandsOnTheEdge) {
     EXPECT_EQ(f.Label28->Caption(), "> 1.0∴O.K");
     expectColour({f.Label26, f.Label27, f.Label28}, kBlack);
     EXPECT_EQ(f.Label36->Caption(), "∴NG");
-    EXPECT_EQ(f.Label31->Caption(), "");
+    EXPECT_EQ(f.Label31->Caption(), "－");
     expectColour({f.Label30, f.Label36}, kMagenta);
     const int beepsOnTheEdge = sh->beeps();
     EXPECT_EQ(beepsOnTheEdge, designModel().SlidingSafetyFactor >= 1.0f ? 0 : 1);   // bearing never beeps
