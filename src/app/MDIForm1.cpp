@@ -10,6 +10,7 @@
 #include "conditions/Form3.h"
 #include "conditions/Form9.h"
 #include "report/Form15.h"
+#include "report/Form24.h"
 #include "report/FormImage.h"
 #include "section/Form22.h"
 #include "section/Form7.h"
@@ -280,7 +281,15 @@ void MDIForm1::disableSaveAndPrint() {
     forms().get<Form4>().Hihyouji_2();
 }
 
+void MDIForm1::closeReportViewers() {
+    const bool open = anyPageViewerOpen() || forms().exists<Form24>();
+    closePageViewers();
+    forms().discard<Form24>();
+    if (open) setToolbarVisible(true);
+}
+
 void MDIForm1::FileNew() {
+    closeReportViewers();
     designModel().resetForNewDesign();
     discardDesignForms();
     forms().get<Form3>().cmd4->setEnabled(false);
@@ -336,6 +345,7 @@ bool MDIForm1::askClose() {
 }
 
 void MDIForm1::closeDesign() {
+    closeReportViewers();
     discardDesignForms();
     forms().discard<Form25>();
     forms().discard<Form22>();
