@@ -339,7 +339,9 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     const double vmax = maxOrdinate(m, p);
     const double room = std::max(0.0, kLowestRowLimit - 1200.0 - f.Yb());
     if (vmax > 0.0 && f.ls * vmax > room) f.ls = room / vmax;
-    const double yr = f.Yb() + f.ls * vmax;
+    const bool reaction = !noReaction(m);
+    // Without a reaction the dimension rows stand right under the base.
+    const double yr = f.Yb() + (reaction ? f.ls * vmax : 0.0);
     const HalfRows half = halfRows(f, m, p);
     // The figure's segments, to place its values clear of them.
     FigureSegments segs(s);
@@ -348,7 +350,6 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     if (c.fence) drawFence(s, f);
     drawEarthPressureSketch(s, f);
     drawSlabLoads(s, f, m);
-    const bool reaction = !noReaction(m);
     if (reaction) drawGroundReaction(s, f, m, p);
     drawVerticalDimensions(s, f);
     drawDimensionRows(s, f, yr, half);
