@@ -435,10 +435,23 @@ TEST_F(ReportLayout, EveryPageButTheDrawingKeepsItsTextOnThePageAboveTheNumberAn
         if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
     }
 
-    // Pictures of the designs with the most faults (or, with none, the
-    // first designs of the awkward shapes), of a seismic wall page with both
+    // Pictures of the designs with the most faults (with none, of the
+    // tallest wall and of the longest toe), of a seismic wall page with both
     // surcharges and of the opening page with the largest base pressure.
+    for (const QString& old : QDir(picturePath(QString())).entryList({QStringLiteral("layout_worst*.png")}))
+        QFile::remove(picturePath(old));
     std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (worst.empty() || worst.front().first == 0) {
+        worst.clear();
+        const auto tallest = std::max_element(all.begin(), all.end(), [](const Rendered& a, const Rendered& b) {
+            return a.design.EH + a.design.ED < b.design.EH + b.design.ED;
+        });
+        const auto longestToe = std::max_element(all.begin(), all.end(), [](const Rendered& a, const Rendered& b) {
+            return a.design.T < b.design.T;
+        });
+        if (tallest != all.end()) worst.emplace_back(0, &*tallest);
+        if (longestToe != all.end()) worst.emplace_back(0, &*longestToe);
+    }
     for (size_t i = 0; i < std::min<size_t>(3, worst.size()); ++i) {
         const Rendered& r = *worst[i].second;
         for (size_t p = 0; p + 1 < r.pages.size(); ++p)

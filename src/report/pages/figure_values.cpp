@@ -37,11 +37,16 @@ FigureSegments::~FigureSegments() { s_.lineLog = previous_; }
 bool FigureSegments::crossed(const QString& text, const ValuePlace& at) const {
     QString t = text;
     while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    // Nothing shows of an empty value (a length of 0).
+    if (t.isEmpty()) return false;
     const double w = s_.TextWidth(t);
     const double h = s_.lineHeight();
-    return std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-        return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, kInset);
-    });
+    const QRectF box(at.x + kInset, at.y + kInset, w - 2 * kInset, h - 2 * kInset);
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const RecordedLine& l) {
+                           return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, kInset);
+                       }) ||
+           std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return v.intersects(box); });
 }
 
 void FigureSegments::printValue(const QString& text, const std::vector<ValuePlace>& places) {
@@ -75,6 +80,9 @@ void FigureSegments::printValue(const QString& text, const std::vector<ValuePlac
                 }
         }
     }
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    if (!shown.isEmpty()) values_.emplace_back(chosen.x, chosen.y, s_.TextWidth(shown), s_.lineHeight());
     s_.CurrentX = chosen.x;
     s_.CurrentY = chosen.y;
     s_.print(text);

@@ -1,6 +1,7 @@
-// Places the dimension values of a figure clear of the figure's segments:
-// a value is printed at the first of its candidate positions that no segment
-// runs through, or at the first candidate when every one is crossed.
+// Places the dimension values of a figure clear of the figure's segments
+// and of each other: a value is printed at the first of its candidate
+// positions that no segment runs through, else at the nearest clear place
+// around the first, or at the first candidate when none is found.
 //
 // Usage:
 //   FigureSegments segs(s);            // logs the segments drawn from here on
@@ -8,6 +9,7 @@
 //   segs.printValue("2,600", {{x, y}, {x, yBelow}});
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <initializer_list>
@@ -29,7 +31,7 @@ public:
 
     // Whether a segment drawn so far runs through the inside of the text
     // printed at the place in the current font size (touching its edge does
-    // not count).
+    // not count), or the text would cover a value placed before it.
     bool crossed(const QString& text, const ValuePlace& at) const;
     // Prints the text alone at the first clear place.
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
@@ -39,6 +41,7 @@ private:
     PageSurface& s_;
     std::vector<RecordedLine>* previous_;
     std::vector<RecordedLine> lines_;
+    std::vector<QRectF> values_;  // the values printed so far
 };
 
 // Whether the segment passes through the rectangle shrunk by inset on every
