@@ -88,6 +88,12 @@ void FigureSegments::printValue(const QString& text, const std::vector<ValuePlac
     s_.print(text);
 }
 
+void FigureSegments::keepClearOf(const QString& text, const ValuePlace& at) {
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    if (!shown.isEmpty()) values_.emplace_back(at.x, at.y, s_.TextWidth(shown), s_.lineHeight());
+}
+
 void FigureSegments::printValue(const QString& text, std::initializer_list<ValuePlace> places) {
     printValue(text, std::vector<ValuePlace>(places));
 }

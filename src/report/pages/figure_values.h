@@ -33,6 +33,9 @@ public:
     // printed at the place in the current font size (touching its edge does
     // not count), or the text would cover a value placed before it.
     bool crossed(const QString& text, const ValuePlace& at) const;
+    // A text printed elsewhere at the place in the current font size, which
+    // the values keep clear of.
+    void keepClearOf(const QString& text, const ValuePlace& at);
     // Prints the text alone at the first clear place.
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
     void printValue(const QString& text, const std::vector<ValuePlace>& places);

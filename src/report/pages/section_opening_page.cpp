@@ -263,10 +263,17 @@ void printSlabLabels(PageSurface& s, const Figure& f, const DesignModel& m) {
     }
 }
 
-void printReactionLabels(PageSurface& s, const Figure& f, const DesignModel& m, Pressure p) {
+// The labels stand among the dimension rows' values, which keep clear of
+// them.
+void printReactionLabels(PageSurface& s, FigureSegments& segs, const Figure& f, const DesignModel& m, Pressure p) {
     const auto& v = m.GroundReaction;
     const double yb = f.Yb();
-    auto label = [&](int i, double x) { at(s, x, yb + f.ls * v[size_t(i)] + 30, QStringLiteral("V%1").arg(i)); };
+    auto label = [&](int i, double x) {
+        const QString text = QStringLiteral("V%1").arg(i);
+        const double y = yb + f.ls * v[size_t(i)] + 30;
+        segs.keepClearOf(text, {x, y});
+        at(s, x, y, text);
+    };
     switch (p) {
     case Pressure::ToeTrapezoid:
         label(1, 2650);
@@ -358,7 +365,7 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
         s.line(1600, 1700, 2750, 1700);
     }
     printSlabLabels(s, f, m);
-    if (reaction) printReactionLabels(s, f, m, p);
+    if (reaction) printReactionLabels(s, segs, f, m, p);
 
     s.FontSize = 9;
     // A height stands left of its vertical dimension line, ending 50 twips
