@@ -10,6 +10,7 @@
 #include "conditions/Form3.h"
 #include "conditions/Form9.h"
 #include "report/Form15.h"
+#include "report/Form24.h"
 #include "report/FormImage.h"
 #include "section/Form22.h"
 #include "section/Form7.h"
@@ -282,7 +283,15 @@ void MDIForm1::disableSaveAndPrint() {
     forms().get<Form4>().Hihyouji_2();
 }
 
+void MDIForm1::closeReportViewers() {
+    const bool open = anyPageViewerOpen() || forms().exists<Form24>();
+    closePageViewers();
+    forms().discard<Form24>();
+    if (open) setToolbarVisible(true);
+}
+
 void MDIForm1::FileNew() {
+    closeReportViewers();
     designModel().resetForNewDesign();
     discardDesignForms();
     forms().get<Form3>().cmd4->setEnabled(false);
@@ -338,6 +347,7 @@ bool MDIForm1::askClose() {
 }
 
 void MDIForm1::closeDesign() {
+    closeReportViewers();
     discardDesignForms();
     forms().reset<Form25>();
     forms().reset<Form22>();

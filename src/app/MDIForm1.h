@@ -47,6 +47,9 @@ public:
     void setToolbarButtonEnabled(int index, bool enabled);
     bool toolbarButtonEnabled(int index) const;
     void setToolbarVisible(bool visible);
+    // Discards every page viewer and the drawing viewer, which show the
+    // design being replaced, and gives the toolbar back when one was open.
+    void closeReportViewers();
     bool toolbarVisible() const;
 
     // ---- menus switched off while a reference table is open -------------------

@@ -35,9 +35,10 @@ void MDIForm1::FilePrint() {
     const Form15* dialog = forms().ifExists<Form15>();
     if (!dialog) return;
     const PrintSettings settings = dialog->settings();
-    // The section chapter is refused before anything is asked, as the
-    // stability viewer's Next refuses it.
-    if (rangeHasSectionPages(settings.range) && !sectionResultShown()) {
+    // The section chapter, and the drawing of its bars, are refused before
+    // anything is asked, as the stability viewer's Next refuses them.
+    const bool needsSection = rangeHasSectionPages(settings.range) || settings.range == PrintRange::Drawing;
+    if (needsSection && !sectionResultShown()) {
         shell().msgBox(kSectionResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
         return;
     }

@@ -349,6 +349,8 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     }
     const ProjectFile& f = read.file;
     MDIForm1& mw = mainWindow();
+    // The viewers show the design being replaced.
+    mw.closeReportViewers();
     DesignModel& m = designModel();
     bool complete = true;
     QString problem;

@@ -211,6 +211,7 @@ void PageSurface::line(double x1, double y1, double x2, double y2) {
     l.y2 = y2;
     l.color = ForeColor;
     l.drawStyle = DrawStyle;
+    if (lineLog) lineLog->push_back(l);
     emitLine(l);
 }
 
@@ -269,11 +270,28 @@ QString reportFontFamily(const QString& fontName) {
     return QStringLiteral("IPAMincho");
 }
 
+char32_t reportFontLookAlike(char32_t cp) {
+    switch (cp) {
+    case 0x2211: return 0x03A3;  // N-ARY SUMMATION as GREEK CAPITAL SIGMA
+    default: return 0;
+    }
+}
+
 // ---------------------------------------------------------------- renderer
 
 namespace {
 
 bool isBlank(char32_t cp) { return cp <= 0x20 || cp == 0x3000; }
+
+// The character drawn for a printed one: itself when the font has it, else
+// its look-alike when the font has that; 0 when neither.
+char32_t drawnCharacter(const QRawFont& raw, char32_t cp) {
+    if (!raw.isValid()) return 0;
+    if (raw.supportsCharacter(cp)) return cp;
+    const char32_t alike = reportFontLookAlike(cp);
+    if (alike != 0 && raw.supportsCharacter(alike)) return alike;
+    return 0;
+}
 
 // The report font of one family, size and weight, with twips as its pixels.
 class RawFonts {
@@ -338,10 +356,12 @@ public:
                 if (isBlank(cp)) {
                     if (runOpen_) text_ += ch;
                     else pendingBlanks_ += ch;
-                } else if (raw.isValid() && raw.supportsCharacter(c32)) {
+                } else if (const char32_t drawnAs = drawnCharacter(raw, c32)) {
+                    // A look-alike is drawn in the report font's own shape
+                    // and width; the text keeps the character printed.
                     if (!runOpen_) open(x);
                     text_ += ch;
-                    const QList<quint32> g = raw.glyphIndexesForString(ch);
+                    const QList<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&drawnAs, 1));
                     glyphs_.push_back(g.isEmpty() ? 0 : g.front());
                     positions_.push_back(QPointF((x - x0_) * sx_ / ts_, 0));
                 } else {

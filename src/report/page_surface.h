@@ -116,6 +116,10 @@ public:
     // DrawStyle.
     void line(double x1, double y1, double x2, double y2);
 
+    // While set, every segment drawn is also appended here: a figure keeps
+    // its own segments to place its values clear of them.
+    std::vector<RecordedLine>* lineLog = nullptr;
+
     void Cls();      // erase the canvas, position to 0,0
     void NewPage();  // end the sheet, start the next, position to 0,0
     void EndDoc();   // end the document
@@ -180,6 +184,12 @@ private:
 void installReportFonts();
 // The installed family used to draw a report font name.
 QString reportFontFamily(const QString& fontName);
+
+// A character the report prints that the report fonts lack is drawn as the
+// fonts' own look-alike (Σ for ∑), so every character on a page has the
+// report font's shape and width; the text of a PDF keeps the character
+// printed. 0 when the character has no look-alike.
+char32_t reportFontLookAlike(char32_t cp);
 
 // Draws one recorded page on a painter. printableArea is the rectangle, in
 // the painter's coordinates, where the printable area of the geometry lands

@@ -5,6 +5,8 @@
 // stress check are in Form7_calc.cpp, the hand-over in Form7_handover.cpp.
 #include "section/Form7.h"
 
+#include <QFontMetrics>
+
 #include "app/MDIForm1.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -86,11 +88,21 @@ void Form7::buildControls() {
     label(QStringLiteral("計算"), xCalc + 150, 1060, 400);
     label(QStringLiteral("設計"), xDesign + 100, 1060, 400);
     label(QStringLiteral("(mm)"), xDesign + 480, 1060, 400);
-    label(QStringLiteral("圧  縮応力度"), xConcrete, 780, 1100);
+    // The three stress headings stand side by side in columns 1100 twips
+    // apart: each keeps a gap to the next and is set small enough to show
+    // whole within its own width.
+    auto stressHeading = [&label](const QString& caption, double x) {
+        VbLabel* heading = label(caption, x, 780, 1000);
+        QFont font = heading->font();
+        while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > heading->width())
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        heading->setFont(font);
+    };
+    stressHeading(QStringLiteral("圧  縮応力度"), xConcrete);
     label(QStringLiteral("σc(N/mm2)"), xConcrete, 1060, 1100);
-    label(QStringLiteral("引  張応力度"), xSteel, 780, 1100);
+    stressHeading(QStringLiteral("引  張応力度"), xSteel);
     label(QStringLiteral("σs(N/mm2)"), xSteel, 1060, 1100);
-    label(QStringLiteral("せん断応力度"), xShear, 780, 1150);
+    stressHeading(QStringLiteral("せん断応力度"), xShear);
     label(QStringLiteral("τc(N/mm2)"), xShear, 1060, 1100);
     label(QStringLiteral("判定"), xVerdict + 150, 900, 500);
 

@@ -381,3 +381,23 @@ TEST(PdfTextLayer, ADocumentOfAnotherShapeIsLeftAsItIs) {
     EXPECT_EQ(pdf, original);
     EXPECT_TRUE(addPdfActualText(pdf, {QStringList{"abc", "def"}}));
 }
+
+// "∑" is not in the report font: its look-alike "Σ" is drawn in the font's
+// own shape and width, and the PDF's text keeps the "∑" printed, in one run
+// with the characters around it.
+TEST(PdfTextLayer, ALookAlikeIsDrawnWhereTheFontLacksTheCharacter) {
+    RecordingSurface summation, sigma;
+    for (auto [s, text] : {std::pair{&summation, "∑H"}, std::pair{&sigma, "ΣH"}}) {
+        s->CurrentX = 1000;
+        s->print(text, "=12.000kN/m");
+    }
+    EXPECT_EQ(renderPageImage(summation.page(), summation.geometry(), 150),
+              renderPageImage(sigma.page(), sigma.geometry(), 150));
+
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    ASSERT_TRUE(writePdf(summation.pages(), summation.geometry(), dir + "/pdf_look_alike.pdf"));
+    const std::vector<QStringList> pages = rctest::pdfText(dir + "/pdf_look_alike.pdf");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], QStringList{QStringLiteral("∑H=12.000kN/m")});
+}

@@ -131,7 +131,8 @@ TEST_F(PrintJobToRecording, PrinterDialogCancelledPrintsNothingAndSaysNothing) {
 TEST_F(PrintJobToRecording, SectionPagesWithoutASectionResultAreRefusedBeforeThePrinterDialog) {
     buildDesign();
     sectionResultShown(false);
-    for (VbOptionButton* Form15::*range : {&Form15::opt3, &Form15::opt4, &Form15::opt5}) {
+    // The drawing alone too: without a result it would have no bars.
+    for (VbOptionButton* Form15::*range : {&Form15::opt3, &Form15::opt4, &Form15::opt5, &Form15::opt6}) {
         sh->reset();
         printRange(range, nullptr, nullptr);
         ASSERT_EQ(sh->messages().size(), 1u);

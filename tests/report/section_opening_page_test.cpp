@@ -481,3 +481,70 @@ TEST(SectionOpeningPage, WallWithoutToe) {
     const double yr = Y(3.0) + 1000;
     EXPECT_TRUE(hasLine(page, 2850, yr + 200, 2850, yr + 1200));
 }
+
+// A pressure large enough to carry the ground-reaction diagram into the text
+// below the figure: the diagram is shortened so that its lowest dimension row
+// lies at y 7300, every ordinate to the one scale.
+TEST(SectionOpeningPage, LargeBasePressureKeepsTheDiagramAboveTheText) {
+    DesignModel m = workedSectionDesign();
+    m.Eccentricity = 0.2f;   // e/B 0.067: trapezoid
+    m.BasePressureMax = 900;
+    m.GroundReaction = {0, 900, 600, 300, 700, 0, 0};
+    const auto p = draw(m, workedChoices());
+    const RecordedPage& page = p->page();
+    const double yb = Y(3.0);
+    // The band for 900 kN/m2 would draw V1 900²·10/4000 = 2025 twips long;
+    // the room left is 7300 − 1200 − yb.
+    const double room = 7300 - 1200 - yb;
+    ASSERT_LT(room, 2025);
+    EXPECT_TRUE(hasLine(page, X(0), yb, X(0), yb + room));
+    EXPECT_TRUE(hasLine(page, X(3.0), yb, X(3.0), yb + room / 3.0));
+    EXPECT_TRUE(hasLine(page, 2850, yb + room + 1200, X(3.0), yb + room + 1200));
+    // Nothing of the figure reaches the lines of text under it (the
+    // coefficient formulas' strokes start further down).
+    for (const RecordedLine& l : page.lines) {
+        const double lowest = std::max(l.y1, l.y2), highest = std::min(l.y1, l.y2);
+        if (lowest > 7300 + 0.01 && highest < 9500)
+            ADD_FAILURE() << "segment below the figure: " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2;
+    }
+    // The text under the figure is where it always is.
+    const RecordedPrint* head = printAt(page, u("            中立軸までの距離"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->y, 7500);
+}
+
+// The resultant on or beyond the base edge: no zero point on the base and
+// no reaction to draw.
+TEST(SectionOpeningPage, ResultantBeyondTheEdgePrintsADashAndDrawsNoReaction) {
+    DesignModel m = workedSectionDesign();
+    m.Eccentricity = 1.6f;   // B/2 = 1.5
+    m.ZeroPressureDistance = 0;
+    m.GroundReaction = {0, 0, 0, 0, 0, 0, 0};
+    const auto p = draw(m, workedChoices());
+    const RecordedPage& page = p->page();
+    EXPECT_EQ(afterNeutralAxis(p->lines()).value(0), u("            Xn=3･{(B/2)-e}=3×{(3.000/2)-1.600}=－"));
+    for (const char* v : {"V1", "V2", "V3", "V4", "V5", "V6"}) EXPECT_EQ(printAt(page, u(v)), nullptr) << v;
+    // No ordinate and no pressure line from the base bottom; the widths of
+    // the base are still dimensioned.
+    const double yb = Y(3.0);
+    for (const RecordedLine& l : page.lines)
+        EXPECT_FALSE((l.y1 == yb && l.y2 >= yb && l.x1 >= 2850 && !(l.y2 == yb && l.x1 != l.x2)) ||
+                     (l.y2 == yb && l.y1 > yb))
+            << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2;
+    EXPECT_TRUE(hasLine(page, 2850, yb + 900, X(3.0), yb + 900));
+}
+
+// A wall without toe has no toe middle: no "V6" even where the zero point
+// lies under the stem.
+TEST(SectionOpeningPage, NoToeNoV6) {
+    DesignModel m = workedSectionDesign();
+    m.ToeLength = 0;
+    m.BaseWidth = 2.2f;
+    m.Eccentricity = 0.5f;   // e/B 0.23: toe-side triangle
+    m.BasePressureMax = 200;
+    m.ZeroPressureDistance = 0.3f;
+    m.GroundReaction = {0, 200, 0, 0, 0, 0, 0};
+    const auto p = draw(m, workedChoices());
+    EXPECT_NE(printAt(p->page(), u("V1")), nullptr);
+    EXPECT_EQ(printAt(p->page(), u("V6")), nullptr);
+}

@@ -401,7 +401,8 @@ TEST(WallFigure, FenceDrawsPostArrowLabelAndItsHeight) {
     EXPECT_TRUE(hasLine(p, xp, 2600, xp + 750, 2600)) << "arrow";
     EXPECT_TRUE(hasLine(p, 1350, 2600, 2750, 2600)) << "fence-height tick";
     EXPECT_EQ(textAt(p, xp + 200, 2350), "フェンス荷重 1kN/m");
-    EXPECT_EQ(textAt(p, 1150, map.Y(0.5) - 50), "1,000");
+    // The fence height ends 50 twips before the outer height line at 1350.
+    EXPECT_EQ(textAt(p, 1350 - 50 - 5 * 90, map.Y(0.5) - 50), "1,000");
     // Unticked, none of it.
     const RecordedPage q = figurePage(referenceWall());
     EXPECT_EQ(q.findPrint("フェンス荷重"), nullptr);
@@ -628,13 +629,17 @@ TEST(AreaFormulas, WidthsOverNoStemHeightPrintADash) {
 TEST(SurchargeBlock, OneLinePerLoadedSideOrTheZeroLine) {
     struct Case {
         float q, qf;
+        int blanks;   // blank lines before the heading
         QStringList tail;
     };
+    // Two blank lines before the heading, but one where both sides are
+    // loaded: two would carry the front line to 15440, into the band of the
+    // page number.
     const Case cases[] = {
-        {0, 0, {"                上載荷重･･･W=0"}},
-        {10, 0, {"                背面上載荷重･･･W=10.00×1.291=12.915kN/m"}},
-        {0, 5, {"                前面上載荷重･･･W=5.00×0.403=2.016kN/m"}},
-        {10, 5,
+        {0, 0, 2, {"                上載荷重･･･W=0"}},
+        {10, 0, 2, {"                背面上載荷重･･･W=10.00×1.291=12.915kN/m"}},
+        {0, 5, 2, {"                前面上載荷重･･･W=5.00×0.403=2.016kN/m"}},
+        {10, 5, 1,
          {"                背面上載荷重･･･W=10.00×1.291=12.915kN/m", "                前面上載荷重･･･W=5.00×0.403=2.016kN/m"}},
     };
     for (const Case& c : cases) {
@@ -642,13 +647,15 @@ TEST(SurchargeBlock, OneLinePerLoadedSideOrTheZeroLine) {
             m.BackSurcharge = c.q;
             m.FrontSurcharge = c.qf;
         });
-        const QStringList lines = tablePage(m).printedLines();
+        const RecordedPage page = tablePage(m);
+        const QStringList lines = page.printedLines();
         const qsizetype head = lines.indexOf("　          ２）上載荷重");
-        ASSERT_GE(head, 2);
-        EXPECT_EQ(lines[head - 1], "");
-        EXPECT_EQ(lines[head - 2], "");
+        ASSERT_GE(head, c.blanks + 1);
+        for (int i = 1; i <= c.blanks; ++i) EXPECT_EQ(lines[head - i], "") << c.q << " " << c.qf;
+        EXPECT_NE(lines[head - c.blanks - 1], "") << c.q << " " << c.qf;
         EXPECT_EQ(lines[head + 1], "");
         EXPECT_EQ(lines.mid(head + 2), c.tail);
+        EXPECT_LE(page.prints.back().y + 220, 15400) << c.q << " " << c.qf;
     }
 }
 

@@ -3,6 +3,9 @@
 // coefficient carried over in both modes.
 #include "form7_screen_fixture.h"
 
+#include <QFontMetrics>
+#include <vector>
+
 TEST_F(Form7Screen, AFreshScreenOffersTheWholeCatalogueInEveryList) {
     Form7& f = f7();
     for (int i = 0; i < kSectionPartCount; ++i) {
@@ -15,6 +18,24 @@ TEST_F(Form7Screen, AFreshScreenOffersTheWholeCatalogueInEveryList) {
     }
     EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("60"));
     EXPECT_EQ(f.Caption(), QStringLiteral("Form7"));
+}
+
+// The three stress headings side by side: each shows whole within its own
+// label, and no label reaches into the next.
+TEST_F(Form7Screen, StressHeadingsEachReadOnTheirOwn) {
+    Form7& f = f7();
+    std::vector<VbLabel*> headings;
+    for (const char* caption : {"圧  縮応力度", "引  張応力度", "せん断応力度"}) {
+        VbLabel* found = nullptr;
+        for (VbLabel* l : f.findChildren<VbLabel*>())
+            if (l->Caption() == QString::fromUtf8(caption)) found = l;
+        ASSERT_NE(found, nullptr) << caption;
+        EXPECT_LE(QFontMetrics(found->font()).horizontalAdvance(found->Caption()), found->contentsRect().width())
+            << caption;
+        headings.push_back(found);
+    }
+    for (size_t i = 0; i + 1 < headings.size(); ++i)
+        EXPECT_LT(headings[i]->geometry().right(), headings[i + 1]->geometry().left());
 }
 
 TEST_F(Form7Screen, WithoutAStabilityResultNothingIsHandedOver) {

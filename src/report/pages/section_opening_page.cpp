@@ -1,5 +1,6 @@
 #include "report/pages/section_opening_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "section/section_model.h"
 #include "platform/numbers.h"
 #include "report/page_surface.h"
+#include "report/pages/figure_values.h"
 #include "report/pages/report_headings.h"
 
 namespace {
@@ -87,6 +89,12 @@ Pressure pressureOf(const DesignModel& m) {
 
 float absXn(const DesignModel& m) { return f32(std::fabs(double(m.ZeroPressureDistance))); }
 
+// The resultant on or beyond the base edge: the ground gives no reaction the
+// page could draw or a zero point it could name.
+bool noReaction(const DesignModel& m) {
+    return m.BaseWidth > 0.0f && sectionBasePressure(m.Eccentricity, m.BaseWidth) == BasePressure::None;
+}
+
 // ---------------------------------------------------------------- figure
 
 void drawOutline(PageSurface& s, const Figure& f) {
@@ -160,7 +168,9 @@ void drawGroundReaction(PageSurface& s, const Figure& f, const DesignModel& m, P
     case Pressure::HeelTriangle: s.line(f.X(f.B), yb + f.ls * v[3], f.X(f.B - xn), yb); break;
     }
     const std::pair<double, int> ordinates[] = {{0.0, 1}, {f.B, 3}, {f.TL + f.SB, 2}, {f.TL, 4}};
-    for (const auto& [u, i] : ordinates) s.line(f.X(u), yb, f.X(u), yb + f.ls * v[size_t(i)]);
+    // The ground does not pull: an ordinate beyond the zero point is drawn
+    // as none.
+    for (const auto& [u, i] : ordinates) s.line(f.X(u), yb, f.X(u), yb + f.ls * std::max(0.0f, v[size_t(i)]));
     if (p == Pressure::ToeTriangle) {
         if (v[5] > 0.0f) s.line(f.X(f.B - f.HL / 2.0), yb, f.X(f.B - f.HL / 2.0), yb + f.ls * v[5]);
         if (absXn(m) <= f32(f.TL + f.SB) && v[6] > 0.0f) s.line(f.X(f.TL / 2.0), yb, f.X(f.TL / 2.0), yb + f.ls * v[6]);
@@ -189,6 +199,7 @@ struct HalfRows {
 
 HalfRows halfRows(const Figure& f, const DesignModel& m, Pressure p) {
     HalfRows r;
+    if (noReaction(m)) return r;
     if (p == Pressure::ToeTriangle) {
         r.heel = m.GroundReaction[5] > 0.0f;
         r.toe = absXn(m) <= f32(f.TL + f.SB);
@@ -252,10 +263,17 @@ void printSlabLabels(PageSurface& s, const Figure& f, const DesignModel& m) {
     }
 }
 
-void printReactionLabels(PageSurface& s, const Figure& f, const DesignModel& m, Pressure p) {
+// The labels stand among the dimension rows' values, which keep clear of
+// them.
+void printReactionLabels(PageSurface& s, FigureSegments& segs, const Figure& f, const DesignModel& m, Pressure p) {
     const auto& v = m.GroundReaction;
     const double yb = f.Yb();
-    auto label = [&](int i, double x) { at(s, x, yb + f.ls * v[size_t(i)] + 30, QStringLiteral("V%1").arg(i)); };
+    auto label = [&](int i, double x) {
+        const QString text = QStringLiteral("V%1").arg(i);
+        const double y = yb + f.ls * v[size_t(i)] + 30;
+        segs.keepClearOf(text, {x, y});
+        at(s, x, y, text);
+    };
     switch (p) {
     case Pressure::ToeTrapezoid:
         label(1, 2650);
@@ -274,30 +292,40 @@ void printReactionLabels(PageSurface& s, const Figure& f, const DesignModel& m, 
         if (v[2] > 0.0f) label(2, f.X(f.TL + f.SB) + 100);
         if (v[5] > 0.0f) label(5, f.X(f.TL + f.SB + f.HL / 2.0) + 100);
         if (f.toe && v[4] > 0.0f) label(4, f.X(f.TL) - 200);
-        if (absXn(m) <= f32(f.TL + f.SB)) label(6, f.X(f.TL / 2.0));
+        if (f.toe && absXn(m) <= f32(f.TL + f.SB)) label(6, f.X(f.TL / 2.0));
         break;
     case Pressure::HeelTriangle:
         label(3, f.X(f.B) + 50);
         if (v[4] > 0.0f) label(4, f.X(f.TL) - 300);
-        if (v[6] > 0.0f) label(6, f.X(f.TL / 2.0) - 300);
+        if (f.toe && v[6] > 0.0f) label(6, f.X(f.TL / 2.0) - 300);
         if (f.heel && v[2] > 0.0f) label(2, f.X(f.TL + f.SB) + 100);
         if (absXn(m) <= f32(f.HL + f.SB)) label(5, f.X(f.B - f.HL / 2.0));
         break;
     }
 }
 
-void printRowValues(PageSurface& s, const Figure& f, double yr, const HalfRows& half, Pressure p) {
-    if (f.toe) at(s, f.X(f.TL / 2.0) - 250, yr + 700, mm(f.TL));
-    at(s, (f.X(f.TL) + f.X(f.TL + f.SB)) / 2.0 - 150, yr + 700, mm(f.SB));
-    at(s, (f.X(f.TL + f.SB) + f.X(f.B)) / 2.0 - 150, yr + 700, mm(f.HL));
-    at(s, (2850 + f.X(f.B)) / 2.0 - 100, yr + 1000, mm(f.B));
+// Each width at its place when no segment runs through it there, else
+// centred between its ticks or just outside them.
+void printRowValues(PageSurface& s, FigureSegments& segs, const Figure& f, double yr, const HalfRows& half,
+                    Pressure p) {
+    auto width = [&](double metres, double x, double y, double xLeft, double xRight) {
+        const QString text = mm(metres);
+        segs.printValue(text, widthPlaces(x, y, s.TextWidth(text), xLeft, xRight));
+    };
+    const double x0 = 2850, xT = f.X(f.TL), xS = f.X(f.TL + f.SB), xB = f.X(f.B);
+    if (f.toe) width(f.TL, f.X(f.TL / 2.0) - 250, yr + 700, x0, xT);
+    width(f.SB, (xT + xS) / 2.0 - 150, yr + 700, xT, xS);
+    width(f.HL, (xS + xB) / 2.0 - 150, yr + 700, xS, xB);
+    width(f.B, (2850 + xB) / 2.0 - 100, yr + 1000, x0, xB);
     auto heelHalves = [&] {
-        at(s, f.X(f.TL + f.SB + f.HL / 4.0) - 150, yr + 400, mm(f.HL / 2.0));
-        at(s, f.X(f.TL + f.SB + 3.0 * f.HL / 4.0) - 150, yr + 400, mm(f.HL / 2.0));
+        const double xM = f.X(f.B - f.HL / 2.0);
+        width(f.HL / 2.0, f.X(f.TL + f.SB + f.HL / 4.0) - 150, yr + 400, xS, xM);
+        width(f.HL / 2.0, f.X(f.TL + f.SB + 3.0 * f.HL / 4.0) - 150, yr + 400, xM, xB);
     };
     auto toeHalves = [&] {
-        at(s, f.X(f.TL / 4.0) - 150, yr + 400, mm(f.TL / 2.0));
-        at(s, f.X(3.0 * f.TL / 4.0) - 150, yr + 400, mm(f.TL / 2.0));
+        const double xM = f.X(f.TL / 2.0);
+        width(f.TL / 2.0, f.X(f.TL / 4.0) - 150, yr + 400, x0, xM);
+        width(f.TL / 2.0, f.X(3.0 * f.TL / 4.0) - 150, yr + 400, xM, xT);
     };
     if (p == Pressure::ToeTriangle) {
         if (half.heel) heelHalves();
@@ -308,17 +336,28 @@ void printRowValues(PageSurface& s, const Figure& f, double yr, const HalfRows& 
     }
 }
 
+// The ground-reaction diagram grows with the base pressure; its lowest
+// dimension row stays above the text that follows the figure.
+constexpr double kLowestRowLimit = 7300;
+
 void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
-    const Figure f = figureOf(m);
+    Figure f = figureOf(m);
     const Pressure p = pressureOf(m);
-    const double yr = f.Yb() + f.ls * maxOrdinate(m, p);
+    const double vmax = maxOrdinate(m, p);
+    const double room = std::max(0.0, kLowestRowLimit - 1200.0 - f.Yb());
+    if (vmax > 0.0 && f.ls * vmax > room) f.ls = room / vmax;
+    const bool reaction = !noReaction(m);
+    // Without a reaction the dimension rows stand right under the base.
+    const double yr = f.Yb() + (reaction ? f.ls * vmax : 0.0);
     const HalfRows half = halfRows(f, m, p);
+    // The figure's segments, to place its values clear of them.
+    FigureSegments segs(s);
 
     drawOutline(s, f);
     if (c.fence) drawFence(s, f);
     drawEarthPressureSketch(s, f);
     drawSlabLoads(s, f, m);
-    drawGroundReaction(s, f, m, p);
+    if (reaction) drawGroundReaction(s, f, m, p);
     drawVerticalDimensions(s, f);
     drawDimensionRows(s, f, yr, half);
     if (c.fence) {
@@ -326,15 +365,23 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
         s.line(1600, 1700, 2750, 1700);
     }
     printSlabLabels(s, f, m);
-    printReactionLabels(s, f, m, p);
+    if (reaction) printReactionLabels(s, segs, f, m, p);
 
     s.FontSize = 9;
-    at(s, 1900, f.Y(f.F + f.SP + f.BAB / 2.0) - 50, mm(f.BAB));
-    at(s, 1900, f.Y(f.F + f.SP + f.BAB + f.BT / 2.0) - 50, mm(f.BT));
-    at(s, 1400, f.Y(f.F + f.SP + f.WH / 2.0) - 50, mm(f.WH));
-    at(s, 1400, f.Y(f.F + f.SP / 2.0) - 50, mm(f.SP));
-    printRowValues(s, f, yr, half, p);
-    if (c.fence) at(s, 1400, f.Y(f.F / 2.0) - 50, mm(f.F));
+    // A height stands left of its vertical dimension line, ending 50 twips
+    // before it, so that the line never runs through its digits; a short
+    // one moves just outside its segment.
+    auto height = [&](double metres, double lineX, double y, double yTop, double yBottom) {
+        const QString text = mm(metres);
+        segs.printValue(text, heightPlaces(lineX - 50 - s.TextWidth(text), y, yTop, yBottom));
+    };
+    const double yU = f.Y(f.F + f.SP + f.BAB);
+    height(f.BAB, 2100, f.Y(f.F + f.SP + f.BAB / 2.0) - 50, f.Y(f.F + f.SP), yU);
+    height(f.BT, 2100, f.Y(f.F + f.SP + f.BAB + f.BT / 2.0) - 50, yU, f.Yb());
+    height(f.WH, 1600, f.Y(f.F + f.SP + f.WH / 2.0) - 50, f.Y(f.F + f.SP), f.Yb());
+    height(f.SP, 1600, f.Y(f.F + f.SP / 2.0) - 50, f.Y(f.F), f.Y(f.F + f.SP));
+    printRowValues(s, segs, f, yr, half, p);
+    if (c.fence) height(f.F, 1600, f.Y(f.F / 2.0) - 50, 1700, f.Y(f.F));
 }
 
 // ---------------------------------------------------------------- reactions and loads
@@ -443,6 +490,9 @@ void writeReactionsAndLoads(PageSurface& s, const DesignModel& m, const SectionR
         // With no eccentricity the pressure is uniform and never reaches zero.
         const QString xn = m.Eccentricity == 0.0f ? QStringLiteral("∞") : f3(m.ZeroPressureDistance);
         s.print("            Xn=(B/2)･[1＋{B/(6e)}]=(", b, "/2)×[1＋{", b, "/(6×", e, ")}]=", xn, "m");
+    } else if (noReaction(m)) {
+        // The formula gives no zero point on the base.
+        s.print("            Xn=3･{(B/2)-e}=3×{(", b, "/2)-", e, "}=－");
     } else {
         s.print("            Xn=3･{(B/2)-e}=3×{(", b, "/2)-", e, "}=", f3(m.ZeroPressureDistance), "m");
     }
@@ -649,8 +699,12 @@ void writeCoefficient(PageSurface& s, const DesignModel& m, const SectionReportC
 float sectionFigureScale(const DesignModel& m) {
     const float height =
         f32(double(m.StemProjection) + double(m.WallHeight) + double(m.FenceHeight));
-    if (height <= 1.0f) return 0.3f;
-    return f32(double(height) * 3.0 / 10.0);
+    const float scale = height <= 1.0f ? 0.3f : f32(double(height) * 3.0 / 10.0);
+    // A base much wider than the wall is high is drawn smaller, so that it
+    // and its labels at the heel end stay on the page.
+    constexpr double baseRoom = 8000;
+    const double fit = double(m.BaseWidth) * 1000.0 / baseRoom;
+    return fit > double(scale) && fitsSingle(fit) ? f32(fit) : scale;
 }
 
 float loadDiagramScale(float q1) {

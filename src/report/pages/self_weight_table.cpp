@@ -172,9 +172,19 @@ void centroidLines(PageSurface& s, const DesignModel& m, const SelfWeightChoices
     }
 }
 
+// Everything of the page stays above this line: the page number is printed
+// below it.
+constexpr double kPageTextBottom = 15400;
+
 void surcharges(PageSurface& s, const DesignModel& m) {
-    s.print();
-    s.print();
+    // Two blank lines, the heading, a blank line and one line a side (or
+    // one line saying there is none). The blank lines before the heading
+    // give way where the block would run into the page number.
+    const bool both = m.BackSurcharge != 0.0f && m.FrontSurcharge != 0.0f;
+    const double blockHeight = (both ? 4 : 3) * s.lineHeight();
+    int blanks = 2;
+    while (blanks > 0 && s.CurrentY + blanks * s.lineHeight() + blockHeight > kPageTextBottom) --blanks;
+    for (int i = 0; i < blanks; ++i) s.print();
     s.print("　          ２）上載荷重");
     s.print();
     auto width = [](const std::optional<float>& w) { return w ? fmt(*w, "0.000") : QStringLiteral("－"); };

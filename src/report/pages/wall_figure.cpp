@@ -6,13 +6,21 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "report/page_surface.h"
+#include "report/pages/figure_values.h"
 #include "report/pages/report_headings.h"
 #include "report/pages/wall_quantities.h"
 
+// Twips the base may span: the heel end's dimensions, the ground line and
+// the back surcharge's label stand up to 2000 twips right of it.
+constexpr double kBaseRoom = 6500;
+
 float wallFigureScale(const DesignModel& m) {
     const float total = f32(double(m.StemProjection) + m.WallHeight + m.FenceHeight);
-    if (total <= 1.0f) return 0.3f;
-    return f32(double(total) * 3.0 / 10.0);
+    const float scale = total <= 1.0f ? 0.3f : f32(double(total) * 3.0 / 10.0);
+    // A base much wider than the wall is high is drawn smaller, to stay on
+    // the page.
+    const double fit = double(m.BaseWidth) * 1000.0 / kBaseRoom;
+    return fit > double(scale) && fitsSingle(fit) ? f32(fit) : scale;
 }
 
 double WallFigureMapping::X(double a) const { return 2850.0 + a * k; }
@@ -71,16 +79,23 @@ public:
         : s_(s), m_(m), c_(c), w_(m), map_(wallFigureMapping(m)) {}
 
     void draw() {
-        body();
-        fence();
-        ground();
-        surchargeBands();
-        dimensionLines();
-        dimensionValues();
+        {
+            // Every segment first, so that the values are placed clear of
+            // all of them (a page keeps its segments and its texts apart, so
+            // the order between the two is not seen on it).
+            FigureSegments segments(s_);
+            body();
+            fence();
+            ground();
+            surchargeBands();
+            dimensionLines();
+            slopeLines();
+            partBoundaries();
+            dimensionValues(segments);
+        }
         surchargeLabels();
-        slopeAngle();
+        slopeLabel();
         partMarks();
-        partBoundaries();
         closingLines();
     }
 
@@ -247,34 +262,65 @@ private:
         }
     }
 
-    void dimensionValues() {
+    // Each value at its place when no segment runs through it there, else
+    // at the first clear place nearby: a height stands left of its vertical
+    // line, ending 50 twips before it; a short height moves just outside its
+    // segment, a narrow width outside its ticks.
+    void dimensionValues(FigureSegments& segs) {
         const Wall& w = w_;
         s_.FontSize = 9;
         const double yB = Y(w.dB());
-        auto value = [&](double v, double x, double y) { printAt(x, y, millimetres(v)); };
-        value(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, Y(w.FH) - 700);
-        if (w.FB != 0.0) value(w.FB, X(w.T) - 300, Y(w.FH) - 700);
-        value(w.EH, 1650, Y(w.dG() + w.EH / 2.0) - 50);
-        value(w.ED, 1650, Y(w.dB() - w.ED / 2.0) - 75);
-        if (w.SP != 0.0) value(w.SP, 1150, Y(w.FH + w.SP / 2.0) - 50);
-        value(w.H, 1150, Y(w.dG() + w.H / 2.0) - 50);
+        auto sp2 = [](ValuePlace p) { return ValuePlace{sp(p.x), sp(p.y)}; };
+        auto place = [&](const QString& text, std::vector<ValuePlace> places) {
+            for (ValuePlace& p : places) p = sp2(p);
+            segs.printValue(text, places);
+        };
+        auto height = [&](double v, double lineX, double y, double yTop, double yBottom) {
+            const QString text = millimetres(v);
+            place(text, heightPlaces(lineX - 50 - s_.TextWidth(text), y, yTop, yBottom));
+        };
+        auto width = [&](double v, double x, double y, double xLeft, double xRight) {
+            const QString text = millimetres(v);
+            place(text, widthPlaces(x, y, s_.TextWidth(text), xLeft, xRight));
+        };
+        const double xSF = X(w.T + w.FB), xSB = X(w.T + w.FB + w.t1);
+        if (c_.fence) {
+            // The fence post stands in the middle of the stem top: the width
+            // goes left of it.
+            const QString text = millimetres(w.t1);
+            const double x = X(w.T + w.FB + w.t1 / 2.0) - 50 - s_.TextWidth(text);
+            place(text, {{x, Y(w.FH) - 700}, {xSB + 50, Y(w.FH) - 700}});
+        } else {
+            width(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, Y(w.FH) - 700, xSF, xSB);
+        }
+        if (w.FB != 0.0) width(w.FB, X(w.T) - 300, Y(w.FH) - 700, X(w.T), xSF);
+        height(w.EH, 1850, Y(w.dG() + w.EH / 2.0) - 50, Y(w.dG()), Y(w.dF()));
+        height(w.ED, 1850, Y(w.dB() - w.ED / 2.0) - 75, Y(w.dF()), yB);
+        if (w.SP != 0.0) height(w.SP, 1350, Y(w.FH + w.SP / 2.0) - 50, Y(w.FH), Y(w.dG()));
+        height(w.H, 1350, Y(w.dG() + w.H / 2.0) - 50, Y(w.dG()), yB);
+        const double xR = X(w.B);
         if (w.SR != 0.0) {
-            value(w.SR + w.H, X(w.B) + 1200, Y(w.FH + (w.SP + w.H - w.SR) / 2.0) - 50);
-            value(w.SR, X(w.B) + 700, Y(w.FH + (w.SP - w.SR) / 2.0) - 50);
+            height(w.SR + w.H, xR + 1400, Y(w.FH + (w.SP + w.H - w.SR) / 2.0) - 50, Y(w.dS()), yB);
+            height(w.SR, xR + 900, Y(w.FH + (w.SP - w.SR) / 2.0) - 50, Y(w.dS()), Y(w.dG()));
         }
-        value(w.H - w.th, X(w.B) + 700, Y(w.FH + (w.EH + w.SP + w.FSD) / 2.0) - 50);
-        if (w.tb != w.th) value(w.tb, X(w.T + w.t2) + 350, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75);
-        value(w.th, X(w.B) + 700, Y(w.dB() - w.th / 2.0) - 75);
-        if (w.T != 0.0) value(w.tt, 2400, Y(w.dB() - w.tt / 2.0) - 75);
-        value(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700);
-        value(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700);
-        if (w.T != 0.0) value(w.T, X(w.T / 2.0) - 200, yB + 700);
-        value(w.B, X(w.B / 2.0) - 200, yB + 1000);
+        height(w.H - w.th, xR + 900, Y(w.FH + (w.EH + w.SP + w.FSD) / 2.0) - 50, Y(w.dG()), Y(w.dB() - w.th));
+        if (w.tb != w.th) height(w.tb, X(w.B - w.HL) + 500, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75, Y(w.dU()), yB);
+        height(w.th, xR + 900, Y(w.dB() - w.th / 2.0) - 75, Y(w.dB() - w.th), yB);
+        if (w.T != 0.0) {
+            const QString text = millimetres(w.tt);
+            place(text, heightPlaces(2400, Y(w.dB() - w.tt / 2.0) - 75, Y(w.dB() - w.tt), yB));
+        }
+        const double x0 = X(0), xT = X(w.T), xS = X(w.T + w.t2);
+        width(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700, xT, xS);
+        width(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700, xS, xR);
+        if (w.T != 0.0) width(w.T, X(w.T / 2.0) - 200, yB + 700, x0, xT);
+        width(w.B, X(w.B / 2.0) - 200, yB + 1000, x0, xR);
         if (w.haunch()) {
-            value(w.HH, X(w.T + w.t2) + 350, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150);
-            value(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400);
+            height(w.HH, X(w.B - w.HL) + 500, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH),
+                   Y(w.dU()));
+            width(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400, xS, X(w.T + w.t2 + w.HW));
         }
-        if (c_.fence) value(w.FH, 1150, Y(w.FH / 2.0) - 50);
+        if (c_.fence) height(w.FH, 1350, Y(w.FH / 2.0) - 50, 2600, Y(w.FH));
     }
 
     void surchargeLabels() {
@@ -299,7 +345,7 @@ private:
         }
     }
 
-    void slopeAngle() {
+    void slopeLines() {
         const Wall& w = w_;
         if (w.beta == 0.0) return;
         const auto xg = backFaceForLabels();
@@ -309,6 +355,13 @@ private:
         line(*xg, yg, X(w.B), yg);
         s_.DrawStyle = 0;
         s_.line(sp(*xg + 500), sp(yg), *xg + 1500.0 / 3.5, yg - 30.0 - 328.125 * tanDeg(w.beta));
+    }
+    void slopeLabel() {
+        const Wall& w = w_;
+        if (w.beta == 0.0) return;
+        const auto xg = backFaceForLabels();
+        if (!xg) return;
+        const double yg = Y(w.dG());
         printAt(*xg + 500, w.beta > 20.0 ? yg - 200 : yg + 50, "α");
     }
 

@@ -21,7 +21,8 @@ struct WallFigureChoices {
 
 // Metres of wall per 1000 twips of page: 0.3 for a wall of at most 1 m from
 // the fence top to the base bottom, otherwise that height × 3/10, so a taller
-// wall always spans 1000/0.3 twips.
+// wall always spans 1000/0.3 twips; larger where a base much wider than the
+// wall is high would otherwise run off the page.
 float wallFigureScale(const DesignModel& m);
 
 // Page position of a wall point a metres from the toe end (toward the heel)

@@ -1,0 +1,117 @@
+#include "report/pages/figure_values.h"
+
+#include <algorithm>
+
+namespace {
+// A value's box is its characters' cells shrunk by this much: a segment
+// along the edge of a cell does not touch the character's strokes.
+constexpr double kInset = 10;
+// Room kept between a value and a tick it is moved past.
+constexpr double kGap = 20;
+}  // namespace
+
+bool segmentCrossesBox(const RecordedLine& l, double x1, double y1, double x2, double y2, double inset) {
+    const double bx1 = x1 + inset, by1 = y1 + inset, bx2 = x2 - inset, by2 = y2 - inset;
+    if (bx1 >= bx2 || by1 >= by2) return false;
+    double t0 = 0, t1 = 1;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1 - bx1, bx2 - l.x1, l.y1 - by1, by2 - l.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+FigureSegments::FigureSegments(PageSurface& s) : s_(s), previous_(s.lineLog) { s_.lineLog = &lines_; }
+
+FigureSegments::~FigureSegments() { s_.lineLog = previous_; }
+
+bool FigureSegments::crossed(const QString& text, const ValuePlace& at) const {
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    // Nothing shows of an empty value (a length of 0).
+    if (t.isEmpty()) return false;
+    const double w = s_.TextWidth(t);
+    const double h = s_.lineHeight();
+    const QRectF box(at.x + kInset, at.y + kInset, w - 2 * kInset, h - 2 * kInset);
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const RecordedLine& l) {
+                           return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, kInset);
+                       }) ||
+           std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return v.intersects(box); });
+}
+
+void FigureSegments::printValue(const QString& text, const std::vector<ValuePlace>& places) {
+    if (places.empty()) return;
+    ValuePlace chosen = places.front();
+    bool clear = false;
+    for (const ValuePlace& p : places)
+        if (!crossed(text, p)) {
+            chosen = p;
+            clear = true;
+            break;
+        }
+    if (!clear) {
+        // Crowded: the nearest clear place around the first one, in steps
+        // of 50 twips, sideways before up or down.
+        const ValuePlace first = places.front();
+        const double w = s_.TextWidth(text), h = s_.lineHeight();
+        const auto onPage = [&](const ValuePlace& p) {
+            return p.x >= 0 && p.y >= 0 && p.x + w <= s_.ScaleWidth() && p.y + h <= s_.ScaleHeight();
+        };
+        for (int r = 1; r <= 16 && !clear; ++r) {
+            const double d = 50.0 * r;
+            for (const ValuePlace& p : {ValuePlace{first.x - d, first.y}, ValuePlace{first.x + d, first.y},
+                                        ValuePlace{first.x, first.y + d}, ValuePlace{first.x, first.y - d},
+                                        ValuePlace{first.x - d, first.y + d}, ValuePlace{first.x + d, first.y + d},
+                                        ValuePlace{first.x - d, first.y - d}, ValuePlace{first.x + d, first.y - d}})
+                if (onPage(p) && !crossed(text, p)) {
+                    chosen = p;
+                    clear = true;
+                    break;
+                }
+        }
+    }
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    if (!shown.isEmpty()) values_.emplace_back(chosen.x, chosen.y, s_.TextWidth(shown), s_.lineHeight());
+    s_.CurrentX = chosen.x;
+    s_.CurrentY = chosen.y;
+    s_.print(text);
+}
+
+void FigureSegments::keepClearOf(const QString& text, const ValuePlace& at) {
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    if (!shown.isEmpty()) values_.emplace_back(at.x, at.y, s_.TextWidth(shown), s_.lineHeight());
+}
+
+void FigureSegments::printValue(const QString& text, std::initializer_list<ValuePlace> places) {
+    printValue(text, std::vector<ValuePlace>(places));
+}
+
+std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double yBottom) {
+    // One line of 9-point text is 180 twips high.
+    constexpr double h = 180;
+    std::vector<ValuePlace> out{{x, partY}};
+    if (yBottom - yTop >= h + 2 * kGap) out.push_back({x, std::clamp(partY, yTop + kGap, yBottom - kGap - h)});
+    out.push_back({x, yBottom + kGap});
+    out.push_back({x, yTop - kGap - h});
+    return out;
+}
+
+std::vector<ValuePlace> widthPlaces(double partX, double y, double width, double xLeft, double xRight) {
+    std::vector<ValuePlace> out{{partX, y}};
+    if (xRight - xLeft >= width + 2 * kGap) out.push_back({(xLeft + xRight - width) / 2.0, y});
+    out.push_back({xLeft - kGap - width, y});
+    out.push_back({xRight + kGap, y});
+    return out;
+}

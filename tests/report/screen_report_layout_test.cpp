@@ -1,0 +1,511 @@
+// The layout of the printed report over many varied designs: a seeded
+// generator enters each design through the real screens (both practices,
+// both load cases, the earth-pressure coefficient typed or computed on both
+// screens, with and without heel, toe, key, haunch, fence and surcharges,
+// tall and narrow walls, long toes, large base pressures, single and double
+// bars), prints the whole report through the real print job into a
+// recording, and every page but the reinforcement drawing's is checked:
+// nothing off the printable area, nothing in the page-number band but the
+// page number, no dimension value crossed by a line. The characters of every
+// page, the drawing's included, must all be drawable from the report font.
+#include "conditions/Form25.h"
+#include "report/print_sink.h"
+#include "report_flow_fixture.h"
+#include "section/Form7.h"
+#include "stability/Form21.h"
+#include "stability/Form26.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+namespace {
+
+// Below this line only the page number is printed.
+constexpr double kPageNumberBand = 15400;
+// The figures of the wall page and of the section opening page end above this.
+constexpr double kFigureBottom = 7350;
+
+struct Design {
+    int seed = 0;
+    bool road = false;
+    bool seismic = false;
+    int method = 0;            // seismic: 0 earth pressure only, 1 inertia + normal pressure, 2 inertia + seismic
+    bool kaComputed = false;   // on the design-conditions screen
+    bool sectionKaComputed = false;
+    double beta = 0;
+    double bearing = 100;
+    double EH = 2, ED = 0.5, SP = 0.2, t1 = 0.2, FB = 0.05, t2 = 0.35, HL = 1.2, tb = 0.35, th = 0.35, T = 0.4,
+           tt = 0.35, HW = 0, HH = 0, FH = 0, q = 10, qf = 0;
+    bool key = false;
+    double keyHeight = 0.3, keyWidth = 0.3;
+    bool single = false;
+    QString bar = QStringLiteral("  D13");
+
+    QString describe() const {
+        return QStringLiteral("design %1: %2 %3 method %4 KA %5/%6 β %7 EH %8 ED %9 SP %10 t1 %11 FB %12 t2 %13 HL %14 "
+                              "tb %15 th %16 T %17 tt %18 haunch %19x%20 fence %21 q %22 qf %23 key %24 single %25")
+            .arg(seed)
+            .arg(road ? "road" : "building", seismic ? "seismic" : "normal")
+            .arg(method)
+            .arg(kaComputed ? "computed" : "typed", sectionKaComputed ? "computed" : "typed")
+            .arg(beta)
+            .arg(EH)
+            .arg(ED)
+            .arg(SP)
+            .arg(t1)
+            .arg(FB)
+            .arg(t2)
+            .arg(HL)
+            .arg(tb)
+            .arg(th)
+            .arg(T)
+            .arg(tt)
+            .arg(HW)
+            .arg(HH)
+            .arg(FH)
+            .arg(q)
+            .arg(qf)
+            .arg(key ? "yes" : "no")
+            .arg(single ? "yes" : "no");
+    }
+};
+
+// Lengths in centimetres, as an engineer types them.
+double cm(std::mt19937& g, double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(g) * 100.0) / 100.0;
+}
+bool chance(std::mt19937& g, double p) { return std::uniform_real_distribution<double>(0, 1)(g) < p; }
+
+// One design of the seeded family. Every fourth design is one of the
+// awkward shapes: a tall narrow wall, a long toe, or a short base that puts
+// a large pressure (or the resultant beyond the edge) under the toe.
+Design generate(int seed) {
+    std::mt19937 g(static_cast<unsigned>(seed) * 2654435761u + 17u);
+    Design d;
+    d.seed = seed;
+    d.road = chance(g, 0.5);
+    d.seismic = chance(g, 0.5);
+    d.method = std::uniform_int_distribution<int>(0, 2)(g);
+    d.kaComputed = (d.road && d.seismic) || chance(g, 0.5);
+    d.sectionKaComputed = chance(g, 0.5);
+    d.beta = chance(g, 0.6) ? 0.0 : std::round(std::uniform_real_distribution<double>(5, 25)(g));
+    d.bearing = chance(g, 0.3) ? 3000 : 300;
+    d.EH = cm(g, 0.5, 5.0);
+    d.ED = cm(g, 0.3, 1.5);
+    d.SP = chance(g, 0.5) ? 0.0 : cm(g, 0.1, 0.6);
+    d.t1 = cm(g, 0.15, 0.4);
+    d.FB = chance(g, 0.4) ? 0.0 : cm(g, 0.02, 0.02 * (d.EH + d.ED));
+    const double BB = chance(g, 0.5) ? 0.0 : cm(g, 0.02, 0.3);
+    d.t2 = std::round((d.t1 + d.FB + BB) * 100.0) / 100.0;
+    d.tb = cm(g, 0.25, std::min(0.8, d.ED + 0.4));
+    d.HL = chance(g, 0.2) ? 0.0 : cm(g, 0.3, 0.6 * (d.EH + d.ED));
+    d.th = d.HL > 0 ? cm(g, 0.2, d.tb) : 0.0;
+    d.T = chance(g, 0.25) ? 0.0 : cm(g, 0.2, 1.5);
+    d.tt = d.T > 0 ? cm(g, 0.2, d.tb) : 0.0;
+    if (d.HL > 0 && chance(g, 0.35)) {
+        d.HW = cm(g, 0.1, std::min(0.4, d.HL));
+        d.HH = cm(g, 0.1, 0.4);
+    }
+    d.FH = chance(g, 0.3) ? cm(g, 0.5, 1.5) : 0.0;
+    d.q = chance(g, 0.5) ? std::round(std::uniform_real_distribution<double>(5, 20)(g)) : 0.0;
+    d.qf = chance(g, 0.4) ? std::round(std::uniform_real_distribution<double>(5, 20)(g)) : 0.0;
+    d.key = chance(g, 0.3);
+    d.single = chance(g, 0.5);
+    const char* const bars[] = {"  D13", "  D16", "  D19", "  D22"};
+    d.bar = QString::fromLatin1(bars[std::uniform_int_distribution<int>(0, 3)(g)]);
+
+    switch (seed % 8) {
+    case 1:  // tall and narrow
+        d.EH = cm(g, 6.0, 9.0);
+        d.ED = cm(g, 0.8, 1.5);
+        d.t1 = cm(g, 0.2, 0.3);
+        d.t2 = std::round((d.t1 + d.FB + 0.2) * 100.0) / 100.0;
+        d.HL = cm(g, 1.0, 2.0);
+        d.th = cm(g, 0.3, d.tb);
+        break;
+    case 3:  // a long toe
+        d.T = cm(g, 2.0, 4.0);
+        d.tt = cm(g, 0.2, d.tb);
+        break;
+    case 5:  // a short base under a high wall: a large pressure under the toe
+        d.EH = cm(g, 3.0, 6.0);
+        d.HL = 0.0;
+        d.th = 0.0;
+        d.HW = d.HH = 0.0;
+        d.T = cm(g, 0.0, 0.6);
+        d.tt = d.T > 0 ? cm(g, 0.2, d.tb) : 0.0;
+        d.bearing = 3000;
+        d.key = false;
+        break;
+    default: break;
+    }
+    if (d.T == 0.0) d.tt = 0.0;
+    return d;
+}
+
+QString num(double v) { return QString::number(v, 'f', 2); }
+
+struct Rendered {
+    Design design;
+    std::vector<RecordedPage> pages;   // the whole report, the drawing last
+    float q1 = 0;
+};
+
+class ReportLayout : public ReportFlow {
+protected:
+    static constexpr int kDesigns = 120;
+
+    // The designs entered and printed, once for every test of the suite.
+    const std::vector<Rendered>& rendered() {
+        static std::vector<Rendered> all;
+        static int attempted = 0;
+        if (all.empty()) {
+            for (int seed = 1; static_cast<int>(all.size()) < kDesigns && seed < 6 * kDesigns; ++seed) {
+                ++attempted;
+                sh->reset();
+                if (std::optional<Rendered> r = enterAndPrint(generate(seed))) all.push_back(std::move(*r));
+            }
+        }
+        EXPECT_GE(static_cast<int>(all.size()), 100) << "of " << attempted << " designs tried";
+        return all;
+    }
+
+    static void choose(VbComboBox* list, const QString& item) {
+        const int i = list->findText(item);
+        list->setCurrentIndex(i < 0 ? 0 : i);
+        emit list->activated(i < 0 ? 0 : i);
+    }
+
+    bool quiet() { return sh->messages().empty(); }
+
+    // The design through the screens and the print job; nothing when a
+    // screen refuses it (a generated wall the program rightly cannot design).
+    std::optional<Rendered> enterAndPrint(const Design& d) {
+        mw->FileNew();
+        Form3& f3 = forms().get<Form3>();
+        (d.road ? f3.opt_D : f3.opt_T)->click();
+        if (d.seismic) {
+            f3.cmd2->click();   // "地震時"
+            sh->onNextModal<Form25>([&d](Form25& dlg) {
+                (d.method == 0 ? dlg.opt_K1 : d.method == 1 ? dlg.opt_K2 : dlg.opt_D1)->click();
+                dlg.Text1->setText(d.road ? QStringLiteral("0.12") : QStringLiteral("0.2"));
+                dlg.Text2->setText(QStringLiteral("0"));
+                if (d.road) dlg.opt_C->click();
+                dlg.cmd1->click();   // "ＯＫ"
+            });
+            f3.cmd4->click();
+            if (!quiet()) return std::nullopt;
+        } else {
+            f3.cmd1->click();   // "常時"
+        }
+        const std::pair<VbTextBox*, QString> conditions[] = {
+            {f3.Text1, QStringLiteral("東京都中央区")}, {f3.Text2, "24"}, {f3.text3, "200"},
+            {f3.text4, QString::number(d.bearing)},     {f3.Text5, "18"}, {f3.Text6, "24"},
+            {f3.Text7, QString::number(d.beta)},        {f3.Text8, "30"}, {f3.Text10, "20"},
+            {f3.Text12, "15"},                          {f3.Text14, "0"}, {f3.Text11, "30"},
+        };
+        for (const auto& [box, text] : conditions) box->setText(text);
+        if (d.seismic) f3.Text13->setText(QStringLiteral("300"));
+        choose(f3.cbo1, QStringLiteral("砂質土"));
+        choose(f3.cbo2, QStringLiteral("砂質土"));
+        f3.opt5->click();   // μ typed
+        f3.Text9->setText(QStringLiteral("0.5"));
+        if (d.kaComputed) {
+            f3.cmd6->click();   // KA "計算する"
+        } else {
+            f3.cmd5->click();   // KA "直接入力"
+            f3.Text15->setText(QStringLiteral("0.333"));
+        }
+        if (!quiet()) return std::nullopt;
+        f3.cmd3->click();   // "寸法の入力 >"
+        if (!quiet() || !forms().exists<Form4>()) return std::nullopt;
+
+        Form4& f4 = forms().get<Form4>();
+        const std::pair<VbTextBox*, QString> wall[] = {
+            {f4.Text1, "2"},          {f4.Text2, "A"},          {f4.text3, num(d.EH)},  {f4.text4, num(d.ED)},
+            {f4.Text5, num(d.SP)},    {f4.Text10, num(d.t1)},   {f4.Text14, num(d.FB)}, {f4.Text11, num(d.t2)},
+            {f4.Text12, num(d.HL)},   {f4.Text6, num(d.tb)},    {f4.Text7, num(d.th)},  {f4.Text13, num(d.T)},
+            {f4.Text9, num(d.tt)},    {f4.Text16, num(d.HW)},   {f4.Text17, num(d.HH)}, {f4.Text18, num(d.q)},
+            {f4.Text19, num(d.qf)},
+        };
+        for (const auto& [box, text] : wall) box->setText(text);
+        if (d.FH > 0) {
+            f4.chk_F->click();
+            f4.Text15->setText(num(d.FH));
+        }
+        f4.opt1->click();
+        if (d.T > 0) f4.opt3->click();
+        if (d.seismic) {
+            sh->onNextModal<Form21>([](Form21& dlg) {
+                dlg.opt1->click();
+                dlg.opt5->click();
+                dlg.cmd1->click();
+            });
+        } else {
+            sh->onNextModal<Form14>([](Form14& dlg) {
+                dlg.opt1->click();
+                dlg.cmd1->click();
+            });
+        }
+        f4.cmd4->click();   // "安定性の検討方法"
+        if (!quiet()) return std::nullopt;
+        if (d.key) {
+            f4.opt6->click();
+            const double base = d.T + d.t2 + d.HL;
+            auto fill = [&d, base](ShearKeyDialog& dlg) {
+                dlg.txt1->setText(num(d.keyHeight));
+                dlg.txt2->setText(num(base / 2.0));
+                dlg.txt3->setText(num(d.keyWidth));
+                dlg.cmd1->click();   // "計算"
+            };
+            if (d.road)
+                sh->onNextModal<Form26>([fill](Form26& dlg) { fill(dlg); });
+            else
+                sh->onNextModal<Form19>([fill](Form19& dlg) { fill(dlg); });
+            f4.cmd5->click();   // "突起の計算"
+        } else {
+            f4.opt5->click();
+        }
+        if (!quiet() || sh->pendingModals() != 0) return std::nullopt;
+        f4.cmd3->click();   // "安定性の検討"
+        if (!quiet() || designModel().SlidingSafetyFactor == 0.0f) return std::nullopt;
+
+        f4.cmd1->click();   // "断面計算 >"
+        if (!quiet() || !forms().exists<Form7>()) return std::nullopt;
+        Form7& f7 = forms().get<Form7>();
+        if (d.sectionKaComputed) {
+            f7.cmd5->click();   // "計算する"
+        } else {
+            f7.cmd4->click();   // "直接入力"
+            f7.Text7->setText(QStringLiteral("0.35"));
+        }
+        if (!quiet()) return std::nullopt;
+        if ((f7.chk1->Value() == 1) != d.single) f7.chk1->click();
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const Form7::Row r = f7.row(static_cast<SectionPart>(i));
+            if (!r.bar->Visible()) continue;
+            choose(r.bar, d.bar);
+            if (!quiet()) return std::nullopt;
+            const QString calc = r.calcSpacing->Caption();
+            const int spacing = calc == QStringLiteral("－") || calc.isEmpty() ? 250 : qMin(250, calc.toInt());
+            if (spacing <= 0) return std::nullopt;
+            r.designSpacing->setText(QString::number(spacing));
+        }
+        f7.cmd1->click();   // "応力度計算"
+        if (!quiet() || designModel().SectionCalcDone != TaggedValue(1)) return std::nullopt;
+
+        RecordingSink sink;
+        QString why;
+        if (!runPrintJob(sink, PrintSettings{PrintRange::All, true, true, 1}, &why) || sink.jobs().size() != 1) {
+            ADD_FAILURE() << d.describe().toStdString() << ": " << why.toStdString();
+            return std::nullopt;
+        }
+        return Rendered{d, sink.jobs()[0], designModel().BasePressureMax};
+    }
+
+    static QString picturePath(const QString& name) {
+        const QString dir = rctest::buildDir() + QStringLiteral("/pictures/");
+        QDir().mkpath(dir);
+        return dir + name;
+    }
+};
+
+// ---- what is checked on a page ---------------------------------------------------
+
+struct Box {
+    double x1, y1, x2, y2;
+};
+
+// The printed extent of a text item: its characters without the blanks
+// after them, one line high.
+Box extentOf(const RecordedText& t) {
+    QString s = t.text;
+    while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+    return {t.x, t.y, t.x + PageSurface::textWidthFor(s, t.fontSize),
+            t.y + PageSurface::lineHeightFor(t.fontSize)};
+}
+
+// Whether the segment passes through the inside of the box (touching its
+// edge is not crossing it).
+bool crosses(const RecordedLine& l, const Box& b) {
+    const double inset = 10;
+    const double bx1 = b.x1 + inset, by1 = b.y1 + inset, bx2 = b.x2 - inset, by2 = b.y2 - inset;
+    double t0 = 0, t1 = 1;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1 - bx1, bx2 - l.x1, l.y1 - by1, by2 - l.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool isPageNumber(const RecordedPrint& p) { return p.x == kPageNumberX && p.y == kPageNumberY; }
+
+// A dimension value of a figure: a length in millimetres ("2,600"), printed
+// at 9 points in the figure's part of the page.
+bool isDimensionValue(const RecordedText& t) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9][0-9,]*$"));
+    return t.fontSize == 9 && t.y < kFigureBottom && digits.match(t.text.trimmed()).hasMatch();
+}
+
+// The faults of one page, one line each.
+QStringList layoutFaults(const RecordedPage& page, const PageGeometry& g) {
+    QStringList faults;
+    for (const RecordedPrint& p : page.prints) {
+        for (const RecordedText& t : p.items) {
+            if (t.text.trimmed().isEmpty()) continue;
+            const Box b = extentOf(t);
+            if (b.x1 < 0 || b.y1 < 0 || b.x2 > g.ScaleWidth || b.y2 > g.ScaleHeight)
+                faults << QStringLiteral("off the page: \"%1\" at %2,%3").arg(t.text).arg(t.x).arg(t.y);
+            else if (b.y2 > kPageNumberBand && !isPageNumber(p))
+                faults << QStringLiteral("in the page-number band: \"%1\" at %2,%3").arg(t.text).arg(t.x).arg(t.y);
+            if (isDimensionValue(t)) {
+                for (const RecordedLine& l : page.lines)
+                    if (crosses(l, b)) {
+                        faults << QStringLiteral("value \"%1\" at %2,%3 crossed by %4,%5-%6,%7")
+                                      .arg(t.text)
+                                      .arg(t.x)
+                                      .arg(t.y)
+                                      .arg(l.x1)
+                                      .arg(l.y1)
+                                      .arg(l.x2)
+                                      .arg(l.y2);
+                        break;
+                    }
+            }
+        }
+    }
+    for (const RecordedLine& l : page.lines) {
+        const double lo = std::min(l.y1, l.y2), hi = std::max(l.y1, l.y2);
+        if (std::min(l.x1, l.x2) < 0 || std::max(l.x1, l.x2) > g.ScaleWidth || lo < 0 || hi > g.ScaleHeight)
+            faults << QStringLiteral("segment off the page: %1,%2-%3,%4").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2);
+        else if (hi > kPageNumberBand)
+            faults << QStringLiteral("segment in the page-number band: %1,%2-%3,%4").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2);
+    }
+    return faults;
+}
+
+const RecordedPage* pageWith(const std::vector<RecordedPage>& pages, const QString& text) {
+    for (const RecordedPage& p : pages)
+        if (p.findPrint(text)) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ReportLayout, EveryPageButTheDrawingKeepsItsTextOnThePageAboveTheNumberAndClearOfLines) {
+    const std::vector<Rendered>& all = rendered();
+    const PageGeometry g = defaultPageGeometry();
+    std::vector<std::pair<int, const Rendered*>> worst;   // faults, design
+    int failing = 0;
+    QStringList log;
+    for (const Rendered& r : all) {
+        int count = 0;
+        // The drawing, printed last, is checked by its own tests.
+        for (size_t i = 0; i + 1 < r.pages.size(); ++i) {
+            const QStringList faults = layoutFaults(r.pages[i], g);
+            count += int(faults.size());
+            for (const QString& f : faults.mid(0, 3))
+                ADD_FAILURE() << r.design.describe().toStdString() << ", page " << i + 1 << ": " << f.toStdString();
+            for (const QString& f : faults) log << QStringLiteral("%1 page %2: %3").arg(r.design.seed).arg(i + 1).arg(f);
+        }
+        if (count) ++failing;
+        worst.emplace_back(count, &r);
+    }
+    EXPECT_EQ(failing, 0);
+    // The faults of this run, for reading beside the pictures.
+    QFile::remove(picturePath(QStringLiteral("layout_faults.txt")));
+    if (!log.isEmpty()) {
+        QFile file(picturePath(QStringLiteral("layout_faults.txt")));
+        if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
+    }
+
+    // Pictures of the designs with the most faults (with none, of the
+    // tallest wall and of the longest toe), of a seismic wall page with both
+    // surcharges and of the opening page with the largest base pressure.
+    for (const QString& old : QDir(picturePath(QString())).entryList({QStringLiteral("layout_worst*.png")}))
+        QFile::remove(picturePath(old));
+    std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (worst.empty() || worst.front().first == 0) {
+        worst.clear();
+        const auto tallest = std::max_element(all.begin(), all.end(), [](const Rendered& a, const Rendered& b) {
+            return a.design.EH + a.design.ED < b.design.EH + b.design.ED;
+        });
+        const auto longestToe = std::max_element(all.begin(), all.end(), [](const Rendered& a, const Rendered& b) {
+            return a.design.T < b.design.T;
+        });
+        if (tallest != all.end()) worst.emplace_back(0, &*tallest);
+        if (longestToe != all.end()) worst.emplace_back(0, &*longestToe);
+    }
+    for (size_t i = 0; i < std::min<size_t>(3, worst.size()); ++i) {
+        const Rendered& r = *worst[i].second;
+        for (size_t p = 0; p + 1 < r.pages.size(); ++p)
+            writePagePng(r.pages[p], g, picturePath(QStringLiteral("layout_worst%1_design%2_page%3.png")
+                                                        .arg(i + 1)
+                                                        .arg(r.design.seed)
+                                                        .arg(p + 1)));
+    }
+    const Rendered* seismicBoth = nullptr;
+    const Rendered* largestQ1 = nullptr;
+    for (const Rendered& r : all) {
+        if (!seismicBoth && r.design.seismic && r.design.method != 0 && r.design.q > 0 && r.design.qf > 0 &&
+            r.design.T > 0)
+            seismicBoth = &r;
+        if (!largestQ1 || r.q1 > largestQ1->q1) largestQ1 = &r;
+    }
+    ASSERT_NE(seismicBoth, nullptr) << "no seismic design with both surcharges among the generated ones";
+    const RecordedPage* wallPage = pageWith(seismicBoth->pages, QStringLiteral("２）上載荷重"));
+    ASSERT_NE(wallPage, nullptr);
+    EXPECT_NE(wallPage->findPrint(QStringLiteral("前面上載荷重")), nullptr);
+    EXPECT_TRUE(writePagePng(*wallPage, g, picturePath(QStringLiteral("layout_seismic_both_surcharges.png"))));
+    ASSERT_NE(largestQ1, nullptr);
+    EXPECT_GT(largestQ1->q1, 800.0f) << "the family reaches a large base pressure";
+    const RecordedPage* opening = pageWith(largestQ1->pages, QStringLiteral("中立軸までの距離"));
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(writePagePng(*opening, g, picturePath(QStringLiteral("layout_large_q1_opening.png"))));
+}
+
+// Every character the report and the drawing print has a glyph in the
+// report font, or a look-alike the font has is drawn for it.
+TEST_F(ReportLayout, EveryPrintedCharacterIsDrawnFromTheReportFont) {
+    std::map<QString, std::set<char32_t>> used;   // family: characters
+    for (const Rendered& r : rendered())
+        for (const RecordedPage& page : r.pages)
+            for (const RecordedPrint& p : page.prints)
+                for (const RecordedText& t : p.items)
+                    for (char32_t c : t.text.toUcs4()) used[reportFontFamily(t.fontName)].insert(c);
+    ASSERT_FALSE(used.empty());
+    for (const auto& [family, chars] : used) {
+        QFont font(family);
+        font.setPixelSize(220);
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_TRUE(raw.isValid()) << family.toStdString();
+        ASSERT_EQ(raw.familyName(), family) << "the report font is installed";
+        EXPECT_GT(chars.size(), 50u);
+        for (char32_t c : chars) {
+            if (c <= 0x20 || c == 0x3000) continue;
+            const char32_t alike = reportFontLookAlike(c);
+            EXPECT_TRUE(raw.supportsCharacter(c) || (alike != 0 && raw.supportsCharacter(alike)))
+                << family.toStdString() << " lacks U+" << std::hex << uint32_t(c) << " "
+                << QString::fromUcs4(&c, 1).toStdString();
+        }
+    }
+    // The summation sign of "∑H" is printed and drawn as the font's sigma.
+    EXPECT_TRUE(used[QStringLiteral("IPAMincho")].count(U'∑'));
+    EXPECT_EQ(reportFontLookAlike(U'∑'), U'Σ');
+}
