@@ -11,12 +11,11 @@
 #include "platform/shell.h"
 #include "report/Form15.h"
 #include "report/page_surface.h"
+#include "report/print_sink.h"
 #include "section/Form7.h"
 #include "stability/Form4.h"
 
 #include <QApplication>
-#include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -89,6 +88,8 @@ void RenderWholeReport(benchmark::State& state) {
     f7.cmd1->click();   // "応力度計算"
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("report.pdf"));
+    PdfFileSink pdf(out, pdfA4PageGeometry());
+    ScopedPrintSink toPdf(&pdf);
     for (auto _ : state) {
         const size_t before = w.sh.messages().size();
         w.sh.onNextModal<Form15>([](Form15& d) {
@@ -97,11 +98,6 @@ void RenderWholeReport(benchmark::State& state) {
             if (d.chk_P->Value() == 0) d.chk_P->click();
             d.txt_P->setText(QStringLiteral("1"));
             d.cmd1->click();
-        });
-        w.sh.onNextPrinterChoice([out](QPrinter& p) {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(out);
-            p.setPageSize(QPageSize(QPageSize::A4));
         });
         w.mw->Men_FPrn_Click();
         if (w.sh.messages().size() != before) {

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <memory>
+
 namespace {
 // The folder of the last PDF the person printed to, for a design that has no
 // folder of its own yet.
@@ -42,23 +44,32 @@ void MDIForm1::FilePrint() {
         shell().msgBox(kSectionResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    const QString proposal = proposedPdfPath(CommonDialog1FileName());
-    if (!proposal.isEmpty()) {
-        printer.setOutputFileName(proposal);
-        // The name waits in the dialog's file box; the system's printer, where
-        // there is one, stays the first choice.
-        printer.setOutputFormat(QPrinter::NativeFormat);
-    }
+    // The printer is built only when the dialog or the job needs it: a job
+    // for an installed print sink (a PDF file of a tool, a test's recording)
+    // never loads the system's print support.
+    std::unique_ptr<QPrinter> printer;
+    const auto thePrinter = [&printer, this]() -> QPrinter& {
+        if (!printer) {
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            const QString proposal = proposedPdfPath(CommonDialog1FileName());
+            if (!proposal.isEmpty()) {
+                printer->setOutputFileName(proposal);
+                // The name waits in the dialog's file box; the system's
+                // printer, where there is one, stays the first choice.
+                printer->setOutputFormat(QPrinter::NativeFormat);
+            }
+        }
+        return *printer;
+    };
     // Cancel in the printer dialog ends the job without a word.
-    if (!shell().printerDialog(printer)) return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        g_lastPdfFolder = QFileInfo(printer.outputFileName()).absolutePath();
+    if (!shell().printerDialogOnDemand(thePrinter)) return;
+    if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        g_lastPdfFolder = QFileInfo(printer->outputFileName()).absolutePath();
 
     std::unique_ptr<PrintSink> chosen;
     PrintSink* sink = printSinkOverride();
     if (!sink) {
-        chosen = printSinkFor(printer);
+        chosen = printSinkFor(thePrinter());
         sink = chosen.get();
     }
     QString why;

@@ -4,11 +4,10 @@
 #include "app/project_commands.h"
 #include "platform/shell.h"
 #include "report/Form15.h"
+#include "report/print_sink.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QPageSize>
-#include <QPrinter>
 
 namespace {
 QString lastMessageText(const ScriptedShell& sh) { return sh.lastMessage() ? sh.lastMessage()->text : QString(); }
@@ -36,12 +35,10 @@ RenderResult renderProjectToPdf(MDIForm1& mw, ScriptedShell& sh, const QString& 
         d.txt_P->setText(QStringLiteral("1"));
         d.cmd1->click();
     });
-    sh.onNextPrinterChoice([out](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(out);
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setPageOrientation(QPageLayout::Portrait);
-    });
+    // The job goes straight to the PDF file, on A4 as the printer dialog's
+    // choice of a PDF file on A4 lays it out, without any printer.
+    PdfFileSink pdf(out, pdfA4PageGeometry());
+    ScopedPrintSink toPdf(&pdf);
     mw.Men_FPrn_Click();
     if (sh.messages().size() > messagesBefore) return fail(RenderResult::NotPrinted, lastMessageText(sh));
     if (sh.pendingModals() != 0) return fail(RenderResult::NotPrinted, QStringLiteral("the print-range dialog did not open"));

@@ -323,6 +323,10 @@ QString ScriptedShell::nextFileName(const FileDialogRequest& r) {
 }
 
 bool ScriptedShell::printerDialog(QPrinter& printer) {
+    return printerDialogOnDemand([&printer]() -> QPrinter& { return printer; });
+}
+
+bool ScriptedShell::printerDialogOnDemand(const std::function<QPrinter&()>& printer) {
     ++m_printerDialogs;
     bool accept = true;
     if (!m_printerAnswers.empty()) {
@@ -332,7 +336,7 @@ bool ScriptedShell::printerDialog(QPrinter& printer) {
     if (accept && !m_printerChoices.empty()) {
         const auto choose = std::move(m_printerChoices.front());
         m_printerChoices.pop_front();
-        choose(printer);
+        choose(printer());
     }
     return accept;
 }

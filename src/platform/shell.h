@@ -77,6 +77,11 @@ public:
     // The system's printer dialog on this printer; true when the person
     // confirmed (the printer then carries the choice), false on Cancel.
     virtual bool printerDialog(QPrinter& printer) = 0;
+    // The same dialog on a printer that printer() builds when first called:
+    // building one loads the system's print support, which a dialog that is
+    // answered without looking at the printer never needs. The system's
+    // dialog always builds it.
+    virtual bool printerDialogOnDemand(const std::function<QPrinter&()>& printer) { return printerDialog(printer()); }
 
     // Shows one of our own dialogs modally and returns when it is hidden or
     // discarded.
@@ -173,6 +178,8 @@ public:
     QString openFileName(const FileDialogRequest& r) override { return nextFileName(r); }
     QString saveFileName(const FileDialogRequest& r) override { return nextFileName(r); }
     bool printerDialog(QPrinter& printer) override;
+    // Builds the printer only for a choice to apply to it.
+    bool printerDialogOnDemand(const std::function<QPrinter&()>& printer) override;
     void runModal(QWidget& dialog) override;
 
 private:

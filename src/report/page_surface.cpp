@@ -118,6 +118,12 @@ PageGeometry defaultPageGeometry() {
     return geometryFromLayout(layout);
 }
 
+PageGeometry pdfA4PageGeometry() {
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Point);
+    return geometryFromLayout(layout);
+}
+
 PageGeometry geometryFromPrinter(const QPrinter& printer) {
     const PageGeometry g = geometryFromLayout(printer.pageLayout());
     const auto sound = [](double v) { return std::isfinite(v) && v > 0; };

@@ -36,6 +36,10 @@ struct PageGeometry {
 // of 11426 by 16358 twips: what the pages are laid out for (they draw up to
 // x 11250), and what is used when no printer is installed.
 PageGeometry defaultPageGeometry();
+// A4 portrait as Qt's PDF printer lays it out, a margin of 10 points all
+// round (a printable area of about 11505 by 16438 twips): the sheet of a
+// report printed to a PDF file on A4 paper.
+PageGeometry pdfA4PageGeometry();
 PageGeometry geometryFromLayout(const QPageLayout& layout);
 // The printer's sheet and printable area; A4 as above when the printer gives
 // no usable area.

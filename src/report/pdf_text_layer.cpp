@@ -104,8 +104,11 @@ std::optional<QByteArray> streamData(const std::vector<PdfObject>& objects, cons
     QByteArray data = o.bytes.mid(start, length);
     if (!dict.contains("/Filter")) return data;
     if (!dict.contains("/FlateDecode") || dict.contains("/DecodeParms")) return std::nullopt;
-    // qUncompress wants the expected size in front; it grows past a short guess.
-    const quint32 guess = static_cast<quint32>(std::min<qsizetype>(data.size() * 8 + 64, 0x7fffffff));
+    // qUncompress wants the expected size in front. A short guess makes it
+    // inflate the whole stream again into a buffer twice as large; the
+    // writer's page contents shrink ten to fifteen times, so the guess
+    // leaves room for more.
+    const quint32 guess = static_cast<quint32>(std::min<qsizetype>(data.size() * 32 + 64, 0x7fffffff));
     QByteArray prefixed(4, '\0');
     prefixed[0] = static_cast<char>((guess >> 24) & 0xff);
     prefixed[1] = static_cast<char>((guess >> 16) & 0xff);

@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <gtest/gtest.h>
 
@@ -186,6 +188,25 @@ TEST(PageSurface, ReportGeometryIsTheDefaultPrintersOrA4) {
     EXPECT_DOUBLE_EQ(g.ScaleHeight, want.ScaleHeight);
     EXPECT_DOUBLE_EQ(g.LeftMargin, want.LeftMargin);
     EXPECT_DOUBLE_EQ(g.TopMargin, want.TopMargin);
+}
+
+// The render tool prints to a PDF file without a printer: its sheet must be
+// the one the printer dialog's choice of a PDF file on A4 gives.
+TEST(PageSurface, PdfA4GeometryIsThePdfPrintersOnA4) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const PageGeometry want = geometryFromPrinter(printer);
+    const PageGeometry g = pdfA4PageGeometry();
+    EXPECT_DOUBLE_EQ(g.Width, want.Width);
+    EXPECT_DOUBLE_EQ(g.Height, want.Height);
+    EXPECT_DOUBLE_EQ(g.ScaleWidth, want.ScaleWidth);
+    EXPECT_DOUBLE_EQ(g.ScaleHeight, want.ScaleHeight);
+    EXPECT_DOUBLE_EQ(g.LeftMargin, want.LeftMargin);
+    EXPECT_DOUBLE_EQ(g.TopMargin, want.TopMargin);
+    EXPECT_NEAR(g.LeftMargin, 200, 1);   // 10 points
 }
 
 TEST(PageSurface, MinchoNamesResolveToFixedPitchIpaMincho) {
