@@ -69,31 +69,9 @@ bool overlap(const QRectF& a, const QRectF& b) {
     return a.left() + e < b.right() && b.left() + e < a.right() && a.top() + e < b.bottom() && b.top() + e < a.bottom();
 }
 
-// The segment passes through the rectangle's interior (Liang-Barsky).
+// The segment passes through the rectangle's interior.
 bool crosses(double x1, double y1, double x2, double y2, const QRectF& r) {
-    constexpr double e = 0.5;
-    const double left = r.left() + e, right = r.right() - e, top = r.top() + e, bottom = r.bottom() - e;
-    if (left >= right || top >= bottom)
-        return false;
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return segmentCrossesBox(x1, y1, x2, y2, r.left(), r.top(), r.right(), r.bottom(), 0.5);
 }
 
 bool finite(double a, double b, double c, double d) {

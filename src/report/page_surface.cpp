@@ -584,6 +584,28 @@ void keepLargeBuffersInHeap() {
 }
 }  // namespace
 
+bool segmentCrossesBox(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2, double by2,
+                       double inset) {
+    bx1 += inset, by1 += inset, bx2 -= inset, by2 -= inset;
+    if (bx1 >= bx2 || by1 >= by2) return false;
+    // Liang-Barsky: clip the segment's parameter range to each side in turn.
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - bx1, bx2 - x1, y1 - by1, by2 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
               QString* why) {
     keepLargeBuffersInHeap();

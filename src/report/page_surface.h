@@ -77,6 +77,12 @@ struct RecordedLine {
     int drawStyle = 0;
 };
 
+// Whether the segment (x1, y1)-(x2, y2) passes through the box (bx1, by1)-
+// (bx2, by2) shrunk by inset on every side: touching the shrunk box's edge is
+// not crossing it, and a box shrunk to nothing is never crossed.
+bool segmentCrossesBox(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2, double by2,
+                       double inset);
+
 struct RecordedPage {
     std::vector<RecordedPrint> prints;
     std::vector<RecordedLine> lines;

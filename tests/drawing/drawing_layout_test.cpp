@@ -198,29 +198,7 @@ bool overlap(const QRectF& a, const QRectF& b) {
 
 // A segment passes through a rectangle's interior (Liang-Barsky).
 bool crosses(const RecordedLine& l, const QRectF& r) {
-    const double e = 0.5;
-    const double x0 = r.left() + e, x1 = r.right() - e, y0 = r.top() + e, y1 = r.bottom() - e;
-    if (x0 >= x1 || y0 >= y1)
-        return false;
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, r.left(), r.top(), r.right(), r.bottom(), 0.5);
 }
 
 bool isDimensionValue(const QString& t) {

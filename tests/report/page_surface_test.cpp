@@ -422,3 +422,25 @@ TEST(PdfTextLayer, ALookAlikeIsDrawnWhereTheFontLacksTheCharacter) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], QStringList{QStringLiteral("∑H=12.000kN/m")});
 }
+
+// The one test of a segment against a text's box, used to place figure
+// values and by the layout checks: a box 100..200 × 100..150, inset 10.
+TEST(PageSurface, SegmentCrossesABoxOnlyThroughItsInside) {
+    struct Case { const char* what; double x1, y1, x2, y2; bool crosses; };
+    const Case cases[] = {
+        {"horizontal through the middle", 0, 125, 300, 125, true},
+        {"ending inside", 0, 125, 150, 125, true},
+        {"vertical through", 150, 0, 150, 300, true},
+        {"diagonal through a corner region", 90, 90, 210, 160, true},
+        {"along the top edge", 0, 100, 300, 100, false},
+        {"within the inset", 0, 105, 300, 105, false},
+        {"stopping short", 0, 125, 105, 125, false},
+        {"beside the box", 250, 0, 250, 300, false},
+        {"diagonal missing the corner", 0, 60, 120, 100, false},
+        {"a point inside", 150, 125, 150, 125, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(segmentCrossesBox(c.x1, c.y1, c.x2, c.y2, 100, 100, 200, 150, 10), c.crosses) << c.what;
+    // A box that the inset shrinks to nothing is never crossed.
+    EXPECT_FALSE(segmentCrossesBox(0, 105, 300, 105, 100, 100, 200, 115, 10));
+}

@@ -335,23 +335,7 @@ Box extentOf(const RecordedText& t) {
 // Whether the segment passes through the inside of the box (touching its
 // edge is not crossing it).
 bool crosses(const RecordedLine& l, const Box& b) {
-    const double inset = 10;
-    const double bx1 = b.x1 + inset, by1 = b.y1 + inset, bx2 = b.x2 - inset, by2 = b.y2 - inset;
-    double t0 = 0, t1 = 1;
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - bx1, bx2 - l.x1, l.y1 - by1, by2 - l.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, b.x1, b.y1, b.x2, b.y2, 10);
 }
 
 bool isPageNumber(const RecordedPrint& p) { return p.x == kPageNumberX && p.y == kPageNumberY; }

@@ -11,23 +11,7 @@ constexpr double kGap = 20;
 }  // namespace
 
 bool segmentCrossesBox(const RecordedLine& l, double x1, double y1, double x2, double y2, double inset) {
-    const double bx1 = x1 + inset, by1 = y1 + inset, bx2 = x2 - inset, by2 = y2 - inset;
-    if (bx1 >= bx2 || by1 >= by2) return false;
-    double t0 = 0, t1 = 1;
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - bx1, bx2 - l.x1, l.y1 - by1, by2 - l.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, x1, y1, x2, y2, inset);
 }
 
 FigureSegments::FigureSegments(PageSurface& s) : s_(s), previous_(s.lineLog) { s_.lineLog = &lines_; }
