@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/MDIForm1.h"
+#include "app/result_withdrawal.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -334,6 +335,11 @@ StabilityOutcome Form4::GamenHyouji() {
     if (opt6->Value()) {
         const ShearKeyDialog* d = keyDialog();
         if (d && d->txt1->Text().isEmpty()) {
+            // The check stops before its key stage: there is no stability
+            // result to go on with. The key typed into the dialog now reaches
+            // the model at the next check, and only that check's verdicts
+            // lead on to the section design.
+            withdrawResults(EditReach::StabilityVerdicts);
             shell().msgBox(QStringLiteral("突起の計算をしてください。"));
             m.BaseWidth = f32(static_cast<double>(m.StemBottomThickness) + m.ToeLength + m.HeelLength);
             openKeyDialog();
@@ -347,6 +353,8 @@ StabilityOutcome Form4::GamenHyouji() {
         l->show();
     return out;
 }
+
+bool Form4::verdictsShown() const { return Label26->Visible(); }
 
 void Form4::writeOverturningRows(const StabilityOutcome& out) {
     const DesignModel& m = designModel();
