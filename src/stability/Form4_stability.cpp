@@ -316,9 +316,10 @@ StabilityOutcome Form4::GamenHyouji() {
     mw.setToolbarButtonEnabled(5, true);
     mw.setToolbarButtonEnabled(6, true);
     if (!mw.CommonDialog1FileName().isEmpty()) mw.setToolbarButtonEnabled(3, true);
-    // Overwrite-save also needs stress results on the section-design screen.
-    const Form7* f7 = forms().ifExists<Form7>();
-    if (!f7 || f7->lbl2->Caption().isEmpty()) mw.setToolbarButtonEnabled(3, false);
+    // Overwrite-save also needs a finished section design: stress results of
+    // some parts on the screen are not enough (the others may have been
+    // withdrawn since), and the file would keep the gaps.
+    if (m.SectionCalcDone == 0) mw.setToolbarButtonEnabled(3, false);
 
     const StabilityOutcome out = DANMEM_1();
     if (!out.computed()) {

@@ -186,4 +186,30 @@ TEST_F(ReopenCases, KeyWidthTypedAndTakenBackReachesTheSectionsOnlyThroughACheck
     expectReopensAsShown(QStringLiteral("key width.rcy"));
 }
 
+// A design spacing typed again on the section screen withdraws that part's
+// stresses; checking the stability again must not offer overwrite-save of a
+// section design that is not finished (other parts still show stresses).
+TEST_F(ReopenCases, StabilityRecheckOffersOverwriteSaveOnlyForAFinishedSection) {
+    const DesignCase c{"normal"};
+    enterDesign(c);
+    if (HasFatalFailure()) return;
+    saveAs(path(QStringLiteral("first.rcy")));
+    Form7& f7 = forms().get<Form7>();
+    type(f7.Text1, QStringLiteral("150"));   // part A's design spacing
+    EXPECT_EQ(f7.lbl1->Caption(), QString()) << "part A's stresses withdrawn";
+    EXPECT_FALSE(f7.lbl2->Caption().isEmpty()) << "part B's stay";
+    f7.cmd3->click();                        // "< 寸法の変更"
+    Form4& f4 = forms().get<Form4>();
+    f4.cmd3->click();                        // "安定性の検討"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_FALSE(mw->toolbarButtonEnabled(3));
+    EXPECT_FALSE(saveAsOffered());
+
+    f4.cmd1->click();                        // "断面計算 >"
+    f7.cmd1->click();                        // "応力度計算"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(mw->toolbarButtonEnabled(3));
+    expectReopensAsShown(QStringLiteral("second.rcy"));
+}
+
 }  // namespace
