@@ -17,13 +17,14 @@ protected:
         mw->Men_F_Click();
         return mw->Men_FSav->isEnabled();
     }
-    // Nothing of the design's results can be saved, printed or designed on.
-    void expectWithdrawn(const char* why) {
+    // Nothing of the design's results can be saved, printed or designed on
+    // (the stability flag may stay where the model ran without the check).
+    void expectWithdrawn(const char* why, bool flagCleared = true) {
         SCOPED_TRACE(why);
         Form4& f4 = forms().get<Form4>();
         EXPECT_FALSE(f4.verdictsShown());
         EXPECT_FALSE(f4.Label26->Visible());
-        EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
+        if (flagCleared) EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
         EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
         EXPECT_FALSE(saveAsOffered());
         for (int b : {3, 5, 6})
@@ -184,6 +185,39 @@ TEST_F(ReopenCases, KeyWidthTypedAndTakenBackReachesTheSectionsOnlyThroughACheck
     if (HasFatalFailure()) return;
     EXPECT_FLOAT_EQ(designModel().SectionThickness[SectionPart::G], 30.0f) << "D of the key section, cm";
     expectReopensAsShown(QStringLiteral("key width.rcy"));
+}
+
+// The stability model runs for the key dialog and the report too, with the
+// verdict rows hidden; the key options keep the stability flag. None of that
+// is a stability result the sections may be designed for: "断面計算 >" asks
+// for the check until its verdicts are on show.
+TEST_F(ReopenCases, HandOverNeedsTheVerdictsOnShow) {
+    const DesignCase c{"normal"};
+    enterDesign(c);
+    if (HasFatalFailure()) return;
+    Form4& f4 = forms().get<Form4>();
+    f4.opt6->click();   // "有り": the flag stays
+    EXPECT_NE(designModel().SlidingSafetyFactor, 0.0f);
+    expectWithdrawn("key option", false);
+    if (HasFatalFailure()) return;
+    sh->onNextModal<Form19>([](Form19& d) {
+        type(d.txt1, QStringLiteral("0.3"));
+        type(d.txt2, QStringLiteral("1.0"));
+        type(d.txt3, QStringLiteral("0.3"));
+        d.cmd1->click();   // "計算"
+    });
+    f4.cmd5->click();   // "突起の計算" runs the model
+    sh->onNextModal<Form19>([](Form19& d) { d.cmd2->click(); });
+    f4.cmd5->click();   // and again, on the dimensioned key
+    EXPECT_NE(designModel().SlidingSafetyFactor, 0.0f);
+    expectWithdrawn("model run for the key dialog", false);
+    if (HasFatalFailure()) return;
+    f4.cmd3->click();   // "安定性の検討"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    enterSection(c);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(forms().get<Form7>().Combo7->Visible());
+    expectReopensAsShown(QStringLiteral("key added.rcy"));
 }
 
 // A design spacing typed again on the section screen withdraws that part's

@@ -590,6 +590,12 @@ public:
     // One step: whatever the screens on show offer.
     void step() {
         if (rng.chance(0.05)) return printImage();
+        if (rng.chance(0.005)) {
+            log << QStringLiteral("File>New");
+            mw->Men_FNew->trigger();
+            noteMessages();
+            return;
+        }
         if (Form7* f7 = shownForm<Form7>(); f7 && rng.chance(0.7)) {
             activate(*f7);
             return sectionAction(*f7);
@@ -727,6 +733,13 @@ public:
         return !snap->lines.isEmpty();
     }
     QString savedPath() const { return m_saved; }
+    void openFile(const QString& file) {
+        closeViewers();
+        log << QStringLiteral("File>Open %1").arg(file);
+        sh.setNextFileName(file);
+        mw->Men_FOpn->trigger();
+        noteMessages();
+    }
 
     size_t m_messagesSeen = 0;
 
@@ -790,6 +803,9 @@ RunOutcome runSession(unsigned seed, const QString& folder, bool printLog) {
             QFile::remove(copy);
             QFile::copy(s.savedPath(), copy);
             saves.emplace_back(copy, snap);
+            // Sometimes the work goes on from the file, opened in the same
+            // program (its dialogs keep what the file does not hold).
+            if (s.rng.chance(0.3)) s.openFile(s.savedPath());
         }
     }
     s.stop();
