@@ -22,6 +22,16 @@ void hideSectionDesign() {
         f7->Hide();
 }
 
+// The finished section design withdrawn (SectionCalcDone := 0, the save and
+// print buttons off) with the section results left on the screen, which is
+// hidden: "断面計算 >" shows it again once the verdicts are current, and
+// "応力度計算" finishes it again.
+void withdrawFinishedSection(Form4& f4) {
+    designModel().withdrawSectionResult();
+    f4.Hihyouji_2();
+    hideSectionDesign();
+}
+
 // The key section G of the section-design screen emptied: Combo7, Text_t1,
 // Label34 and lbl_t1..lbl_t4, with cmd7 "略配筋図" and chk1 "シングル配筋"
 // disabled.
@@ -29,11 +39,13 @@ void emptyKeySection() { forms().get<Form7>().clearKeyRow(); }
 
 // ---- the wall-dimension screen ----------------------------------------------
 
-// The sliding rows emptied and the note "突起の無い状態で" hidden.
+// The sliding rows emptied and the note "突起の無い状態で" hidden, with
+// the verdict rows and the stability flag.
 void emptyKeySlidingRows(Form4& f4) {
     f4.Label49->setVisible(false);
     for (VbLabel* l : {f4.Label38, f4.Label39, f4.Label40, f4.Label46, f4.Label47, f4.Label48})
         l->setCaption(QString());
+    f4.Hihyouji_1();
 }
 
 }  // namespace
@@ -49,21 +61,21 @@ void withdrawResults(EditReach reach) {
         hideLaterInputScreens();
         break;
     case EditReach::Everything:
+    case EditReach::StabilityAndSection:
         wall().Hihyouji_1();
         wall().Hihyouji_2();
         resetSectionDesign();
+        hideSectionDesign();
         break;
     case EditReach::EverythingButStabilityFlag:
         wall().Hihyouji_3();
         wall().Hihyouji_2();
         resetSectionDesign();
-        break;
-    case EditReach::StabilityAndSection:
-        wall().Hihyouji_1();
-        resetSectionDesign();
+        hideSectionDesign();
         break;
     case EditReach::StabilityVerdicts:
         wall().Hihyouji_1();
+        withdrawFinishedSection(wall());
         break;
     case EditReach::SectionConditions:
         resetSectionDesign();
@@ -72,9 +84,11 @@ void withdrawResults(EditReach reach) {
     case EditReach::KeyDimensions:
         emptyKeySlidingRows(wall());
         emptyKeySection();
+        withdrawFinishedSection(wall());
         break;
     case EditReach::KeyCalculation:
         emptyKeySlidingRows(wall());
+        withdrawFinishedSection(wall());
         break;
     }
 }

@@ -5,6 +5,12 @@
 // conditions, the later input screens themselves. Nothing is recomputed:
 // the engineer runs the checks again.
 //
+// What is saved and printed must belong to the inputs on screen, verdict
+// rows included: every reach that withdraws the verdict rows also withdraws
+// the finished section design (SectionCalcDone, the save and print buttons)
+// and hides the section-design screen, which only "断面計算 >" shows again,
+// and only over verdict rows that a complete stability check has shown.
+//
 // Every edit handler names how far the edit reaches; what each reach
 // withdraws is decided here, in one table, not by each screen.
 //
@@ -21,30 +27,34 @@ enum class EditReach {
     // "寸法の入力 >" again.
     DesignConditions,
     // The wall screen's boxes, options and check boxes, the seismic dialog's
-    // "ＯＫ", the base friction "tanφ" and the computed earth-pressure
-    // coefficient: verdict rows, stability flag, save and print buttons and
-    // the section design; the screens stay open.
+    // "ＯＫ", the base friction "tanφ", the computed earth-pressure
+    // coefficient and the surcharge inertia of the seismic check method
+    // (it moves the base pressures the slabs are designed for): verdict
+    // rows, stability flag, save and print buttons and the section design;
+    // the wall screen stays open.
     Everything,
     // The key options "無し" / "有り": as Everything, but the stability flag
-    // stays (the hand-over to the section design still finds a result).
+    // stays (the hand-over still refuses: the verdict rows are hidden).
     EverythingButStabilityFlag,
     // Enter in a soil list, the directly typed earth-pressure coefficient,
-    // the typed base friction and the cohesion options: verdict rows,
-    // stability flag and the section design; the buttons stay.
+    // the typed base friction and the cohesion options: as Everything.
     StabilityAndSection,
-    // A soil entry chosen, a check method chosen: the verdict rows and the
-    // stability flag only.
+    // A soil entry chosen, a check method chosen: the verdict rows, the
+    // stability flag and the finished section design; the section results
+    // themselves stay (they do not depend on these choices).
     StabilityVerdicts,
     // The wall friction of the section design: the section design only, and
     // its screen is hidden.
     SectionConditions,
     // The key dimensions in a key dialog: the sliding rows, which used the
-    // key, are emptied (they stay visible), the note "突起の無い状態で" is
-    // hidden and the key section of the section design is emptied. The flag,
-    // the buttons and the rest of the section design stay.
+    // key, are emptied, the note "突起の無い状態で" is hidden and the key
+    // section of the section design is emptied; the verdict rows and the
+    // stability flag go with them (the model keeps the key of the last
+    // check until the next one copies the dialog's boxes), and so does the
+    // finished section design. The other parts' results stay.
     KeyDimensions,
-    // "計算" of a key dialog: the sliding rows emptied and the note hidden,
-    // as by KeyDimensions, without touching the section design.
+    // "計算" of a key dialog: as KeyDimensions, but the key section stays
+    // (a changed box has emptied it already).
     KeyCalculation,
 };
 

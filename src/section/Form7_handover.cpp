@@ -11,7 +11,10 @@
 
 void Form7::handOverFromWallScreen() {
     DesignModel& m = designModel();
-    if (m.SlidingSafetyFactor == 0) {
+    // The stability model also runs for the key dialog and the report, with
+    // the verdict rows hidden: only verdicts on show are a stability result
+    // to design the sections for.
+    if (m.SlidingSafetyFactor == 0 || !forms().get<Form4>().verdictsShown()) {
         showInputError(QStringLiteral("安定性の検討をしてください。"), forms().get<Form4>().cmd3);
         return;
     }

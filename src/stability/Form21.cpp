@@ -1,5 +1,6 @@
 #include "stability/Form21.h"
 
+#include "app/result_withdrawal.h"
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
@@ -90,8 +91,8 @@ Form21::Form21() {
     // Enter moves on to "ＯＫ" without pressing it; every key (Enter too)
     // and a click withdraw the verdicts.
     connect(txt1, &VbTextBox::enterPressed, this, [this] { cmd1->setFocus(Qt::OtherFocusReason); });
-    connect(txt1, &VbTextBox::personInput, this, &Form21::option_Click);
-    connect(txt1, &VbTextBox::clicked, this, &Form21::option_Click);
+    connect(txt1, &VbTextBox::personInput, this, &Form21::inertia_Changed);
+    connect(txt1, &VbTextBox::clicked, this, &Form21::inertia_Changed);
     connect(cmd1, &VbCommandButton::clicked, this, &Form21::cmd1_Click);
     connect(cmd2, &VbCommandButton::clicked, this, &Form21::cmd2_Click);
     setCancelButton(cmd2);   // Esc
@@ -142,8 +143,12 @@ void Form21::chk1_Click() {
     txt1->setEnabled(on);
     lbl2->setEnabled(on);
     lbl3->setEnabled(on);
-    option_Click();
+    inertia_Changed();
 }
+
+// The surcharge inertia moves the resultant, so the base pressures the heel
+// and toe slabs are designed for: the section design goes with the verdicts.
+void Form21::inertia_Changed() { withdrawResults(EditReach::Everything); }
 
 void Form21::cmd1_Click() {
     if (overturningRule() == SeismicOverturningRule::None) {

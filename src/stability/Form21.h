@@ -66,4 +66,5 @@ public:
 private slots:
     void cmd1_Click();
     void chk1_Click();
+    void inertia_Changed();
 };

@@ -404,7 +404,9 @@ void Form4::chk_F_Click() {
     if (chk_F->Value() == 1) {
         showFenceItems(true);
         Label54->setCaption(QStringLiteral("1kN/m"));
-        // The shown results stay until the fence height is typed.
+        // The fence load counts from the tick on (at the stem top while its
+        // height is empty): the results made without it go.
+        withdrawResults(EditReach::Everything);
     } else {
         Text15->setText(QString());
         showFenceItems(false);

@@ -129,6 +129,9 @@ public:
     // key calculation). Returns the model's outcome (not computable: no row
     // is written).
     StabilityOutcome GamenHyouji();
+    // True while the verdict rows of a complete stability check are shown:
+    // every edit that outdates them hides them.
+    bool verdictsShown() const;
 
     // ---- report ------------------------------------------------------------------------
     // The stability page's choices, from the option buttons that hold them.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/MDIForm1.h"
+#include "app/result_withdrawal.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -331,9 +332,10 @@ StabilityOutcome Form4::GamenHyouji() {
     mw.setToolbarButtonEnabled(5, true);
     mw.setToolbarButtonEnabled(6, true);
     if (!mw.CommonDialog1FileName().isEmpty()) mw.setToolbarButtonEnabled(3, true);
-    // Overwrite-save also needs stress results on the section-design screen.
-    const Form7* f7 = forms().ifExists<Form7>();
-    if (!f7 || f7->lbl2->Caption().isEmpty()) mw.setToolbarButtonEnabled(3, false);
+    // Overwrite-save also needs a finished section design: stress results of
+    // some parts on the screen are not enough (the others may have been
+    // withdrawn since), and the file would keep the gaps.
+    if (m.SectionCalcDone == 0) mw.setToolbarButtonEnabled(3, false);
 
     const StabilityOutcome out = DANMEM_1();
     if (!out.computed()) {
@@ -350,6 +352,11 @@ StabilityOutcome Form4::GamenHyouji() {
     if (opt6->Value()) {
         const ShearKeyDialog* d = keyDialog();
         if (d && d->txt1->Text().isEmpty()) {
+            // The check stops before its key stage: there is no stability
+            // result to go on with. The key typed into the dialog now reaches
+            // the model at the next check, and only that check's verdicts
+            // lead on to the section design.
+            withdrawResults(EditReach::StabilityVerdicts);
             shell().msgBox(QStringLiteral("突起の計算をしてください。"));
             m.BaseWidth = f32(static_cast<double>(m.StemBottomThickness) + m.ToeLength + m.HeelLength);
             openKeyDialog();
@@ -363,6 +370,8 @@ StabilityOutcome Form4::GamenHyouji() {
         l->show();
     return out;
 }
+
+bool Form4::verdictsShown() const { return Label26->Visible(); }
 
 void Form4::writeOverturningRows(const StabilityOutcome& out) {
     const DesignModel& m = designModel();

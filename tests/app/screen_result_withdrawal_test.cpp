@@ -5,6 +5,7 @@
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
+#include "section/Form7.h"
 #include "stability/Form4.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,14 @@ struct Withdrawn {
     bool buttons;        // toolbar buttons 3, 5, 6 disabled
     bool section;        // SectionCalcDone 0
     bool wallHidden;     // the wall-dimension screen hidden
-    bool slidingEmptied; // the sliding rows emptied, the note hidden, the rows still shown
+    bool sectionHidden;  // the section-design screen hidden
+    bool slidingEmptied; // the sliding rows emptied and the note hidden
     bool operator==(const Withdrawn&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Withdrawn& w) {
     return os << "{rows " << w.rows << ", flag " << w.flag << ", buttons " << w.buttons << ", section "
-              << w.section << ", wallHidden " << w.wallHidden << ", slidingEmptied " << w.slidingEmptied << "}";
+              << w.section << ", wallHidden " << w.wallHidden << ", sectionHidden " << w.sectionHidden
+              << ", slidingEmptied " << w.slidingEmptied << "}";
 }
 
 struct ReachCase {
@@ -48,6 +51,8 @@ protected:
 
 TEST_P(ResultWithdrawal, WithdrawsWhatTheReachNeeds) {
     const ReachCase& c = GetParam();
+    Form7& f7 = forms().get<Form7>();
+    f7.Show();
     Form4& f = forms().get<Form4>();
     f.Show();
     for (VbLabel* l : {f.Label26, f.Label50, f.Label38, f.Label39, f.Label49}) {
@@ -66,22 +71,23 @@ TEST_P(ResultWithdrawal, WithdrawsWhatTheReachNeeds) {
                         !mw.toolbarButtonEnabled(3) && !mw.toolbarButtonEnabled(5) && !mw.toolbarButtonEnabled(6),
                         designModel().SectionCalcDone == 0,
                         !f.Visible(),
-                        f.Label38->Visible() && f.Label39->Caption().isEmpty() && !f.Label49->Visible()};
+                        !f7.Visible(),
+                        f.Label39->Caption().isEmpty() && !f.Label49->Visible()};
     EXPECT_EQ(got, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reaches, ResultWithdrawal,
     ::testing::Values(
-        ReachCase{"DesignConditions", EditReach::DesignConditions, {true, true, true, true, true, false}},
-        ReachCase{"Everything", EditReach::Everything, {true, true, true, true, false, false}},
+        ReachCase{"DesignConditions", EditReach::DesignConditions, {true, true, true, true, true, true, false}},
+        ReachCase{"Everything", EditReach::Everything, {true, true, true, true, false, true, false}},
         ReachCase{"EverythingButStabilityFlag", EditReach::EverythingButStabilityFlag,
-                  {true, false, true, true, false, false}},
-        ReachCase{"StabilityAndSection", EditReach::StabilityAndSection, {true, true, false, true, false, false}},
-        ReachCase{"StabilityVerdicts", EditReach::StabilityVerdicts, {true, true, false, false, false, false}},
-        ReachCase{"SectionConditions", EditReach::SectionConditions, {false, false, false, true, false, false}},
-        ReachCase{"KeyDimensions", EditReach::KeyDimensions, {false, false, false, false, false, true}},
-        ReachCase{"KeyCalculation", EditReach::KeyCalculation, {false, false, false, false, false, true}}),
+                  {true, false, true, true, false, true, false}},
+        ReachCase{"StabilityAndSection", EditReach::StabilityAndSection, {true, true, true, true, false, true, false}},
+        ReachCase{"StabilityVerdicts", EditReach::StabilityVerdicts, {true, true, true, true, false, true, false}},
+        ReachCase{"SectionConditions", EditReach::SectionConditions, {false, false, false, true, false, true, false}},
+        ReachCase{"KeyDimensions", EditReach::KeyDimensions, {true, true, true, true, false, true, true}},
+        ReachCase{"KeyCalculation", EditReach::KeyCalculation, {true, true, true, true, false, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

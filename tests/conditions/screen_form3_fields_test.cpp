@@ -105,7 +105,9 @@ TEST_F(Form3Screen, EachEditWithdrawsItsReach) {
         const Withdrawn got = withdrawn();
         switch (c.reach) {
         case Reach::Everything: EXPECT_EQ(got, (Withdrawn{true, true, true, true})); break;
-        case Reach::StabilityRows: EXPECT_EQ(got, (Withdrawn{true, true, false, false})); break;
+        // The verdict rows go with the save and print buttons: a design is
+        // saved and printed with the verdicts it shows.
+        case Reach::StabilityRows: EXPECT_EQ(got, (Withdrawn{true, true, true, false})); break;
         case Reach::RowsAndToolbar: EXPECT_EQ(got, (Withdrawn{true, true, true, false})); break;
         case Reach::Nothing: EXPECT_EQ(got, (Withdrawn{false, false, false, false})); break;
         }

@@ -82,7 +82,9 @@ protected:
             f4.opt5->setValue(true);
         }
         forms().get<Form14>().opt1->setValue(true);   // F ≥ 1.5
-        ASSERT_TRUE(f4.DANMEM_1().computed());
+        // The verdicts on show, as "安定性の検討" leaves them: the hand-over
+        // designs the sections for a stability result on screen.
+        ASSERT_TRUE(f4.GamenHyouji().computed());
         ASSERT_NE(designModel().SlidingSafetyFactor, 0.0f);
     }
 

@@ -39,17 +39,22 @@ protected:
         f4.Label49->setVisible(true);
         f4.Label26->setVisible(true);
         designModel().SlidingSafetyFactor = 2.5f;
+        designModel().SectionCalcDone = 1;
     }
-    // Sliding rows emptied (still visible), note hidden, nothing else touched.
+    // Sliding rows emptied and the note hidden; the verdicts they belonged
+    // to are withdrawn with the stability flag and the finished section
+    // design, so that the next check copies the key the boxes hold.
     static void expectKeyResultsWithdrawn() {
         Form4& f4 = forms().get<Form4>();
         EXPECT_FALSE(f4.Label49->Visible());
         for (VbLabel* l : {f4.Label38, f4.Label39, f4.Label40, f4.Label46, f4.Label47, f4.Label48}) {
             EXPECT_EQ(l->Caption(), "");
-            EXPECT_TRUE(l->Visible());
+            EXPECT_FALSE(l->Visible());
         }
-        EXPECT_TRUE(f4.Label26->Visible());
-        EXPECT_EQ(designModel().SlidingSafetyFactor, 2.5f);
+        EXPECT_FALSE(f4.Label26->Visible());
+        EXPECT_FALSE(f4.verdictsShown());
+        EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
     }
     static void activate(QWidget& w) {
         w.show();
@@ -189,7 +194,7 @@ struct BoxEdit {
 
 class KeyBoxEdits : public ShearKeyDialogs, public ::testing::WithParamInterface<BoxEdit> {};
 
-TEST_P(KeyBoxEdits, WithdrawKeyResultsOnly) {
+TEST_P(KeyBoxEdits, WithdrawKeyResultsAndTheirVerdicts) {
     for (ShearKeyDialog* d : {static_cast<ShearKeyDialog*>(&forms().get<Form19>()),
                               static_cast<ShearKeyDialog*>(&forms().get<Form26>())}) {
         showSlidingRows();

@@ -19,7 +19,6 @@ std::ostream& operator<<(std::ostream& os, const Withdrawn& w) {
 constexpr Withdrawn kEverything{true, true, true, false};
 constexpr Withdrawn kEverythingAndScreen{true, true, true, true};
 constexpr Withdrawn kNothing{false, false, false, false};
-constexpr Withdrawn kRowsAndFlag{true, true, false, false};
 constexpr Withdrawn kAllButFlag{true, false, true, false};
 
 struct Trigger {
@@ -81,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Trigger{"FrontSoil", [](Form4& f) { f.opt4->setValue(true); }, kEverything},
         Trigger{"FrontSoilCounted", [](Form4& f) { clickIn(f.opt3); }, kEverything},
         Trigger{"Deduction", [](Form4& f) { f.chk1->setValue(1); }, kEverything},
-        Trigger{"FenceTicked", [](Form4& f) { f.chk_F->setValue(1); }, kNothing},
+        Trigger{"FenceTicked", [](Form4& f) { f.chk_F->setValue(1); }, kEverything},
         Trigger{"FenceCleared", [](Form4& f) { f.chk_F->setValue(1); f.chk_F->setValue(0); }, kEverything},
         Trigger{"KeyPresent", [](Form4& f) { f.opt6->setValue(true); }, kAllButFlag},
         Trigger{"KeyAbsent", [](Form4& f) { f.opt6->setValue(true); f.opt5->setValue(true); }, kAllButFlag},
@@ -92,22 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
         Trigger{"KeyInAMaterialBox", [](Form4&) { key(forms().get<Form3>().Text2); }, kEverythingAndScreen},
         Trigger{"KeyInTheSectionWallFriction", [](Form4&) { key(forms().get<Form3>().Text12); }, kNothing},
         Trigger{"KeyInTheSiteName", [](Form4&) { key(forms().get<Form3>().Text1); }, kNothing},
-        Trigger{"NormalCaseMethod", [](Form4&) { forms().get<Form14>().opt2->setValue(true); }, kRowsAndFlag},
-        Trigger{"SeismicCaseMethod", [](Form4&) { forms().get<Form21>().opt5->setValue(true); }, kRowsAndFlag},
+        Trigger{"NormalCaseMethod", [](Form4&) { forms().get<Form14>().opt2->setValue(true); }, kEverything},
+        Trigger{"SeismicCaseMethod", [](Form4&) { forms().get<Form21>().opt5->setValue(true); }, kEverything},
         Trigger{"NormalCaseCombinedMethod", [](Form4&) { forms().get<Form14>().opt6->setValue(true); },
-                kRowsAndFlag},
+                kEverything},
         Trigger{"SeismicCaseLoadedWidth", [](Form4&) { forms().get<Form21>().opt8->setValue(true); },
-                kRowsAndFlag},
+                kEverything},
         Trigger{"SurchargeInertiaTicked", [](Form4&) { forms().get<Form21>().chk1->setValue(1); },
-                kRowsAndFlag},
-        Trigger{"PasteInTheInertiaHeight", [](Form4&) { paste(forms().get<Form21>().txt1, "3"); }, kRowsAndFlag},
+                kEverything},
+        Trigger{"PasteInTheInertiaHeight", [](Form4&) { paste(forms().get<Form21>().txt1, "3"); }, kEverything},
         Trigger{"KeyInTheInertiaHeight",
                 [](Form4&) {
                     Form21& d = forms().get<Form21>();
                     d.txt1->setEnabled(true);
                     key(d.txt1);
                 },
-                kRowsAndFlag}),
+                kEverything}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Screen, KeyAbsentDiscardsTheBuildingKeyDialogAndClearsTheKeyHeight) {
@@ -125,8 +124,9 @@ TEST_F(Form4Screen, KeyAbsentDiscardsTheBuildingKeyDialogAndClearsTheKeyHeight) 
     EXPECT_EQ(forms().get<Form26>().txt1->Text(), "0.4");
 }
 
-// A click in a key-dialog box empties the sliding rows but withdraws nothing else.
-TEST_F(Form4Screen, KeyDialogBoxEmptiesTheSlidingRowsOnly) {
+// A click in a key-dialog box empties the sliding rows and withdraws the
+// verdicts they belong to, and with them the save and print buttons.
+TEST_F(Form4Screen, KeyDialogBoxWithdrawsTheVerdicts) {
     Form4& f = form();
     showResults();
     f.Label39->setCaption("2.033");
@@ -135,9 +135,9 @@ TEST_F(Form4Screen, KeyDialogBoxEmptiesTheSlidingRowsOnly) {
     clickIn(d.txt1);
     EXPECT_EQ(f.Label39->Caption(), "");
     EXPECT_FALSE(f.Label49->Visible());
-    EXPECT_TRUE(f.Label38->Visible());
-    EXPECT_NE(designModel().SlidingSafetyFactor, 0.0f);
-    EXPECT_TRUE(mw.toolbarButtonEnabled(5));
+    EXPECT_FALSE(f.Label38->Visible());
+    EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
+    EXPECT_FALSE(mw.toolbarButtonEnabled(5));
     d.hide();
 }
 

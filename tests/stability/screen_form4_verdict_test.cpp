@@ -281,7 +281,10 @@ TEST_F(Form4Screen, KeyWithoutDimensionsAsksForTheKeyCalculation) {
     EXPECT_EQ(d.lbl2->Caption(), "0.195");
     EXPECT_FALSE(d.canvas().lines().empty());
     EXPECT_FALSE(f.Label26->Visible());
-    EXPECT_TRUE(mw.toolbarButtonEnabled(5));
+    // The check stopped before its key stage: no stability result to save,
+    // print or hand over.
+    EXPECT_FALSE(mw.toolbarButtonEnabled(5));
+    EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
     EXPECT_EQ(focus(), f.cmd1);
 }
 

@@ -1,0 +1,249 @@
+// Designs that once saved results the inputs on screen did not give, worked
+// through the screens again: each edit must withdraw what it outdates, so
+// that what can be saved reopens in a fresh program to what was shown.
+#include "project_screen_fixture.h"
+#include "reopen_snapshot.h"
+#include "test_support.h"
+
+namespace {
+
+QString fixture(const char* name) {
+    return rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/") + QString::fromUtf8(name);
+}
+
+class ReopenCases : public ProjectScreens {
+protected:
+    bool saveAsOffered() {
+        mw->Men_F_Click();
+        return mw->Men_FSav->isEnabled();
+    }
+    // Nothing of the design's results can be saved, printed or designed on
+    // (the stability flag may stay where the model ran without the check).
+    void expectWithdrawn(const char* why, bool flagCleared = true) {
+        SCOPED_TRACE(why);
+        Form4& f4 = forms().get<Form4>();
+        EXPECT_FALSE(f4.verdictsShown());
+        EXPECT_FALSE(f4.Label26->Visible());
+        if (flagCleared) EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+        EXPECT_FALSE(saveAsOffered());
+        for (int b : {3, 5, 6})
+            EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+        EXPECT_FALSE(forms().get<Form7>().Visible());
+        // "断面計算 >" asks for the stability check first.
+        sh->reset();
+        f4.cmd1->click();
+        ASSERT_EQ(sh->messages().size(), 1u);
+        EXPECT_EQ(lastMessage(), QStringLiteral("安定性の検討をしてください。"));
+        EXPECT_FALSE(forms().get<Form7>().Visible());
+        sh->reset();
+    }
+    // Saves the design, opens it in a fresh program and saves it again: the
+    // lines, the results on show and the whole report are the same.
+    void expectReopensAsShown(const QString& name) {
+        ASSERT_TRUE(saveAsOffered());
+        const QString p = path(name);
+        saveAs(p);
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        const reopen::Snapshot saved{reopen::fileLines(p), reopen::shownResults(), reopen::wholeReport()};
+        ASSERT_EQ(saved.lines.size(), projectfile::kAllLines);
+        restartProgram();
+        open(p);
+        EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
+        const QString again = path(QStringLiteral("again.rcy"));
+        ASSERT_TRUE(writeProjectFile(again, projectFileFromScreens()).ok);
+        EXPECT_EQ(reopen::differingLines(saved.lines, reopen::fileLines(again)), QString());
+        EXPECT_EQ(reopen::firstDifference(saved.shown, reopen::shownResults()), QString());
+        EXPECT_EQ(reopen::firstDifference(saved.report, reopen::wholeReport()), QString());
+    }
+};
+
+// A design whose stored results were made before "フェンス有り" was ticked.
+// Ticking it after the checks withdraws them like any other wall input; the
+// design is saved again only once the checks ran with the fence.
+TEST_F(ReopenCases, TickingTheFenceAfterTheChecksWithdrawsTheirResults) {
+    open(fixture("fence_ticked_results_without_fence.rcy"));
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
+    Form3& f3 = forms().get<Form3>();
+    f3.cmd3->click();   // "寸法の入力 >"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    Form4& f4 = forms().get<Form4>();
+    ASSERT_EQ(f4.chk_F->Value(), 1);
+
+    // The wall without its fence, checked and designed.
+    f4.chk_F->click();
+    f4.cmd3->click();   // "安定性の検討"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    ASSERT_TRUE(f4.verdictsShown());
+    const DesignCase c{"fence"};
+    enterSection(c);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(saveAsOffered());
+    const QString without = f4.Label27->Caption();
+
+    // The fence ticked afterwards, its height not typed yet: the fence load
+    // already counts, so nothing made without it stays on offer.
+    forms().get<Form7>().cmd3->click();   // "< 寸法の変更"
+    f4.chk_F->click();
+    expectWithdrawn("fence ticked");
+    if (HasFatalFailure()) return;
+
+    type(f4.Text15, QStringLiteral("1.0"));
+    f4.cmd3->click();
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_NE(f4.Label27->Caption(), without) << "the overturning factor with the fence load";
+    enterSection(c);
+    if (HasFatalFailure()) return;
+    expectReopensAsShown(QStringLiteral("fenced.rcy"));
+}
+
+// A design finished while its shear key was dimensioned only in the dialog
+// that "安定性の検討" opened for it: the check had stopped before its key
+// stage, yet the sections were designed without the key section G. Its file
+// (whose key the replay does check) cannot be completed on opening. Worked
+// through the screens now, the key reaches the sections only through a
+// stability check that includes it.
+TEST_F(ReopenCases, KeyDimensionedWhenTheCheckAsksForItIsCheckedBeforeTheSections) {
+    open(fixture("key_checked_before_dimensioned.rcy"));
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("ファイルの設計は計算を完了できませんでした。")));
+    sh->reset();
+
+    Form3& f3 = forms().get<Form3>();
+    f3.cmd3->click();   // "寸法の入力 >"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    Form4& f4 = forms().get<Form4>();
+    ASSERT_EQ(forms().get<Form14>().overturningRule(), NormalOverturningRule::FactorAndEccentricity);
+    f4.opt5->click();   // "無し": the key dialog loses its entries
+    f4.opt6->click();   // "有り", not dimensioned yet
+
+    sh->onNextModal<Form19>([](Form19& d) {
+        type(d.txt1, QStringLiteral("0.141"));
+        type(d.txt2, QStringLiteral("0.592"));
+        type(d.txt3, QStringLiteral("0.158"));
+        d.cmd1->click();   // "計算"
+    });
+    f4.cmd3->click();   // "安定性の検討": asks for the key calculation
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(lastMessage(), QStringLiteral("突起の計算をしてください。"));
+    ASSERT_EQ(sh->pendingModals(), 0u);
+    EXPECT_EQ(designModel().KeyHeight, 0.0f) << "the check ran before the key was typed";
+    expectWithdrawn("check stopped for the key");
+    if (HasFatalFailure()) return;
+
+    f4.cmd3->click();
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(designModel().KeyHeight, 0.141f);
+    EXPECT_EQ(f4.Label50->Caption(), QStringLiteral("e(m)="));
+    EXPECT_FALSE(f4.Label38->Caption().isEmpty()) << "the sliding row with the key";
+    EXPECT_TRUE(f4.Label46->Visible());
+    enterSection(DesignCase{"key"});
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(forms().get<Form7>().Combo7->Visible()) << "the key section is designed";
+    EXPECT_GE(forms().get<Form7>().Combo7->ListIndex(), 0);
+    expectReopensAsShown(QStringLiteral("key checked.rcy"));
+}
+
+// The key's width typed and cancelled, then typed back and the dialog closed:
+// "突起の計算" had copied the cancelled width into the model, so the key
+// section designed now would be designed for a width no box holds, while
+// the file keeps the boxes. Every change of a key box withdraws the results
+// and the section screen until a stability check copies the boxes again.
+TEST_F(ReopenCases, KeyWidthTypedAndTakenBackReachesTheSectionsOnlyThroughACheck) {
+    const DesignCase c{"seismic building key", false, true, true, true, true};
+    enterDesign(c);
+    if (HasFatalFailure()) return;
+    Form4& f4 = forms().get<Form4>();
+    ASSERT_EQ(designModel().KeyWidth, 0.3f);
+
+    sh->onNextModal<Form19>([](Form19& d) {
+        type(d.txt3, QStringLiteral("89.999"));
+        d.cmd2->click();   // "キャンセル": the boxes keep what was typed
+    });
+    f4.cmd5->click();   // "突起の計算"
+    EXPECT_EQ(forms().get<Form19>().txt3->Text(), QStringLiteral("89.999"));
+    expectWithdrawn("key width typed and cancelled");
+    if (HasFatalFailure()) return;
+
+    sh->onNextModal<Form19>([](Form19& d) {
+        type(d.txt3, QStringLiteral("0.3"));
+        d.close();   // the close box
+    });
+    f4.cmd5->click();   // runs the model on the boxes first
+    EXPECT_EQ(forms().get<Form19>().txt3->Text(), QStringLiteral("0.3"));
+    EXPECT_EQ(designModel().KeyWidth, 89.999f) << "the model keeps the copy of the last run";
+    expectWithdrawn("key width typed back");
+    if (HasFatalFailure()) return;
+
+    f4.cmd3->click();   // "安定性の検討" copies the boxes
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(designModel().KeyWidth, 0.3f);
+    enterSection(c);
+    if (HasFatalFailure()) return;
+    EXPECT_FLOAT_EQ(designModel().SectionThickness[SectionPart::G], 30.0f) << "D of the key section, cm";
+    expectReopensAsShown(QStringLiteral("key width.rcy"));
+}
+
+// The stability model runs for the key dialog and the report too, with the
+// verdict rows hidden; the key options keep the stability flag. None of that
+// is a stability result the sections may be designed for: "断面計算 >" asks
+// for the check until its verdicts are on show.
+TEST_F(ReopenCases, HandOverNeedsTheVerdictsOnShow) {
+    const DesignCase c{"normal"};
+    enterDesign(c);
+    if (HasFatalFailure()) return;
+    Form4& f4 = forms().get<Form4>();
+    f4.opt6->click();   // "有り": the flag stays
+    EXPECT_NE(designModel().SlidingSafetyFactor, 0.0f);
+    expectWithdrawn("key option", false);
+    if (HasFatalFailure()) return;
+    sh->onNextModal<Form19>([](Form19& d) {
+        type(d.txt1, QStringLiteral("0.3"));
+        type(d.txt2, QStringLiteral("1.0"));
+        type(d.txt3, QStringLiteral("0.3"));
+        d.cmd1->click();   // "計算"
+    });
+    f4.cmd5->click();   // "突起の計算" runs the model
+    sh->onNextModal<Form19>([](Form19& d) { d.cmd2->click(); });
+    f4.cmd5->click();   // and again, on the dimensioned key
+    EXPECT_NE(designModel().SlidingSafetyFactor, 0.0f);
+    expectWithdrawn("model run for the key dialog", false);
+    if (HasFatalFailure()) return;
+    f4.cmd3->click();   // "安定性の検討"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    enterSection(c);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(forms().get<Form7>().Combo7->Visible());
+    expectReopensAsShown(QStringLiteral("key added.rcy"));
+}
+
+// A design spacing typed again on the section screen withdraws that part's
+// stresses; checking the stability again must not offer overwrite-save of a
+// section design that is not finished (other parts still show stresses).
+TEST_F(ReopenCases, StabilityRecheckOffersOverwriteSaveOnlyForAFinishedSection) {
+    const DesignCase c{"normal"};
+    enterDesign(c);
+    if (HasFatalFailure()) return;
+    saveAs(path(QStringLiteral("first.rcy")));
+    Form7& f7 = forms().get<Form7>();
+    type(f7.Text1, QStringLiteral("150"));   // part A's design spacing
+    EXPECT_EQ(f7.lbl1->Caption(), QString()) << "part A's stresses withdrawn";
+    EXPECT_FALSE(f7.lbl2->Caption().isEmpty()) << "part B's stay";
+    f7.cmd3->click();                        // "< 寸法の変更"
+    Form4& f4 = forms().get<Form4>();
+    f4.cmd3->click();                        // "安定性の検討"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_FALSE(mw->toolbarButtonEnabled(3));
+    EXPECT_FALSE(saveAsOffered());
+
+    f4.cmd1->click();                        // "断面計算 >"
+    f7.cmd1->click();                        // "応力度計算"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(mw->toolbarButtonEnabled(3));
+    expectReopensAsShown(QStringLiteral("second.rcy"));
+}
+
+}  // namespace
