@@ -972,3 +972,39 @@ TEST(StabilityPage, PagesAsPicturesForPeople) {
     }
     EXPECT_TRUE(writePdf(pages, defaultPageGeometry(), dir + "/stability_pages.pdf"));
 }
+
+// Under a triangular base pressure the key's W1 line sums the reaction over
+// the loaded lengths only: the printed numbers evaluate to the printed W1,
+// and no length is negative, wherever the key stands.
+TEST(StabilityPage, KeyReactionLineEvaluatesToItsResultInATriangle) {
+    struct Case { const char* what; double d; double keyPosition; };
+    // B 3.0, V 200: d 0.8 puts the zero point 2.4 from the toe end, d 2.2
+    // 2.4 from the heel end.
+    const Case cases[] = {
+        {"toe side, key in the compressed part", 0.8, 1.2},
+        {"toe side, key just past the zero point", 0.8, 2.7},
+        {"toe side, wedge reaching past the zero point", 0.8, 3.0},
+        {"heel side, key in the compressed part", 2.2, 1.8},
+        {"heel side, key in the lifted part", 2.2, 0.3},
+    };
+    const QRegularExpression number(S("-?[0-9]+\\.[0-9]+"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        StabilityPageChoices c = normal(NormalOverturningRule::FactorAtLeast1_5, KeyChoice::Present);
+        Design d = withResultant(k.d, 3.0, 3.0, 200.0);
+        d.keyPosition = float(k.keyPosition);
+        const DesignModel m = run(d, c);
+        const Drawn p = draw(m, c);
+        const int i = p.indexOf("W1=");
+        ASSERT_GE(i, 0);
+        const QString line = p.lines().at(i + 1);
+        std::vector<double> v;
+        for (auto it = number.globalMatch(line); it.hasNext();) v.push_back(it.next().captured().toDouble());
+        ASSERT_EQ(v.size(), 6u) << line.toStdString();
+        for (double x : v) EXPECT_GE(x, 0.0) << line.toStdString();
+        // {(σmax＋σ1)/2}･L1＋(σ2/2)･L2 on the toe side, (σ1/2)･L1＋{(σ2＋σmax)/2}･L2 on the heel side.
+        const double sum = k.d < 1.5 ? (v[0] + v[1]) / 2 * v[2] + v[3] / 2 * v[4]
+                                     : v[0] / 2 * v[1] + (v[2] + v[3]) / 2 * v[4];
+        EXPECT_NEAR(sum, v[5], 0.1) << line.toStdString();
+    }
+}

@@ -342,8 +342,12 @@ void writeBuildingKey(PageSurface& s, const DesignModel& m, const StabilityPageC
     const double xn = std::fabs(m.ZeroPressureDistance);
     const QString L1 = fmt(f32(b1 - wedge), "0.000");
     const QString L2 = fmt(f32(B - b1), "0.000");
-    const QString L1d = fmt(f32(b1 - (B - xn) - wedge), "0.000");
-    const QString L2d = fmt(f32(xn - b1), "0.000");
+    // In a triangle the ground beyond the zero point carries nothing: the
+    // lengths printed are the loaded ones the reaction was summed over.
+    const QString L1t = fmt(f32(std::min(b1 - wedge, xn)), "0.000");
+    const QString L2t = fmt(f32(B - std::max(b1, B - xn)), "0.000");
+    const QString L1d = fmt(f32(std::max(0.0, b1 - (B - xn) - wedge)), "0.000");
+    const QString L2d = fmt(f32(std::max(0.0, xn - b1)), "0.000");
     const QString W1 = fmt(m.KeyBaseReaction, "0.000");
     if (v.middleThird && v.toeSide) {
         s.print("                 W1={(σmax＋σ1)/2}･L1＋{(σ2＋σmin)/2}･L2");
@@ -353,10 +357,10 @@ void writeBuildingKey(PageSurface& s, const DesignModel& m, const StabilityPageC
         s.print("                   ={(", qMin, "＋", s1, ")/2}×", L1, "＋{(", s2, "＋", qMax, ")/2}×", L2, "=", W1, "kN/m");
     } else if (v.toeSide) {
         s.print("                 W1={(σmax＋σ1)/2}･L1＋(σ2/2)･L2");
-        s.print("                   ={(", qMax, "＋", s1, ")/2}×", L1, "＋(", s2, "/2)×", L2d, "=", W1, "kN/m");
+        s.print("                   ={(", qMax, "＋", s1, ")/2}×", L1t, "＋(", s2, "/2)×", L2d, "=", W1, "kN/m");
     } else {
         s.print("                 W1=(σ1)/2･L1＋{(σ2＋σmax)/2}･L2");
-        s.print("                   =(", s1, "/2)×", L1d, "＋{(", s2, "＋", qMax, ")/2}×", L2, "=", W1, "kN/m");
+        s.print("                   =(", s1, "/2)×", L1d, "＋{(", s2, "＋", qMax, ")/2}×", L2t, "=", W1, "kN/m");
     }
 
     // The sliding safety factor with the key, one group per width rule.
