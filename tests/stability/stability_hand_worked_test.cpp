@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "hand_worked_walls.h"
 #include "stability_fixtures.h"
 
 using namespace stabtest;
@@ -48,10 +49,7 @@ void expectHandValue(const Check& k, const DesignModel& m) {
     EXPECT_NEAR(got, k.expected, 2e-5 * std::max(1.0, std::fabs(k.expected))) << k.name;
 }
 
-void commonSoil(DesignModel& m) {
-    m.BackfillUnitWeight = 18.0f;
-    m.ConcreteUnitWeight = 24.0f;
-}
+using handwalls::commonSoil;
 
 const HandWall kWalls[] = {
     // Wall 1: normal case, sloping backfill 10°, haunch 0.3 × 0.3 on a
@@ -86,39 +84,7 @@ const HandWall kWalls[] = {
     //   Base reaction off the wedge: ∫0..0.507181 + ∫1.2..2.75 = 149.8728.
     //   Fk = (0.4 × 242.6846 + 0.5 × 149.8728)/63.75096 = 2.698159.
     {"SlopeHaunchFenceKey",
-     [](DesignModel& m, StabilityChoices& c) {
-         commonSoil(m);
-         m.ExposedHeight = 3.0f;
-         m.EmbedmentDepth = 0.8f;
-         m.HeelLength = 1.6f;
-         m.ToeLength = 0.8f;
-         m.StemTopThickness = 0.3f;
-         m.StemBottomThickness = 0.35f;
-         m.FrontBatter = 0.05f;
-         m.BaseThickness = 0.4f;
-         m.HeelEndThickness = 0.4f;
-         m.ToeEndThickness = 0.3f;
-         m.StemProjection = 0.3f;
-         m.BackSurcharge = 10.0f;
-         m.FrontSurcharge = 5.0f;
-         m.FenceHeight = 1.2f;
-         m.HaunchWidth = 0.3f;
-         m.HaunchHeight = 0.3f;
-         m.BackfillSlopeAngle = 10.0f;
-         m.ActiveEarthPressureCoeff = 0.35f;
-         m.WallFrictionAngleStability = 20.0f;
-         m.BaseFrictionCoeff = 0.5f;
-         m.FoundationCohesion = 0.0f;
-         m.FoundationFrictionAngle = 30.0f;
-         m.KeyHeight = 0.4f;
-         m.KeyPosition = 1.2f;
-         c.standard = DesignStandard::Building;
-         c.loadCase = LoadCase::Normal;
-         c.frontSoilCounted = true;
-         c.verticalThrust = VerticalThrustRule::Counted;
-         c.fence = true;
-         c.keyPresent = true;
-     },
+     handwalls::wall1,
      {{FIELD(BaseWidth), 2.75}, {FIELD(SlopeRise), 0.2821229}, {FIELD(VirtualBackHeight), 4.082123},
       {AREA(1), 1.3425}, {ARMX(1), 0.9859094}, {AREA(2), 0.64}, {ARMX(2), 1.95},
       {AREA(3), 0.28}, {ARMX(3), 0.4190476}, {AREA(4), 0.045}, {ARMX(4), 1.25},
@@ -166,34 +132,7 @@ const HandWall kWalls[] = {
     //   = 2.600763, q1 = 2V/Xn = 182.9862.
     // R = 0.6 V + 10 (2.9 − 2e) = 160.1095, Fs = 1.263757.
     {"SeismicInertiaBattersTriangle",
-     [](DesignModel& m, StabilityChoices& c) {
-         commonSoil(m);
-         m.ExposedHeight = 3.2f;
-         m.EmbedmentDepth = 0.9f;
-         m.HeelLength = 1.8f;
-         m.ToeLength = 0.6f;
-         m.StemTopThickness = 0.25f;
-         m.StemBottomThickness = 0.5f;
-         m.FrontBatter = 0.05f;
-         m.BaseThickness = 0.45f;
-         m.HeelEndThickness = 0.3f;
-         m.ToeEndThickness = 0.3f;
-         m.StemProjection = 0.4f;
-         m.BackSurcharge = 10.0f;
-         m.ActiveEarthPressureCoeff = 0.45f;
-         m.WallFrictionAngleStability = 15.0f;
-         m.BaseFrictionCoeff = 0.6f;
-         m.FoundationCohesion = 10.0f;
-         m.SeismicCoeffKh = 0.2f;
-         m.SurchargeInertiaHeight = 3.0f;
-         c.standard = DesignStandard::Building;
-         c.loadCase = LoadCase::Seismic;
-         c.seismicMethod = SeismicLoadMethod::InertiaWithNormalPressure;
-         c.surchargeInertia = true;
-         c.frontSoilCounted = true;
-         c.verticalThrust = VerticalThrustRule::Counted;
-         c.seismicCohesionWidth = CohesionWidthRule::DeductEccentricity;
-     },
+     handwalls::wall2,
      {{FIELD(BaseWidth), 2.9}, {FIELD(VirtualBackHeight), 4.1},
       {AREA(1), 1.74375}, {ARMX(1), 0.8209677}, {ARMY(1), 1.98871},
       {AREA(2), 0.675}, {ARMX(2), 1.94}, {ARMY(2), 0.19},
