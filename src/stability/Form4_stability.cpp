@@ -149,8 +149,25 @@ StabilityChoices Form4::currentChoices() const {
 
 StabilityOutcome Form4::DANMEM_1() {
     copyDimensionsToModel();
+    // Without a toe there is no front soil to count: its options go with the
+    // frame that holds them before anything is computed, as when a design
+    // is opened, so that a design is computed as it reopens.
+    if (designModel().ToeLength == 0.0f) {
+        Frame2->hide();
+        opt3->setValue(false);
+        opt4->setValue(false);
+    }
     const StabilityChoices c = currentChoices();
-    if (c.keyPresent) copyKeyDimensionsToModel();
+    if (c.keyPresent) {
+        copyKeyDimensionsToModel();
+    } else {
+        // No key: nothing of an earlier design's key (New keeps the model)
+        // may bring a key section into the section design.
+        DesignModel& m = designModel();
+        m.KeyHeight = 0.0f;
+        m.KeyPosition = 0.0f;
+        m.KeyWidth = 0.0f;
+    }
     return computeStability(designModel(), c);
 }
 

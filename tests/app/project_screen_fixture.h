@@ -44,6 +44,7 @@ struct DesignCase {
     bool fence = false;
     bool inertia = false;   // the surcharge inertia ticked on the section screen (seismic, wall inertia)
     bool cover = false;     // the stem cover changed to 70 mm in the cover dialog
+    bool noKeyChosen = true;  // without a key, "無し" is chosen (else neither key option)
 };
 
 // What the engineer sees of a design's results and commands.
@@ -210,7 +211,7 @@ protected:
             else
                 sh->onNextModal<Form19>([fill](Form19& d) { fill(d); });
             f4.cmd5->click();   // "突起の計算"
-        } else {
+        } else if (c.noKeyChosen) {
             f4.opt5->click();
         }
         f4.cmd3->click();   // "安定性の検討"

@@ -247,3 +247,46 @@ TEST_F(ReopenCases, StabilityRecheckOffersOverwriteSaveOnlyForAFinishedSection) 
 }
 
 }  // namespace
+
+// A wall checked with its front soil counted over a toe, then checked again
+// without the toe: a file opened without a toe drops the front-soil choice,
+// so the check drops it too before it computes, and the design saved is the
+// one that reopens.
+TEST_F(ReopenCases, FrontSoilGoesWithTheToe) {
+    const DesignCase c{"toe"};
+    enterDesign(c);
+    if (HasFatalFailure()) return;
+    forms().get<Form7>().cmd3->click();   // "< 寸法の変更"
+    Form4& f4 = forms().get<Form4>();
+    ASSERT_TRUE(f4.opt3->Value());
+    type(f4.Text13, QStringLiteral("0"));
+    type(f4.Text9, QStringLiteral("0"));
+    f4.cmd3->click();   // "安定性の検討"
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_FALSE(f4.opt3->Value());
+    EXPECT_FALSE(f4.opt4->Value());
+    EXPECT_FALSE(f4.Frame2->Visible());
+    enterSection(DesignCase{"no toe", false, false, true, false});
+    if (HasFatalFailure()) return;
+    expectReopensAsShown(QStringLiteral("no toe.rcy"));
+}
+
+// File>New keeps the model of the design before it: a key checked there must
+// not bring a key section into the next design, which has none (its file
+// reopens without one).
+TEST_F(ReopenCases, AKeyOfThePreviousDesignStaysOutOfTheNext) {
+    enterDesign(DesignCase{"key", false, false, true, true, true});
+    if (HasFatalFailure()) return;
+    ASSERT_NE(designModel().KeyHeight, 0.0f);
+    mw->FileNew();
+    // Neither key option chosen: the check goes on without a key.
+    const DesignCase c{.name = "no key", .noKeyChosen = false};
+    enterConditions(c);
+    enterWall(c);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(designModel().KeyHeight, 0.0f);
+    enterSection(c);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(forms().get<Form7>().Combo7->Visible()) << "no key section";
+    expectReopensAsShown(QStringLiteral("after a key.rcy"));
+}
