@@ -24,7 +24,9 @@ protected:
         Form4& f4 = forms().get<Form4>();
         EXPECT_FALSE(f4.verdictsShown());
         EXPECT_FALSE(f4.Label26->Visible());
-        if (flagCleared) EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
+        if (flagCleared) {
+            EXPECT_EQ(designModel().SlidingSafetyFactor, 0.0f);
+        }
         EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
         EXPECT_FALSE(saveAsOffered());
         for (int b : {3, 5, 6})

@@ -32,8 +32,9 @@ protected:
     void computeKa(const char* expected = "0.297") {
         Form3& f = form();
         f.cmd6->click();
-        if (expected)
+        if (expected) {
             ASSERT_EQ(f.Text15->Text(), expected);
+        }
         ASSERT_NE(f.Text15->Text(), "");
         ASSERT_EQ(f.kaSource(), KaSource::Computed);
     }

@@ -247,8 +247,9 @@ TEST(ReferenceTableLooks, CaptionBalancedLinesAndRoomInsideTheRules) {
             const QFontMetrics fm(l->font());
             const QStringList lines = l->Caption().split(QLatin1Char('\n'));
             for (const QString& line : lines) {
-                if (lines.size() > 1)
+                if (lines.size() > 1) {
                     EXPECT_GE(line.size(), 2) << l->Caption().toStdString();
+                }
                 EXPECT_LE(fm.horizontalAdvance(line), l->width()) << line.toStdString();
             }
         }
