@@ -85,4 +85,30 @@ inline void wall2(DesignModel& m, StabilityChoices& c) {
     c.seismicCohesionWidth = CohesionWidthRule::DeductEccentricity;
 }
 
+
+// Wall 4: low wall on a long heel, no surcharge: e −0.055550, q1 36.02877
+// at the heel end, q2 28.36379 at the toe end (B 2.8).
+inline void wall4(DesignModel& m, StabilityChoices& c) {
+    commonSoil(m);
+    m.ExposedHeight = 1.2f;
+    m.EmbedmentDepth = 0.5f;
+    m.HeelLength = 2.2f;
+    m.ToeLength = 0.3f;
+    m.StemTopThickness = 0.25f;
+    m.StemBottomThickness = 0.3f;
+    m.BaseThickness = 0.35f;
+    m.HeelEndThickness = 0.35f;
+    m.ToeEndThickness = 0.35f;
+    m.StemProjection = 0.1f;
+    m.ActiveEarthPressureCoeff = 0.25f;
+    m.WallFrictionAngleStability = 20.0f;
+    m.BaseFrictionCoeff = 0.5f;
+    m.FoundationCohesion = 5.0f;
+    c.standard = DesignStandard::Building;
+    c.loadCase = LoadCase::Normal;
+    c.frontSoilCounted = true;
+    c.verticalThrust = VerticalThrustRule::Counted;
+    c.normalCohesionWidth = CohesionWidthRule::FullWidthLessUplift;
+}
+
 }  // namespace handwalls

@@ -30,6 +30,7 @@
 using namespace sectest;
 using handwalls::wall1;
 using handwalls::wall2;
+using handwalls::wall4;
 
 namespace {
 
@@ -37,29 +38,6 @@ void expectHand(double got, double expected, const char* what) {
     EXPECT_NEAR(got, expected, 2e-5 * std::max(1.0, std::fabs(expected))) << what;
 }
 
-// Wall 4: low wall on a long heel, no surcharge: e −0.055550, q1 36.02877
-// at the heel end, q2 28.36379 at the toe end (B 2.8).
-void wall4(DesignModel& m, StabilityChoices& c) {
-    m.ExposedHeight = 1.2f;
-    m.EmbedmentDepth = 0.5f;
-    m.HeelLength = 2.2f;
-    m.ToeLength = 0.3f;
-    m.StemTopThickness = 0.25f;
-    m.StemBottomThickness = 0.3f;
-    m.BaseThickness = 0.35f;
-    m.HeelEndThickness = 0.35f;
-    m.ToeEndThickness = 0.35f;
-    m.StemProjection = 0.1f;
-    m.ActiveEarthPressureCoeff = 0.25f;
-    m.WallFrictionAngleStability = 20.0f;
-    m.BaseFrictionCoeff = 0.5f;
-    m.FoundationCohesion = 5.0f;
-    c.standard = DesignStandard::Building;
-    c.loadCase = LoadCase::Normal;
-    c.frontSoilCounted = true;
-    c.verticalThrust = VerticalThrustRule::Counted;
-    c.normalCohesionWidth = CohesionWidthRule::FullWidthLessUplift;
-}
 
 struct Designed {
     DesignModel m;

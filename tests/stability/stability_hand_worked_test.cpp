@@ -229,33 +229,13 @@ const HandWall kWalls[] = {
     //   wedge ∫0..1.080386 + ∫1.6..2.8 = 73.50502;
     //   Fk = (5 × 2.8 + 0.5 × 73.50502 + 0.3 × 96.09729)/6.110352 = 13.02408.
     {"ResultantBehindCentreKey",
+     // Wall 4 with a building-practice key under its heel.
      [](DesignModel& m, StabilityChoices& c) {
-         commonSoil(m);
-         m.ExposedHeight = 1.2f;
-         m.EmbedmentDepth = 0.5f;
-         m.HeelLength = 2.2f;
-         m.ToeLength = 0.3f;
-         m.StemTopThickness = 0.25f;
-         m.StemBottomThickness = 0.3f;
-         m.FrontBatter = 0.0f;
-         m.BaseThickness = 0.35f;
-         m.HeelEndThickness = 0.35f;
-         m.ToeEndThickness = 0.35f;
-         m.StemProjection = 0.1f;
-         m.BackSurcharge = 0.0f;
-         m.ActiveEarthPressureCoeff = 0.25f;
-         m.WallFrictionAngleStability = 20.0f;
-         m.BaseFrictionCoeff = 0.5f;
-         m.FoundationCohesion = 5.0f;
+         handwalls::wall4(m, c);
          m.FoundationFrictionAngle = 30.0f;
          m.KeyHeight = 0.3f;
          m.KeyPosition = 1.6f;
-         c.standard = DesignStandard::Building;
-         c.loadCase = LoadCase::Normal;
-         c.frontSoilCounted = true;
-         c.verticalThrust = VerticalThrustRule::Counted;
          c.keyPresent = true;
-         c.normalCohesionWidth = CohesionWidthRule::FullWidthLessUplift;
      },
      {{FIELD(BaseWidth), 2.8}, {AREA(1), 0.50375}, {ARMX(1), 0.4404053}, {AREA(2), 0.77}, {ARMX(2), 1.7},
       {AREA(5), 3.001422}, {ARMX(5), 1.688321}, {AREA(7), 0.045}, {ARMX(7), 0.15},
