@@ -17,7 +17,9 @@
 #include <QBuffer>
 
 #include "platform/savefile.h"
+#include "report/pdf_document.h"
 #include "report/pdf_text_layer.h"
+#include "report/text_runs.h"
 
 #include <map>
 #include <tuple>
@@ -329,52 +331,41 @@ private:
     std::map<std::tuple<QString, double, bool>, QRawFont> fonts_;
 };
 
-// Paints the text of one Print as runs of characters, each run in one piece
-// (a PDF receives it as one text object). Every character stands at its own
-// fixed-pitch place, mapped through the coordinates' scale; the characters
-// themselves are drawn at the text scale.
-class TextPainter {
+// Builds the runs of characters of a page's Prints. A run ends with its
+// Print, or where the font, size, colour or line changes, or before a
+// character the font cannot draw.
+class RunBuilder {
 public:
-    TextPainter(QPainter& painter, const QRectF& area, double sx, double sy, double textScale, double sw,
-                QStringList& drawn)
-        : painter_(painter), area_(area), sx_(sx), sy_(sy), ts_(textScale), sw_(sw), drawn_(drawn) {}
+    RunBuilder(TextRunSink& sink, double scaleWidth) : sink_(sink), sw_(scaleWidth) {}
 
     void item(const RecordedText& t) {
-        const double px = t.fontSize * 20.0;
-        const QString family = reportFontFamily(t.fontName);
-        const QColor colour = usableColour(t.color);
-        if (runOpen_ && (family != family_ || px != px_ || t.bold != bold_ || colour != colour_ || t.y != y_))
+        TextRunStyle style{reportFontFamily(t.fontName), t.fontSize * 20.0, t.bold, usableColour(t.color)};
+        if (runOpen_ && (style.family != run_.style.family || style.size != run_.style.size ||
+                         style.bold != run_.style.bold || style.colour != run_.style.colour || t.y != run_.y))
             flush();
-        family_ = family;
-        px_ = px;
-        bold_ = t.bold;
-        colour_ = colour;
-        y_ = t.y;
-        const QRawFont& raw = RawFonts::shared().get(family, px, t.bold);
+        run_.style = std::move(style);
+        run_.y = t.y;
 
         double x = t.x;
-        for (uint cp : t.text.toUcs4()) {
+        for (char32_t cp : t.text.toUcs4()) {
             const double w = charWidth(cp, t.fontSize);
             if (x > sw_) break;
             if (x + w >= 0) {
-                const char32_t c32 = cp;
-                const QString ch = QString::fromUcs4(&c32, 1);
+                const QString ch = QString::fromUcs4(&cp, 1);
                 if (isBlank(cp)) {
-                    if (runOpen_) text_ += ch;
+                    if (runOpen_) run_.text += ch;
                     else pendingBlanks_ += ch;
-                } else if (const char32_t drawnAs = drawnCharacter(raw, c32)) {
+                } else if (const char32_t drawnAs = sink_.drawnAs(run_.style, cp)) {
                     // A look-alike is drawn in the report font's own shape
                     // and width; the text keeps the character printed.
                     if (!runOpen_) open(x);
-                    text_ += ch;
-                    const QList<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&drawnAs, 1));
-                    glyphs_.push_back(g.isEmpty() ? 0 : g.front());
-                    positions_.push_back(QPointF((x - x0_) * sx_ / ts_, 0));
+                    run_.text += ch;
+                    run_.drawn.push_back(drawnAs);
+                    run_.places.push_back(x);
                 } else {
-                    // Not in the report font: drawn alone, with the
-                    // system's fallback fonts.
                     flush();
-                    drawAlone(ch, x);
+                    sink_.alone(run_.style, x, run_.y, ch, pendingBlanks_ + ch);
+                    pendingBlanks_.clear();
                 }
             }
             x += w;
@@ -382,26 +373,15 @@ public:
     }
 
     void flush() {
-        if (runOpen_ && !glyphs_.isEmpty()) {
-            const QRawFont& raw = RawFonts::shared().get(family_, px_, bold_);
-            QGlyphRun run;
-            run.setRawFont(raw);
-            run.setGlyphIndexes(glyphs_);
-            run.setPositions(positions_);
-            painter_.save();
-            painter_.translate(area_.x() + x0_ * sx_, area_.y() + y_ * sy_);
-            painter_.scale(ts_, ts_);
-            painter_.setPen(QPen(colour_));
-            painter_.drawGlyphRun(QPointF(0, raw.ascent()), run);
-            painter_.restore();
+        if (runOpen_ && !run_.drawn.empty()) {
             // Blanks after the last character are left out, as on paper.
-            while (!text_.isEmpty() && isBlank(text_.back().unicode())) text_.chop(1);
-            drawn_ << text_;
+            while (!run_.text.isEmpty() && isBlank(run_.text.back().unicode())) run_.text.chop(1);
+            sink_.run(run_);
         }
         runOpen_ = false;
-        text_.clear();
-        glyphs_.clear();
-        positions_.clear();
+        run_.text.clear();
+        run_.drawn.clear();
+        run_.places.clear();
     }
 
     // End of a Print: blanks not followed by a character are dropped.
@@ -413,43 +393,93 @@ public:
 private:
     void open(double x) {
         runOpen_ = true;
-        x0_ = x;
-        text_ = pendingBlanks_;
+        run_.x = x;
+        run_.text = pendingBlanks_;
         pendingBlanks_.clear();
     }
 
-    void drawAlone(const QString& ch, double x) {
-        const QFont font = RawFonts::qfont(family_, px_, bold_);
+    TextRunSink& sink_;
+    double sw_;
+    bool runOpen_ = false;
+    TextRun run_;
+    QString pendingBlanks_;
+};
+
+// Paints runs: each run in one piece (a PDF receives it as one text object),
+// every character at its fixed-pitch place mapped through the coordinates'
+// scale, the characters themselves drawn at the text scale. A character
+// the report font lacks is drawn alone with the system's fallback fonts.
+class TextPainter : public TextRunSink {
+public:
+    TextPainter(QPainter& painter, const QRectF& area, double sx, double sy, double textScale, QStringList& drawn)
+        : painter_(painter), area_(area), sx_(sx), sy_(sy), ts_(textScale), drawn_(drawn) {}
+
+    char32_t drawnAs(const TextRunStyle& style, char32_t cp) override {
+        return drawnCharacter(RawFonts::shared().get(style.family, style.size, style.bold), cp);
+    }
+
+    void run(const TextRun& r) override {
+        const QRawFont& raw = RawFonts::shared().get(r.style.family, r.style.size, r.style.bold);
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        glyphs.reserve(static_cast<qsizetype>(r.drawn.size()));
+        positions.reserve(static_cast<qsizetype>(r.drawn.size()));
+        for (size_t i = 0; i < r.drawn.size(); ++i) {
+            const QList<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&r.drawn[i], 1));
+            glyphs.push_back(g.isEmpty() ? 0 : g.front());
+            positions.push_back(QPointF((r.places[i] - r.x) * sx_ / ts_, 0));
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
         painter_.save();
-        painter_.translate(area_.x() + x * sx_, area_.y() + y_ * sy_);
+        painter_.translate(area_.x() + r.x * sx_, area_.y() + r.y * sy_);
+        painter_.scale(ts_, ts_);
+        painter_.setPen(QPen(r.style.colour));
+        painter_.drawGlyphRun(QPointF(0, raw.ascent()), run);
+        painter_.restore();
+        drawn_ << r.text;
+    }
+
+    void alone(const TextRunStyle& style, double x, double y, const QString& ch, const QString& text) override {
+        const QFont font = RawFonts::qfont(style.family, style.size, style.bold);
+        painter_.save();
+        painter_.translate(area_.x() + x * sx_, area_.y() + y * sy_);
         painter_.scale(ts_, ts_);
         painter_.setFont(font);
-        painter_.setPen(QPen(colour_));
+        painter_.setPen(QPen(style.colour));
         painter_.drawText(QPointF(0, QFontMetricsF(font).ascent()), ch);
         painter_.restore();
-        drawn_ << pendingBlanks_ + ch;
-        pendingBlanks_.clear();
+        drawn_ << text;
     }
 
+private:
     QPainter& painter_;
     QRectF area_;
-    double sx_, sy_, ts_, sw_;
+    double sx_, sy_, ts_;
     QStringList& drawn_;
-
-    bool runOpen_ = false;
-    QString family_;
-    double px_ = 0;
-    bool bold_ = false;
-    QColor colour_;
-    double y_ = 0;
-    double x0_ = 0;
-    QString text_;
-    QString pendingBlanks_;
-    QList<quint32> glyphs_;
-    QList<QPointF> positions_;
 };
 
 }  // namespace
+
+void layOutTextRuns(const RecordedPage& page, const PageGeometry& geometry, TextRunSink& sink) {
+    const double sw = geometry.ScaleWidth;
+    const double sh = geometry.ScaleHeight;
+    if (!(std::isfinite(sw) && std::isfinite(sh) && sw > 0 && sh > 0)) return;
+    RunBuilder runs(sink, sw);
+    for (const RecordedPrint& p : page.prints) {
+        for (const RecordedText& t : p.items) {
+            if (!(usable(t.x) && usable(t.y) && std::isfinite(t.fontSize))) continue;
+            if (t.fontSize < 1 || t.fontSize > 200) continue;
+            // Off the bottom or top entirely: nothing to draw.
+            const double height = PageSurface::lineHeightFor(t.fontSize);
+            if (t.y > sh || t.y + height < 0) continue;
+            runs.item(t);
+        }
+        runs.endPrint();
+    }
+}
 
 void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
                      const QRectF& printableArea) {
@@ -493,18 +523,8 @@ QStringList renderRecording(const RecordedPage& page, QPainter& painter, const P
     }
     painter.restore();
 
-    TextPainter text(painter, printableArea, sx, sy, textPixelsPerTwip, sw, drawn);
-    for (const RecordedPrint& p : page.prints) {
-        for (const RecordedText& t : p.items) {
-            if (!(usable(t.x) && usable(t.y) && std::isfinite(t.fontSize))) continue;
-            if (t.fontSize < 1 || t.fontSize > 200) continue;
-            // Off the bottom or top entirely: nothing to draw.
-            const double height = PageSurface::lineHeightFor(t.fontSize);
-            if (t.y > sh || t.y + height < 0) continue;
-            text.item(t);
-        }
-        text.endPrint();
-    }
+    TextPainter text(painter, printableArea, sx, sy, textPixelsPerTwip, drawn);
+    layOutTextRuns(page, geometry, text);
     painter.restore();
     return drawn;
 }
@@ -608,6 +628,13 @@ bool segmentCrossesBox(double x1, double y1, double x2, double y2, double bx1, d
 
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
               QString* why) {
+    if (std::optional<QByteArray> document = reportPdfDocument(pages, geometry)) {
+        const FileWriteResult w = writeFileWhole(path, *document);
+        if (!w.ok && why) *why = w.reason;
+        return w.ok;
+    }
+    // What the document writer does not draw (a character the report fonts
+    // lack, bold type) goes through Qt's PDF writer.
     keepLargeBuffersInHeap();
     QByteArray pdf;
     std::vector<QStringList> drawnTexts;

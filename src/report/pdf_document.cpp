@@ -1,0 +1,463 @@
+#include "report/pdf_document.h"
+
+#include "report/text_runs.h"
+#include "report/truetype_font.h"
+
+#include <QDateTime>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+// Anything beyond this many twips from the page is certainly off the sheet.
+constexpr double kFarOff = 1.0e7;
+
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) < kFarOff; }
+
+// A sheet's side in whole points, as printers and PDF writers take paper
+// sizes (A4 is 595 by 842).
+double sheetPoints(double twips) { return std::max(1.0, std::round(twips / 20.0)); }
+
+// A number as PDF writes it: at most four decimals, no trailing zeros.
+void putNumber(QByteArray& out, double v) {
+    if (!std::isfinite(v)) v = 0;
+    v = std::round(v * 10000.0) / 10000.0;
+    if (v == 0) v = 0;  // no "-0"
+    char buffer[48];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 4);
+    char* end = result.ptr;
+    while (end > buffer && end[-1] == '0') --end;
+    if (end > buffer && end[-1] == '.') --end;
+    out.append(buffer, end - buffer);
+}
+
+QByteArray number(double v) {
+    QByteArray out;
+    putNumber(out, v);
+    return out;
+}
+
+void putHex4(QByteArray& out, uint32_t v) {
+    static const char digits[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) out.append(digits[(v >> shift) & 0xf]);
+}
+
+// UTF-16, big-endian, with its byte order mark: a PDF text string in hex.
+QByteArray textHex(const QString& text) {
+    QByteArray hex = "FEFF";
+    hex.reserve(4 + 4 * text.size());
+    for (QChar c : text) putHex4(hex, c.unicode());
+    return hex;
+}
+
+// zlib's default level, as PDF writers compress. One compressor serves
+// every stream: setting one up clears some 256 KB, more than compressing a
+// page costs.
+QByteArray deflated(const QByteArray& data) {
+    struct Compressor {
+        z_stream z{};
+        bool ready = false;
+        Compressor() { ready = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK; }
+        ~Compressor() {
+            if (ready) deflateEnd(&z);
+        }
+    };
+    thread_local Compressor c;
+    if (!c.ready || deflateReset(&c.z) != Z_OK) return {};
+    QByteArray out(static_cast<qsizetype>(deflateBound(&c.z, static_cast<uLong>(data.size()))), Qt::Uninitialized);
+    c.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    c.z.avail_in = static_cast<uInt>(data.size());
+    c.z.next_out = reinterpret_cast<Bytef*>(out.data());
+    c.z.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&c.z, Z_FINISH) != Z_STREAM_END) return {};
+    out.truncate(static_cast<qsizetype>(c.z.total_out));
+    return out;
+}
+
+// Qt's pen dash patterns (in pen widths) for the draw styles, as the painter
+// draws a hairline at 600 dots an inch: one width is 2.4 twips.
+QByteArray dashFor(int drawStyle) {
+    const auto pattern = [](std::initializer_list<double> widths) {
+        QByteArray d = "[";
+        bool first = true;
+        for (double w : widths) {
+            if (!first) d += ' ';
+            first = false;
+            putNumber(d, w * 2.4);
+        }
+        return d + "] 0 d\n";
+    };
+    switch (drawStyle) {
+    case 1: return pattern({4, 2});
+    case 2: return pattern({1, 2});
+    case 3: return pattern({4, 2, 1, 2});
+    case 4: return pattern({4, 2, 1, 2, 1, 2});
+    default: return "[] 0 d\n";
+    }
+}
+
+QByteArray rgb(const QColor& c) {
+    QByteArray out;
+    putNumber(out, c.redF());
+    out += ' ';
+    putNumber(out, c.greenF());
+    out += ' ';
+    putNumber(out, c.blueF());
+    return out;
+}
+
+// Liang-Barsky, as the painter clips segments to the printable area.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double w, double h) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1, w - x1, y1, h - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+    x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+// A report font as the document uses it: its glyphs drawn so far.
+// Its glyphs are numbered in the document in the order they are first
+// drawn, after the missing glyph, 0: the embedded subset numbers them so.
+struct UsedFont {
+    const TrueTypeFont* font = nullptr;
+    QByteArray resource;                 // "F1"
+    std::map<uint16_t, uint16_t> cids;   // the font's glyph -> its number in the document
+    std::vector<uint16_t> glyphs{0};     // the font's glyph of each number
+    std::vector<char32_t> chars{0};      // the character each number was drawn for
+
+    struct Char {
+        uint16_t glyph = 0;  // in the font; 0 when the font lacks the character
+        uint16_t cid = 0;    // in the document; 0 until drawn
+        int advance = 0;     // font units
+    };
+    // The characters looked up so far: a page draws few distinct ones many
+    // times over.
+    std::unordered_map<char32_t, Char> looked;
+
+    Char& lookUp(char32_t ch) {
+        auto [it, added] = looked.try_emplace(ch);
+        if (added) {
+            it->second.glyph = font->glyph(ch);
+            it->second.advance = font->advance(it->second.glyph);
+        }
+        return it->second;
+    }
+    // The character's number in the document, given on its first drawing.
+    uint16_t cid(char32_t ch) {
+        Char& c = lookUp(ch);
+        if (c.cid == 0) {
+            auto [it, added] = cids.emplace(c.glyph, static_cast<uint16_t>(glyphs.size()));
+            if (added) {
+                glyphs.push_back(c.glyph);
+                chars.push_back(ch);
+            }
+            c.cid = it->second;
+        }
+        return c.cid;
+    }
+};
+
+// Writes the text runs of one page into its content stream.
+class PageText : public TextRunSink {
+public:
+    PageText(QByteArray& content, std::map<QString, UsedFont>& fonts) : content_(content), fonts_(fonts) {}
+    bool failed = false;
+
+    char32_t drawnAs(const TextRunStyle& style, char32_t cp) override {
+        UsedFont* used = fontFor(style.family);
+        if (!used) return 0;
+        if (used->lookUp(cp).glyph != 0) return cp;
+        const char32_t alike = reportFontLookAlike(cp);
+        if (alike != 0 && used->lookUp(alike).glyph != 0) return alike;
+        return 0;
+    }
+
+    void run(const TextRun& r) override {
+        UsedFont* used = fontFor(r.style.family);
+        if (!used || r.style.bold) {
+            failed = true;  // type the fonts have no face for
+            return;
+        }
+        const TrueTypeFont& font = *used->font;
+        const double size = r.style.size;
+        const double em = font.unitsPerEm();
+        content_ += "/Span <</ActualText <" + textHex(r.text) + ">>> BDC\nBT\n/" + used->resource + ' ';
+        putNumber(content_, size);
+        content_ += " Tf\n";
+        if (r.style.colour != colour_) {
+            colour_ = r.style.colour;
+            content_ += rgb(colour_) + " rg\n";
+        }
+        content_ += "1 0 0 -1 ";
+        putNumber(content_, r.x);
+        content_ += ' ';
+        // The baseline one ascent below the top, the ascent in 64ths of the
+        // size as the painter takes it from the font: a viewer that orders
+        // lines by their boxes orders them as on the printed page.
+        putNumber(content_, r.y + std::round(size * font.ascender() / em * 64.0) / 64.0);
+        content_ += " Tm\n[<";
+        for (size_t i = 0; i < r.drawn.size(); ++i) {
+            const uint16_t g = used->cid(r.drawn[i]);
+            if (i > 0) {
+                // Each character at its own place: the font's advance of
+                // the one before, corrected where the places say otherwise
+                // (over blanks).
+                const double advance = size * used->lookUp(r.drawn[i - 1]).advance / em;
+                const double shift = r.places[i] - r.places[i - 1] - advance;
+                if (std::fabs(shift) > 1e-6) {
+                    content_ += "> ";
+                    putNumber(content_, -shift * 1000.0 / size);
+                    content_ += " <";
+                }
+            }
+            putHex4(content_, g);
+        }
+        content_ += ">] TJ\nET\nEMC\n";
+    }
+
+    void alone(const TextRunStyle&, double, double, const QString&, const QString&) override { failed = true; }
+
+private:
+    UsedFont* fontFor(const QString& family) {
+        auto it = fonts_.find(family);
+        if (it == fonts_.end()) {
+            UsedFont used;
+            used.font = TrueTypeFont::installed(family);
+            used.resource = "F" + QByteArray::number(static_cast<int>(fonts_.size()) + 1);
+            it = fonts_.emplace(family, std::move(used)).first;
+        }
+        return it->second.font ? &it->second : nullptr;
+    }
+
+    QByteArray& content_;
+    std::map<QString, UsedFont>& fonts_;
+    QColor colour_ = QColor(0, 0, 0);
+};
+
+// The page's content: segments first, then text, as the painter draws them.
+std::optional<QByteArray> pageContent(const RecordedPage& page, const PageGeometry& g,
+                                      std::map<QString, UsedFont>& fonts) {
+    const double sw = g.ScaleWidth, sh = g.ScaleHeight;
+    QByteArray c;
+    c.reserve(4096 + static_cast<qsizetype>(page.lines.size()) * 48 + static_cast<qsizetype>(page.prints.size()) * 160);
+    // Twips from the printable area's top left corner, y downward.
+    c += "0.05 0 0 -0.05 ";
+    putNumber(c, g.LeftMargin / 20.0);
+    c += ' ';
+    putNumber(c, sheetPoints(g.Height) - g.TopMargin / 20.0);
+    c += " cm\n0 0 ";
+    putNumber(c, sw);
+    c += ' ';
+    putNumber(c, sh);
+    c += " re W n\n0 w 2 J 2 j\n";
+
+    QColor stroke(0, 0, 0);
+    int style = 0;
+    for (const RecordedLine& l : page.lines) {
+        double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
+        if (!(usable(x1) && usable(y1) && usable(x2) && usable(y2))) continue;
+        if (!clipSegment(x1, y1, x2, y2, sw, sh)) continue;
+        if (l.drawStyle == 5) continue;  // an invisible pen
+        const QColor colour = l.color.isValid() ? l.color : QColor(0, 0, 0);
+        if (colour != stroke) {
+            stroke = colour;
+            c += rgb(stroke) + " RG\n";
+        }
+        const int s = l.drawStyle >= 1 && l.drawStyle <= 4 ? l.drawStyle : 0;
+        if (s != style) {
+            style = s;
+            c += dashFor(style);
+        }
+        putNumber(c, x1);
+        c += ' ';
+        putNumber(c, y1);
+        c += " m ";
+        putNumber(c, x2);
+        c += ' ';
+        putNumber(c, y2);
+        c += " l S\n";
+    }
+
+    PageText text(c, fonts);
+    layOutTextRuns(page, g, text);
+    if (text.failed) return std::nullopt;
+    return c;
+}
+
+// The objects of a document, numbered from 1 in the order they are added.
+class PdfFile {
+public:
+    PdfFile() { out_ = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"; }
+    int reserve() {
+        offsets_.push_back(-1);
+        return static_cast<int>(offsets_.size());
+    }
+    void object(int number, const QByteArray& body) {
+        offsets_[static_cast<size_t>(number - 1)] = out_.size();
+        out_ += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+    }
+    void stream(int number, const QByteArray& data, const QByteArray& extra = {}) {
+        offsets_[static_cast<size_t>(number - 1)] = out_.size();
+        out_ += QByteArray::number(number) + " 0 obj\n<< /Length " + QByteArray::number(data.size()) +
+                " /Filter /FlateDecode" + extra + " >>\nstream\n";
+        out_ += data;
+        out_ += "\nendstream\nendobj\n";
+    }
+    QByteArray finish(int catalog, int info) {
+        const qsizetype xref = out_.size();
+        out_ += "xref\n0 " + QByteArray::number(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+        for (qsizetype o : offsets_) out_ += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+        out_ += "trailer\n<< /Size " + QByteArray::number(offsets_.size() + 1) + " /Root " +
+                QByteArray::number(catalog) + " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" +
+                QByteArray::number(xref) + "\n%%EOF\n";
+        return std::move(out_);
+    }
+    QByteArray& bytes() { return out_; }
+
+private:
+    QByteArray out_;
+    std::vector<qsizetype> offsets_;
+};
+
+QByteArray ref(int number) { return QByteArray::number(number) + " 0 R"; }
+
+// The font's character map for the text layer of viewers that read glyphs:
+// each glyph to the character it draws.
+QByteArray toUnicodeMap(const std::vector<char32_t>& chars) {
+    QByteArray m =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    std::vector<std::pair<uint16_t, char32_t>> entries;
+    for (size_t cid = 1; cid < chars.size(); ++cid) entries.emplace_back(static_cast<uint16_t>(cid), chars[cid]);
+    for (size_t i = 0; i < entries.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, entries.size() - i);
+        m += QByteArray::number(static_cast<qulonglong>(n)) + " beginbfchar\n";
+        for (size_t k = i; k < i + n; ++k) {
+            m += '<';
+            putHex4(m, entries[k].first);
+            m += "> <";
+            const QString s = QString::fromUcs4(&entries[k].second, 1);
+            for (QChar ch : s) putHex4(m, ch.unicode());
+            m += ">\n";
+        }
+        m += "endbfchar\n";
+    }
+    m += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return m;
+}
+
+// The five objects of one embedded font; returns the font's number.
+int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFont& used, int tag) {
+    const TrueTypeFont& font = *used.font;
+    const QByteArray program = font.subset(used.glyphs);
+    const std::vector<uint16_t>& oldGlyphs = used.glyphs;
+
+    // A subset's name: six capitals of its own, then the family.
+    const QByteArray name = "RCW" + QByteArray(1, static_cast<char>('A' + tag / 676 % 26)) +
+                            QByteArray(1, static_cast<char>('A' + tag / 26 % 26)) +
+                            QByteArray(1, static_cast<char>('A' + tag % 26)) + '+' + family.toLatin1();
+
+    const double k = 1000.0 / font.unitsPerEm();
+    const int cid = pdf.reserve(), descriptor = pdf.reserve(), file = pdf.reserve(), unicode = pdf.reserve();
+    pdf.object(fontNumber, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+                               " /Encoding /Identity-H /DescendantFonts [" + ref(cid) + "] /ToUnicode " +
+                               ref(unicode) + " >>");
+    QByteArray widths = "[0 [";
+    for (size_t i = 0; i < oldGlyphs.size(); ++i) {
+        if (i) widths += ' ';
+        putNumber(widths, font.advance(oldGlyphs[i]) * k);
+    }
+    widths += "]]";
+    pdf.object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                        " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+                        ref(descriptor) + " /CIDToGIDMap /Identity /DW 1000 /W " + widths + " >>");
+    const int* box = font.box();
+    // Viewers box each line of text from Ascent to Descent, which together
+    // make the whole line height: Descent rounded toward the baseline to a
+    // tenth of a unit ends one line's box just above the next line's, so a
+    // viewer copying text takes the lines top to bottom.
+    const double descent = std::ceil(font.descender() * k * 10.0) / 10.0;
+    pdf.object(descriptor, "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [" +
+                               number(box[0] * k) + ' ' + number(box[1] * k) + ' ' + number(box[2] * k) + ' ' +
+                               number(box[3] * k) + "] /ItalicAngle 0 /Ascent " + number(font.ascender() * k) +
+                               " /Descent " + number(descent) + " /CapHeight " +
+                               number(font.ascender() * k) + " /StemV " +
+                               number(std::max(1, font.lineThickness()) * k) + " /FontFile2 " + ref(file) + " >>");
+    pdf.stream(file, deflated(program), " /Length1 " + QByteArray::number(program.size()));
+    pdf.stream(unicode, deflated(toUnicodeMap(used.chars)));
+    return fontNumber;
+}
+
+}  // namespace
+
+std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pages, const PageGeometry& geometry) {
+    const PageGeometry& g = geometry;
+    if (!(usable(g.Width) && usable(g.Height) && usable(g.ScaleWidth) && usable(g.ScaleHeight) &&
+          usable(g.LeftMargin) && usable(g.TopMargin) && g.Width > 0 && g.Height > 0 && g.ScaleWidth > 0 &&
+          g.ScaleHeight > 0))
+        return std::nullopt;
+
+    std::map<QString, UsedFont> fonts;
+    std::vector<QByteArray> contents;
+    for (const RecordedPage& p : pages) {
+        if (p.isBlank()) continue;
+        std::optional<QByteArray> c = pageContent(p, g, fonts);
+        if (!c) return std::nullopt;
+        contents.push_back(std::move(*c));
+    }
+
+    PdfFile pdf;
+    const int catalog = pdf.reserve(), tree = pdf.reserve(), info = pdf.reserve(), resources = pdf.reserve();
+    std::vector<std::pair<const QString*, int>> fontNumbers;
+    for (const auto& [family, used] : fonts)
+        if (used.font && used.glyphs.size() > 1) fontNumbers.emplace_back(&family, pdf.reserve());
+
+    std::vector<int> pageNumbers;
+    for (size_t i = 0; i < contents.size(); ++i) pageNumbers.push_back(pdf.reserve());
+    QByteArray kids;
+    for (int n : pageNumbers) kids += ref(n) + ' ';
+    pdf.object(catalog, "<< /Type /Catalog /Pages " + ref(tree) + " >>");
+    pdf.object(tree, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " +
+                         QByteArray::number(static_cast<qulonglong>(pageNumbers.size())) + " >>");
+    pdf.object(info, "<< /Producer (rcwall) /CreationDate (D:" +
+                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+                         "Z) >>");
+    QByteArray fontDict;
+    for (const auto& [family, number] : fontNumbers) fontDict += '/' + fonts.at(*family).resource + ' ' + ref(number) + ' ';
+    pdf.object(resources, "<< /Font << " + fontDict + ">> >>");
+
+    const QByteArray mediaBox = "[0 0 " + number(sheetPoints(g.Width)) + ' ' + number(sheetPoints(g.Height)) + ']';
+    for (size_t i = 0; i < contents.size(); ++i) {
+        const int content = pdf.reserve();
+        pdf.object(pageNumbers[i], "<< /Type /Page /Parent " + ref(tree) + " /MediaBox " + mediaBox +
+                                       " /Resources " + ref(resources) + " /Contents " + ref(content) + " >>");
+        pdf.stream(content, deflated(contents[i]));
+    }
+    int tag = 0;
+    for (const auto& [family, number] : fontNumbers) writeFont(pdf, number, *family, fonts.at(*family), tag++);
+    return pdf.finish(catalog, info);
+}

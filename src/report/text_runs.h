@@ -1,0 +1,47 @@
+// How a recorded page's text is put on paper: runs of characters, each in
+// one font, size and colour on one line, every character at its own
+// fixed-pitch place. The painter and the PDF document draw the same runs.
+#pragma once
+
+#include "report/page_surface.h"
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+struct TextRunStyle {
+    QString family;   // the installed report font
+    double size = 0;  // twips
+    bool bold = false;
+    QColor colour;
+};
+
+struct TextRun {
+    TextRunStyle style;
+    double x = 0;  // the first character's left edge, twips
+    double y = 0;  // the line's top edge
+    // The characters as printed, blanks before and between them included
+    // (what the text layer of a PDF gives); blanks after the last dropped.
+    QString text;
+    std::vector<char32_t> drawn;  // the character drawn at each place
+    std::vector<double> places;   // each drawn character's left edge
+};
+
+// Receives the runs of a page in the order they are painted.
+class TextRunSink {
+public:
+    virtual ~TextRunSink() = default;
+    // The character the font draws for a printed one: itself when the font
+    // has it, its look-alike when the font has that, 0 when neither.
+    virtual char32_t drawnAs(const TextRunStyle& style, char32_t cp) = 0;
+    virtual void run(const TextRun& run) = 0;
+    // A character the report font cannot draw, at its place; text is the
+    // character with the blanks printed before it.
+    virtual void alone(const TextRunStyle& style, double x, double y, const QString& ch, const QString& text) = 0;
+};
+
+// Lays the page's text out in runs for a printable area of the geometry's
+// size: text off the area, with unusable coordinates or an unusable size is
+// left out.
+void layOutTextRuns(const RecordedPage& page, const PageGeometry& geometry, TextRunSink& sink);
