@@ -26,6 +26,11 @@ public:
     TrueTypeFont(const TrueTypeFont&) = delete;
     TrueTypeFont& operator=(const TrueTypeFont&) = delete;
 
+    // The whole font file, without copying it (valid as long as the font).
+    QByteArray bytes() const {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(data_), static_cast<qsizetype>(size_));
+    }
+
     // The glyph of a character; 0 (the missing glyph) when the font lacks it.
     uint16_t glyph(char32_t cp) const;
     int glyphCount() const { return glyphCount_; }
