@@ -33,21 +33,37 @@
 
 namespace {
 
-// Anything beyond this many twips from the page is certainly off the sheet;
-// such coordinates are left out before they reach Qt.
-constexpr double kFarOff = 1.0e7;
-
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) < kFarOff; }
-
 // A character is half-width when it takes one byte in the Japanese code page:
 // ASCII and the half-width katakana block. Everything else is full-width.
 bool isHalfWidth(char32_t cp) { return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F); }
 
 double charWidth(char32_t cp, double fontSize) { return isHalfWidth(cp) ? fontSize * 10.0 : fontSize * 20.0; }
 
+Qt::PenStyle penStyle(int drawStyle) {
+    switch (drawStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+QColor usableColour(const QColor& c) { return c.isValid() ? c : QColor(0, 0, 0); }
+
+}  // namespace
+
+bool usableTwips(double v) {
+    // Anything beyond this many twips from the page is certainly off the
+    // sheet; such coordinates are left out before they reach Qt.
+    constexpr double kFarOff = 1.0e7;
+    return std::isfinite(v) && std::fabs(v) < kFarOff;
+}
+
 // Clips the segment to the rectangle [0,w]x[0,h] (Liang-Barsky). Returns false
 // when nothing of it lies inside.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double w, double h) {
+bool clipSegmentToArea(double& x1, double& y1, double& x2, double& y2, double w, double h) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     double t0 = 0.0;
@@ -78,21 +94,6 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double w, doubl
     y2 = ny2;
     return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
-
-Qt::PenStyle penStyle(int drawStyle) {
-    switch (drawStyle) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
-    }
-}
-
-QColor usableColour(const QColor& c) { return c.isValid() ? c : QColor(0, 0, 0); }
-
-}  // namespace
 
 // ---------------------------------------------------------------- geometry
 
@@ -470,7 +471,7 @@ void layOutTextRuns(const RecordedPage& page, const PageGeometry& geometry, Text
     RunBuilder runs(sink, sw);
     for (const RecordedPrint& p : page.prints) {
         for (const RecordedText& t : p.items) {
-            if (!(usable(t.x) && usable(t.y) && std::isfinite(t.fontSize))) continue;
+            if (!(usableTwips(t.x) && usableTwips(t.y) && std::isfinite(t.fontSize))) continue;
             if (t.fontSize < 1 || t.fontSize > 200) continue;
             // Off the bottom or top entirely: nothing to draw.
             const double height = PageSurface::lineHeightFor(t.fontSize);
@@ -512,8 +513,8 @@ QStringList renderRecording(const RecordedPage& page, QPainter& painter, const P
     painter.scale(sx, sy);
     for (const RecordedLine& l : page.lines) {
         double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
-        if (!(usable(x1) && usable(y1) && usable(x2) && usable(y2))) continue;
-        if (!clipSegment(x1, y1, x2, y2, sw, sh)) continue;
+        if (!(usableTwips(x1) && usableTwips(y1) && usableTwips(x2) && usableTwips(y2))) continue;
+        if (!clipSegmentToArea(x1, y1, x2, y2, sw, sh)) continue;
         QPen pen(usableColour(l.color));
         pen.setCosmetic(true);
         pen.setWidth(0);

@@ -15,11 +15,6 @@
 
 namespace {
 
-// Anything beyond this many twips from the page is certainly off the sheet.
-constexpr double kFarOff = 1.0e7;
-
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) < kFarOff; }
-
 // A sheet's side in whole points, as printers and PDF writers take paper
 // sizes (A4 is 595 by 842).
 double sheetPoints(double twips) { return std::max(1.0, std::round(twips / 20.0)); }
@@ -110,31 +105,6 @@ QByteArray rgb(const QColor& c) {
     out += ' ';
     putNumber(out, c.blueF());
     return out;
-}
-
-// Liang-Barsky, as the painter clips segments to the printable area.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double w, double h) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1, w - x1, y1, h - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-    }
-    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-    x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
-    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
 
 // A report font as the document uses it: its glyphs drawn so far.
@@ -277,8 +247,8 @@ std::optional<QByteArray> pageContent(const RecordedPage& page, const PageGeomet
     int style = 0;
     for (const RecordedLine& l : page.lines) {
         double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
-        if (!(usable(x1) && usable(y1) && usable(x2) && usable(y2))) continue;
-        if (!clipSegment(x1, y1, x2, y2, sw, sh)) continue;
+        if (!(usableTwips(x1) && usableTwips(y1) && usableTwips(x2) && usableTwips(y2))) continue;
+        if (!clipSegmentToArea(x1, y1, x2, y2, sw, sh)) continue;
         if (l.drawStyle == 5) continue;  // an invisible pen
         const QColor colour = l.color.isValid() ? l.color : QColor(0, 0, 0);
         if (colour != stroke) {
@@ -341,6 +311,14 @@ private:
     std::vector<qsizetype> offsets_;
 };
 
+// A font family as a PDF name: its letters and digits.
+QByteArray pdfName(const QString& family) {
+    QByteArray name;
+    for (QChar c : family)
+        if (c.unicode() < 0x80 && c.isLetterOrNumber()) name += static_cast<char>(c.unicode());
+    return name.isEmpty() ? QByteArray("Font") : name;
+}
+
 QByteArray ref(int number) { return QByteArray::number(number) + " 0 R"; }
 
 // The font's character map for the text layer of viewers that read glyphs:
@@ -379,7 +357,7 @@ int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFon
     // A subset's name: six capitals of its own, then the family.
     const QByteArray name = "RCW" + QByteArray(1, static_cast<char>('A' + tag / 676 % 26)) +
                             QByteArray(1, static_cast<char>('A' + tag / 26 % 26)) +
-                            QByteArray(1, static_cast<char>('A' + tag % 26)) + '+' + family.toLatin1();
+                            QByteArray(1, static_cast<char>('A' + tag % 26)) + '+' + pdfName(family);
 
     const double k = 1000.0 / font.unitsPerEm();
     const int cid = pdf.reserve(), descriptor = pdf.reserve(), file = pdf.reserve(), unicode = pdf.reserve();
@@ -416,8 +394,8 @@ int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFon
 
 std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pages, const PageGeometry& geometry) {
     const PageGeometry& g = geometry;
-    if (!(usable(g.Width) && usable(g.Height) && usable(g.ScaleWidth) && usable(g.ScaleHeight) &&
-          usable(g.LeftMargin) && usable(g.TopMargin) && g.Width > 0 && g.Height > 0 && g.ScaleWidth > 0 &&
+    if (!(usableTwips(g.Width) && usableTwips(g.Height) && usableTwips(g.ScaleWidth) && usableTwips(g.ScaleHeight) &&
+          usableTwips(g.LeftMargin) && usableTwips(g.TopMargin) && g.Width > 0 && g.Height > 0 && g.ScaleWidth > 0 &&
           g.ScaleHeight > 0))
         return std::nullopt;
 

@@ -1,6 +1,7 @@
-// How a recorded page's text is put on paper: runs of characters, each in
-// one font, size and colour on one line, every character at its own
-// fixed-pitch place. The painter and the PDF document draw the same runs.
+// How a recorded page is put on paper: segments clipped to the printable
+// area, and runs of characters, each in one font, size and colour on one
+// line, every character at its own fixed-pitch place. The painter and the
+// PDF document draw the same.
 #pragma once
 
 #include "report/page_surface.h"
@@ -40,6 +41,13 @@ public:
     // character with the blanks printed before it.
     virtual void alone(const TextRunStyle& style, double x, double y, const QString& ch, const QString& text) = 0;
 };
+
+// A coordinate or size that can be drawn: finite and not far off the sheet.
+bool usableTwips(double v);
+
+// Clips the segment to the rectangle [0,w]x[0,h], as segments are drawn on
+// the printable area. Returns false when nothing of it lies inside.
+bool clipSegmentToArea(double& x1, double& y1, double& x2, double& y2, double w, double h);
 
 // Lays the page's text out in runs for a printable area of the geometry's
 // size: text off the area, with unusable coordinates or an unusable size is
