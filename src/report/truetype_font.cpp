@@ -11,8 +11,9 @@
 namespace {
 
 // The tables of a subset, in the order of their tags: what a PDF reader
-// needs to draw the glyphs, unhinted.
-const char* const kSubsetTables[] = {"glyf", "head", "hhea", "hmtx", "loca", "maxp"};
+// needs to draw the glyphs, unhinted, and the font's names and metrics for
+// whoever asks which font it is.
+const char* const kSubsetTables[] = {"OS/2", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "name"};
 
 void put16(QByteArray& out, uint32_t v) {
     out.append(static_cast<char>((v >> 8) & 0xff));
