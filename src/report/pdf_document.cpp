@@ -409,6 +409,9 @@ std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pag
     }
 
     PdfFile pdf;
+    qsizetype expected = 256 * 1024;  // fonts and the objects around the pages
+    for (const QByteArray& c : contents) expected += c.size() / 2;
+    pdf.bytes().reserve(expected);
     const int catalog = pdf.reserve(), tree = pdf.reserve(), info = pdf.reserve(), resources = pdf.reserve();
     std::vector<std::pair<const QString*, int>> fontNumbers;
     for (const auto& [family, used] : fonts)

@@ -287,7 +287,7 @@ void appendOutline(QByteArray& glyf, const uint8_t* data, uint32_t length,
         const uint64_t instructions = r.u16(lengthAt);
         if (lengthAt + 2 + instructions <= length) {
             glyf.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(lengthAt));
-            glyf.append(2, '\0');
+            glyf.append("\0\0", 2);
             glyf.append(reinterpret_cast<const char*>(data + lengthAt + 2 + instructions),
                         static_cast<qsizetype>(length - lengthAt - 2 - instructions));
         } else {
@@ -327,6 +327,11 @@ QByteArray TrueTypeFont::subset(std::vector<uint16_t> glyphs, std::vector<uint16
     const uint32_t count = static_cast<uint32_t>(glyphs.size());
 
     QByteArray glyf, loca, hmtx;
+    uint64_t outlines = 0;
+    for (uint16_t old : glyphs) outlines += glyphData(old).second + 3;
+    glyf.reserve(static_cast<qsizetype>(std::min<uint64_t>(outlines, 0x7fffffff)));
+    loca.reserve(static_cast<qsizetype>(4 * glyphs.size() + 4));
+    hmtx.reserve(static_cast<qsizetype>(4 * glyphs.size()));
     for (uint16_t old : glyphs) {
         put32(loca, static_cast<uint32_t>(glyf.size()));
         const auto [data, length] = glyphData(old);
