@@ -340,7 +340,11 @@ public:
     RunBuilder(TextRunSink& sink, double scaleWidth) : sink_(sink), sw_(scaleWidth) {}
 
     void item(const RecordedText& t) {
-        TextRunStyle style{reportFontFamily(t.fontName), t.fontSize * 20.0, t.bold, usableColour(t.color)};
+        if (t.fontName != fontName_) {
+            fontName_ = t.fontName;
+            family_ = reportFontFamily(fontName_);
+        }
+        TextRunStyle style{family_, t.fontSize * 20.0, t.bold, usableColour(t.color)};
         if (runOpen_ && (style.family != run_.style.family || style.size != run_.style.size ||
                          style.bold != run_.style.bold || style.colour != run_.style.colour || t.y != run_.y))
             flush();
@@ -352,19 +356,18 @@ public:
             const double w = charWidth(cp, t.fontSize);
             if (x > sw_) break;
             if (x + w >= 0) {
-                const QString ch = QString::fromUcs4(&cp, 1);
                 if (isBlank(cp)) {
-                    if (runOpen_) run_.text += ch;
-                    else pendingBlanks_ += ch;
+                    appendCharacter(runOpen_ ? run_.text : pendingBlanks_, cp);
                 } else if (const char32_t drawnAs = sink_.drawnAs(run_.style, cp)) {
                     // A look-alike is drawn in the report font's own shape
                     // and width; the text keeps the character printed.
                     if (!runOpen_) open(x);
-                    run_.text += ch;
+                    appendCharacter(run_.text, cp);
                     run_.drawn.push_back(drawnAs);
                     run_.places.push_back(x);
                 } else {
                     flush();
+                    const QString ch = QString::fromUcs4(&cp, 1);
                     sink_.alone(run_.style, x, run_.y, ch, pendingBlanks_ + ch);
                     pendingBlanks_.clear();
                 }
@@ -399,8 +402,19 @@ private:
         pendingBlanks_.clear();
     }
 
+    static void appendCharacter(QString& s, char32_t cp) {
+        if (QChar::requiresSurrogates(cp)) {
+            s += QChar(QChar::highSurrogate(cp));
+            s += QChar(QChar::lowSurrogate(cp));
+        } else {
+            s += QChar(static_cast<char16_t>(cp));
+        }
+    }
+
     TextRunSink& sink_;
     double sw_;
+    QString fontName_;  // the last item's, and its family
+    QString family_ = reportFontFamily(QString());
     bool runOpen_ = false;
     TextRun run_;
     QString pendingBlanks_;
