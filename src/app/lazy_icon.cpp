@@ -56,8 +56,6 @@ public:
     // would show its text instead): answered without making the pictures.
     bool isNull() override { return m_source->made ? m_source->made->isNull() : false; }
 
-    QString key() const override { return QStringLiteral("LazyIconEngine"); }
-
     QIconEngine* clone() const override { return new LazyIconEngine(m_source); }
 
 private:
