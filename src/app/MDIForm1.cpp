@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 #include "app/Form13.h"
+#include "app/lazy_icon.h"
 #include "app/project_commands.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
@@ -181,7 +182,15 @@ void MDIForm1::buildToolbar() {
     for (const Button& b : buttons) {
         if (b.index == 5)
             m_buttons[4] = Toolbar1->addSeparator();
-        QAction* a = Toolbar1->addAction(themedIcon(b.theme, b.fallback, style()), QString::fromUtf8(b.shortName));
+        // The pictures are decoded when the buttons are first painted, not
+        // while the window is built.
+        const QPointer<QStyle> st = style();
+        const char* theme = b.theme;
+        const QStyle::StandardPixmap fallback = b.fallback;
+        const QIcon icon = lazyIcon([st, theme, fallback] {
+            return themedIcon(theme, fallback, st ? st.data() : QApplication::style());
+        });
+        QAction* a = Toolbar1->addAction(icon, QString::fromUtf8(b.shortName));
         a->setToolTip(QString::fromUtf8(b.tooltip));
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.index));
         const int index = b.index;
