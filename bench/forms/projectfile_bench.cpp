@@ -5,6 +5,8 @@
 // destroying and building them again would cost instead.
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
+
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
 #include "platform/formregistry.h"
@@ -22,12 +24,7 @@
 namespace {
 
 void OpenReplaySave(benchmark::State& state) {
-    ScriptedShell sh;
-    setShell(&sh);
-    auto mw = std::make_unique<MDIForm1>();
-    forms().setMdiArea(mw->mdiArea());
-    forms().setDialogParent(mw.get());
-    mw->MDIForm_Load();
+    BenchWindow w;
     QTemporaryDir dir;
     const QString in = QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/projectfile/road_seismic_key.rcy");
     const QString out = dir.filePath(QStringLiteral("out.rcy"));
@@ -45,24 +42,13 @@ void OpenReplaySave(benchmark::State& state) {
         FormRegistry::flushDiscarded();
         QApplication::processEvents();
     }
-    forms().discardAll();
-    FormRegistry::flushDiscarded();
-    forms().setMdiArea(nullptr);
-    forms().setDialogParent(nullptr);
-    mw.reset();
-    setShell(nullptr);
 }
 BENCHMARK(OpenReplaySave)->Unit(benchmark::kMillisecond);
 
 // The reset of File>Open alone: the three input screens reset and taken
 // again (their load steps run again).
 void ResetInputScreens(benchmark::State& state) {
-    ScriptedShell sh;
-    setShell(&sh);
-    auto mw = std::make_unique<MDIForm1>();
-    forms().setMdiArea(mw->mdiArea());
-    forms().setDialogParent(mw.get());
-    mw->MDIForm_Load();
+    BenchWindow w;
     if (openProjectFilePath(QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/projectfile/road_seismic_key.rcy")) !=
         ProjectOpenResult::Opened)
         state.SkipWithError("the fixture did not open");
@@ -75,24 +61,13 @@ void ResetInputScreens(benchmark::State& state) {
         benchmark::DoNotOptimize(&forms().get<Form7>());
         QApplication::processEvents();
     }
-    forms().discardAll();
-    FormRegistry::flushDiscarded();
-    forms().setMdiArea(nullptr);
-    forms().setDialogParent(nullptr);
-    mw.reset();
-    setShell(nullptr);
 }
 BENCHMARK(ResetInputScreens)->Unit(benchmark::kMillisecond);
 
 // For comparison: the three input screens discarded and built again with
 // their load steps.
 void RecreateInputScreens(benchmark::State& state) {
-    ScriptedShell sh;
-    setShell(&sh);
-    auto mw = std::make_unique<MDIForm1>();
-    forms().setMdiArea(mw->mdiArea());
-    forms().setDialogParent(mw.get());
-    mw->MDIForm_Load();
+    BenchWindow w;
     for (auto _ : state) {
         forms().discard<Form3>();
         forms().discard<Form4>();
@@ -103,12 +78,6 @@ void RecreateInputScreens(benchmark::State& state) {
         FormRegistry::flushDiscarded();
         QApplication::processEvents();
     }
-    forms().discardAll();
-    FormRegistry::flushDiscarded();
-    forms().setMdiArea(nullptr);
-    forms().setDialogParent(nullptr);
-    mw.reset();
-    setShell(nullptr);
 }
 BENCHMARK(RecreateInputScreens)->Unit(benchmark::kMillisecond);
 

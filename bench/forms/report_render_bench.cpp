@@ -4,6 +4,8 @@
 // ("設計条件・安定計算・断面計算" with the drawing, numbered from 1).
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
+
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
 #include "app/report_render.h"
@@ -24,32 +26,9 @@ namespace {
 
 const QString kFixture = QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/projectfile/road_seismic_key.rcy");
 
-struct Window {
-    ScriptedShell sh;
-    std::unique_ptr<MDIForm1> mw;
-    Window() {
-        installReportFonts();
-        setShell(&sh);
-        mw = std::make_unique<MDIForm1>();
-        forms().setMdiArea(mw->mdiArea());
-        forms().setDialogParent(mw.get());
-        MDIForm1::setQuitHook([] {});
-        mw->MDIForm_Load();
-    }
-    ~Window() {
-        forms().discardAll();
-        FormRegistry::flushDiscarded();
-        forms().setMdiArea(nullptr);
-        forms().setDialogParent(nullptr);
-        mw.reset();
-        MDIForm1::setQuitHook(nullptr);
-        setShell(nullptr);
-    }
-};
-
 // Open, replay and print, each iteration from the file.
 void OpenReplayRender(benchmark::State& state) {
-    Window w;
+    BenchWindow w;
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
@@ -70,7 +49,7 @@ BENCHMARK(OpenReplayRender)->Unit(benchmark::kMillisecond);
 // the section screen (D13 at 150 everywhere), then the whole report printed
 // to a PDF file in each iteration.
 void RenderWholeReport(benchmark::State& state) {
-    Window w;
+    BenchWindow w;
     if (openProjectFilePath(kFixture) != ProjectOpenResult::Opened) {
         state.SkipWithError("the fixture did not open");
         return;

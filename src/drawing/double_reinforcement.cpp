@@ -168,7 +168,7 @@ struct Drawer {
             pen.line(XT, w.Y(yT), XT, w.Y(yT) + 100);
             const double Xe = w.X(0.75 * T), Ye = w.Y(h - D + (D - dt) / 4 + cE());
             const double Xf = w.X(T / 4), Yf = w.Y(h - D + 0.75 * (D - dt) + cE());
-            drawPair({Xe, Ye, Ye - 700, 0, -1550, -1450}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
+            pen.bentLabelPair({Xe, Ye, Ye - 700, 0, -1550, -1450}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
                      {Xf, Yf, Yf - 700, 0, -1550, -1450}, Pen::barLabel(b, SectionPart::F, SectionPart::E));
         } else {
             const double Y = w.Y(yT);
@@ -183,7 +183,7 @@ struct Drawer {
             const double Xe = w.X((0.75 + T) / 2), Y = w.Y(yB);
             const double Xf = w.X(T / 4);
             const drawing::Layout key = keyFrontPlace();
-            drawPair({Xe, Y, Y + 1000, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
+            pen.bentLabelPair({Xe, Y, Y + 1000, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
                      {Xf, Y, Y + 700, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::F, SectionPart::E), &key);
         } else {
             const double Y = w.Y(yB);
@@ -192,19 +192,6 @@ struct Drawer {
                           mainOnTop ? Pen::nominalSlabLabel(b, governing) : Pen::barLabel(b, SectionPart::E, SectionPart::E),
                           &key);
         }
-    }
-
-    // Two labels of one bar whose texts run towards the toe end: the outer
-    // one's text reaches over the inner one's leader, so the outer leader
-    // is the one that lengthens, clear of where the inner label goes (and
-    // of what else is reserved).
-    void drawPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
-                  const QStringList& innerText, const drawing::Layout* reserved = nullptr) {
-        drawing::Layout innerPlace = pen.planned(inner, innerText, reserved);
-        if (reserved)
-            innerPlace.add(*reserved);
-        pen.bentLabel(outer, outerText, &innerPlace);
-        pen.bentLabel(inner, innerText, reserved);
     }
 
     // The key's front label, drawn after the toe's: its leader runs down

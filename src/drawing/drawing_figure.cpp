@@ -269,6 +269,15 @@ void Pen::straightLabel(double X, double Y, double run, double dx, const QString
     text(chosen->second.x(), chosen->second.y(), items);
 }
 
+void Pen::bentLabelPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
+                        const QStringList& innerText, const Layout* reserved) {
+    Layout innerPlace = planned(inner, innerText, reserved);
+    if (reserved)
+        innerPlace.add(*reserved);
+    bentLabel(outer, outerText, &innerPlace);
+    bentLabel(inner, innerText, reserved);
+}
+
 Layout Pen::planned(BentLabel l, const QStringList& items, const Layout* reserved) const {
     const BentLabel c = place(l, items, reserved);
     Layout out;

@@ -148,6 +148,11 @@ public:
     // from a bottom face) until the text and the leader stand clear. A text
     // left of a leader running down past it ends 50 twips before it.
     void bentLabel(BentLabel l, const QStringList& items, const Layout* reserved = nullptr);
+    // Two labels of one bar where the outer one's text reaches over the
+    // inner one's leader: the outer leader is the one that lengthens, clear
+    // of where the inner label goes (and of what else is reserved).
+    void bentLabelPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
+                       const QStringList& innerText, const Layout* reserved = nullptr);
     // A label on a straight leader from (X, Y) sideways by run, its text
     // standing on the leader dx from the anchor; where that text would run
     // into a text or a line, it slides along the leader.

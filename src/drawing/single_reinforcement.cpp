@@ -86,20 +86,8 @@ struct Drawer {
         pen.line(w.X(xm), w.Y(ym), w.X(xm), w.Y(ym) + 100);
         const double Xc = w.X(T + tb + L / 4), Yc = w.Y(hb + cC() + (D - dh) / 4);
         const double Xd = w.X(T + tb + 3 * L / 4), Yd = w.Y(hb + cC() + 3 * (D - dh) / 4);
-        drawPair({Xc, Yc, Yc - 500, 0, 1550, 100}, Pen::barLabel(b, SectionPart::C, SectionPart::C),
+        pen.bentLabelPair({Xc, Yc, Yc - 500, 0, 1550, 100}, Pen::barLabel(b, SectionPart::C, SectionPart::C),
                  {Xd, Yd, Yd - 350, 0, 1550, 100}, Pen::barLabel(b, SectionPart::D, SectionPart::C));
-    }
-
-    // Two labels of one bar where the first one's text reaches over the
-    // second one's leader: the first leader is the one that lengthens,
-    // clear of where the second label goes.
-    void drawPair(const BentLabel& outer, const QStringList& outerText, const BentLabel& inner,
-                  const QStringList& innerText, const drawing::Layout* reserved = nullptr) {
-        drawing::Layout innerPlace = pen.planned(inner, innerText, reserved);
-        if (reserved)
-            innerPlace.add(*reserved);
-        pen.bentLabel(outer, outerText, &innerPlace);
-        pen.bentLabel(inner, innerText, reserved);
     }
 
     void toeLabels() {
@@ -121,7 +109,7 @@ struct Drawer {
             pen.line(w.X(xn), w.Y(ytm), w.X(xn), w.Y(ytm) + 100);
             const double Xe = w.X(0.75 * T), Ye = w.Y(h - D + (D - dt) / 4 + cE());
             const double Xf = w.X(T / 4), Yf = w.Y(h - D + 0.75 * (D - dt) + cE());
-            drawPair({Xe, Ye, Ye - 700, 0, -1550, -1450}, labelE, {Xf, Yf, Yf - 700, 0, -1550, -1450}, labelF);
+            pen.bentLabelPair({Xe, Ye, Ye - 700, 0, -1550, -1450}, labelE, {Xf, Yf, Yf - 700, 0, -1550, -1450}, labelF);
             return;
         }
         const double Y = w.Y(h - cE());
@@ -135,7 +123,7 @@ struct Drawer {
         // The E label sits at the mean of T and 0.75 m.
         const double Xe = w.X((0.75 + T) / 2);
         const double Xf = w.X(T / 4);
-        drawPair({Xe, Y, Y + 1000, 0, -1550, -1500}, labelE, {Xf, Y, Y + 700, 0, -1550, -1500}, labelF, &key);
+        pen.bentLabelPair({Xe, Y, Y + 1000, 0, -1550, -1500}, labelE, {Xf, Y, Y + 700, 0, -1550, -1500}, labelF, &key);
     }
 
     // The key's label, drawn after the toe's: its leader runs down towards
