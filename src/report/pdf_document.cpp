@@ -1,11 +1,10 @@
 #include "report/pdf_document.h"
 
+#include "report/pdf_text_layer.h"
 #include "report/text_runs.h"
 #include "report/truetype_font.h"
 
 #include <QDateTime>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -41,38 +40,6 @@ QByteArray number(double v) {
 void putHex4(QByteArray& out, uint32_t v) {
     static const char digits[] = "0123456789ABCDEF";
     for (int shift = 12; shift >= 0; shift -= 4) out.append(digits[(v >> shift) & 0xf]);
-}
-
-// UTF-16, big-endian, with its byte order mark: a PDF text string in hex.
-QByteArray textHex(const QString& text) {
-    QByteArray hex = "FEFF";
-    hex.reserve(4 + 4 * text.size());
-    for (QChar c : text) putHex4(hex, c.unicode());
-    return hex;
-}
-
-// zlib's default level, as PDF writers compress. One compressor serves
-// every stream: setting one up clears some 256 KB, more than compressing a
-// page costs.
-QByteArray deflated(const QByteArray& data) {
-    struct Compressor {
-        z_stream z{};
-        bool ready = false;
-        Compressor() { ready = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK; }
-        ~Compressor() {
-            if (ready) deflateEnd(&z);
-        }
-    };
-    thread_local Compressor c;
-    if (!c.ready || deflateReset(&c.z) != Z_OK) return {};
-    QByteArray out(static_cast<qsizetype>(deflateBound(&c.z, static_cast<uLong>(data.size()))), Qt::Uninitialized);
-    c.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    c.z.avail_in = static_cast<uInt>(data.size());
-    c.z.next_out = reinterpret_cast<Bytef*>(out.data());
-    c.z.avail_out = static_cast<uInt>(out.size());
-    if (deflate(&c.z, Z_FINISH) != Z_STREAM_END) return {};
-    out.truncate(static_cast<qsizetype>(c.z.total_out));
-    return out;
 }
 
 // Qt's pen dash patterns (in pen widths) for the draw styles, as the painter
@@ -173,7 +140,7 @@ public:
         const TrueTypeFont& font = *used->font;
         const double size = r.style.size;
         const double em = font.unitsPerEm();
-        content_ += "/Span <</ActualText <" + textHex(r.text) + ">>> BDC\nBT\n/" + used->resource + ' ';
+        content_ += "/Span <</ActualText <" + pdfTextHex(r.text) + ">>> BDC\nBT\n/" + used->resource + ' ';
         putNumber(content_, size);
         content_ += " Tf\n";
         if (r.style.colour != colour_) {
@@ -288,14 +255,19 @@ public:
         offsets_[static_cast<size_t>(number - 1)] = out_.size();
         out_ += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
     }
-    void stream(int number, const QByteArray& data, const QByteArray& extra = {}) {
+    // A stream of data deflated; a stream that cannot be deflated fails the
+    // document.
+    void stream(int number, const QByteArray& plain, const QByteArray& extra = {}) {
+        const QByteArray data = pdfDeflate(plain);
+        if (data.isEmpty()) failed_ = true;
         offsets_[static_cast<size_t>(number - 1)] = out_.size();
         out_ += QByteArray::number(number) + " 0 obj\n<< /Length " + QByteArray::number(data.size()) +
                 " /Filter /FlateDecode" + extra + " >>\nstream\n";
         out_ += data;
         out_ += "\nendstream\nendobj\n";
     }
-    QByteArray finish(int catalog, int info) {
+    std::optional<QByteArray> finish(int catalog, int info) {
+        if (failed_) return std::nullopt;
         const qsizetype xref = out_.size();
         out_ += "xref\n0 " + QByteArray::number(offsets_.size() + 1) + "\n0000000000 65535 f \n";
         for (qsizetype o : offsets_) out_ += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
@@ -309,6 +281,7 @@ public:
 private:
     QByteArray out_;
     std::vector<qsizetype> offsets_;
+    bool failed_ = false;
 };
 
 // A font family as a PDF name: its letters and digits.
@@ -385,8 +358,8 @@ int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFon
                                " /Descent " + number(descent) + " /CapHeight " +
                                number(font.ascender() * k) + " /StemV " +
                                number(std::max(1, font.lineThickness()) * k) + " /FontFile2 " + ref(file) + " >>");
-    pdf.stream(file, deflated(program), " /Length1 " + QByteArray::number(program.size()));
-    pdf.stream(unicode, deflated(toUnicodeMap(used.chars)));
+    pdf.stream(file, program, " /Length1 " + QByteArray::number(program.size()));
+    pdf.stream(unicode, toUnicodeMap(used.chars));
     return fontNumber;
 }
 
@@ -436,7 +409,7 @@ std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pag
         const int content = pdf.reserve();
         pdf.object(pageNumbers[i], "<< /Type /Page /Parent " + ref(tree) + " /MediaBox " + mediaBox +
                                        " /Resources " + ref(resources) + " /Contents " + ref(content) + " >>");
-        pdf.stream(content, deflated(contents[i]));
+        pdf.stream(content, contents[i]);
     }
     int tag = 0;
     for (const auto& [family, number] : fontNumbers) writeFont(pdf, number, *family, fonts.at(*family), tag++);

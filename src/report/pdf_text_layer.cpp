@@ -2,9 +2,48 @@
 
 #include <QRegularExpression>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
+
+namespace {
+void putHex4(QByteArray& out, uint32_t v) {
+    static const char digits[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) out.append(digits[(v >> shift) & 0xf]);
+}
+}  // namespace
+
+QByteArray pdfTextHex(const QString& text) {
+    QByteArray hex = "FEFF";
+    hex.reserve(4 + 4 * text.size());
+    for (QChar c : text) putHex4(hex, c.unicode());
+    return hex;
+}
+
+// One compressor serves every stream: setting one up clears some 256 KB, more than compressing a
+// page costs.
+QByteArray pdfDeflate(const QByteArray& data) {
+    struct Compressor {
+        z_stream z{};
+        bool ready = false;
+        Compressor() { ready = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK; }
+        ~Compressor() {
+            if (ready) deflateEnd(&z);
+        }
+    };
+    thread_local Compressor c;
+    if (!c.ready || deflateReset(&c.z) != Z_OK) return {};
+    QByteArray out(static_cast<qsizetype>(deflateBound(&c.z, static_cast<uLong>(data.size()))), Qt::Uninitialized);
+    c.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    c.z.avail_in = static_cast<uInt>(data.size());
+    c.z.next_out = reinterpret_cast<Bytef*>(out.data());
+    c.z.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&c.z, Z_FINISH) != Z_STREAM_END) return {};
+    out.truncate(static_cast<qsizetype>(c.z.total_out));
+    return out;
+}
 
 namespace {
 
@@ -119,12 +158,6 @@ std::optional<QByteArray> streamData(const std::vector<PdfObject>& objects, cons
     return inflated;
 }
 
-QByteArray actualTextHex(const QString& text) {
-    QByteArray hex = "FEFF";
-    for (QChar c : text) hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
-    return hex;
-}
-
 // Wraps the text objects (BT .. ET, each on lines of their own) in spans
 // with their text. Returns nothing when their number is not runs.size().
 std::optional<QByteArray> markTextObjects(const QByteArray& content, const QStringList& runs) {
@@ -138,7 +171,7 @@ std::optional<QByteArray> markTextObjects(const QByteArray& content, const QStri
         if (t == "BT") {
             if (inside || index >= runs.size()) return std::nullopt;
             inside = true;
-            out += "/Span <</ActualText <" + actualTextHex(runs[index]) + ">>> BDC\n";
+            out += "/Span <</ActualText <" + pdfTextHex(runs[index]) + ">>> BDC\n";
         }
         out += lines[i];
         if (i + 1 < lines.size()) out += '\n';
@@ -190,10 +223,8 @@ bool addPdfActualText(QByteArray& pdf, const std::vector<QStringList>& runsPerPa
         if (!data) return false;
         const std::optional<QByteArray> marked = markTextObjects(*data, runsPerPage[p]);
         if (!marked) return false;
-        // zlib's default level, as the PDF writer compresses its own
-        // streams: the strongest level costs several times as long for
-        // about one per cent of these pages' size.
-        const QByteArray deflated = qCompress(*marked, -1).mid(4);  // without Qt's size prefix
+        const QByteArray deflated = pdfDeflate(*marked);
+        if (deflated.isEmpty()) return false;
         replaced[stream->number] = QByteArray::number(stream->number) + " 0 obj\n<<\n/Length " +
                                    QByteArray::number(deflated.size()) + "\n/Filter /FlateDecode\n>>\nstream\n" +
                                    deflated + "\nendstream\nendobj\n";

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <vector>
@@ -16,3 +17,11 @@
 // leaves the document untouched when its shape is not the expected one or a
 // page holds a different number of text objects.
 bool addPdfActualText(QByteArray& pdf, const std::vector<QStringList>& runsPerPage);
+
+// A PDF text string of the text in hex: UTF-16, big-endian, with its byte
+// order mark (what an ActualText span holds).
+QByteArray pdfTextHex(const QString& text);
+
+// A stream's data deflated at zlib's default level, as PDF writers compress
+// (FlateDecode, no size in front); empty when it cannot be.
+QByteArray pdfDeflate(const QByteArray& data);

@@ -107,6 +107,33 @@ TEST(ReportPdf, SegmentsAndTextKeepTheirColourAndStyle) {
     EXPECT_TRUE(readRow(text, text.height() / 2).magenta);
 }
 
+// Within one run every character stands at its own fixed-pitch place, past
+// blanks of either width too: each square's ink lies in its own cell.
+TEST(ReportPdf, CharactersAfterBlanksKeepTheirPlaces) {
+    RecordingSurface s;
+    s.CurrentX = 1000;
+    s.CurrentY = 2000;
+    s.print("■  ■　■a■");  // half-width blanks, an ideographic blank, a half-width letter
+    const QString pdf = picture(QStringLiteral("pdf_places.pdf"));
+    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), pdf));
+    const int dpi = 288;
+    const double k = dpi / 1440.0;
+    const QImage row = pdfPiece(pdf, s.geometry(), 0, 2000, 4000, 220, dpi);
+    ASSERT_FALSE(row.isNull());
+    // Cells of the squares, in twips from the left edge of the area.
+    for (double cell : {1000.0, 1000 + 220 + 220.0, 1000 + 440 + 220 + 220.0, 1000 + 880 + 220 + 110.0}) {
+        SCOPED_TRACE(cell);
+        const int from = static_cast<int>(std::lround(cell * k)), to = static_cast<int>(std::lround((cell + 220) * k));
+        int inkedColumns = 0;
+        for (int x = from; x < to; ++x)
+            if (qGray(row.pixel(x, row.height() / 2)) < 128) ++inkedColumns;
+        EXPECT_GT(inkedColumns, (to - from) * 0.7);
+        // Blank just outside the cell on both sides.
+        EXPECT_GT(qGray(row.pixel(from - 3, row.height() / 2)), 200);
+        EXPECT_GT(qGray(row.pixel(to + 2, row.height() / 2)), 200);
+    }
+}
+
 // Mincho and Gothic text embed both fonts, each with only its glyphs.
 TEST(ReportPdf, BothReportFontsAreEmbeddedAsSubsets) {
     RecordingSurface s;

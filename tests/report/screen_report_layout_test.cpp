@@ -9,6 +9,7 @@
 // page number, no dimension value crossed by a line. The characters of every
 // page, the drawing's included, must all be drawable from the report font.
 #include "conditions/Form25.h"
+#include "report/pdf_document.h"
 #include "report/print_sink.h"
 #include "report_flow_fixture.h"
 #include "section/Form7.h"
@@ -492,4 +493,10 @@ TEST_F(ReportLayout, EveryPrintedCharacterIsDrawnFromTheReportFont) {
     // The summation sign of "∑H" is printed and drawn as the font's sigma.
     EXPECT_TRUE(used[QStringLiteral("IPAMincho")].count(U'∑'));
     EXPECT_EQ(reportFontLookAlike(U'∑'), U'Σ');
+
+    // So the PDF of every report is the program's own document, never Qt's
+    // writer's.
+    for (const Rendered& r : rendered()) {
+        EXPECT_TRUE(reportPdfDocument(r.pages, pdfA4PageGeometry()).has_value()) << r.design.describe().toStdString();
+    }
 }
