@@ -17,33 +17,45 @@ QString asciiNumberForms(const QString& text) {
 
 namespace {
 
+// Scans the longest leading number of a text in ASCII forms (blanks before
+// it, a sign, digits with a decimal point, an exponent only when a digit
+// follows it). Returns where the number ends, -1 when there is none;
+// number, when given, receives its characters for strtod.
+int scanLeadingNumber(const QString& text, std::string* number) {
+    const int n = text.size();
+    const auto digit = [&](int k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    const auto take = [&](int from, int to) {
+        if (number)
+            for (int k = from; k < to; ++k) *number += char(text[k].unicode());
+    };
+    int i = 0;
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    const int start = i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    bool digits = false;
+    while (digit(i)) { ++i; digits = true; }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (digit(i)) { ++i; digits = true; }
+    }
+    if (!digits) return -1;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        int j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
+        if (digit(j)) {
+            while (digit(j)) ++j;
+            i = j;
+        }
+    }
+    take(start, i);
+    return i;
+}
+
 // The longest leading number of a text as strtod reads it (0 when there is
 // none); beyond single precision it may be huge or infinite.
 double leadingValue(const QString& input) {
-    // Collect the longest prefix that forms a number, then let strtod read it.
-    const QString text = asciiNumberForms(input);
     std::string s;
-    int i = 0;
-    const int n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) s += char(text[i++].unicode());
-    bool digits = false;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') { s += char(text[i++].unicode()); digits = true; }
-    if (i < n && text[i] == u'.') {
-        s += '.';
-        ++i;
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') { s += char(text[i++].unicode()); digits = true; }
-    }
-    if (!digits) return 0.0;
-    // An exponent counts only when at least one digit follows it.
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        int j = i + 1;
-        std::string e = "e";
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) e += char(text[j++].unicode());
-        bool expDigits = false;
-        while (j < n && text[j] >= u'0' && text[j] <= u'9') { e += char(text[j++].unicode()); expDigits = true; }
-        if (expDigits) s += e;
-    }
+    if (scanLeadingNumber(asciiNumberForms(input), &s) < 0) return 0.0;
     return std::strtod(s.c_str(), nullptr);
 }
 
@@ -61,28 +73,10 @@ bool leadingNumberFitsSingle(const QString& text) { return fitsSingle(leadingVal
 
 bool wholeNumber(const QString& input) {
     const QString text = asciiNumberForms(input);
-    const int n = text.size();
-    auto blank = [&](int i) { return text[i] == u' ' || text[i] == u'\t'; };
-    auto digit = [&](int i) { return text[i] >= u'0' && text[i] <= u'9'; };
-    int i = 0;
-    while (i < n && blank(i)) ++i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-    bool digits = false;
-    while (i < n && digit(i)) { ++i; digits = true; }
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && digit(i)) { ++i; digits = true; }
-    }
-    if (!digits) return false;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-        bool expDigits = false;
-        while (i < n && digit(i)) { ++i; expDigits = true; }
-        if (!expDigits) return false;
-    }
-    while (i < n && blank(i)) ++i;
-    return i == n;
+    int i = scanLeadingNumber(text, nullptr);
+    if (i < 0) return false;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    return i == text.size();
 }
 
 namespace {
