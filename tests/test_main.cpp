@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
+#include "test_support.h"
+
+namespace rctest {
+QString buildDir() { return QStringLiteral(RCWALL_BUILD_DIR); }
+QString sourceDir() { return QStringLiteral(RCWALL_SOURCE_DIR); }
+}
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -4,6 +4,8 @@
 
 namespace rctest {
 // Folder of the build, where tests leave pictures for a person to look at.
-inline QString buildDir() { return QStringLiteral(RCWALL_BUILD_DIR); }
-inline QString sourceDir() { return QStringLiteral(RCWALL_SOURCE_DIR); }
+// Defined once in the shared main, so that no other test object depends on
+// where the tree or the build lies.
+QString buildDir();
+QString sourceDir();
 }

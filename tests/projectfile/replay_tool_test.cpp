@@ -19,7 +19,7 @@ struct ToolRun {
 
 ToolRun replay(const QStringList& args) {
     QProcess p;
-    p.start(QStringLiteral(RCWALL_REPLAY_TOOL), args);
+    p.start(rctest::buildDir() + QStringLiteral("/rcwall-replay"), args);
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
 }

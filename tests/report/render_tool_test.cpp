@@ -19,7 +19,7 @@ struct ToolRun {
 
 ToolRun render(const QStringList& args) {
     QProcess p;
-    p.start(QStringLiteral(RCWALL_RENDER_TOOL), args);
+    p.start(rctest::buildDir() + QStringLiteral("/rcwall-render"), args);
     EXPECT_TRUE(p.waitForFinished(120000));
     ToolRun r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
