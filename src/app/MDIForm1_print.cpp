@@ -1,5 +1,6 @@
 // File>Print: the job the print-range dialog's OK starts.
 #include "app/MDIForm1.h"
+#include "app/file_places.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
@@ -15,21 +16,33 @@
 #include <memory>
 
 namespace {
-// The folder of the last PDF the person printed to, for a design that has no
-// folder of its own yet.
-QString g_lastPdfFolder;
-
 // The PDF file the printer dialog proposes: the design's own name with ".pdf"
 // in the design's folder; for a design never saved, the program's name in the
-// folder printed to last; nothing (the dialog's own proposal) before that.
+// folder used last; nothing (the dialog's own proposal) before that.
 QString proposedPdfPath(const QString& designPath) {
-    if (!designPath.isEmpty()) {
-        const QFileInfo design(designPath);
-        return design.absoluteDir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
-    }
-    if (!g_lastPdfFolder.isEmpty())
-        return QDir(g_lastPdfFolder).filePath(QStringLiteral("ルミナフ.pdf"));
-    return QString();
+    const QString folder = dialogFolder(designPath);
+    if (folder.isEmpty())
+        return QString();
+    const QString name = designPath.isEmpty() ? QStringLiteral("ルミナフ.pdf") : proposedFileName(designPath, QStringLiteral("pdf"));
+    return QDir(folder).filePath(name);
+}
+
+// The PDF file chosen in the printer dialog, with ".pdf" appended to a name
+// typed without an extension. The dialog asked about the name as typed only:
+// a file of the appended name is replaced only when the person says so.
+// False when the person keeps that file.
+bool settlePdfName(QPrinter& printer) {
+    const QString typed = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || typed.isEmpty())
+        return true;
+    const QString path = withExtension(typed, QStringLiteral("pdf"));
+    noteFolderUsed(path);
+    if (path == typed)
+        return true;
+    if (QFileInfo(path).isFile() && !confirmReplacingFile())
+        return false;
+    printer.setOutputFileName(path);
+    return true;
 }
 }  // namespace
 
@@ -63,8 +76,7 @@ void MDIForm1::FilePrint() {
     };
     // Cancel in the printer dialog ends the job without a word.
     if (!shell().printerDialogOnDemand(thePrinter)) return;
-    if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
-        g_lastPdfFolder = QFileInfo(printer->outputFileName()).absolutePath();
+    if (printer && !settlePdfName(*printer)) return;
 
     std::unique_ptr<PrintSink> chosen;
     PrintSink* sink = printSinkOverride();

@@ -1,12 +1,14 @@
 #include "app/project_commands.h"
 
 #include "app/MDIForm1.h"
+#include "app/file_places.h"
 #include "app/project_section_link.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/numbers.h"
+#include "platform/savefile.h"
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
 #include "projectfile/project_file.h"
@@ -17,6 +19,7 @@
 #include "stability/Form4.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -26,6 +29,14 @@ const QString kFilter = QStringLiteral("ルミナフ(.rcy)|*.rcy");
 const QString kErrorTitle = QStringLiteral("エラーメッセージ");
 
 ProjectOpenResult g_lastOpen = ProjectOpenResult::Cancelled;
+
+// The folder the open and save dialogs start in: the design's own, else the
+// one used last in this session, else the program's folder (which the
+// dialog replaces by the home folder where there is none).
+QString startFolder(const QString& current) {
+    const QString folder = dialogFolder(current);
+    return folder.isEmpty() ? kDialogFolder : folder;
+}
 
 // ---- which control each line holds --------------------------------------------
 
@@ -248,25 +259,19 @@ float heightOf(const VbTextBox* box) {
 
 // ---- writing ------------------------------------------------------------------------
 
+void reportSaveFailure(const QString& path, const QString& reason) {
+    shell().msgBox(QStringLiteral("ファイルを保存できませんでした。\n%1\n%2").arg(path, reason), MsgButtons::OK,
+                   MsgIcon::Critical, kErrorTitle);
+}
+
 bool writeDesign(const QString& path) {
     const ProjectFile f = projectFileFromScreens();
     const ProjectFileWriteResult w = writeProjectFile(path, f);
     if (!w.ok) {
-        shell().msgBox(QStringLiteral("ファイルを保存できませんでした。\n%1\n%2").arg(path, w.reason), MsgButtons::OK,
-                       MsgIcon::Critical, kErrorTitle);
+        reportSaveFailure(path, w.reason);
         return false;
     }
     return true;
-}
-
-// A name typed without an extension gets the project file's own, so that the
-// file shows in the open dialog's filter; a name with any extension is the
-// person's choice and stays as typed.
-QString withProjectSuffix(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + (path.endsWith(QLatin1Char('.')) ? QStringLiteral("rcy") : QStringLiteral(".rcy"));
 }
 
 void showPathAsCaption(const QString& path) {
@@ -292,20 +297,27 @@ ProjectFile projectFileFromScreens() {
 bool saveProjectFileAs() {
     FileDialogRequest req;
     req.title = QStringLiteral("ルミナフの保存");
-    req.initialFolder = kDialogFolder;
+    const QString current = mainWindow().CommonDialog1FileName();
+    req.initialFolder = startFolder(current);
     req.filter = kFilter;
-    req.fileName = QString();
+    req.fileName = current.isEmpty() ? QString() : QFileInfo(current).fileName();
     req.confirmOverwrite = false;   // the question below is the only one
     const QString typed = shell().saveFileName(req);
     if (typed.isEmpty())
         return false;   // cancelled: the current file stays as it was
-    const QString path = withProjectSuffix(typed);
-    // Whether the file is there, not whether it can be read.
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        if (shell().msgBox(QStringLiteral("同名ファイルがあります。上書き保存しますか？"), MsgButtons::YesNo,
-                           MsgIcon::Critical, QStringLiteral("上書き保存の確認"), MsgAnswer::No) != MsgAnswer::Yes)
-            return false;
+    // A name typed without an extension gets the project file's own, so that
+    // the file shows in the open dialog's filter.
+    const QString path = withExtension(typed, QStringLiteral("rcy"));
+    noteFolderUsed(path);
+    // A folder of that name can never be replaced by the file: refused before
+    // the question whether to replace it.
+    if (QFileInfo(path).isDir()) {
+        reportSaveFailure(path, fileErrorReason(EISDIR));
+        return false;
     }
+    // Whether the file is there, not whether it can be read.
+    if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !confirmReplacingFile())
+        return false;
     if (!writeDesign(path))
         return false;
     mainWindow().setCommonDialog1FileName(path);
@@ -330,12 +342,13 @@ ProjectOpenResult lastProjectOpenResult() { return g_lastOpen; }
 ProjectOpenResult openProjectFile() {
     FileDialogRequest req;
     req.title = QStringLiteral("ルミナフを開く");
-    req.initialFolder = kDialogFolder;
+    req.initialFolder = startFolder(mainWindow().CommonDialog1FileName());
     req.filter = kFilter;
     req.fileName = QString();
     const QString path = shell().openFileName(req);
     if (path.isEmpty())
         return g_lastOpen = ProjectOpenResult::Cancelled;
+    noteFolderUsed(path);
     return openProjectFilePath(path);
 }
 
@@ -343,7 +356,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     // The whole file is read and checked before anything on screen changes.
     const ProjectFileReadResult read = readProjectFile(path);
     if (!read.ok) {
-        shell().msgBox(QStringLiteral("ファイルを開けません。\n%1\n%2").arg(path, read.reason), MsgButtons::OK,
+        shell().msgBox(QStringLiteral("ファイルを開けません。\n%1\n%2").arg(path, read.message()), MsgButtons::OK,
                        MsgIcon::Critical, kErrorTitle);
         return g_lastOpen = ProjectOpenResult::Refused;
     }

@@ -367,7 +367,14 @@ QStringList ProjectFile::lines() const {
 
 // ---- reading ---------------------------------------------------------------------------
 
-ProjectFileReadResult parseProjectFile(const QByteArray& bytes) {
+QString ProjectFileReadResult::message() const {
+    if (!notProjectFile)
+        return reason;
+    return QStringLiteral("プロジェクトファイルではありません。\n") + reason;
+}
+
+namespace {
+ProjectFileReadResult parseContent(const QByteArray& bytes) {
     ProjectFileReadResult r;
     if (bytes.contains('\0')) {
         r.reason = QStringLiteral("NUL 文字を含んでいます。");
@@ -440,6 +447,13 @@ ProjectFileReadResult parseProjectFile(const QByteArray& bytes) {
     r.ok = true;
     return r;
 }
+}  // namespace
+
+ProjectFileReadResult parseProjectFile(const QByteArray& bytes) {
+    ProjectFileReadResult r = parseContent(bytes);
+    r.notProjectFile = !r.ok;
+    return r;
+}
 
 ProjectFileReadResult readProjectFile(const QString& path) {
     ProjectFileReadResult r;
@@ -461,6 +475,7 @@ ProjectFileReadResult readProjectFile(const QString& path) {
     if (st.st_size > projectfile::kMaxFileBytes) {
         ::close(fd);
         r.reason = QStringLiteral("ファイルが大きすぎます（1 MB まで）。");
+        r.notProjectFile = true;   // a project file is a few kilobytes
         return r;
     }
     QByteArray bytes;

@@ -102,7 +102,14 @@ private:
 struct ProjectFileReadResult {
     bool ok = false;
     QString reason;      // why the file is refused, for the engineer's message
+    // The file was read, but what it holds (or its size) is not a project
+    // file's: another program's file, as opposed to one that cannot be read.
+    bool notProjectFile = false;
     ProjectFile file;
+
+    // The refusal as the engineer reads it: "プロジェクトファイルではありません。"
+    // first for another program's file, then the reason.
+    QString message() const;
 };
 
 // Checks and converts the whole content: no NUL, code page 932, lines ended by

@@ -6,6 +6,10 @@
 #include "project_screen_fixture.h"
 #include "test_support.h"
 
+#include "app/file_places.h"
+
+#include <QPainter>
+#include <QPdfWriter>
 #include <sys/stat.h>
 
 namespace {
@@ -711,6 +715,148 @@ TEST_F(ProjectScreens, SaveAsAddsTheProjectExtensionToANameWithoutOne) {
         EXPECT_EQ(mw->CommonDialog1FileName(), path(QString::fromUtf8(n.saved)));
         EXPECT_TRUE(QFileInfo::exists(path(QString::fromUtf8(n.saved)))) << n.typed;
     }
+}
+
+// A folder of the name Save-as would write can never be replaced by the
+// file: refused at once with the reason, before any question whether to
+// replace it, whether the name was typed with ".rcy" or had it appended.
+TEST_F(ProjectScreens, SaveAsOntoAFolderIsRefusedBeforeAnyQuestion) {
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString a = path(QStringLiteral("a.rcy"));
+    saveAs(a);
+    const QString folder = path(QStringLiteral("x.rcy"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& typed : {path(QStringLiteral("x")), folder}) {
+        sh->reset();
+        saveAs(typed);
+        ASSERT_EQ(sh->messages().size(), 1u) << sh->messageTexts().join("/").toStdString();
+        EXPECT_EQ(sh->messages()[0].text,
+                  QStringLiteral("ファイルを保存できませんでした。\n%1\n同じ名前のフォルダーがあります。").arg(folder));
+        EXPECT_EQ(sh->messages()[0].title, QStringLiteral("エラーメッセージ"));
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_TRUE(QDir(folder).isEmpty());
+        EXPECT_EQ(mw->CommonDialog1FileName(), a);
+        EXPECT_EQ(forms().get<Form3>().Caption(), a);
+    }
+}
+
+// Open and Save-as start in the current design's folder, Save-as with the
+// design's name; a design without a file starts where the last file was
+// chosen in this session (even one refused); before any, in the program's
+// folder, which the dialog replaces by the home folder here.
+TEST_F(ProjectScreens, FileDialogsStartInTheDesignsFolderElseTheLastOneUsed) {
+    forgetFolderUsed();
+    const QString programFolder = QStringLiteral("C:\\ルミナフ\\");
+    open(QString());
+    ASSERT_EQ(sh->fileDialogs().size(), 1u);
+    EXPECT_EQ(sh->fileDialogs()[0].initialFolder, programFolder);
+    EXPECT_EQ(fileDialogStart(sh->fileDialogs()[0]), QDir::homePath());
+
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString one = path(QStringLiteral("one")), two = path(QStringLiteral("two 二"));
+    ASSERT_TRUE(QDir().mkpath(one) && QDir().mkpath(two));
+    struct Asked { QString title, folder, name, start; };
+    auto asked = [&](auto command) {
+        sh->reset();
+        command();   // cancelled
+        EXPECT_EQ(sh->fileDialogs().size(), 1u);
+        if (sh->fileDialogs().empty()) return Asked{};
+        const FileDialogRequest& r = sh->fileDialogs().back();
+        return Asked{r.title, r.initialFolder, r.fileName, fileDialogStart(r)};
+    };
+    auto saveDialog = [&] { return asked([&] { mw->Men_FSav_Click(); }); };
+    auto openDialog = [&] { return asked([&] { mw->Men_FOpn->trigger(); }); };
+
+    // A design never saved: the program's folder, no name.
+    Asked s = saveDialog();
+    EXPECT_EQ(s.folder, programFolder);
+    EXPECT_EQ(s.name, QString());
+
+    // Saved into one: both dialogs start there, Save-as with the name.
+    saveAs(QDir(one).filePath(QStringLiteral("擁壁A")));   // saved as 擁壁A.rcy
+    s = saveDialog();
+    EXPECT_EQ(s.title, QStringLiteral("ルミナフの保存"));
+    EXPECT_EQ(s.folder, one);
+    EXPECT_EQ(s.name, QStringLiteral("擁壁A.rcy"));
+    EXPECT_EQ(s.start, QDir(one).filePath(QStringLiteral("擁壁A.rcy")));
+    Asked o = openDialog();
+    EXPECT_EQ(o.title, QStringLiteral("ルミナフを開く"));
+    EXPECT_EQ(o.folder, one);
+    EXPECT_EQ(o.name, QString());
+    EXPECT_EQ(o.start, one);
+
+    // Right after a save into another folder: that folder.
+    saveAs(QDir(two).filePath(QStringLiteral("b.rcy")));
+    EXPECT_EQ(openDialog().folder, two);
+    EXPECT_EQ(saveDialog().name, QStringLiteral("b.rcy"));
+
+    // Opened from one: one again.
+    open(QDir(one).filePath(QStringLiteral("擁壁A.rcy")));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    s = saveDialog();
+    EXPECT_EQ(s.folder, one);
+    EXPECT_EQ(s.name, QStringLiteral("擁壁A.rcy"));
+
+    // No design file: where the last file was chosen, a refused one too.
+    mw->Men_FNew->trigger();
+    ASSERT_EQ(mw->CommonDialog1FileName(), QString());
+    EXPECT_EQ(openDialog().folder, one);
+    const QString notes = QDir(two).filePath(QStringLiteral("notes.txt"));
+    writeBytes(notes, "not a design\n");
+    sh->reset();
+    open(notes);
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Refused);
+    o = openDialog();
+    EXPECT_EQ(o.folder, two);
+    EXPECT_EQ(o.name, QString());
+
+    // The design's folder gone: the last folder used, while it is there.
+    enterDesign(DesignCase{"design"});
+    if (HasFatalFailure()) return;
+    const QString gone = path(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(gone));
+    saveAs(QDir(gone).filePath(QStringLiteral("c.rcy")));
+    open(QString());   // the open dialog cancelled: no folder noted
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    EXPECT_EQ(openDialog().folder, programFolder) << "the last folder used was the design's own";
+    sh->reset();
+    open(notes);
+    EXPECT_EQ(openDialog().folder, two);
+}
+
+// Another program's file is named as such, with the technical reason after
+// it; a file that cannot be read keeps its own reason alone.
+TEST_F(ProjectScreens, OtherProgramsFilesAreSaidNotToBeProjectFiles) {
+    const QString pdf = path(QStringLiteral("report.pdf"));
+    {
+        QPdfWriter w(pdf);
+        QPainter p(&w);
+        p.drawText(QPointF(100, 100), QStringLiteral("擁壁の計算書"));
+    }
+    const QString utf8 = path(QStringLiteral("memo.txt"));
+    writeBytes(utf8, QStringLiteral("擁壁の設計メモ\n高さ 3.0 m、底版幅 2.4 m\n").toUtf8());
+    const QString longUtf8 = path(QStringLiteral("list.txt"));
+    QByteArray lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("%1 行目：擁壁の設計メモ\r\n").arg(i + 1).toUtf8();
+    writeBytes(longUtf8, lines);
+
+    for (const QString& p : {pdf, utf8, longUtf8}) {
+        sh->reset();
+        open(p);
+        ASSERT_EQ(sh->messages().size(), 1u) << p.toStdString();
+        const QString text = sh->messages()[0].text;
+        const QString head = QStringLiteral("ファイルを開けません。\n%1\nプロジェクトファイルではありません。\n").arg(p);
+        EXPECT_TRUE(text.startsWith(head)) << text.toStdString();
+        EXPECT_GT(text.size(), head.size()) << "no technical reason after it";
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Refused);
+    }
+    sh->reset();
+    open(path(QStringLiteral("missing.rcy")));
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("ファイルを開けません。\n%1\nファイルまたはフォルダーがありません。").arg(path(QStringLiteral("missing.rcy"))));
 }
 
 TEST_F(ProjectScreens, OverwriteSaveCancelledOrWithoutAFile) {

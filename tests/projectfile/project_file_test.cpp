@@ -303,6 +303,32 @@ TEST_F(ProjectFileOnDisk, ReadFailuresGiveTheReasonInJapanese) {
     EXPECT_EQ(QString::fromStdString(got), QStringLiteral("アクセス権がありません。"));
 }
 
+// What the file holds (or its size) tells another program's file: said first,
+// the technical reason after it. A file that cannot be read is no such file.
+TEST_F(ProjectFileOnDisk, AnotherProgramsFileIsSaidNotToBeAProjectFile) {
+    const QString notOurs = QStringLiteral("プロジェクトファイルではありません。\n");
+    QStringList badCheck = emptyLines();
+    badCheck[70] = QStringLiteral("2");
+    struct Case { const char* name; QByteArray bytes; const char* reason; };
+    const Case cases[] = {
+        {"nul.rcy", QByteArray("%PDF-1.4\n\0\x01", 11), "NUL 文字を含んでいます。"},
+        {"short.rcy", QByteArray("memo\r\n"), "行の数が足りません（1 行）。"},
+        {"check.rcy", join(badCheck), "71 行目（上載荷重から５kN/m2を差し引いて算定する。）の値が正しくありません。"},
+        {"big.rcy", QByteArray(kMaxFileBytes + 1, 'a'), "ファイルが大きすぎます（1 MB まで）。"},
+    };
+    for (const Case& c : cases) {
+        put(path(c.name), c.bytes);
+        const ProjectFileReadResult r = readProjectFile(path(c.name));
+        EXPECT_TRUE(r.notProjectFile) << c.name;
+        EXPECT_EQ(r.message(), notOurs + QString::fromUtf8(c.reason)) << c.name;
+    }
+    for (const QString& p : {path("missing.rcy"), dir.path()}) {
+        const ProjectFileReadResult r = readProjectFile(p);
+        EXPECT_FALSE(r.notProjectFile) << p.toStdString();
+        EXPECT_EQ(r.message(), r.reason);
+    }
+}
+
 TEST_F(ProjectFileOnDisk, ReadsAFileOfExactlyTheLargestSize) {
     QStringList l = emptyLines();
     const qsizetype pad = kMaxFileBytes - join(l).size();

@@ -309,3 +309,58 @@ TEST_F(PrintJobScreens, PdfNameProposedFromTheDesignsFile) {
     EXPECT_EQ(proposed.toStdString(), dir.filePath(QStringLiteral("reports/ルミナフ.pdf")).toStdString());
     EXPECT_TRUE(QFile::exists(proposed));
 }
+
+// A PDF name typed without an extension is written with ".pdf", as Save-as
+// appends ".rcy". The dialog asked about the name as typed only, so a file of
+// the appended name is replaced only when the person says so.
+TEST_F(PrintJobScreens, PdfNameTypedWithoutExtensionGetsIt) {
+    buildDesign();
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("計算書"));
+    const QString pdf = typed + QStringLiteral(".pdf");
+    auto isPdf = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+    };
+    auto printTo = [&](const QString& name) {
+        sh->onNextPrinterChoice([name](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(name);
+        });
+        printRange(&Form15::opt1, nullptr, nullptr);
+    };
+    printTo(typed);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_FALSE(QFile::exists(typed));
+    EXPECT_TRUE(isPdf(pdf));
+
+    // The appended name is there: the question; No keeps it and prints nothing.
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("earlier report");
+    }
+    sh->reset();
+    sh->setNextAnswer(MsgAnswer::No);
+    printTo(typed);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(sh->messages()[0].text, QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
+    EXPECT_EQ(sh->messages()[0].title, QStringLiteral("上書き保存の確認"));
+    EXPECT_EQ(sh->messages()[0].defaultButton, MsgAnswer::No);
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("計算書.pdf")});
+
+    // Yes replaces it; a name with an extension is printed to as typed.
+    sh->reset();
+    sh->setNextAnswer(MsgAnswer::Yes);
+    printTo(typed + QLatin1Char('.'));
+    EXPECT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(isPdf(pdf));
+    sh->reset();
+    const QString asTyped = dir.filePath(QStringLiteral("report.v2"));
+    printTo(asTyped);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(isPdf(asTyped));
+}
