@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <map>
@@ -110,7 +111,43 @@ std::vector<Row> readmeRows() {
     return out;
 }
 
+// The text of the README's "Map of the code", up to the next "## " heading.
+QString mapSection() {
+    const QStringList lines = readUtf8(rctest::sourceDir() + QStringLiteral("/README.md")).split(QLatin1Char('\n'));
+    QStringList out;
+    bool inMap = false;
+    for (const QString& l : lines) {
+        if (l.startsWith(QStringLiteral("## ")))
+            inMap = l.trimmed() == QStringLiteral("## Map of the code");
+        if (inMap)
+            out << l;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 }  // namespace
+
+// Every source file the map names ("`report/pages/stability_page.cpp`",
+// "`tests/app/screen_projectfile_test.cpp`", "`drawing/drawing_frame.cpp`")
+// is there: under src/ or, for a path starting with tests/, in the tree.
+TEST(ReadmeMap, FilesTheMapNamesAreThere) {
+    static const QRegularExpression named(QStringLiteral("`([\\w./-]+\\.(?:cpp|h))`"));
+    const QString root = rctest::sourceDir() + QLatin1Char('/');
+    int seen = 0;
+    QStringList missing;
+    for (const QRegularExpressionMatch& m : named.globalMatch(mapSection())) {
+        const QString rel = m.captured(1);
+        if (!rel.contains(QLatin1Char('/')) || rel.contains(QLatin1Char('<')))
+            continue;   // a file name alone or a pattern
+        ++seen;
+        const QString path = rel.startsWith(QStringLiteral("tests/")) ? root + rel : root + QStringLiteral("src/") + rel;
+        if (!QFileInfo::exists(path))
+            missing << rel;
+    }
+    EXPECT_GT(seen, 40) << "the map names hardly any file";
+    EXPECT_TRUE(missing.isEmpty()) << "README.md, \"Map of the code\" names files that are not there: "
+                                   << missing.join(QStringLiteral(", ")).toStdString();
+}
 
 TEST(ReadmeMap, ScannerTakesDeclarationsNotCommentsOrEnums) {
     const auto found = derivedClasses(QStringLiteral(
