@@ -23,7 +23,8 @@ QString proposedPdfPath(const QString& designPath) {
     const QString folder = dialogFolder(designPath);
     if (folder.isEmpty())
         return QString();
-    const QString name = designPath.isEmpty() ? QStringLiteral("ルミナフ.pdf") : proposedFileName(designPath, QStringLiteral("pdf"));
+    const QString name =
+        designPath.isEmpty() ? QStringLiteral("ルミナフ.pdf") : proposedFileName(designPath, QStringLiteral("pdf"));
     return QDir(folder).filePath(name);
 }
 
