@@ -447,7 +447,8 @@ private:
         const double run = w.dU() - w.dT();
         const double aF = w.T + (run != 0.0 ? w.FB * (w.dU() - w.dF()) / run : 0.0);
         marks.push_back({"⑦", area(WeightPart::FrontSoil) > 0.0f,
-                         QPolygonF({{X(0), Y(w.dF())}, {X(aF), Y(w.dF())}, {X(w.T), yU}, {X(0), Y(w.dTE())}}),
+                         w.T == 0.0 ? QPolygonF({{X(0), Y(w.dF())}, {X(aF), Y(w.dF())}, {X(0), yU}})
+                                    : QPolygonF({{X(0), Y(w.dF())}, {X(aF), Y(w.dF())}, {X(w.T), yU}, {X(0), Y(w.dTE())}}),
                          {X(w.T / 2.0) - 100, Y(w.dF() + w.FSD / 2.0) - 50}});
         // The base under the stem belongs to no mark, but a mark beside its
         // part does not stand in it either.
@@ -510,47 +511,51 @@ private:
         // the texts in it, nearest the first place; the mark stands at the
         // nearest clear place around that end, its leader passing no text,
         // outside the other parts where there is room near by.
-        QPointF anchor;
-        for (const QPointF& v : part) anchor += v / double(part.size());
-        double deepestClear = -1;
-        std::vector<std::pair<QPointF, double>> clear;
-        for (const auto& [pt, depth] : depths)
-            if (!segs.nearText(pt.x(), pt.y(), pt.x(), pt.y(), room)) {
-                clear.push_back({pt, depth});
-                deepestClear = std::max(deepestClear, depth);
-            }
-        double best = std::numeric_limits<double>::max();
-        for (const auto& [pt, depth] : clear) {
-            const double d = QLineF(pt, centre).length();
-            if (depth >= 0.6 * deepestClear && d < best) {
-                best = d;
-                anchor = pt;
-            }
-        }
+        // Where the part is crowded with values, the leader may end and pass
+        // nearer them, never through them.
         const auto inOtherPart = [&](QPointF c) {
             return std::any_of(parts.begin(), parts.end(),
                                [&](const QPolygonF& q) { return q.containsPoint(c, Qt::OddEvenFill); });
         };
-        for (const double reach : {1000.0, 1500.0})
-        for (double r = size; r <= reach; r += 50)
-            for (int k = 0; k < 24; ++k) {
-                const double t = kPi * k / 12.0;
-                const QPointF c(anchor.x() + r * std::cos(t), anchor.y() - r * std::sin(t));
-                const ValuePlace p{sp(c.x() - size / 2.0), sp(c.y() - size / 2.0)};
-                if (!onPage(p) || part.containsPoint(c, Qt::OddEvenFill) || segs.crowded(mark, p, room, room))
-                    continue;
-                if (reach == 1000.0 && inOtherPart(c)) continue;
-                // The leader leaves the mark's box 20 twips out.
-                const double reach = size / 2.0 + 20;
-                const double ux = (anchor.x() - c.x()) / r, uy = (anchor.y() - c.y()) / r;
-                const double scaleToEdge = reach / std::max(std::fabs(ux), std::fabs(uy));
-                const QPointF from(c.x() + ux * scaleToEdge, c.y() + uy * scaleToEdge);
-                if (QLineF(from, anchor).length() >= r) continue;
-                if (segs.nearText(from.x(), from.y(), anchor.x(), anchor.y(), room)) continue;
-                line(from.x(), from.y(), anchor.x(), anchor.y());
-                print(p);
-                return;
+        for (const double textRoom : {room, 0.0}) {
+            QPointF anchor;
+            for (const QPointF& v : part) anchor += v / double(part.size());
+            double deepestClear = -1;
+            std::vector<std::pair<QPointF, double>> clear;
+            for (const auto& [pt, depth] : depths)
+                if (!segs.nearText(pt.x(), pt.y(), pt.x(), pt.y(), textRoom)) {
+                    clear.push_back({pt, depth});
+                    deepestClear = std::max(deepestClear, depth);
+                }
+            double best = std::numeric_limits<double>::max();
+            for (const auto& [pt, depth] : clear) {
+                const double d = QLineF(pt, centre).length();
+                if (depth >= 0.6 * deepestClear && d < best) {
+                    best = d;
+                    anchor = pt;
+                }
             }
+            for (const double farthest : {1000.0, 1500.0})
+                for (double r = size; r <= farthest; r += 50)
+                    for (int k = 0; k < 24; ++k) {
+                        const double t = kPi * k / 12.0;
+                        const QPointF c(anchor.x() + r * std::cos(t), anchor.y() - r * std::sin(t));
+                        const ValuePlace p{sp(c.x() - size / 2.0), sp(c.y() - size / 2.0)};
+                        if (!onPage(p) || part.containsPoint(c, Qt::OddEvenFill) || segs.crowded(mark, p, room, room))
+                            continue;
+                        if (farthest == 1000.0 && inOtherPart(c)) continue;
+                        // The leader leaves the mark's box 20 twips out.
+                        const double out = size / 2.0 + 20;
+                        const double ux = (anchor.x() - c.x()) / r, uy = (anchor.y() - c.y()) / r;
+                        const double toEdge = out / std::max(std::fabs(ux), std::fabs(uy));
+                        const QPointF from(c.x() + ux * toEdge, c.y() + uy * toEdge);
+                        if (QLineF(from, anchor).length() >= r) continue;
+                        if (segs.nearText(from.x(), from.y(), anchor.x(), anchor.y(), textRoom)) continue;
+                        line(from.x(), from.y(), anchor.x(), anchor.y());
+                        print(p);
+                        return;
+                    }
+        }
         print(first);
     }
 
