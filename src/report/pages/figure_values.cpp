@@ -1,6 +1,8 @@
 #include "report/pages/figure_values.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 // A value's box is its characters' cells shrunk by this much: a segment
@@ -8,6 +10,25 @@ namespace {
 constexpr double kInset = 10;
 // Room kept between a value and a tick it is moved past.
 constexpr double kGap = 20;
+
+double pointSegmentDistance(double px, double py, const RecordedLine& l) {
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 == 0 ? 0 : std::clamp(((px - l.x1) * dx + (py - l.y1) * dy) / len2, 0.0, 1.0);
+    return std::hypot(l.x1 + t * dx - px, l.y1 + t * dy - py);
+}
+
+// How far the segment passes from the rectangle (0 when it enters it).
+double segmentBoxDistance(const RecordedLine& l, double x1, double y1, double x2, double y2) {
+    if (segmentCrossesBox(l, x1, y1, x2, y2, 0)) return 0;
+    const auto toBox = [&](double px, double py) {
+        return std::hypot(std::max({x1 - px, 0.0, px - x2}), std::max({y1 - py, 0.0, py - y2}));
+    };
+    double d = std::min(toBox(l.x1, l.y1), toBox(l.x2, l.y2));
+    for (const auto& [cx, cy] : {std::pair{x1, y1}, std::pair{x2, y1}, std::pair{x1, y2}, std::pair{x2, y2}})
+        d = std::min(d, pointSegmentDistance(cx, cy, l));
+    return d;
+}
 }  // namespace
 
 bool segmentCrossesBox(const RecordedLine& l, double x1, double y1, double x2, double y2, double inset) {
@@ -76,6 +97,28 @@ void FigureSegments::keepClearOf(const QString& text, const ValuePlace& at) {
     QString shown = text;
     while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
     if (!shown.isEmpty()) values_.emplace_back(at.x, at.y, s_.TextWidth(shown), s_.lineHeight());
+}
+
+bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double lineMargin, double textMargin) const {
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    if (t.isEmpty()) return false;
+    const double w = s_.TextWidth(t), h = s_.lineHeight();
+    const double lm = lineMargin, tm = textMargin;
+    const QRectF grown(at.x - tm, at.y - tm, w + 2 * tm, h + 2 * tm);
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const RecordedLine& l) {
+                           if (lm <= 0) return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, -lm);
+                           return segmentBoxDistance(l, at.x, at.y, at.x + w, at.y + h) < lm;
+                       }) ||
+           std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return v.intersects(grown); });
+}
+
+bool FigureSegments::nearText(double x1, double y1, double x2, double y2, double margin) const {
+    return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
+        return segmentCrossesBox(x1, y1, x2, y2, v.left() - margin, v.top() - margin, v.right() + margin,
+                                 v.bottom() + margin, 0);
+    });
 }
 
 void FigureSegments::printValue(const QString& text, std::initializer_list<ValuePlace> places) {

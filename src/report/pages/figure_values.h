@@ -39,6 +39,14 @@ public:
     // Prints the text alone at the first clear place.
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
     void printValue(const QString& text, const std::vector<ValuePlace>& places);
+    // Whether a segment comes within lineMargin of the text printed at the
+    // place in the current font size, or a text logged so far within
+    // textMargin of it (a negative margin lets a segment or a text cover
+    // that much of the text's edge). Marks and labels placed after the values keep clear by it.
+    bool crowded(const QString& text, const ValuePlace& at, double lineMargin, double textMargin) const;
+    // Whether the segment comes within margin of a text logged so far (a
+    // leader drawn to a mark keeps clear of the values).
+    bool nearText(double x1, double y1, double x2, double y2, double margin) const;
 
 private:
     PageSurface& s_;

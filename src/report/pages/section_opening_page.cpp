@@ -241,38 +241,62 @@ void drawVerticalDimensions(PageSurface& s, const Figure& f) {
     s.line(1600, yb, 2750, yb);
 }
 
-void printSlabLabels(PageSurface& s, const Figure& f, const DesignModel& m) {
+// A label of the figure at its place, or where a line runs through it or it
+// runs into a text there, at the nearest clear place around it (sideways
+// first): lines keep out of it but for its edge (a label may stand on a line
+// at its foot), texts a quarter of its height away. Logged, so that the next
+// labels keep clear of it.
+void printLabel(PageSurface& s, FigureSegments& segs, const QString& text, double x, double y) {
+    const double gap = s.lineHeight() / 4.0;
+    ValuePlace chosen{x, y};
+    const auto clear = [&](const ValuePlace& p) { return !segs.crowded(text, p, -25, gap); };
+    if (!clear(chosen)) {
+        bool found = false;
+        for (int r = 1; r <= 24 && !found; ++r) {
+            const double d = 25.0 * r;
+            for (const ValuePlace& p : {ValuePlace{x - d, y}, ValuePlace{x + d, y}, ValuePlace{x, y - d},
+                                        ValuePlace{x, y + d}, ValuePlace{x - d, y - d}, ValuePlace{x + d, y - d},
+                                        ValuePlace{x - d, y + d}, ValuePlace{x + d, y + d}})
+                if (clear(p)) {
+                    chosen = p;
+                    found = true;
+                    break;
+                }
+        }
+    }
+    segs.keepClearOf(text, chosen);
+    at(s, chosen.x, chosen.y, text);
+}
+
+void printSlabLabels(PageSurface& s, FigureSegments& segs, const Figure& f, const DesignModel& m) {
     const auto& w = m.SlabLoad;
     if (f.heel) {
         const double yStem = f.Y(f.F + f.SP + f.BAB) - f.ls * w[1] - 200;
         if (w[1] == w[2]) {
-            at(s, f.X(f.TL + f.SB + f.HL / 2.0), yStem, "W1");
+            printLabel(s, segs, "W1", f.X(f.TL + f.SB + f.HL / 2.0), yStem);
         } else {
-            at(s, f.X(f.TL + f.SB) + 50, yStem, "W1");
-            at(s, f.X(f.B), f.Y(f.F + f.SP + f.BAB + f.BT - f.HET) - f.ls * w[2] - 200, "W2");
+            printLabel(s, segs, "W1", f.X(f.TL + f.SB) + 50, yStem);
+            printLabel(s, segs, "W2", f.X(f.B), f.Y(f.F + f.SP + f.BAB + f.BT - f.HET) - f.ls * w[2] - 200);
         }
     }
     if (f.toe) {
         const double yStem = f.Y(f.T);
         if (w[3] == w[4]) {
-            at(s, f.X(f.TL / 2.0) - 100, yStem - f.ls * w[3] - 200, "W3");
+            printLabel(s, segs, "W3", f.X(f.TL / 2.0) - 100, yStem - f.ls * w[3] - 200);
         } else {
-            at(s, f.X(f.TL) - 250, yStem - f.ls * w[3] - 200, "W3");
-            at(s, 2550, yStem - f.ls * w[4] - 200, "W4");
+            printLabel(s, segs, "W3", f.X(f.TL) - 250, yStem - f.ls * w[3] - 200);
+            printLabel(s, segs, "W4", 2550, yStem - f.ls * w[4] - 200);
         }
     }
 }
 
-// The labels stand among the dimension rows' values, which keep clear of
-// them.
+// The labels stand among the dimension rows' values, after them and clear
+// of them.
 void printReactionLabels(PageSurface& s, FigureSegments& segs, const Figure& f, const DesignModel& m, Pressure p) {
     const auto& v = m.GroundReaction;
     const double yb = f.Yb();
     auto label = [&](int i, double x) {
-        const QString text = QStringLiteral("V%1").arg(i);
-        const double y = yb + f.ls * v[size_t(i)] + 30;
-        segs.keepClearOf(text, {x, y});
-        at(s, x, y, text);
+        printLabel(s, segs, QStringLiteral("V%1").arg(i), x, yb + f.ls * v[size_t(i)] + 30);
     };
     switch (p) {
     case Pressure::ToeTrapezoid:
@@ -364,8 +388,7 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
         s.line(1600, f.Y(f.F), 1600, 1700);
         s.line(1600, 1700, 2750, 1700);
     }
-    printSlabLabels(s, f, m);
-    if (reaction) printReactionLabels(s, segs, f, m, p);
+    const double labelSize = s.FontSize;
 
     s.FontSize = 9;
     // A height stands left of its vertical dimension line, ending 50 twips
@@ -382,6 +405,12 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     height(f.SP, 1600, f.Y(f.F + f.SP / 2.0) - 50, f.Y(f.F), f.Y(f.F + f.SP));
     printRowValues(s, segs, f, yr, half, p);
     if (c.fence) height(f.F, 1600, f.Y(f.F / 2.0) - 50, 1700, f.Y(f.F));
+    // The load and reaction labels after the values, clear of them and of
+    // the lines.
+    s.FontSize = labelSize;
+    printSlabLabels(s, segs, f, m);
+    if (reaction) printReactionLabels(s, segs, f, m, p);
+    s.FontSize = 9;
 }
 
 // ---------------------------------------------------------------- reactions and loads

@@ -1,7 +1,13 @@
 #include "report/pages/wall_figure.h"
 
+#include <QLineF>
+#include <QPolygonF>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
@@ -92,10 +98,12 @@ public:
             slopeLines();
             partBoundaries();
             dimensionValues(segments);
+            // The labels and marks come after the values and keep clear of
+            // them: a mark moves, never a value.
+            surchargeLabels(segments);
+            slopeLabel(segments);
+            partMarks(segments);
         }
-        surchargeLabels();
-        slopeLabel();
-        partMarks();
         closingLines();
     }
 
@@ -323,14 +331,23 @@ private:
         if (c_.fence) height(w.FH, 1350, Y(w.FH / 2.0) - 50, 2600, Y(w.FH));
     }
 
-    void surchargeLabels() {
+    // Prints the items as one text and logs it for the marks to keep clear of.
+    template <class... Items>
+    void printLabel(FigureSegments& segs, double x, double y, const Items&... items) {
+        printAt(x, y, items...);
+        segs.keepClearOf((QString() + ... + QString(items)), {sp(x), sp(y)});
+    }
+
+    void surchargeLabels(FigureSegments& segs) {
         const Wall& w = w_;
         if (w.q != 0.0) {
             if (const auto xg = backFaceForLabels()) {
                 s_.CurrentX = sp(*xg + 100);
                 // Clears the band, whose top rises by 1200·tanβ to its right end.
                 s_.CurrentY = Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0;
-                s_.print("上載荷重 ", fmt(m_.BackSurcharge, "0.0#"), "kN/m2");
+                const QString value = fmt(m_.BackSurcharge, "0.0#");
+                segs.keepClearOf("上載荷重 " + value + "kN/m2", {s_.CurrentX, s_.CurrentY});
+                s_.print("上載荷重 ", value, "kN/m2");
             }
         }
         if (w.T != 0.0 && w.qf != 0.0) {
@@ -338,10 +355,10 @@ private:
             const double yl = Y(onGround ? w.dF() : w.dU());
             // qf is taken as twips here, one per kN/m2.
             if (0.5f < m_.HeelLength)
-                printAt(X(w.T) - 950, yl - w.qf - 450, "上載荷重 ");
+                printLabel(segs, X(w.T) - 950, yl - w.qf - 450, "上載荷重 ");
             else
-                printAt(X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450), "上載荷重 ");
-            printAt(X(w.T) - 900, yl - w.qf - 300, fmt(m_.FrontSurcharge, "0.0#"), "kN/m2");
+                printLabel(segs, X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450), "上載荷重 ");
+            printLabel(segs, X(w.T) - 900, yl - w.qf - 300, fmt(m_.FrontSurcharge, "0.0#"), "kN/m2");
         }
     }
 
@@ -356,25 +373,198 @@ private:
         s_.DrawStyle = 0;
         s_.line(sp(*xg + 500), sp(yg), *xg + 1500.0 / 3.5, yg - 30.0 - 328.125 * tanDeg(w.beta));
     }
-    void slopeLabel() {
+    void slopeLabel(FigureSegments& segs) {
         const Wall& w = w_;
         if (w.beta == 0.0) return;
         const auto xg = backFaceForLabels();
         if (!xg) return;
         const double yg = Y(w.dG());
-        printAt(*xg + 500, w.beta > 20.0 ? yg - 200 : yg + 50, "α");
+        printLabel(segs, *xg + 500, w.beta > 20.0 ? yg - 200 : yg + 50, "α");
     }
 
-    void partMarks() {
+    // The drawn ground line behind the stem, as ground() draws it.
+    std::optional<QLineF> groundLine() const {
         const Wall& w = w_;
+        const auto xg = groundAtBackFace();
+        if (!xg) return std::nullopt;
+        const double yg = Y(w.dG());
+        if (f32(X(w.B) + 500.0) > f32(*xg + 1200.0))
+            return QLineF(*xg, yg, X(w.B) + 900, yg - w.SR * map_.k - 800.0 * tanDeg(w.beta));
+        return QLineF(*xg, yg, *xg + 2000, yg - 1200.0 * std::tan(w.beta * kPi / 120.0));
+    }
+
+    // Each mark inside its own part, at the first clear place nearest the
+    // place the table gives it: a quarter of its height from every line and
+    // every text. A part too thin for it gets the mark beside it, on a short
+    // leader that ends inside the part.
+    void partMarks(FigureSegments& segs) {
+        const Wall& w = w_;
+        if (c_.fence) {
+            // The fence's label is printed at 11 points.
+            s_.FontSize = 11;
+            segs.keepClearOf("フェンス荷重 1kN/m", {X(w.T + w.FB + w.t1 / 2.0) + 200, 2350});
+            s_.FontSize = 9;
+        }
         auto area = [&](WeightPart p) { return reportedPartArea(m_, p); };
-        if (area(WeightPart::Stem) != 0.0f) printAt(X(w.T + w.FB) + 50, Y(w.dG() + w.EH / 2.0) - 50, "①");
-        if (area(WeightPart::HeelSlab) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "②");
-        if (area(WeightPart::ToeSlab) != 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50, "③");
-        if (w.haunch()) printAt(X(w.T + w.t2) + 50, Y(w.dU()) - 200, "④");
-        if (area(WeightPart::BackSoil) != 0.0f) printAt(X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dG() + w.EH / 2.0) - 50, "⑤");
-        if (area(WeightPart::SlopeSoil) != 0.0f) printAt(X(w.B) - 300, Y(w.dS() / 2.0), "⑥");
-        if (area(WeightPart::FrontSoil) > 0.0f) printAt(X(w.T / 2.0) - 100, Y(w.dF() + w.FSD / 2.0) - 50, "⑦");
+        const double aS = w.T + w.t2, aH = aS + w.HW;
+        const double yG = Y(w.dG()), yU = Y(w.dU()), yH = Y(w.dH()), yB = Y(w.dB());
+        const double yHE = w.HL == 0.0 ? yU : Y(w.dHE());
+        struct Mark {
+            const char* text;
+            bool printed;
+            QPolygonF part;
+            ValuePlace first;
+        };
+        std::vector<Mark> marks;
+        marks.push_back({"①", area(WeightPart::Stem) != 0.0f,
+                         QPolygonF({{X(w.T + w.FB), Y(w.dT())}, {X(w.T + w.FB + w.t1), Y(w.dT())}, {X(aS), yH},
+                                    {X(aS), yU}, {X(w.T), yU}}),
+                         {X(w.T + w.FB) + 50, Y(w.dG() + w.EH / 2.0) - 50}});
+        marks.push_back({"②", area(WeightPart::HeelSlab) != 0.0f,
+                         QPolygonF({{X(aS), yU}, {X(w.B), yHE}, {X(w.B), yB}, {X(aS), yB}}),
+                         {X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50}});
+        marks.push_back({"③", area(WeightPart::ToeSlab) != 0.0f,
+                         QPolygonF({{X(0), Y(w.dTE())}, {X(w.T), yU}, {X(w.T), yB}, {X(0), yB}}),
+                         {X(w.T / 2.0) - 100, Y(w.dB() - w.tb / 2.0) - 50}});
+        marks.push_back({"④", w.haunch(), QPolygonF({{X(aS), yH}, {X(aH), yU}, {X(aS), yU}}),
+                         {X(w.T + w.t2) + 50, yU - 200}});
+        const std::optional<double> xg = groundAtBackFace();
+        marks.push_back({"⑤", area(WeightPart::BackSoil) != 0.0f,
+                         xg ? QPolygonF({{*xg, yG}, {X(w.B), yG}, {X(w.B), yHE}, {X(aH), yU}, {X(aS), yH}}) : QPolygonF(),
+                         {X(w.T + w.t2 + w.HL / 2.0) - 100, Y(w.dG() + w.EH / 2.0) - 50}});
+        Mark slope{"⑥", area(WeightPart::SlopeSoil) != 0.0f, QPolygonF(), {X(w.B) - 300, Y(w.dS() / 2.0)}};
+        if (const auto g = groundLine(); g && g->dx() != 0.0) {
+            // Under the drawn ground, right of the stem and left of the
+            // virtual back face; its place is measured from the ground there,
+            // not from the fence top.
+            const auto groundAt = [&](double x) { return g->y1() + g->dy() * (x - g->x1()) / g->dx(); };
+            const double xR = X(w.B), yTop = std::max(groundAt(xR), Y(w.dS()));
+            const double x = xR - 300;
+            slope.part = QPolygonF({{*xg, yG}, {xR, yG}, {xR, yTop}});
+            slope.first = {x, (std::max(groundAt(x + 90), yTop) + yG) / 2.0 - 90};
+        }
+        marks.push_back(slope);
+        const double run = w.dU() - w.dT();
+        const double aF = w.T + (run != 0.0 ? w.FB * (w.dU() - w.dF()) / run : 0.0);
+        marks.push_back({"⑦", area(WeightPart::FrontSoil) > 0.0f,
+                         w.T == 0.0 ? QPolygonF({{X(0), Y(w.dF())}, {X(aF), Y(w.dF())}, {X(0), yU}})
+                                    : QPolygonF({{X(0), Y(w.dF())}, {X(aF), Y(w.dF())}, {X(w.T), yU}, {X(0), Y(w.dTE())}}),
+                         {X(w.T / 2.0) - 100, Y(w.dF() + w.FSD / 2.0) - 50}});
+        // The base under the stem belongs to no mark, but a mark beside its
+        // part does not stand in it either.
+        std::vector<QPolygonF> parts{QPolygonF({{X(w.T), yU}, {X(aS), yU}, {X(aS), yB}, {X(w.T), yB}})};
+        for (const Mark& k : marks)
+            if (k.printed) parts.push_back(k.part);
+        for (const Mark& k : marks)
+            if (k.printed) placeMark(segs, QString::fromUtf8(k.text), k.part, k.first, parts);
+    }
+
+    void placeMark(FigureSegments& segs, const QString& mark, const QPolygonF& part, ValuePlace first,
+                   const std::vector<QPolygonF>& parts) {
+        first = {sp(first.x), sp(first.y)};
+        const double size = s_.lineHeight();
+        const double room = size / 4.0;
+        const auto print = [&](ValuePlace p) {
+            printAt(p.x, p.y, mark);
+            segs.keepClearOf(mark, {sp(p.x), sp(p.y)});
+        };
+        const auto inside = [&](ValuePlace p) {
+            for (const QPointF& c : {QPointF(p.x, p.y), QPointF(p.x + size, p.y), QPointF(p.x, p.y + size),
+                                     QPointF(p.x + size, p.y + size)})
+                if (!part.containsPoint(c, Qt::OddEvenFill)) return false;
+            return true;
+        };
+        const auto onPage = [&](ValuePlace p) {
+            return p.x >= 0 && p.y >= 0 && p.x + size <= s_.ScaleWidth() && p.y + size <= s_.ScaleHeight();
+        };
+        if (part.size() < 3) {
+            print(first);
+            return;
+        }
+        if (inside(first) && !segs.crowded(mark, first, room, room)) {
+            print(first);
+            return;
+        }
+        // Inside the part: the clear place nearest the first, on a grid of
+        // 25 twips.
+        const QRectF bounds = part.boundingRect();
+        const QPointF centre(first.x + size / 2.0, first.y + size / 2.0);
+        std::vector<std::pair<double, ValuePlace>> places;
+        std::vector<std::pair<QPointF, double>> depths;  // grid points inside, how far from the outline
+        for (double y = bounds.top(); y <= bounds.bottom(); y += 25)
+            for (double x = bounds.left(); x <= bounds.right(); x += 25) {
+                if (!part.containsPoint({x, y}, Qt::OddEvenFill)) continue;
+                double depth = std::numeric_limits<double>::max();
+                for (int i = 0; i < part.size(); ++i)
+                    depth = std::min(depth, distanceToSegment({x, y}, part[i], part[(i + 1) % part.size()]));
+                depths.push_back({{x, y}, depth});
+                const double dx = x - centre.x(), dy = y - centre.y();
+                places.push_back({dx * dx + dy * dy, {sp(x - size / 2.0), sp(y - size / 2.0)}});
+            }
+        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [d, p] : places)
+            if (inside(p) && !segs.crowded(mark, p, room, room)) {
+                print(p);
+                return;
+            }
+        // Beside the part: a leader ends well inside the part, away from
+        // the texts in it, nearest the first place; the mark stands at the
+        // nearest clear place around that end, its leader passing no text,
+        // outside the other parts where there is room near by.
+        // Where the part is crowded with values, the leader may end and pass
+        // nearer them, never through them.
+        const auto inOtherPart = [&](QPointF c) {
+            return std::any_of(parts.begin(), parts.end(),
+                               [&](const QPolygonF& q) { return q.containsPoint(c, Qt::OddEvenFill); });
+        };
+        for (const double textRoom : {room, 0.0}) {
+            QPointF anchor;
+            for (const QPointF& v : part) anchor += v / double(part.size());
+            double deepestClear = -1;
+            std::vector<std::pair<QPointF, double>> clear;
+            for (const auto& [pt, depth] : depths)
+                if (!segs.nearText(pt.x(), pt.y(), pt.x(), pt.y(), textRoom)) {
+                    clear.push_back({pt, depth});
+                    deepestClear = std::max(deepestClear, depth);
+                }
+            double best = std::numeric_limits<double>::max();
+            for (const auto& [pt, depth] : clear) {
+                const double d = QLineF(pt, centre).length();
+                if (depth >= 0.6 * deepestClear && d < best) {
+                    best = d;
+                    anchor = pt;
+                }
+            }
+            for (const double farthest : {1000.0, 1500.0})
+                for (double r = size; r <= farthest; r += 50)
+                    for (int k = 0; k < 24; ++k) {
+                        const double t = kPi * k / 12.0;
+                        const QPointF c(anchor.x() + r * std::cos(t), anchor.y() - r * std::sin(t));
+                        const ValuePlace p{sp(c.x() - size / 2.0), sp(c.y() - size / 2.0)};
+                        if (!onPage(p) || part.containsPoint(c, Qt::OddEvenFill) || segs.crowded(mark, p, room, room))
+                            continue;
+                        if (farthest == 1000.0 && inOtherPart(c)) continue;
+                        // The leader leaves the mark's box 20 twips out.
+                        const double out = size / 2.0 + 20;
+                        const double ux = (anchor.x() - c.x()) / r, uy = (anchor.y() - c.y()) / r;
+                        const double toEdge = out / std::max(std::fabs(ux), std::fabs(uy));
+                        const QPointF from(c.x() + ux * toEdge, c.y() + uy * toEdge);
+                        if (QLineF(from, anchor).length() >= r) continue;
+                        if (segs.nearText(from.x(), from.y(), anchor.x(), anchor.y(), textRoom)) continue;
+                        line(from.x(), from.y(), anchor.x(), anchor.y());
+                        print(p);
+                        return;
+                    }
+        }
+        print(first);
+    }
+
+    static double distanceToSegment(QPointF p, QPointF a, QPointF b) {
+        const QPointF d = b - a;
+        const double len2 = d.x() * d.x() + d.y() * d.y();
+        const double t = len2 == 0 ? 0 : std::clamp(((p - a).x() * d.x() + (p - a).y() * d.y()) / len2, 0.0, 1.0);
+        const QPointF q = a + t * d - p;
+        return std::sqrt(q.x() * q.x() + q.y() * q.y());
     }
 
     void partBoundaries() {
