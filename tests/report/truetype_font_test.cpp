@@ -74,6 +74,24 @@ TEST(TrueTypeFont, GlyphsAndAdvancesAreTheFontsOwn) {
     EXPECT_EQ(TrueTypeFont::installed(QStringLiteral("No Such Family Anywhere")), nullptr);
 }
 
+// A family is read from its regular face, whatever file the system lists
+// first: DejaVu Sans comes with bold, oblique, light and condensed faces.
+TEST(TrueTypeFont, AFamilyIsReadFromItsRegularFace) {
+    const TrueTypeFont* font = TrueTypeFont::installed(QStringLiteral("DejaVu Sans"));
+    ASSERT_NE(font, nullptr);
+    const QRawFont raw = qtFont(QStringLiteral("DejaVu Sans"), 100);
+    ASSERT_TRUE(raw.isValid());
+    ASSERT_EQ(raw.weight(), QFont::Normal);
+    ASSERT_EQ(raw.style(), QFont::StyleNormal);
+    const QRawFont read(font->bytes(), 100, QFont::PreferNoHinting);
+    for (char32_t cp : {U'a', U'W', U'm', U'1'}) {
+        SCOPED_TRACE(static_cast<unsigned>(cp));
+        const uint16_t g = font->glyph(cp);
+        ASSERT_EQ(g, qtGlyph(raw, cp));
+        expectSameOutline(read.pathForGlyph(g), raw.pathForGlyph(g));
+    }
+}
+
 // A subset holds the glyphs asked for, numbered in the order given after
 // the missing glyph, with the same outlines and advances as the whole font;
 // a composite glyph brings its parts along, renumbered.
