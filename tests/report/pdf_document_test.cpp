@@ -183,7 +183,7 @@ TEST(ReportPdf, WhatTheFontsCannotDrawIsStillPrinted) {
                                         QStringLiteral("§１．設計条件"), QStringLiteral("D13⌀13.000"),
                                         QStringLiteral("D13〓13.000"), QStringLiteral("W1=12.000"),
                                         QStringLiteral("W1=12.000")})});
-    EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<QString>{rctest::printedCharacters(s.pages()[0])});
+    EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<std::string>{rctest::printedCharacters(s.pages()[0])});
     const QString fonts = QString::fromUtf8(rctest::runPoppler(QStringLiteral("pdffonts"), {pdf}));
     EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVu"))) << fonts.toStdString();
     EXPECT_EQ(fonts.count(QStringLiteral("+IPAMincho")), 1) << fonts.toStdString();
@@ -222,8 +222,8 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
     s.print("W1=12.000 ∑V");
     const std::optional<QByteArray> document = reportPdfDocument(s.pages(), s.geometry());
     ASSERT_TRUE(document.has_value());
-    EXPECT_EQ(rctest::pdfStructureFaults(*document), QStringList{});
-    EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<QString>{rctest::printedCharacters(s.pages()[0])});
+    EXPECT_EQ(rctest::pdfStructureFaults(*document), std::vector<std::string>{});
+    EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<std::string>{rctest::printedCharacters(s.pages()[0])});
 }
 
 // A font subset is named by its glyphs (six capitals), so two reports of

@@ -94,13 +94,13 @@ inline QString qpdfCheckFaults(const QString& pdf) {
 
 // The characters a page prints, blanks left out, in the order printed: what
 // a reader of the PDF's character codes must get.
-inline QString printedCharacters(const RecordedPage& page) {
+inline std::string printedCharacters(const RecordedPage& page) {
     QString s;
     for (const RecordedPrint& p : page.prints)
         for (const RecordedText& t : p.items)
             for (QChar c : t.text)
                 if (c.unicode() > 0x20 && c.unicode() != 0x3000) s += c;
-    return s;
+    return s.toStdString();
 }
 
 // ---- The file itself, read without a PDF library: what a reader that
@@ -171,7 +171,7 @@ inline QByteArray pdfStreamData(const QByteArray& object) {
 // the table, every entry of the table 20 bytes and pointing at its own
 // object, the trailer's size, every stream's length ending at "endstream".
 // Empty for a sound file.
-inline QStringList pdfStructureFaults(const QByteArray& pdf) {
+inline QStringList pdfStructureFaultList(const QByteArray& pdf) {
     QStringList faults;
     if (!pdf.startsWith("%PDF-1.")) faults << "no PDF header";
     if (!pdf.endsWith("%%EOF\n")) faults << "no %%EOF at the end";
@@ -214,6 +214,13 @@ inline QStringList pdfStructureFaults(const QByteArray& pdf) {
     return faults;
 }
 
+// The same, as a test prints it.
+inline std::vector<std::string> pdfStructureFaults(const QByteArray& pdf) {
+    std::vector<std::string> faults;
+    for (const QString& f : pdfStructureFaultList(pdf)) faults.push_back(f.toStdString());
+    return faults;
+}
+
 // A font's ToUnicode map: code -> text.
 inline std::map<uint32_t, QString> pdfToUnicode(const QByteArray& cmap) {
     std::map<uint32_t, QString> map;
@@ -248,9 +255,9 @@ inline std::map<uint32_t, QString> pdfToUnicode(const QByteArray& cmap) {
 // The text of each page as a reader that ignores the text spans gets it:
 // the character codes of every shown string, in the order drawn, through
 // the ToUnicode map of the font they are shown in. A code the map lacks
-// reads as U+FFFD.
-inline std::vector<QString> pdfCodeText(const QByteArray& pdf) {
-    std::vector<QString> pages;
+// reads as U+FFFD. In UTF-8, as a test prints it.
+inline std::vector<std::string> pdfCodeText(const QByteArray& pdf) {
+    std::vector<std::string> pages;
     const qsizetype sx = pdf.lastIndexOf("trailer");
     const QByteArray catalog = pdfObject(pdf, pdfReference(pdf.mid(sx), "/Root"));
     const QByteArray tree = pdfObject(pdf, pdfReference(catalog, "/Pages"));
@@ -306,7 +313,7 @@ inline std::vector<QString> pdfCodeText(const QByteArray& pdf) {
                 ++i;
             }
         }
-        pages.push_back(text);
+        pages.push_back(text.toStdString());
     }
     return pages;
 }

@@ -518,8 +518,8 @@ TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText)
         SCOPED_TRACE(r.design.describe().toStdString());
         const std::optional<QByteArray> pdf = reportPdfDocument(r.pages, pdfA4PageGeometry());
         ASSERT_TRUE(pdf.has_value());
-        EXPECT_EQ(rctest::pdfStructureFaults(*pdf), QStringList{});
-        std::vector<QString> printed;
+        EXPECT_EQ(rctest::pdfStructureFaults(*pdf), std::vector<std::string>{});
+        std::vector<std::string> printed;
         for (const RecordedPage& page : r.pages)
             if (!page.isBlank()) printed.push_back(rctest::printedCharacters(page));
         EXPECT_EQ(rctest::pdfCodeText(*pdf), printed);
@@ -540,7 +540,7 @@ TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(f.write(*pdf), pdf->size());
         f.close();
-        EXPECT_EQ(rctest::qpdfCheckFaults(file), QString());
+        EXPECT_EQ(rctest::qpdfCheckFaults(file).toStdString(), "");
     }
     EXPECT_GT(subsets.size(), 10u);
 }
