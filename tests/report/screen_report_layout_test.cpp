@@ -543,4 +543,16 @@ TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText)
         EXPECT_EQ(rctest::qpdfCheckFaults(file).toStdString(), "");
     }
     EXPECT_GT(subsets.size(), 10u);
+
+    // The same design entered and printed again is the same document but
+    // for its creation date.
+    const Rendered& last = rendered().back();
+    sh->reset();
+    const std::optional<Rendered> again = enterAndPrint(last.design);
+    ASSERT_TRUE(again.has_value()) << (sh->lastMessage() ? sh->lastMessage()->text.toStdString() : std::string("no message"));
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:\\d{14}Z\\)"));
+    const auto undated = [](const std::vector<RecordedPage>& pages) {
+        return QString::fromLatin1(reportPdfDocument(pages, pdfA4PageGeometry()).value_or("none")).replace(date, QString());
+    };
+    EXPECT_TRUE(undated(last.pages) == undated(again->pages));
 }
