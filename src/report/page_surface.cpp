@@ -363,6 +363,7 @@ public:
                     // and width; the text keeps the character printed.
                     if (!runOpen_) open(x);
                     appendCharacter(run_.text, cp);
+                    run_.printed.push_back(cp);
                     run_.drawn.push_back(drawnAs);
                     run_.places.push_back(x);
                 } else {
@@ -384,6 +385,7 @@ public:
         }
         runOpen_ = false;
         run_.text.clear();
+        run_.printed.clear();
         run_.drawn.clear();
         run_.places.clear();
     }
@@ -648,8 +650,9 @@ bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geomet
         if (!w.ok && why) *why = w.reason;
         return w.ok;
     }
-    // What the document writer does not draw (a character the report fonts
-    // lack, bold type) goes through Qt's PDF writer.
+    // Without the report fonts installed as TrueType files the document
+    // writer has nothing to embed: Qt's PDF writer draws the pages with the
+    // fonts the system has.
     keepLargeBuffersInHeap();
     QByteArray pdf;
     std::vector<QStringList> drawnTexts;

@@ -224,8 +224,8 @@ bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const 
 // origin is the printable area's corner; blank pages are skipped, so a job
 // never ends with an empty sheet. Returns false when painting cannot start.
 bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry);
-// The PDF (reportPdfDocument, or Qt's PDF writer for pages the report fonts
-// cannot draw): its text layer gives each text item's characters as printed,
+// The PDF (reportPdfDocument, or Qt's PDF writer when the report fonts are
+// not installed as TrueType files): its text layer gives each text item's characters as printed,
 // blanks and half-width katakana included. The file is replaced only when
 // the whole document was written (writeFileWhole); why: the reason otherwise.
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,

@@ -4,6 +4,7 @@
 #include "report/text_runs.h"
 #include "report/truetype_font.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 
 #include <algorithm>
@@ -74,26 +75,29 @@ QByteArray rgb(const QColor& c) {
     return out;
 }
 
-// A report font as the document uses it: its glyphs drawn so far.
-// Its glyphs are numbered in the document in the order they are first
-// drawn, after the missing glyph, 0: the embedded subset numbers them so.
+// A report font as the document uses it: the characters drawn so far.
+// Each character printed has a number of its own in the document, in the
+// order they are first drawn, after the missing glyph, 0: the embedded
+// subset numbers its glyphs so, a look-alike or the mark drawn for a
+// character the font lacks repeating the outline it borrows. A reader that
+// copies text through the font's character map then gets the character
+// printed, not the one whose outline it borrows.
 struct UsedFont {
     const TrueTypeFont* font = nullptr;
-    QByteArray resource;                 // "F1"
-    std::map<uint16_t, uint16_t> cids;   // the font's glyph -> its number in the document
-    std::vector<uint16_t> glyphs{0};     // the font's glyph of each number
-    std::vector<char32_t> chars{0};      // the character each number was drawn for
+    QByteArray resource;                  // "F1"
+    std::map<char32_t, uint16_t> cids;    // the character printed -> its number in the document
+    std::vector<uint16_t> glyphs{0};      // the font's glyph of each number
+    std::vector<char32_t> chars{0};       // the character printed of each number
 
     struct Char {
         uint16_t glyph = 0;  // in the font; 0 when the font lacks the character
-        uint16_t cid = 0;    // in the document; 0 until drawn
         int advance = 0;     // font units
     };
     // The characters looked up so far: a page draws few distinct ones many
     // times over.
     std::unordered_map<char32_t, Char> looked;
 
-    Char& lookUp(char32_t ch) {
+    const Char& lookUp(char32_t ch) {
         auto [it, added] = looked.try_emplace(ch);
         if (added) {
             it->second.glyph = font->glyph(ch);
@@ -101,20 +105,27 @@ struct UsedFont {
         }
         return it->second;
     }
-    // The character's number in the document, given on its first drawing.
-    uint16_t cid(char32_t ch) {
-        Char& c = lookUp(ch);
-        if (c.cid == 0) {
-            auto [it, added] = cids.emplace(c.glyph, static_cast<uint16_t>(glyphs.size()));
-            if (added) {
-                glyphs.push_back(c.glyph);
-                chars.push_back(ch);
+    // The printed character's number in the document, given on its first
+    // drawing, with the outline of the character drawn for it.
+    uint16_t cid(char32_t printed, char32_t drawn) {
+        auto [it, added] = cids.try_emplace(printed, static_cast<uint16_t>(glyphs.size()));
+        if (added) {
+            if (glyphs.size() >= 0xffff) {
+                // More characters than a font can number: the rest share the
+                // missing glyph.
+                it->second = 0;
+                return 0;
             }
-            c.cid = it->second;
+            glyphs.push_back(lookUp(drawn).glyph);
+            chars.push_back(printed);
         }
-        return c.cid;
+        return it->second;
     }
 };
+
+// The mark drawn for a character the report fonts lack: the geta mark, as
+// Japanese print marks a character it cannot set.
+constexpr char32_t kMissingCharacterMark = 0x3013;
 
 // Writes the text runs of one page into its content stream.
 class PageText : public TextRunSink {
@@ -128,25 +139,34 @@ public:
         if (used->lookUp(cp).glyph != 0) return cp;
         const char32_t alike = reportFontLookAlike(cp);
         if (alike != 0 && used->lookUp(alike).glyph != 0) return alike;
-        return 0;
+        return kMissingCharacterMark;
     }
 
     void run(const TextRun& r) override {
         UsedFont* used = fontFor(r.style.family);
-        if (!used || r.style.bold) {
-            failed = true;  // type the fonts have no face for
+        if (!used || r.drawn.size() != r.printed.size() || r.drawn.size() != r.places.size()) {
+            failed = true;
             return;
         }
         const TrueTypeFont& font = *used->font;
         const double size = r.style.size;
         const double em = font.unitsPerEm();
-        content_ += "/Span <</ActualText <" + pdfTextHex(r.text) + ">>> BDC\nBT\n/" + used->resource + ' ';
-        putNumber(content_, size);
-        content_ += " Tf\n";
         if (r.style.colour != colour_) {
             colour_ = r.style.colour;
             content_ += rgb(colour_) + " rg\n";
         }
+        content_ += "/Span <</ActualText <" + pdfTextHex(r.text) + ">>> BDC\n";
+        if (r.style.bold) {
+            // The report fonts have no bold face: the outlines are filled
+            // and stroked in the text's colour, solid, a thirtieth of the
+            // size wide, as type is emboldened where a face is missing.
+            content_ += "q " + rgb(colour_) + " RG [] 0 d ";
+            putNumber(content_, size / 30.0);
+            content_ += " w 2 Tr\n";
+        }
+        content_ += "BT\n/" + used->resource + ' ';
+        putNumber(content_, size);
+        content_ += " Tf\n";
         content_ += "1 0 0 -1 ";
         putNumber(content_, r.x);
         content_ += ' ';
@@ -156,7 +176,7 @@ public:
         putNumber(content_, r.y + std::round(size * font.ascender() / em * 64.0) / 64.0);
         content_ += " Tm\n[<";
         for (size_t i = 0; i < r.drawn.size(); ++i) {
-            const uint16_t g = used->cid(r.drawn[i]);
+            const uint16_t g = used->cid(r.printed[i], r.drawn[i]);
             if (i > 0) {
                 // Each character at its own place: the font's advance of
                 // the one before, corrected where the places say otherwise
@@ -171,9 +191,13 @@ public:
             }
             putHex4(content_, g);
         }
-        content_ += ">] TJ\nET\nEMC\n";
+        content_ += ">] TJ\nET\n";
+        if (r.style.bold) content_ += "Q\n";
+        content_ += "EMC\n";
     }
 
+    // Reached only for a report font that is not installed as a TrueType
+    // file: such a document is left to Qt's PDF writer.
     void alone(const TextRunStyle&, double, double, const QString&, const QString&) override { failed = true; }
 
 private:
@@ -246,7 +270,9 @@ std::optional<QByteArray> pageContent(const RecordedPage& page, const PageGeomet
 // The objects of a document, numbered from 1 in the order they are added.
 class PdfFile {
 public:
-    PdfFile() { out_ = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"; }
+    // 1.5: the text spans (marked content with ActualText) are of that
+    // version.
+    PdfFile() { out_ = "%PDF-1.5\n%\xe2\xe3\xcf\xd3\n"; }
     int reserve() {
         offsets_.push_back(-1);
         return static_cast<int>(offsets_.size());
@@ -266,14 +292,20 @@ public:
         out_ += data;
         out_ += "\nendstream\nendobj\n";
     }
-    std::optional<QByteArray> finish(int catalog, int info) {
+    // Ends the document with the information dictionary, the table and the
+    // trailer. The document's identity is a digest of everything before the
+    // information dictionary, so two prints of one design share it whatever
+    // their dates.
+    std::optional<QByteArray> finish(int catalog, int info, const QByteArray& infoBody) {
         if (failed_) return std::nullopt;
+        const QByteArray id = QCryptographicHash::hash(out_, QCryptographicHash::Md5).toHex().toUpper();
+        object(info, infoBody);
         const qsizetype xref = out_.size();
         out_ += "xref\n0 " + QByteArray::number(offsets_.size() + 1) + "\n0000000000 65535 f \n";
         for (qsizetype o : offsets_) out_ += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
         out_ += "trailer\n<< /Size " + QByteArray::number(offsets_.size() + 1) + " /Root " +
-                QByteArray::number(catalog) + " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" +
-                QByteArray::number(xref) + "\n%%EOF\n";
+                QByteArray::number(catalog) + " 0 R /Info " + QByteArray::number(info) + " 0 R /ID [<" + id + "> <" +
+                id + ">] >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
         return std::move(out_);
     }
     QByteArray& bytes() { return out_; }
@@ -290,6 +322,16 @@ QByteArray pdfName(const QString& family) {
     for (QChar c : family)
         if (c.unicode() < 0x80 && c.isLetterOrNumber()) name += static_cast<char>(c.unicode());
     return name.isEmpty() ? QByteArray("Font") : name;
+}
+
+// The time a document is made: now, or the time SOURCE_DATE_EPOCH gives (in
+// seconds since 1970, for builds and tests that want the same bytes each
+// time).
+QDateTime creationTime() {
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").trimmed().toLongLong(&ok);
+    if (ok && epoch >= 0 && epoch < 253402300800LL) return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    return QDateTime::currentDateTimeUtc();
 }
 
 QByteArray ref(int number) { return QByteArray::number(number) + " 0 R"; }
@@ -321,16 +363,31 @@ QByteArray toUnicodeMap(const std::vector<char32_t>& chars) {
     return m;
 }
 
+// A subset's tag: six capitals drawn from a digest of its glyphs in their
+// order, so that subsets of different glyphs carry different names (two
+// reports bundled into one file keep their fonts apart) and one glyph set
+// always the same.
+QByteArray subsetTag(const std::vector<uint16_t>& glyphs) {
+    QByteArray list;
+    list.reserve(static_cast<qsizetype>(glyphs.size() * 2));
+    for (uint16_t g : glyphs) {
+        list += static_cast<char>(g >> 8);
+        list += static_cast<char>(g & 0xff);
+    }
+    const QByteArray digest = QCryptographicHash::hash(list, QCryptographicHash::Md5);
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<uint8_t>(digest[i]);
+    QByteArray tag;
+    for (int i = 0; i < 6; ++i, v /= 26) tag += static_cast<char>('A' + v % 26);
+    return tag;
+}
+
 // The five objects of one embedded font; returns the font's number.
-int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFont& used, int tag) {
+int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFont& used) {
     const TrueTypeFont& font = *used.font;
     const QByteArray program = font.subset(used.glyphs);
     const std::vector<uint16_t>& oldGlyphs = used.glyphs;
-
-    // A subset's name: six capitals of its own, then the family.
-    const QByteArray name = "RCW" + QByteArray(1, static_cast<char>('A' + tag / 676 % 26)) +
-                            QByteArray(1, static_cast<char>('A' + tag / 26 % 26)) +
-                            QByteArray(1, static_cast<char>('A' + tag % 26)) + '+' + pdfName(family);
+    const QByteArray name = subsetTag(used.glyphs) + '+' + pdfName(family);
 
     const double k = 1000.0 / font.unitsPerEm();
     const int cid = pdf.reserve(), descriptor = pdf.reserve(), file = pdf.reserve(), unicode = pdf.reserve();
@@ -397,9 +454,6 @@ std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pag
     pdf.object(catalog, "<< /Type /Catalog /Pages " + ref(tree) + " >>");
     pdf.object(tree, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " +
                          QByteArray::number(static_cast<qulonglong>(pageNumbers.size())) + " >>");
-    pdf.object(info, "<< /Producer (rcwall) /CreationDate (D:" +
-                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
-                         "Z) >>");
     QByteArray fontDict;
     for (const auto& [family, number] : fontNumbers) fontDict += '/' + fonts.at(*family).resource + ' ' + ref(number) + ' ';
     pdf.object(resources, "<< /Font << " + fontDict + ">> >>");
@@ -411,7 +465,8 @@ std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pag
                                        " /Resources " + ref(resources) + " /Contents " + ref(content) + " >>");
         pdf.stream(content, contents[i]);
     }
-    int tag = 0;
-    for (const auto& [family, number] : fontNumbers) writeFont(pdf, number, *family, fonts.at(*family), tag++);
-    return pdf.finish(catalog, info);
+    for (const auto& [family, number] : fontNumbers) writeFont(pdf, number, *family, fonts.at(*family));
+    return pdf.finish(catalog, info,
+                      "<< /Producer (rcwall) /CreationDate (D:" +
+                          creationTime().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>");
 }

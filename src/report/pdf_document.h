@@ -12,8 +12,9 @@
 #include <vector>
 
 // The document of the non-blank pages on sheets of the geometry's size, the
-// printable area placed at its margins. Nothing when a page needs what this
-// writer does not draw: a character the report fonts lack, bold type, or a
-// report font that is not installed as a TrueType file; such a document is
-// left to Qt's PDF writer.
+// printable area placed at its margins. A character the report font lacks is
+// drawn as the font's geta mark "〓", the character itself kept in the text;
+// bold type is the report font emboldened. Nothing when a report font a page
+// uses is not installed as a TrueType file (such a document is left to Qt's
+// PDF writer) or a stream cannot be compressed.
 std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pages, const PageGeometry& geometry);

@@ -25,7 +25,8 @@ struct TextRun {
     // The characters as printed, blanks before and between them included
     // (what the text layer of a PDF gives); blanks after the last dropped.
     QString text;
-    std::vector<char32_t> drawn;  // the character drawn at each place
+    std::vector<char32_t> printed;  // the character printed at each place
+    std::vector<char32_t> drawn;    // the character drawn there (a look-alike, or the font's mark)
     std::vector<double> places;   // each drawn character's left edge
 };
 
@@ -34,7 +35,8 @@ class TextRunSink {
 public:
     virtual ~TextRunSink() = default;
     // The character the font draws for a printed one: itself when the font
-    // has it, its look-alike when the font has that, 0 when neither.
+    // has it, its look-alike when the font has that; otherwise what the sink
+    // draws in its place, or 0 to have it drawn alone.
     virtual char32_t drawnAs(const TextRunStyle& style, char32_t cp) = 0;
     virtual void run(const TextRun& run) = 0;
     // A character the report font cannot draw, at its place; text is the

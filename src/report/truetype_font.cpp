@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -47,19 +48,33 @@ uint32_t checksum(const QByteArray& bytes) {
     return sum;
 }
 
+// The file of the family's regular face: upright, of normal width, the
+// weight nearest the regular one (a family lists its bold and light faces
+// too, in no particular order).
 QString fontFileOf(const QString& family) {
     QString path;
     FcPattern* pattern = FcPatternCreate();
     const QByteArray name = family.toUtf8();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
     if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
-        for (int i = 0; i < set->nfont && path.isEmpty(); ++i) {
+        long best = 0;
+        for (int i = 0; i < set->nfont; ++i) {
             FcChar8* file = nullptr;
-            int index = 0;
+            int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file) continue;
             if (FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index) == FcResultMatch && index != 0) continue;
-            path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+            FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
+            FcPatternGetInteger(set->fonts[i], FC_WIDTH, 0, &width);
+            const long distance = (slant != FC_SLANT_ROMAN ? 1000000L : 0) +
+                                  1000L * std::abs(width - FC_WIDTH_NORMAL) + std::abs(weight - FC_WEIGHT_REGULAR);
+            const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(file));
+            // The same face whatever order the configuration lists them in.
+            if (path.isEmpty() || distance < best || (distance == best && candidate < path)) {
+                path = candidate;
+                best = distance;
+            }
         }
         FcFontSetDestroy(set);
     }
@@ -275,6 +290,33 @@ std::vector<uint32_t> componentPlaces(const uint8_t* data, uint32_t length, uint
     return places;
 }
 
+// Where a simple glyph's outline ends: after its flags and coordinates (the
+// font pads the data after it). length when the data is shorter than its
+// counts say.
+uint32_t simpleGlyphEnd(const uint8_t* data, uint32_t length) {
+    const Reader r{data, length};
+    const int32_t contours = r.s16(0);
+    const uint64_t lengthAt = 10 + 2ull * contours;
+    uint64_t at = lengthAt + 2 + r.u16(lengthAt);
+    const uint64_t points = contours > 0 ? r.u16(lengthAt - 2) + 1ull : 0;
+    uint64_t xBytes = 0, yBytes = 0;
+    for (uint64_t p = 0; p < points;) {
+        if (at >= length) return length;
+        const uint32_t flag = r.u8(at++);
+        uint64_t times = 1;
+        if (flag & 0x08) {  // repeated
+            if (at >= length) return length;
+            times += r.u8(at++);
+        }
+        times = std::min(times, points - p);
+        p += times;
+        xBytes += times * ((flag & 0x02) ? 1 : (flag & 0x10) ? 0 : 2);
+        yBytes += times * ((flag & 0x04) ? 1 : (flag & 0x20) ? 0 : 2);
+    }
+    at += xBytes + yBytes;
+    return at <= length ? static_cast<uint32_t>(at) : length;
+}
+
 // Appends a glyph's outline without its hinting instructions (a PDF is drawn
 // at any size, and readers draw it unhinted), composite parts renumbered.
 void appendOutline(QByteArray& glyf, const uint8_t* data, uint32_t length,
@@ -285,11 +327,12 @@ void appendOutline(QByteArray& glyf, const uint8_t* data, uint32_t length,
     if (contours >= 0) {
         const uint64_t lengthAt = 10 + 2ull * contours;
         const uint64_t instructions = r.u16(lengthAt);
-        if (lengthAt + 2 + instructions <= length) {
+        const uint32_t end = simpleGlyphEnd(data, length);
+        if (lengthAt + 2 + instructions <= end) {
             glyf.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(lengthAt));
             glyf.append("\0\0", 2);
             glyf.append(reinterpret_cast<const char*>(data + lengthAt + 2 + instructions),
-                        static_cast<qsizetype>(length - lengthAt - 2 - instructions));
+                        static_cast<qsizetype>(end - lengthAt - 2 - instructions));
         } else {
             glyf.append(reinterpret_cast<const char*>(data), length);
         }

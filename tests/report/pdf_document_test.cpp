@@ -12,6 +12,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 struct ReportFonts : ::testing::Environment {
@@ -153,30 +156,119 @@ TEST(ReportPdf, BothReportFontsAreEmbeddedAsSubsets) {
     EXPECT_EQ(rctest::pdfText(pdf), std::vector<QStringList>{(QStringList{QStringLiteral("設計条件"), QStringLiteral("略配筋図")})});
 }
 
-// A character neither report font has is left to Qt's PDF writer, which
-// draws it in a font of the system's that has it: the document is still
-// written whole, with its text as printed. So is bold type, which the report
-// fonts have no face for (the pages print none).
+// A character neither report font has is drawn by the document writer as
+// the font's geta mark "〓", in the font's own width, with the character
+// itself in the copied text; the document embeds the report font alone.
+// Bold type, which the report fonts have no face for (the pages print
+// none), is the report font emboldened, heavier than the regular type.
 TEST(ReportPdf, WhatTheFontsCannotDrawIsStillPrinted) {
     RecordingSurface s;
     s.print("§１．設計条件");
-    s.print("D13⌀13.000");
-    EXPECT_FALSE(reportPdfDocument(s.pages(), s.geometry()).has_value());
+    const auto line = [&s](double y, const char* text) {
+        s.CurrentX = 1000;
+        s.CurrentY = y;
+        s.print(text);
+    };
+    line(1000, "D13⌀13.000");
+    line(2000, "D13〓13.000");
+    s.FontBold = true;
+    line(3000, "W1=12.000");
+    s.FontBold = false;
+    line(4000, "W1=12.000");
+    const std::optional<QByteArray> document = reportPdfDocument(s.pages(), s.geometry());
+    ASSERT_TRUE(document.has_value());
     const QString pdf = picture(QStringLiteral("pdf_not_in_the_fonts.pdf"));
     ASSERT_TRUE(writePdf(s.pages(), s.geometry(), pdf));
-    const std::vector<QStringList> pages = rctest::pdfText(pdf);
-    ASSERT_EQ(pages.size(), 1u);
-    ASSERT_EQ(pages[0].size(), 2);
-    EXPECT_EQ(pages[0][0], QStringLiteral("§１．設計条件"));
-    // The character drawn alone is a run of its own, which viewers may set
-    // off with a blank.
-    EXPECT_EQ(QString(pages[0][1]).remove(u' '), QStringLiteral("D13⌀13.000"));
+    EXPECT_EQ(rctest::pdfText(pdf), std::vector<QStringList>{(QStringList{
+                                        QStringLiteral("§１．設計条件"), QStringLiteral("D13⌀13.000"),
+                                        QStringLiteral("D13〓13.000"), QStringLiteral("W1=12.000"),
+                                        QStringLiteral("W1=12.000")})});
+    EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<std::string>{rctest::printedCharacters(s.pages()[0])});
     const QString fonts = QString::fromUtf8(rctest::runPoppler(QStringLiteral("pdffonts"), {pdf}));
-    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVu"))) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVu"))) << fonts.toStdString();
+    EXPECT_EQ(fonts.count(QStringLiteral("+IPAMincho")), 1) << fonts.toStdString();
 
-    RecordingSurface bold;
-    bold.FontBold = true;
-    bold.print("W1=12.000");
-    EXPECT_FALSE(reportPdfDocument(bold.pages(), bold.geometry()).has_value());
-    EXPECT_TRUE(writePdf(bold.pages(), bold.geometry(), picture(QStringLiteral("pdf_bold.pdf"))));
+    // 144 dots an inch: a line 1000 twips lower lies 100 pixels lower, and
+    // is drawn pixel for pixel alike when it draws the same.
+    const QImage withMissing = pdfPiece(pdf, s.geometry(), 900, 1000, 2500, 250, 144);
+    const QImage withMark = pdfPiece(pdf, s.geometry(), 900, 2000, 2500, 250, 144);
+    ASSERT_FALSE(withMissing.isNull());
+    EXPECT_EQ(withMissing, withMark);
+    const auto ink = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    const int bold = ink(pdfPiece(pdf, s.geometry(), 900, 3000, 2500, 250, 144));
+    const int regular = ink(pdfPiece(pdf, s.geometry(), 900, 4000, 2500, 250, 144));
+    EXPECT_GT(regular, 100);
+    EXPECT_GT(bold, regular * 1.15);
+}
+
+// A reader that ignores the text spans and reads the characters through
+// the fonts' character maps gets every character as printed: the
+// summation sign drawn as the sigma, half-width katakana, the bars and
+// dots a font may draw with one glyph, a character no font has, a
+// character beyond the basic plane, in both fonts and in bold.
+TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
+    RecordingSurface s;
+    s.print("∑H=Σ 12.500 kN");
+    s.print("ﾃﾞｰﾀ･ｱｲｳ ―—－‐- ・･·");
+    s.print("D13⌀13 〓 \U00020B9F");
+    s.FontName = QStringLiteral("ＭＳ ゴシック");
+    s.print("∑Σ 略配筋図 ⌀");
+    s.FontBold = true;
+    s.print("W1=12.000 ∑V");
+    const std::optional<QByteArray> document = reportPdfDocument(s.pages(), s.geometry());
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(rctest::pdfStructureFaults(*document), std::vector<std::string>{});
+    EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<std::string>{rctest::printedCharacters(s.pages()[0])});
+}
+
+// A font subset is named by its glyphs (six capitals), so two reports of
+// different text carry differently named subsets and one text always the
+// same name; the document's identity follows its content. Two prints of one
+// page differ in their creation date alone, and not at all when
+// SOURCE_DATE_EPOCH sets it.
+TEST(ReportPdf, ASubsetIsNamedByItsGlyphsAndADocumentByItsContent) {
+    const auto page = [](const char* text) {
+        RecordingSurface s;
+        s.print(text);
+        return s.pages();
+    };
+    const auto write = [](const std::vector<RecordedPage>& pages) {
+        const std::optional<QByteArray> d = reportPdfDocument(pages, pdfA4PageGeometry());
+        EXPECT_TRUE(d.has_value());
+        return d.value_or(QByteArray());
+    };
+    static const QRegularExpression tagRe(QStringLiteral("/BaseFont /([A-Z]{6})\\+IPAMincho"));
+    static const QRegularExpression idRe(QStringLiteral("/ID \\[<([0-9A-F]{32})> <\\1>\\]"));
+    static const QRegularExpression dateRe(QStringLiteral("/CreationDate \\(D:\\d{14}Z\\)"));
+    const auto tag = [](const QByteArray& pdf) { return tagRe.match(QString::fromLatin1(pdf)).captured(1); };
+    const auto id = [](const QByteArray& pdf) { return idRe.match(QString::fromLatin1(pdf)).captured(1); };
+    const auto undated = [](const QByteArray& pdf) { return QString::fromLatin1(pdf).replace(dateRe, QString()); };
+
+    const std::vector<RecordedPage> conditions = page("設計条件 H=3.000"), drawing = page("略配筋図 H=3.000");
+    const QByteArray a = write(conditions), b = write(drawing), again = write(conditions);
+    ASSERT_FALSE(tag(a).isEmpty()) << a.left(2000).toStdString();
+    EXPECT_NE(tag(a), tag(b));
+    EXPECT_EQ(tag(a), tag(again));
+    ASSERT_FALSE(id(a).isEmpty());
+    EXPECT_NE(id(a), id(b));
+    EXPECT_EQ(id(a), id(again));
+    EXPECT_TRUE(dateRe.match(QString::fromLatin1(a)).hasMatch());
+    EXPECT_EQ(undated(a), undated(again));
+    EXPECT_TRUE(a.startsWith("%PDF-1.5\n"));
+
+    const QByteArray before = qgetenv("SOURCE_DATE_EPOCH");
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    const QByteArray fixed = write(conditions);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const QByteArray fixedAgain = write(conditions);
+    if (before.isNull()) qunsetenv("SOURCE_DATE_EPOCH");
+    else qputenv("SOURCE_DATE_EPOCH", before);
+    EXPECT_EQ(fixed, fixedAgain);
+    EXPECT_TRUE(fixed.contains("/CreationDate (D:20231114221320Z)"));
+    EXPECT_EQ(id(fixed), id(a));
 }

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "report/page_surface.h"
+
+#include <map>
 
 namespace rctest {
 
@@ -52,6 +57,265 @@ inline QImage pdfPageImage(const QString& pdf, int dpi) {
                                             QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
                                             QStringLiteral("-l"), QStringLiteral("1"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
+}
+
+// Runs a tool of scripts/deps --test; its output and exit code, and a test
+// failure when it is missing or does not run.
+struct ToolOutput {
+    int exitCode = -1;
+    QByteArray out;
+};
+inline ToolOutput runTool(const QString& tool, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(tool);
+    if (exe.isEmpty()) {
+        ADD_FAILURE() << tool.toStdString() << " is needed: run scripts/deps --test";
+        return {};
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(exe, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << tool.toStdString() << " did not finish";
+        return {};
+    }
+    return {p.exitCode(), p.readAll()};
+}
+
+// What `qpdf --check` finds wrong with the file (Debian's qpdf): empty when
+// it has no error and no warning.
+inline QString qpdfCheckFaults(const QString& pdf) {
+    const ToolOutput r = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    const QString out = QString::fromUtf8(r.out);
+    if (r.exitCode == 0 && !out.contains(QStringLiteral("WARNING"), Qt::CaseInsensitive) &&
+        out.contains(QStringLiteral("No syntax or stream encoding errors found")))
+        return {};
+    return QStringLiteral("qpdf --check exit %1: %2").arg(r.exitCode).arg(out);
+}
+
+// The characters a page prints, blanks left out, in the order printed: what
+// a reader of the PDF's character codes must get.
+inline std::string printedCharacters(const RecordedPage& page) {
+    QString s;
+    for (const RecordedPrint& p : page.prints)
+        for (const RecordedText& t : p.items)
+            for (QChar c : t.text)
+                if (c.unicode() > 0x20 && c.unicode() != 0x3000) s += c;
+    return s.toStdString();
+}
+
+// ---- The file itself, read without a PDF library: what a reader that
+// trusts the file's own table and maps finds there.
+
+// The object "N 0 obj" .. "endobj" where it stands in the file (found by
+// its header, not through the table); empty when there is none.
+inline QByteArray pdfObject(const QByteArray& pdf, int number) {
+    const QByteArray head = QByteArray::number(number) + " 0 obj\n";
+    qsizetype at = pdf.startsWith(head) ? 0 : pdf.indexOf("\n" + head);
+    if (at < 0) return {};
+    if (pdf[at] == '\n') ++at;
+    const qsizetype stream = pdf.indexOf("\nstream\n", at);
+    const qsizetype end = pdf.indexOf("endobj", at);
+    if (end < 0) return {};
+    if (stream >= 0 && stream < end) {
+        // A stream's data may hold anything: skip it by its length.
+        const QByteArray dict = pdf.mid(at, stream - at);
+        const qsizetype l = dict.indexOf("/Length ");
+        if (l < 0) return {};
+        const qsizetype length = dict.mid(l + 8).split(' ').value(0).trimmed().toLongLong();
+        const qsizetype after = pdf.indexOf("endobj", stream + 8 + length);
+        return after < 0 ? QByteArray() : pdf.mid(at, after + 6 - at);
+    }
+    return pdf.mid(at, end + 6 - at);
+}
+
+// The number N of the first "/Key N 0 R" in the text; 0 when none.
+inline int pdfReference(const QByteArray& text, const QByteArray& key) {
+    const qsizetype at = text.indexOf(key + ' ');
+    if (at < 0) return 0;
+    const QList<QByteArray> words = text.mid(at + key.size() + 1, 40).simplified().split(' ');
+    if (words.size() < 3 || words[1] != "0" || !words[2].startsWith('R')) return 0;
+    return words[0].toInt();
+}
+
+// A stream object's data inflated (the writer deflates every stream); empty
+// and a test failure when it cannot be read.
+inline QByteArray pdfStreamData(const QByteArray& object) {
+    const qsizetype s = object.indexOf("\nstream\n");
+    const qsizetype l = object.indexOf("/Length ");
+    if (s < 0 || l < 0 || l > s) {
+        ADD_FAILURE() << "not a stream: " << object.left(80).toStdString();
+        return {};
+    }
+    const qsizetype length = object.mid(l + 8).split(' ').value(0).trimmed().toLongLong();
+    const QByteArray data = object.mid(s + 8, length);
+    if (!object.left(s).contains("/FlateDecode")) return data;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    QByteArray out;
+    char buffer[65536];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = static_cast<uInt>(data.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END) ADD_FAILURE() << "a stream does not inflate: " << object.left(80).toStdString();
+    return out;
+}
+
+// What is wrong with the file's structure: the header, startxref pointing at
+// the table, every entry of the table 20 bytes and pointing at its own
+// object, the trailer's size, every stream's length ending at "endstream".
+// Empty for a sound file.
+inline QStringList pdfStructureFaultList(const QByteArray& pdf) {
+    QStringList faults;
+    if (!pdf.startsWith("%PDF-1.")) faults << "no PDF header";
+    if (!pdf.endsWith("%%EOF\n")) faults << "no %%EOF at the end";
+    const qsizetype sx = pdf.lastIndexOf("\nstartxref\n");
+    if (sx < 0) return faults << "no startxref";
+    const qsizetype xref = pdf.mid(sx + 11).split('\n').value(0).toLongLong();
+    if (!pdf.mid(xref).startsWith("xref\n")) return faults << QStringLiteral("startxref %1 is not the table").arg(xref);
+    const qsizetype headEnd = pdf.indexOf('\n', xref + 5);
+    const QList<QByteArray> head = pdf.mid(xref + 5, headEnd - xref - 5).split(' ');
+    if (head.size() != 2 || head[0] != "0") return faults << "the table does not start at object 0";
+    const int count = head[1].toInt();
+    const qsizetype entries = headEnd + 1;
+    const qsizetype trailer = entries + 20LL * count;
+    if (!pdf.mid(trailer).startsWith("trailer")) faults << "the table's entries are not 20 bytes each";
+    if (pdf.mid(entries, 20) != "0000000000 65535 f \n") faults << "entry 0 is not the head of the free list";
+    for (int i = 1; i < count; ++i) {
+        const QByteArray e = pdf.mid(entries + 20LL * i, 20);
+        if (e.mid(10, 9) != " 00000 n ") {
+            faults << QStringLiteral("entry %1 is not an object in use: %2").arg(i).arg(QString::fromLatin1(e));
+            continue;
+        }
+        const qsizetype at = e.left(10).toLongLong();
+        const QByteArray object = QByteArray::number(i) + " 0 obj\n";
+        if (pdf.mid(at, object.size()) != object || (at > 0 && pdf[at - 1] != '\n'))
+            faults << QStringLiteral("entry %1 points at %2, not at its object").arg(i).arg(at);
+    }
+    const QByteArray trailerDict = pdf.mid(trailer, sx - trailer);
+    if (!trailerDict.contains("/Size " + QByteArray::number(count) + ' '))
+        faults << "the trailer's /Size is not the table's";
+    for (qsizetype s = pdf.indexOf("\nstream\n"); s >= 0 && s < xref; s = pdf.indexOf("\nstream\n", s + 1)) {
+        const qsizetype dict = pdf.lastIndexOf(" 0 obj\n", s);
+        const qsizetype l = pdf.indexOf("/Length ", dict);
+        const qsizetype length = pdf.mid(l + 8, 20).split(' ').value(0).trimmed().toLongLong();
+        if (l < 0 || l > s || pdf.mid(s + 8 + length, 10) != "\nendstream") {
+            faults << QStringLiteral("the stream at %1 does not end at its length").arg(s);
+            continue;
+        }
+        s += 8 + length;
+    }
+    return faults;
+}
+
+// The same, as a test prints it.
+inline std::vector<std::string> pdfStructureFaults(const QByteArray& pdf) {
+    std::vector<std::string> faults;
+    for (const QString& f : pdfStructureFaultList(pdf)) faults.push_back(f.toStdString());
+    return faults;
+}
+
+// A font's ToUnicode map: code -> text.
+inline std::map<uint32_t, QString> pdfToUnicode(const QByteArray& cmap) {
+    std::map<uint32_t, QString> map;
+    const auto hexText = [](const QByteArray& hex) {
+        QString s;
+        for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) s += QChar(static_cast<char16_t>(hex.mid(i, 4).toUInt(nullptr, 16)));
+        return s;
+    };
+    enum { None, Char, Range } section = None;
+    for (const QByteArray& raw : cmap.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.endsWith("beginbfchar")) section = Char;
+        else if (line.endsWith("beginbfrange")) section = Range;
+        else if (line == "endbfchar" || line == "endbfrange") section = None;
+        else if (section != None) {
+            QList<QByteArray> hex;
+            for (const QByteArray& w : line.split(' ')) hex << QByteArray(w).replace('<', "").replace('>', "");
+            if (section == Char && hex.size() == 2) map[hex[0].toUInt(nullptr, 16)] = hexText(hex[1]);
+            if (section == Range && hex.size() == 3) {
+                const uint32_t from = hex[0].toUInt(nullptr, 16), to = hex[1].toUInt(nullptr, 16);
+                QString first = hexText(hex[2]);
+                for (uint32_t c = from; c <= to && !first.isEmpty(); ++c) {
+                    map[c] = first;
+                    first.back() = QChar(static_cast<char16_t>(first.back().unicode() + 1));
+                }
+            }
+        }
+    }
+    return map;
+}
+
+// The text of each page as a reader that ignores the text spans gets it:
+// the character codes of every shown string, in the order drawn, through
+// the ToUnicode map of the font they are shown in. A code the map lacks
+// reads as U+FFFD. In UTF-8, as a test prints it.
+inline std::vector<std::string> pdfCodeText(const QByteArray& pdf) {
+    std::vector<std::string> pages;
+    const qsizetype sx = pdf.lastIndexOf("trailer");
+    const QByteArray catalog = pdfObject(pdf, pdfReference(pdf.mid(sx), "/Root"));
+    const QByteArray tree = pdfObject(pdf, pdfReference(catalog, "/Pages"));
+    const qsizetype kidsAt = tree.indexOf("/Kids [");
+    const QList<QByteArray> kids = tree.mid(kidsAt + 7, tree.indexOf(']', kidsAt) - kidsAt - 7).simplified().split(' ');
+    for (qsizetype k = 0; k + 2 < kids.size(); k += 3) {
+        const QByteArray page = pdfObject(pdf, kids[k].toInt());
+        const QByteArray resources = pdfObject(pdf, pdfReference(page, "/Resources"));
+        const QByteArray content = pdfStreamData(pdfObject(pdf, pdfReference(page, "/Contents")));
+        std::map<QByteArray, std::map<uint32_t, QString>> maps;  // font resource -> its map
+        QString text;
+        const std::map<uint32_t, QString>* map = nullptr;
+        QByteArray lastName;
+        QList<QByteArray> strings;  // hex strings since the last operator
+        int dictDepth = 0;
+        for (qsizetype i = 0; i < content.size();) {
+            const char c = content[i];
+            const char next = i + 1 < content.size() ? content[i + 1] : '\0';
+            if (c == '<' && next == '<') { ++dictDepth; i += 2; }
+            else if (c == '>' && next == '>') { --dictDepth; i += 2; }
+            else if (c == '<') {
+                const qsizetype end = content.indexOf('>', i);
+                if (dictDepth == 0) strings << content.mid(i + 1, end - i - 1);
+                i = end + 1;
+            } else if (c == '/') {
+                qsizetype end = i + 1;
+                while (end < content.size() && QChar::isLetterOrNumber(content[end])) ++end;
+                lastName = content.mid(i + 1, end - i - 1);
+                i = end;
+            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '"') {
+                qsizetype end = i;
+                while (end < content.size() && (std::isalnum(static_cast<unsigned char>(content[end])) || content[end] == '*')) ++end;
+                const QByteArray op = content.mid(i, std::max<qsizetype>(1, end - i));
+                if (op == "Tf") {
+                    auto it = maps.find(lastName);
+                    if (it == maps.end()) {
+                        const int font = pdfReference(resources, "/" + lastName);
+                        const int unicode = pdfReference(pdfObject(pdf, font), "/ToUnicode");
+                        it = maps.emplace(lastName, pdfToUnicode(pdfStreamData(pdfObject(pdf, unicode)))).first;
+                    }
+                    map = &it->second;
+                } else if (op == "TJ" || op == "Tj") {
+                    for (const QByteArray& hex : strings)
+                        for (qsizetype h = 0; h + 4 <= hex.size(); h += 4) {
+                            const uint32_t code = hex.mid(h, 4).toUInt(nullptr, 16);
+                            const auto found = map ? map->find(code) : std::map<uint32_t, QString>::const_iterator();
+                            text += map && found != map->end() ? found->second : QString(QChar(0xfffd));
+                        }
+                }
+                strings.clear();
+                i = end > i ? end : i + 1;
+            } else {
+                ++i;
+            }
+        }
+        pages.push_back(text.toStdString());
+    }
+    return pages;
 }
 
 }  // namespace rctest

@@ -12,6 +12,7 @@
 #include "report/pdf_document.h"
 #include "report/print_sink.h"
 #include "report_flow_fixture.h"
+#include "pdf_tools.h"
 #include "section/Form7.h"
 #include "stability/Form21.h"
 #include "stability/Form26.h"
@@ -499,4 +500,59 @@ TEST_F(ReportLayout, EveryPrintedCharacterIsDrawnFromTheReportFont) {
     for (const Rendered& r : rendered()) {
         EXPECT_TRUE(reportPdfDocument(r.pages, pdfA4PageGeometry()).has_value()) << r.design.describe().toStdString();
     }
+}
+
+// The PDF of every generated report is sound in structure (its table and
+// streams checked here, and by qpdf) and gives every printed character
+// through the fonts' character maps, as readers that ignore the text spans
+// copy it. Reports of different text name their font subsets apart: one
+// name, one subset.
+TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText) {
+    const QString dir = rctest::buildDir() + QStringLiteral("/pictures/layout_pdf/");
+    QDir().mkpath(dir);
+    static const QRegularExpression fontRe(QStringLiteral(
+        "/BaseFont /([A-Z]{6}\\+\\w+) /Encoding /Identity-H /DescendantFonts \\[\\d+ 0 R\\] /ToUnicode (\\d+) 0 R"));
+    std::map<QString, QByteArray> subsets;  // name: its character map
+    int n = 0;
+    for (const Rendered& r : rendered()) {
+        SCOPED_TRACE(r.design.describe().toStdString());
+        const std::optional<QByteArray> pdf = reportPdfDocument(r.pages, pdfA4PageGeometry());
+        ASSERT_TRUE(pdf.has_value());
+        EXPECT_EQ(rctest::pdfStructureFaults(*pdf), std::vector<std::string>{});
+        std::vector<std::string> printed;
+        for (const RecordedPage& page : r.pages)
+            if (!page.isBlank()) printed.push_back(rctest::printedCharacters(page));
+        EXPECT_EQ(rctest::pdfCodeText(*pdf), printed);
+
+        auto fonts = fontRe.globalMatch(QString::fromLatin1(*pdf));
+        int count = 0;
+        while (fonts.hasNext()) {
+            const QRegularExpressionMatch m = fonts.next();
+            ++count;
+            const QByteArray map = rctest::pdfStreamData(rctest::pdfObject(*pdf, m.captured(2).toInt()));
+            auto [it, added] = subsets.emplace(m.captured(1), map);
+            EXPECT_TRUE(added || it->second == map) << "one name, two subsets: " << m.captured(1).toStdString();
+        }
+        EXPECT_GE(count, 1);
+
+        const QString file = dir + QStringLiteral("design_%1.pdf").arg(++n);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(*pdf), pdf->size());
+        f.close();
+        EXPECT_EQ(rctest::qpdfCheckFaults(file).toStdString(), "");
+    }
+    EXPECT_GT(subsets.size(), 10u);
+
+    // The same design entered and printed again is the same document but
+    // for its creation date.
+    const Rendered& last = rendered().back();
+    sh->reset();
+    const std::optional<Rendered> again = enterAndPrint(last.design);
+    ASSERT_TRUE(again.has_value()) << (sh->lastMessage() ? sh->lastMessage()->text.toStdString() : std::string("no message"));
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:\\d{14}Z\\)"));
+    const auto undated = [](const std::vector<RecordedPage>& pages) {
+        return QString::fromLatin1(reportPdfDocument(pages, pdfA4PageGeometry()).value_or("none")).replace(date, QString());
+    };
+    EXPECT_TRUE(undated(last.pages) == undated(again->pages));
 }

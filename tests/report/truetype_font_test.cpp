@@ -74,6 +74,24 @@ TEST(TrueTypeFont, GlyphsAndAdvancesAreTheFontsOwn) {
     EXPECT_EQ(TrueTypeFont::installed(QStringLiteral("No Such Family Anywhere")), nullptr);
 }
 
+// A family is read from its regular face, whatever file the system lists
+// first: DejaVu Sans comes with bold, oblique, light and condensed faces.
+TEST(TrueTypeFont, AFamilyIsReadFromItsRegularFace) {
+    const TrueTypeFont* font = TrueTypeFont::installed(QStringLiteral("DejaVu Sans"));
+    ASSERT_NE(font, nullptr);
+    const QRawFont raw = qtFont(QStringLiteral("DejaVu Sans"), 100);
+    ASSERT_TRUE(raw.isValid());
+    ASSERT_EQ(raw.weight(), QFont::Normal);
+    ASSERT_EQ(raw.style(), QFont::StyleNormal);
+    const QRawFont read(font->bytes(), 100, QFont::PreferNoHinting);
+    for (char32_t cp : {U'a', U'W', U'm', U'1'}) {
+        SCOPED_TRACE(static_cast<unsigned>(cp));
+        const uint16_t g = font->glyph(cp);
+        ASSERT_EQ(g, qtGlyph(raw, cp));
+        expectSameOutline(read.pathForGlyph(g), raw.pathForGlyph(g));
+    }
+}
+
 // A subset holds the glyphs asked for, numbered in the order given after
 // the missing glyph, with the same outlines and advances as the whole font;
 // a composite glyph brings its parts along, renumbered.
@@ -112,6 +130,55 @@ TEST(TrueTypeFont, SubsetDrawsTheSameOutlines) {
                         whole.advancesForGlyphIndexes(QList<quint32>{old[i]}).front().x(), 1e-3);
         }
         EXPECT_LT(subset.size(), 64 * 1024);
+    }
+}
+
+// Each glyph of a subset is its outline's data padded once to four bytes:
+// the padding the font itself put after a glyph stays behind. The end of a
+// simple glyph's data is read from its point count, flags and coordinates.
+TEST(TrueTypeFont, SubsetGlyphsCarryNoPaddingOfTheFont) {
+    const auto u16 = [](const QByteArray& b, qsizetype at) {
+        return (uint32_t(uint8_t(b[at])) << 8) | uint8_t(b[at + 1]);
+    };
+    const auto u32 = [&](const QByteArray& b, qsizetype at) { return (u16(b, at) << 16) | u16(b, at + 2); };
+    for (const char* family : {"IPAMincho", "IPAGothic", "DejaVu Sans"}) {
+        SCOPED_TRACE(family);
+        const TrueTypeFont* font = TrueTypeFont::installed(QString::fromLatin1(family));
+        ASSERT_NE(font, nullptr);
+        std::vector<uint16_t> glyphs{0};
+        for (char32_t cp : QStringLiteral("設計条件と安定計算、断面の検討ABCxyz0123456789=+-()ｱｲｳ･éÅ").toUcs4())
+            if (const uint16_t g = font->glyph(cp)) glyphs.push_back(g);
+        const QByteArray subset = font->subset(glyphs);
+        qsizetype loca = -1, glyf = -1;
+        for (uint32_t t = 0; t < u16(subset, 4); ++t) {
+            const QByteArray tag = subset.mid(12 + 16 * t, 4);
+            if (tag == "loca") loca = u32(subset, 12 + 16 * t + 8);
+            if (tag == "glyf") glyf = u32(subset, 12 + 16 * t + 8);
+        }
+        ASSERT_GT(loca, 0);
+        ASSERT_GT(glyf, 0);
+        int simple = 0;
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            const qsizetype from = glyf + u32(subset, loca + 4 * i), to = glyf + u32(subset, loca + 4 * i + 4);
+            if (to == from) continue;
+            EXPECT_EQ((to - from) % 4, 0) << i;
+            const int contours = static_cast<int16_t>(u16(subset, from));
+            if (contours < 0) continue;  // composite
+            ++simple;
+            const qsizetype lengthAt = from + 10 + 2 * contours;
+            EXPECT_EQ(u16(subset, lengthAt), 0u) << "instructions left in glyph " << i;
+            const uint32_t points = contours ? u16(subset, lengthAt - 2) + 1 : 0;
+            qsizetype at = lengthAt + 2, coordinates = 0;
+            for (uint32_t p = 0; p < points;) {
+                const uint8_t flag = static_cast<uint8_t>(subset[at++]);
+                const uint32_t times = 1 + ((flag & 8) ? static_cast<uint8_t>(subset[at++]) : 0);
+                coordinates += times * (((flag & 2) ? 1 : (flag & 16) ? 0 : 2) + ((flag & 4) ? 1 : (flag & 32) ? 0 : 2));
+                p += times;
+            }
+            EXPECT_LT(to - (at + coordinates), 4) << "glyph " << i << " carries padding";
+            EXPECT_GE(to - (at + coordinates), 0) << "glyph " << i << " is cut short";
+        }
+        EXPECT_GT(simple, 20);
     }
 }
 
