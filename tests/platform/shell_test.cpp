@@ -1,6 +1,7 @@
 // The scripted shell answers in order, records every question and never blocks.
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -248,6 +249,20 @@ TEST(QtTranslation, PrintAndFileDialogStringsReadJapanese) {
     for (const QTabWidget* t : dialog.findChildren<QTabWidget*>())
         for (int i = 0; i < t->count(); ++i) check(t->tabText(i));
     EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" | ")).toStdString();
+
+    // Pictures of the dialog's two tabs, opened out, for a person to read.
+    dialog.show();
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text().startsWith(QStringLiteral("オプション"))) b->click();
+    dialog.adjustSize();
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    ASSERT_NE(tabs, nullptr);
+    QDir().mkpath(rctest::buildDir() + QStringLiteral("/pictures"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        dialog.grab().save(rctest::buildDir() + QStringLiteral("/pictures/qt_print_dialog_ja_%1.png").arg(i + 1));
+    }
+    dialog.hide();
 
     // Qt's file dialog names the parent folder as the program does.
     QFileDialog files(nullptr, QStringLiteral("開く"));
