@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 #include "platform/formregistry.h"
+#include "platform/screen_font.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ルミナフ"));
     // One icon for the program and every window it opens.
     QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_DesktopIcon));
+    installScreenFont();
     installReportFonts();
     installJapaneseQtTranslations();
 

@@ -1,9 +1,9 @@
 #include "conditions/Form10.h"
 
 #include "conditions/reference_grid.h"
+#include "platform/screen_font.h"
 #include "platform/vbcontrols.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <map>
@@ -24,7 +24,8 @@ void lineUpNumberColumns(const QList<VbLabel*>& labels) {
         if (number.match(l->Caption()).hasMatch())
             columns[l->geometry().center().x()] << l;
     for (const auto& [centre, column] : columns) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        // The screens' font: its digits and points are of one fixed pitch.
+        QFont fixed = screenFont();
         fixed.setPointSizeF(column.front()->font().pointSizeF());
         const QFontMetrics fm(fixed);
         int width = 0;

@@ -124,7 +124,7 @@ void Form3::buildControls() {
     caption(this, QStringLiteral("鉄筋の許容引張応力度（長期）：ft="), 400, 3470, 3300);
     text3 = box(this, 3750, 3430);
     caption(this, QStringLiteral("N/mm2"), 4700, 3470);
-    Label12 = caption(this, QStringLiteral("（短期）：ft="), 2500, 3820, 1200);
+    Label12 = caption(this, QStringLiteral("（短期）：ft="), 2300, 3820, 1400);
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text13 = box(this, 3750, 3780);
     Label11 = caption(this, QStringLiteral("N/mm2"), 4700, 3820);

@@ -54,6 +54,11 @@ bool installJapaneseQtTranslations() {
         delete t;
         return false;   // not installed: the dialogs stay as they are
     }
+    // Installed last, so asked first: ours wins where both translate.
+    auto* additions = new QTranslator(app);
+    if (!additions->load(QStringLiteral(":/translations/qt_dialogs_ja.qm")) ||
+        !QCoreApplication::installTranslator(additions))
+        delete additions;
     g_japaneseQt = true;
     return true;
 }

@@ -101,8 +101,11 @@ void showInputError(const QString& message, QWidget* focusTarget);
 // ---- production --------------------------------------------------------------
 // Loads Qt's own Japanese translation (qtbase_ja from Qt's translations
 // folder) into the application, so that Qt's print and file dialogs and the
-// standard buttons read in Japanese whatever the desktop's language. False
-// when the file is not there: not an error, the dialogs stay as they are.
+// standard buttons read in Japanese whatever the desktop's language, then
+// the program's own additions to it (built in), which take precedence: the
+// strings Qt's leaves in English and "フォルダー" for "ディレクトリ". False
+// when Qt's file is not there: not an error, the dialogs stay as they are
+// (and the additions are left out with it, not to mix the two languages).
 bool installJapaneseQtTranslations();
 bool japaneseQtTranslationsLoaded();
 

@@ -193,13 +193,15 @@ void Form7::buildControls() {
     cmd3 = button(QStringLiteral("< 寸法の変更"), xr, ys + 1300, 2700, 400);
     cmd2 = button(QStringLiteral("<< 設計条件"), xr, ys + 1780, 2700, 400);
 
-    // The KA box first, then the rows, the buttons at the right.
-    QList<QWidget*> order{Text7, cmd4, cmd5};
+    // The KA box first with its choices, then as the screen reads: the
+    // surcharge inertia above, the cover's "変更", the rows, the drawing's
+    // single-reinforcement option; the commands at the right last.
+    QList<QWidget*> order{Text7, opt1, cmd4, opt2, cmd5, chk_1, txt_1, cmd6};
     for (int i = 0; i < kSectionPartCount; ++i) {
         const Row r = row(static_cast<SectionPart>(i));
         order << r.bar << r.designSpacing;
     }
-    order << cmd1 << cmd7 << chk1 << cmd3 << cmd2 << cmd6 << chk_1 << txt_1;
+    order << chk1 << cmd1 << cmd7 << cmd3 << cmd2;
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

@@ -38,10 +38,9 @@ ShearKeyDialog::ShearKeyDialog(Practice practice) : m_practice(practice) {
     const QString d = building ? QStringLiteral("Ｄ=") : QStringLiteral("D=");
 
     setCaption(QStringLiteral("ルミナフ"));
-    // The base-pressure diagram is printed in the dialog's own font. The
-    // captions keep the desktop's font: the substitute of that fixed-pitch
-    // font squeezes half-width letters such as the unit "m" into blots at
-    // this size.
+    // The base-pressure diagram is printed in the dialog's own font (see
+    // installScreenFont for what draws it). The captions keep the screens'
+    // font.
     const QFont font(QStringLiteral("ＭＳ ゴシック"), 9);
     canvas().setFont(font);
     setClientSizeTwips(5040, 6060);

@@ -1,6 +1,7 @@
 // The scripted shell answers in order, records every question and never blocks.
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -9,6 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
@@ -190,6 +198,78 @@ TEST(QtTranslation, StandardButtonsReadJapaneseWhenTheTranslationIsInstalled) {
     QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Close);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
     EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("閉じる"));
+}
+
+// Our additions to Qt's translation: the print dialog's strings Qt's leaves
+// in English, and "フォルダー" where Qt's says "ディレクトリ". Each is looked
+// up under Qt's own context, as Qt's dialogs ask for it.
+TEST(QtTranslation, PrintAndFileDialogStringsReadJapanese) {
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "Qt's Japanese translation is not installed";
+    ASSERT_TRUE(installJapaneseQtTranslations());
+
+    struct Case { const char* context; const char* source; const char* japanese; };
+    const Case cases[] = {
+        {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+        {"QPrintSettingsOutput", "Off", "しない"},
+        {"QPrintSettingsOutput", "Long side binding", "長辺綴じ"},
+        {"QPrintSettingsOutput", "Short side binding", "短辺綴じ"},
+        {"QPrintSettingsOutput", "Pages", "ページ指定"},
+        {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+        {"QPrintDialog", "%1 is a directory.\nPlease choose a different file name.",
+         "%1 はフォルダーです。\n別のファイル名を指定してください。"},
+        {"QFileDialog", "Parent Directory", "親フォルダー"},
+        {"QFileDialog", "Directory:", "フォルダー:"},
+        // Qt's own translation still answers what ours leaves alone.
+        {"QPrintSettingsOutput", "Copies", "印刷部数"},
+        {"QPrintDialog", "&Print", "印刷(&P)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.japanese)) << c.source;
+
+    // The real dialog: every caption of its printer, copies and options
+    // parts is Japanese (letters only in names such as "PDF").
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    auto* duplex = dialog.findChild<QGroupBox*>(QStringLiteral("duplex"));
+    ASSERT_NE(duplex, nullptr);
+    EXPECT_EQ(duplex->title(), QStringLiteral("両面印刷"));
+    QStringList english;
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    const auto check = [&](const QString& text) {
+        QString t = text;
+        t.remove(QStringLiteral("PDF"));
+        if (t.contains(word)) english << text;
+    };
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) check(b->text());
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        if (l->objectName() != QStringLiteral("type") && l->objectName() != QStringLiteral("location")) check(l->text());
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>()) check(g->title());
+    for (const QTabWidget* t : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) check(t->tabText(i));
+    EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" | ")).toStdString();
+
+    // Pictures of the dialog's two tabs, opened out, for a person to read.
+    dialog.show();
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text().startsWith(QStringLiteral("オプション"))) b->click();
+    dialog.adjustSize();
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    ASSERT_NE(tabs, nullptr);
+    QDir().mkpath(rctest::buildDir() + QStringLiteral("/pictures"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        dialog.grab().save(rctest::buildDir() + QStringLiteral("/pictures/qt_print_dialog_ja_%1.png").arg(i + 1));
+    }
+    dialog.hide();
+
+    // Qt's file dialog names the parent folder as the program does.
+    QFileDialog files(nullptr, QStringLiteral("開く"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    auto* up = files.findChild<QToolButton*>(QStringLiteral("toParentButton"));
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->toolTip(), QStringLiteral("親フォルダー"));
 }
 
 // The production open dialog: a folder name typed into its name box opens
