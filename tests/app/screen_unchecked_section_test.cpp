@@ -3,6 +3,10 @@
 // opened; after any way of changing a design spacing or a bar, the drawing
 // button, File>Print (the drawing alone, the section chapter), the drawing
 // viewer's Print and the print image of the section screen are refused.
+// Stored designs whose section result the stress check would refuse (bars
+// closer than 1 mm, a spacing that is not whole millimetres) open unchecked;
+// a coefficient chosen "computed" is the formula's, in the session and after
+// reopening.
 #include "project_screen_fixture.h"
 
 #include "person_input.h"
@@ -147,4 +151,107 @@ TEST_F(UncheckedSection, EveryEditOfASpacingOrABarRefusesTheSectionChapterAndThe
         EXPECT_EQ(print(mw->Men_FPrn, &Form15::opt6), 1u);
         sh->reset();
     }
+}
+
+// Stored designs the stress check would refuse open on screen, unchecked:
+// nothing to save or print, no number shown that was never checked.
+TEST_F(UncheckedSection, StoredSectionsTheCheckRefusesOpenUnchecked) {
+    struct Case {
+        const char* file;
+        VbTextBox* Form7::*box;   // the part's design spacing
+        VbLabel* Form7::*calc;    // its calculated spacing
+        VbComboBox* Form7::*bar;
+        const char* spacing;      // as stored
+    };
+    const Case cases[] = {
+        // A 17 m wall with a thin stem and D10: bars closer than 1 mm.
+        {"calc_spacing_below_1mm.rcy", &Form7::Text2, &Form7::Label29, &Form7::Combo2, "0.5"},
+        {"fractional_design_spacing.rcy", &Form7::Text2, &Form7::Label29, &Form7::Combo2, "150.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        sh->reset();
+        open(fixture(c.file));
+        ASSERT_EQ(sh->messages().size(), 1u);
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+        for (int b : {3, 5, 6})
+            EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+        Form7& f = forms().get<Form7>();
+        EXPECT_EQ((f.*c.box)->Text(), QString::fromUtf8(c.spacing));
+        EXPECT_NE((f.*c.calc)->Caption(), QStringLiteral("0"));
+        const Form7::Row r = f.row(SectionPart::B);
+        for (VbLabel* l : {r.concrete, r.steel, r.shear, r.verdict})
+            EXPECT_TRUE(l->Caption().isEmpty());
+        sh->reset();
+        EXPECT_EQ(print(mw->Men_FPrn, &Form15::opt3, &Form15::chk1), 0u);
+        expectRefusedOnce("the section chapter");
+    }
+
+    // On screen, the bar that needs them closer than 1 mm is refused.
+    sh->reset();
+    open(fixture("calc_spacing_below_1mm.rcy"));
+    Form4& f4 = forms().get<Form4>();
+    f4.cmd3->click();   // "安定性の検討"
+    f4.cmd1->click();   // "断面計算 >"
+    ASSERT_EQ(sh->messages().size(), 1u);   // the opening's alone
+    Form7& f = forms().get<Form7>();
+    sh->reset();
+    f.Combo2->setCurrentIndex(0);   // D10
+    emit f.Combo2->activated(0);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(lastMessage(), QStringLiteral("入力値では鉄筋の間隔が計算できません。入力値を確認してください。"));
+    EXPECT_EQ(f.Label29->Caption(), QString());
+    EXPECT_EQ(f.Combo2->ListIndex(), -1);
+}
+
+// A typed coefficient, then the option "計算値" chosen: the box holds the
+// formula's value at once, the parts are worked out again from it, and the
+// design saved reopens in a fresh program with the same coefficient and
+// section results.
+TEST_F(UncheckedSection, TheComputedCoefficientIsTheFormulasInTheSessionAndAfterReopening) {
+    Form7& f = openFinished();
+    ASSERT_TRUE(f.opt2->Value());
+    const QString computed = f.Text7->Text();
+    QTest::mouseClick(f.Text7, Qt::LeftButton);   // typed mode
+    f.Text7->setText(QStringLiteral("0.318"));
+    ASSERT_TRUE(f.opt1->Value());
+
+    QTest::mouseClick(f.opt2, Qt::LeftButton);
+    EXPECT_TRUE(f.opt2->Value());
+    EXPECT_EQ(f.Text7->Text(), computed);
+    EXPECT_EQ(f.Combo2->ListIndex(), -1);   // the parts of the typed value withdrawn
+
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const Form7::Row r = f.row(static_cast<SectionPart>(i));
+        if (!r.bar->Visible()) continue;
+        r.bar->setCurrentIndex(4);
+        emit r.bar->activated(4);
+        r.designSpacing->setText(r.calcSpacing->Caption());
+    }
+    f.cmd1->click();
+    ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1)) << lastMessage().toStdString();
+    const float ka = designModel().SectionKA;
+    const QStringList rows = [&f] {
+        QStringList out;
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const Form7::Row r = f.row(static_cast<SectionPart>(i));
+            out << r.calcSpacing->Caption() << r.concrete->Caption() << r.steel->Caption() << r.verdict->Caption();
+        }
+        return out;
+    }();
+    saveAs(path(QStringLiteral("computed.rcy")));
+
+    restartProgram();
+    open(path(QStringLiteral("computed.rcy")));
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    Form7& g = forms().get<Form7>();
+    EXPECT_EQ(g.Text7->Text(), computed);
+    EXPECT_EQ(designModel().SectionKA, ka);
+    QStringList reopened;
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const Form7::Row r = g.row(static_cast<SectionPart>(i));
+        reopened << r.calcSpacing->Caption() << r.concrete->Caption() << r.steel->Caption() << r.verdict->Caption();
+    }
+    EXPECT_EQ(reopened, rows);
 }
