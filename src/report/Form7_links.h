@@ -1,6 +1,6 @@
 // What the report's viewers and print job take from the section-design
 // screen, in one place: the choices its writers read, whether it shows a
-// calculated result, hiding it, and the reinforcement drawing.
+// checked result, hiding it, and the reinforcement drawing.
 #pragma once
 #include "drawing/reinforcement_drawing.h"
 #include "report/pages/section_report_choices.h"

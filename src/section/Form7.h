@@ -199,7 +199,7 @@ public slots:
     void cmd4_Click();   // "直接入力"
     void cmd5_Click();   // "計算する"
     void cmd6_Click();   // "変更"
-    void cmd7_Click();   // "略配筋図"
+    void cmd7_Click();   // "略配筋図" (refused without a checked result on show)
 
 private:
     void buildControls();
