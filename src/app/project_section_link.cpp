@@ -151,8 +151,19 @@ bool replaySectionChecks() {
     ok = runPresentParts(f) && ok;
     for (int i = 0; i < kSectionPartCount; ++i) {
         const auto p = static_cast<SectionPart>(i);
-        if (present(p))
-            f.Ouryoku(p);   // "NG" is the design's verdict, not a refusal
+        if (!present(p))
+            continue;
+        const Form7::Row r = f.row(p);
+        // A bar with a spacing the stress check refuses (not whole
+        // millimetres, or none) is no result: the part opens unchecked, as
+        // the button leaves it.
+        if (r.bar->ListIndex() >= 0 && !designSpacingUsable(f32(leadingNumber(r.designSpacing->Text())))) {
+            for (VbLabel* l : {r.concrete, r.steel, r.shear, r.verdict})
+                l->setCaption(QString());
+            ok = false;
+            continue;
+        }
+        f.Ouryoku(p);   // "NG" is the design's verdict, not a refusal
     }
     // The middle sections of a heel or toe shorter than 1 m have no bars, as
     // "断面計算 >" leaves them: the drawing takes its labels from the parts

@@ -37,7 +37,9 @@ bool replaySectionLoads();
 bool replaySectionParts();
 // Last: SectionSurchargeInertiaHeight from Form7.txt_1, Form7.Doatu when
 // Form7.opt2 is selected, Form7.TEKKIN, the part procedures and the checks
-// Form7.Ouryoku_1..7 of the parts present; Form7 hidden.
+// Form7.Ouryoku_1..7 of the parts present; Form7 hidden. A part with a bar
+// whose design spacing "応力度計算" would refuse (not whole millimetres
+// above 0) is left unchecked, its results empty, and the design unfinished.
 bool replaySectionChecks();
 // A completed open: Form7.cmd7 and Form7.chk1 enabled.
 void finishSectionOpen();

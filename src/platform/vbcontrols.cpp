@@ -244,6 +244,7 @@ void VbOptionButton::setValue(bool v) {
     const bool was = isChecked();
     clearMates();
     setChecked(true);
+    m_newlyChosenByPerson = false;
     if (!was)
         emit clicked(true);
 }
@@ -277,6 +278,7 @@ void VbOptionButton::paintEvent(QPaintEvent* e) {
 
 void VbOptionButton::nextCheckState() {
     // A person's click selects; it never clears the button.
+    m_newlyChosenByPerson = !isChecked();
     clearMates();
     setChecked(true);
 }

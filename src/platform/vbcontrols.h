@@ -191,6 +191,11 @@ public:
     // others and emits clicked(), also when it was already selected.
     // (clicked(bool) is QAbstractButton's signal.)
 
+    // While clicked() runs: true when a person's click selected the button
+    // and it was not selected before; false for a click on the selected
+    // button and for a selection from code (setValue).
+    bool newlyChosenByPerson() const { return m_newlyChosenByPerson; }
+
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* e) override;
@@ -198,6 +203,7 @@ protected:
 private:
     void clearMates();
     QPointer<VbOptionGroup> m_group;
+    bool m_newlyChosenByPerson = false;
 };
 
 // ---- check box valued 0 or 1 ------------------------------------------------

@@ -12,7 +12,7 @@ SectionReportChoices sectionChoicesForReport() {
 
 bool sectionResultShown() {
     const Form7* f7 = forms().ifExists<Form7>();
-    return f7 && !f7->Text2->Text().isEmpty();
+    return f7 && f7->checkedResultOnShow();
 }
 
 void hideSectionScreen() {

@@ -1,6 +1,6 @@
 // What the report's viewers and print job take from the section-design
 // screen, in one place: the choices its writers read, whether it shows a
-// calculated result, hiding it, and the reinforcement drawing.
+// checked result, hiding it, and the reinforcement drawing.
 #pragma once
 #include "drawing/reinforcement_drawing.h"
 #include "report/pages/section_report_choices.h"
@@ -13,9 +13,10 @@ class PageSurface;
 // exist.
 SectionReportChoices sectionChoicesForReport();
 
-// True when the section-design screen shows a calculated result: its design
-// spacing of section B is not empty. The stability viewer's Next and the
-// print job refuse the section chapter otherwise.
+// True when the section-design screen shows a checked result, the one that
+// may be saved (Form7::checkedResultOnShow). The stability viewer's Next,
+// the print image of the section screen and the print job refuse the
+// section chapter and the drawing otherwise.
 bool sectionResultShown();
 
 // Hides the section-design screen (the chain's steps forward onto the

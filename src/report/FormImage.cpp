@@ -11,6 +11,9 @@
 #include "report/Form6.h"
 #include "report/Form8.h"
 #include "report/FormChain.h"
+#include "report/Form7_links.h"
+#include "report/report_chain.h"
+#include "platform/shell.h"
 
 bool openPrintImage() {
     using P = PageProcedure;
@@ -26,6 +29,12 @@ bool openPrintImage() {
         return true;
     }
     if (m.CurrentScreen == TaggedValue(3)) {
+        // The section chapter is viewed from a checked result only, as the
+        // stability page's Next and the print job refuse it otherwise.
+        if (!sectionResultShown()) {
+            shell().msgBox(kSectionResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
+            return false;
+        }
         showReportPage(ReportPage::SectionSummary, {P::DANMEM_1, P::HAIKIN});
         return true;
     }

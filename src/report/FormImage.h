@@ -12,7 +12,8 @@
 
 // Opens the first page of the preview for CurrentScreen, with its canvas as
 // PageTarget, and draws the page. Returns false when no page opens (no input
-// screen); the toolbar is not touched here.
+// screen, or the section screen without a checked result, refused with a
+// message); the toolbar is not touched here.
 bool openPrintImage();
 
 // Discards every open page viewer (Form1, Form2, Form5, Form6, Form8, Form16,

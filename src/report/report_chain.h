@@ -88,7 +88,7 @@ struct ChainStep {
     // Run in order on the target's cleared canvas.
     std::vector<PageProcedure> procedures;
 };
-// sectionResultShown: the section-design screen shows a calculated result
+// sectionResultShown: the section-design screen shows a checked result
 // (the stability page's Next is refused without one).
 ChainStep chainStep(ReportPage from, ChainMove move, const WallParts& parts, bool sectionResultShown);
 

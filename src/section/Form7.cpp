@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/Form24.h"
+#include "report/report_chain.h"
 #include "section/Form22.h"
 #include "stability/Form4.h"
 
@@ -228,6 +229,7 @@ void Form7::wireEvents() {
     connect(cmd6, &VbCommandButton::clicked, this, &Form7::cmd6_Click);
     connect(cmd7, &VbCommandButton::clicked, this, &Form7::cmd7_Click);
     connect(opt1, &VbOptionButton::clicked, this, [this] { opt1_Click(); });
+    connect(opt2, &VbOptionButton::clicked, this, [this] { opt2_Click(); });
     connect(chk_1, &VbCheckBox::clicked, this, [this] { chk_1_Click(); });
     // Any change of the height, typed or made by the program, outdates the
     // stem parts.
@@ -261,8 +263,13 @@ void Form7::wireEvents() {
             withdrawSectionResult();
         });
         connect(r.designSpacing, &VbTextBox::enterPressed, this, [this, p] { enterFromSpacing(p); });
+        // Whatever way the spacing changed (a key, a paste by menu or by the
+        // middle button, a drop, an undo, an input method), the drawing of
+        // the checked spacing is gone with the result, as after a click.
         connect(r.designSpacing, &VbTextBox::personInput, this, [this, p] {
             clearResults(p);
+            cmd7->setEnabled(false);
+            chk1->setEnabled(false);
             withdrawSectionResult();
         });
     }
@@ -355,6 +362,15 @@ void Form7::withdrawPartForNewCover(SectionPart p) {
 
 void Form7::opt1_Click() { Text7->setBorder(true); }
 
+// Choosing the computed coefficient computes it, as "計算する" beside it
+// does: the box never holds a typed value under the computed mode, which
+// the report would print under the formula and a reopened design would
+// replace by the formula's value. Choosing it again while it is the mode
+// changes nothing.
+void Form7::opt2_Click() {
+    if (opt2->newlyChosenByPerson()) cmd5_Click();
+}
+
 void Form7::cmd4_Click() {
     Text7->setFocus(Qt::OtherFocusReason);
     Text7->selectAll();
@@ -440,4 +456,14 @@ void Form7::cmd6_Click() {
     d.ShowModal();
 }
 
-void Form7::cmd7_Click() { Form24::openDrawing(drawingChoices()); }
+bool Form7::checkedResultOnShow() const { return designModel().SectionCalcDone == TaggedValue(1); }
+
+// The drawing shows the bars and spacings of a checked result only, as the
+// print job prints it.
+void Form7::cmd7_Click() {
+    if (!checkedResultOnShow()) {
+        shell().msgBox(kSectionResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
+        return;
+    }
+    Form24::openDrawing(drawingChoices());
+}

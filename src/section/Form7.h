@@ -186,6 +186,12 @@ public:
     // The choices of the section calculations, from the screens that hold them.
     SectionChoices currentChoices() const;
 
+    // The screen shows a checked section result: the last "応力度計算" (or the
+    // opening of a finished design) passed and no edit has withdrawn it since.
+    // The one condition for saving, printing the section chapter and the
+    // drawing, and viewing them.
+    bool checkedResultOnShow() const;
+
 public slots:
     void cmd1_Click();   // "応力度計算"
     void cmd2_Click();   // "<< 設計条件"
@@ -193,12 +199,13 @@ public slots:
     void cmd4_Click();   // "直接入力"
     void cmd5_Click();   // "計算する"
     void cmd6_Click();   // "変更"
-    void cmd7_Click();   // "略配筋図"
+    void cmd7_Click();   // "略配筋図" (refused without a checked result on show)
 
 private:
     void buildControls();
     void wireEvents();
     void opt1_Click();
+    void opt2_Click();
     void chk_1_Click();
     // Empties the part's bar type, calculated spacing, design spacing and
     // results; true when anything was there.

@@ -173,8 +173,11 @@ void Form7::cmd1_Click() {
     }
     for (int i = 0; i < kSectionPartCount; ++i) {
         const Row r = row(static_cast<SectionPart>(i));
-        // A spacing of zero or less cannot be built and is asked for again.
-        if (r.designSpacing->Visible() && (numberBoxMissing(r.designSpacing->Text()) || !(m.DesignSpacing[i] > 0.0f))) {
+        // A spacing of zero or less cannot be built, and one that is not
+        // whole millimetres would be printed other than it is used: both
+        // are asked for again.
+        if (r.designSpacing->Visible() &&
+            (numberBoxMissing(r.designSpacing->Text()) || !designSpacingUsable(m.DesignSpacing[i]))) {
             Er_Kankaku1();
             r.designSpacing->focusWithCaretAtStart();
             return;

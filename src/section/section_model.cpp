@@ -761,11 +761,15 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
     }
     m.CalcSpacing[p] = st(1000.0 / m.BarsRequired[p]);
     if (st.outOfRange()) return refuse(SectionQuantity::ValueOutOfRange);
+    // Bars closer than 1 mm cannot be built: no spacing to show or design to.
+    if (m.CalcSpacing[p] < 1.0f) return refuse(SectionQuantity::ValueOutOfRange);
     m.NoSteelDemand[p] = false;
     return {};
 }
 
 // ---- working-stress check ------------------------------------------------------------------
+
+bool designSpacingUsable(float spacing) { return spacing > 0.0f && std::floor(spacing) == spacing; }
 
 double steelAreaPerMetre(float barArea, float spacing) { return 100.0 * double(barArea) * (1000.0 / double(spacing)); }
 

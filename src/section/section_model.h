@@ -172,7 +172,7 @@ enum class SectionQuantity {
     EffectiveDepth,     // d <= 0 (cover and bar reach through the member)
     AllowableTension,   // σsa <= 0
     AllowableBond,      // fa <= 0
-    ValueOutOfRange,    // a value too large for single precision
+    ValueOutOfRange,    // a value too large for single precision, or a spacing below 1 mm
     EarthPressureCoefficient,  // SectionKA <= 0: no earth pressure to design for
     NegativeDemand,     // M or S negative: the steel or perimeter required comes out below 0
 };
@@ -208,6 +208,11 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
 void applyLargeBarTensionRule(DesignModel& m, SectionPart p, const SectionChoices& c);
 
 // ---- working-stress check (Form7::Ouryoku_1..Ouryoku_7) -----------------------
+
+// A design spacing the stress check takes, in mm: a whole number above 0.
+// The sheet and the drawing print the spacing in whole millimetres, so a
+// fraction would be printed other than it was used.
+bool designSpacingUsable(float spacing);
 
 struct SectionStressOutcome {
     bool computed = true;   // false: the stresses cannot be formed (spacing, depth or bar area <= 0)

@@ -80,6 +80,28 @@ TEST(OptionButton, PersonsClickSelectsNeverClears) {
     EXPECT_EQ(clickA.count(), 2);
 }
 
+// A screen tells the person's new choice from a click on the chosen button
+// and from the program's own selection, while the click behaviour runs.
+TEST(OptionButton, TellsThePersonsNewChoiceWhileItsClickRuns) {
+    QWidget frame;
+    VbOptionButton a("a", &frame), b("b", &frame);
+    frame.resize(200, 100);
+    a.setGeometry(0, 0, 80, 20);
+    b.setGeometry(0, 30, 80, 20);
+    frame.show();
+    QList<bool> seen;
+    QObject::connect(&a, &QAbstractButton::clicked, [&] { seen << a.newlyChosenByPerson(); });
+
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(6, 10));   // newly chosen
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(6, 10));   // already chosen
+    b.setValue(true);
+    a.setValue(true);                                          // by the program
+    b.setValue(true);
+    a.setFocus();
+    QTest::keyClick(&a, Qt::Key_Space);                        // newly chosen by key
+    EXPECT_EQ(seen, (QList<bool>{true, false, false, true}));
+}
+
 TEST(OptionButton, ExplicitGroupSpansParentsAndIgnoresSiblings) {
     QWidget p1, p2;
     VbOptionButton a("a", &p1), b("b", &p2), other("x", &p1);

@@ -107,10 +107,12 @@ protected:
         ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1));
     }
 
-    // Whether the section-design screen shows a calculated result (its
-    // design spacing of section B filled in).
+    // Whether the section-design screen shows a checked result (its design
+    // spacing of section B filled in and the stress check passed), without
+    // working the sections out: for the chain and the print job's order.
     static void sectionResultShown(bool shown) {
         forms().get<Form7>().Text2->setText(shown ? QStringLiteral("250") : QString());
+        designModel().SectionCalcDone = shown ? 1 : 0;
     }
 
     // The page viewers on show, by their form's class name.

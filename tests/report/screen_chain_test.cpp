@@ -44,6 +44,7 @@ protected:
         m.ToeLength = toe;
         m.KeyHeight = key;
         m.CurrentScreen = 3;
+        sectionResultShown(true);   // print image views a checked result only
         mw->FileImage();
         ASSERT_EQ(shownViewers(), QStringList{"Form6"});
         EXPECT_EQ(press(ReportPage::SectionSummary, ChainMove::Next), (QStringList{"Form7.HAIKIN_A", "Form7.HAIKIN_B"}));

@@ -39,15 +39,21 @@ TEST_F(Form7Screen, EachEditClearsWhatItOutdates) {
              press(f.cmd5);
          }, Cleared::AllParts, true, true, false},
         {"click into B's spacing", [](Form7& f) { click(f.Text2); }, Cleared::ResultsOfB, true, true, true},
-        {"key in B's spacing", [](Form7& f) { type(f.Text2, "0"); }, Cleared::ResultsOfB, true, true, false},
+        // Every way of changing a spacing withdraws the drawing of the checked
+        // one, as a click into the box does.
+        {"key in B's spacing", [](Form7& f) { type(f.Text2, "0"); }, Cleared::ResultsOfB, true, true, true},
         {"Enter in B's spacing", [](Form7& f) { f.Text2->setFocus(); enter(f.Text2); }, Cleared::ResultsOfB, true,
-         true, false},
+         true, true},
         {"paste in B's spacing", [](Form7& f) { rctest::pasteFromMenu(f.Text2, "0"); }, Cleared::ResultsOfB, true,
-         true, false},
+         true, true},
         {"Ctrl+V in B's spacing", [](Form7& f) { rctest::pasteByKey(f.Text2, "0"); }, Cleared::ResultsOfB, true,
-         true, false},
+         true, true},
+        {"middle-click paste in B's spacing", [](Form7& f) { rctest::pasteByMiddleButton(f.Text2, "0"); },
+         Cleared::ResultsOfB, true, true, true},
+        {"drop in B's spacing", [](Form7& f) { rctest::dropText(f.Text2, "0"); }, Cleared::ResultsOfB, true, true,
+         true},
         {"input method in B's spacing", [](Form7& f) { rctest::commitInputMethod(f.Text2, "２００"); },
-         Cleared::ResultsOfB, true, true, false},
+         Cleared::ResultsOfB, true, true, true},
         {"another bar for B", [](Form7& f) { choose(f.Combo2, 6); }, Cleared::ResultsOfB, true, true, true},
         {"surcharge inertia ticked", [](Form7& f) { f.chk_1->setValue(1); }, Cleared::PartsAB, true, true, false},
         {"inertia height set", [](Form7& f) { f.txt_1->setText(QStringLiteral("1")); }, Cleared::PartsAB, true,
@@ -110,11 +116,48 @@ TEST_F(Form7Screen, ClickOrTypingInTheKaBoxMakesItTyped) {
     QTest::keyClicks(f.Text7, "0.3");
     EXPECT_TRUE(f.opt1->Value());
     EXPECT_TRUE(f.Text7->Border());
-    // Clicking the computed indicator computes nothing.
-    const QString text = f.Text7->Text();
+}
+
+// Choosing the computed coefficient computes it at once, as "計算する" does:
+// a typed value never stands under the computed mode, where the report
+// would print it under the formula and reopening would replace it.
+TEST_F(Form7Screen, ChoosingTheComputedCoefficientComputesIt) {
+    forms().get<Form3>().opt2->setValue(true);
+    handOver();
+    Form7& f = f7();
+    const QString computed = f.Text7->Text();
+    ASSERT_EQ(computed, QStringLiteral("0.319"));
+    click(f.Text7);
+    type(f.Text7, "0.2");
+    ASSERT_TRUE(f.opt1->Value());
+    fillParts();
+    press(f.cmd1);
+    ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1));
+    ASSERT_FALSE(resultsEmpty(SectionPart::B));
+
     click(f.opt2);
     EXPECT_TRUE(f.opt2->Value());
-    EXPECT_EQ(f.Text7->Text(), text);
+    EXPECT_FALSE(f.opt1->Value());
+    EXPECT_EQ(f.Text7->Text(), computed);
+    EXPECT_FALSE(f.Text7->Border());
+    // The parts worked out with the typed value are gone with the result.
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::E})
+        EXPECT_TRUE(rowEmpty(p));
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+    EXPECT_FALSE(mw.toolbarButtonEnabled(5));
+
+    // A click on the option already chosen changes nothing.
+    fillParts();
+    const QStringList rowB = rowTexts(SectionPart::B);
+    click(f.opt2);
+    EXPECT_EQ(rowTexts(SectionPart::B), rowB);
+    EXPECT_EQ(f.Text7->Text(), computed);
+    // Nor does the program's own choice of the mode (hand-over, opening).
+    f.opt1->setValue(true);
+    f.Text7->setText(QStringLiteral("0.2"));
+    f.opt2->setValue(true);
+    EXPECT_EQ(f.Text7->Text(), QStringLiteral("0.2"));
+    EXPECT_EQ(rowTexts(SectionPart::B), rowB);
 }
 
 TEST_F(Form7Screen, ComputeButtonWritesThreeDecimals) {

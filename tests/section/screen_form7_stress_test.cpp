@@ -129,6 +129,12 @@ TEST_F(Form7Screen, TheStressCheckAsksInItsOrder) {
          QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.text4; }},
         {"spacing of E negative", [](Form7& f) { f.Text5->setText(QStringLiteral("-150")); },
          QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.Text5; }},
+        // The sheet and the drawing print whole millimetres: a fraction would
+        // be printed other than it is used.
+        {"spacing of B with half a millimetre", [](Form7& f) { f.Text2->setText(QStringLiteral("150.5")); },
+         QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.Text2; }},
+        {"spacing of C below a millimetre", [](Form7& f) { f.text3->setText(QStringLiteral("0.5")); },
+         QStringLiteral("設計上の鉄筋の間隔を入力してください。"), QString(), [](Form7& f) { return f.text3; }},
         {"spacing of A above its calculated one", [](Form7& f) { f.Text1->setText(QStringLiteral("5000")); },
          QStringLiteral("設計の鉄筋の間隔を計算値よりも小さくしてください。"), QString(),
          [](Form7& f) { return f.Text1; }},
@@ -154,12 +160,16 @@ TEST_F(Form7Screen, TheStressCheckAsksInItsOrder) {
     }
 }
 
-TEST_F(Form7Screen, HiddenRowsAndSpacingsEqualToTheCalculatedOnePass) {
+TEST_F(Form7Screen, HiddenRowsAndTheLargestWholeSpacingWithinTheCalculatedOnePass) {
     handOver();
     Form7& f = f7();
     fillParts();
-    // Part F and G are hidden and empty; A's spacing equals its unrounded calculated spacing.
-    f.Text1->setText(QString::number(static_cast<double>(designModel().CalcSpacing[SectionPart::A]), 'g', 9));
+    // Part F and G are hidden and empty; A's spacing is its calculated
+    // spacing cut down to whole millimetres, what the label shows.
+    const float calc = designModel().CalcSpacing[SectionPart::A];
+    ASSERT_NE(calc, std::floor(calc));
+    f.Text1->setText(f.Label28->Caption());
+    ASSERT_EQ(f.Text1->Text().toFloat(), std::floor(calc));
     press(f.cmd1);
     EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1));

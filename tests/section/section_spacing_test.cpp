@@ -153,3 +153,44 @@ TEST(SectionSpacing, APartWithoutABarKeepsNoOtherBar) {
 }
 
 }  // namespace
+
+// Bars closer than 1 mm cannot be built: such a spacing is refused as a value
+// out of range, never shown as "0". The worked stem section gives 562 mm;
+// forces k times as large give 562/k mm.
+TEST(SectionSpacing, ASpacingBelowOneMillimetreIsRefused) {
+    struct Case {
+        const char* what;
+        double k;
+        SectionPartOutcome::Status status;
+        int shown;
+    };
+    const Case cases[] = {
+        {"the worked forces", 1.0, SectionPartOutcome::Status::Computed, 562},
+        {"about 1.1 mm", 562.0 / 1.1, SectionPartOutcome::Status::Computed, 1},
+        {"about 0.9 mm", 562.0 / 0.9, SectionPartOutcome::Status::Refused, 0},
+        {"about 0.01 mm", 562.0 / 0.01, SectionPartOutcome::Status::Refused, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignModel m = stemFixedEnd();
+        m.SectionMoment[2] = f32(m.SectionMoment[2] * c.k);
+        m.SectionShear[2] = f32(m.SectionShear[2] * c.k);
+        const SectionPartOutcome out = computeBarSpacing(m, SectionPart::B, {kD16, 60.0f, 0.0f}, buildingNormal());
+        EXPECT_EQ(out.status, c.status);
+        if (c.status == SectionPartOutcome::Status::Refused) {
+            EXPECT_EQ(out.quantity, SectionQuantity::ValueOutOfRange);
+            EXPECT_LT(m.CalcSpacing[SectionPart::B], 1.0f);
+        } else {
+            EXPECT_EQ(shownSpacing(m, SectionPart::B), c.shown);
+        }
+    }
+}
+
+TEST(SectionSpacing, ADesignSpacingIsWholeMillimetresAboveZero) {
+    const std::pair<float, bool> cases[] = {
+        {150.0f, true}, {1.0f, true}, {300.0f, true}, {150.5f, false}, {0.5f, false},
+        {149.99f, false}, {0.0f, false}, {-150.0f, false},
+    };
+    for (const auto& [s, usable] : cases)
+        EXPECT_EQ(designSpacingUsable(s), usable) << s;
+}
