@@ -54,20 +54,23 @@ void drawOutline(Pen& pen, const WallFigure& w, const DesignModel& m) {
 }
 
 // How far an extension line keeps from the bars' labels and leaders: a
-// half-width character, so that it never reads as running on into them.
+// horizontal one, which may lie in line with a leader, a half-width
+// character, so that it never reads as running on into it; a tick, which
+// meets a leader across, a small gap.
 constexpr double kExtensionGap = 110;
+constexpr double kTickGap = 50;
 
 // An extension line from (x1, y1) on its dimension line towards the wall,
 // to (x2, y2). Given the bars' layout, its wall end is drawn back towards
 // the dimension line (in steps of 5 twips, to no less than 200 twips) until
 // it stops short of every label and leader.
-void extensionLine(Pen& pen, const drawing::Layout* bars, double x1, double y1, double x2, double y2,
+void extensionLine(Pen& pen, const drawing::Layout* bars, double x1, double y1, double x2, double y2, double gap,
                    bool fromWall = false) {
     if (bars) {
         const double length = std::hypot(x2 - x1, y2 - y1);
         double kept = length;
         while (kept > 200 && !bars->keepsAway(x1, y1, x1 + (x2 - x1) * kept / length,
-                                              y1 + (y2 - y1) * kept / length, kExtensionGap))
+                                              y1 + (y2 - y1) * kept / length, gap))
             kept = std::max(200.0, kept - 5);
         if (kept < length && length > 0) {
             // The dimension values are placed as the bars learned them,
@@ -88,9 +91,13 @@ void drawDimensionLines(Pen& pen, const WallFigure& w, const drawing::Layout* ba
     const double kp = w.kp, kw = w.kw, kh = w.kh;
     // The base dimensions move down to clear the key.
     const double Yd = w.dimensionRow();
-    const auto ext = [&](double x1, double y1, double x2, double y2) { extensionLine(pen, bars, x1, y1, x2, y2); };
+    const auto ext = [&](double x1, double y1, double x2, double y2) {
+        extensionLine(pen, bars, x1, y1, x2, y2, y1 == y2 ? kExtensionGap : kTickGap);
+    };
     // A tick under the base, drawn from its wall end down.
-    const auto tick = [&](double x, double top, double bottom) { extensionLine(pen, bars, x, bottom, x, top, true); };
+    const auto tick = [&](double x, double top, double bottom) {
+        extensionLine(pen, bars, x, bottom, x, top, kTickGap, true);
+    };
 
     pen.line(w.X(T + f), 2500, w.X(T + f + tt), 2500);   // stem top width
     pen.line(w.X(T + f), 2500, w.X(T + f), 3000);

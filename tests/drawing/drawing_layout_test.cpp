@@ -320,7 +320,7 @@ std::vector<RecordedLine> extensionLinesOf(const RecordedPage& page, const Desig
 
 // How near an extension line may come to a label's text or the leader it
 // stands on.
-constexpr double kExtensionGap = 100;
+constexpr double kExtensionGap = 40;
 
 // ---- the checks -------------------------------------------------------------------------
 
@@ -495,6 +495,41 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
         firstWhere([](const Design& g) { return g.m.KeyHeight >= 0.8f && g.m.KeyPosition < g.m.ToeLength; });
     ASSERT_NE(keyUnderToe, nullptr);
     writePicture(keyUnderToe->page, "drawing_layout_deep_key_under_toe");
+}
+
+// A deep key under a short toe (design 231): the toe's bottom label stands at
+// the height of the key bottom, right of the height line. The key bottom's
+// extension line stops a half-width character short of that label's leader
+// instead of running on into it; with no bars drawn it keeps its whole
+// length to X 2750.
+TEST(DrawingLayout, KeyBottomExtensionStopsShortOfALabel) {
+    Design g = generate(231);
+    const DesignModel& m = g.m;
+    const Mapping w{drawingScale(m)};
+    const double keyBottom = w.Y(double(m.WallHeight) + double(m.StemProjection) + double(m.KeyHeight));
+    const auto extension = [&](const RecordedPage& page) -> const RecordedLine* {
+        for (const RecordedLine& l : page.lines)
+            if (near(l.x1, 1200) && near(l.y1, keyBottom) && near(l.y2, keyBottom) && l.x2 > l.x1)
+                return &l;
+        return nullptr;
+    };
+    const RecordedPage page = printDrawing(g);
+    const RecordedLine* e = extension(page);
+    ASSERT_NE(e, nullptr);
+    const TextBox* label = nullptr;
+    const std::vector<TextBox> texts = textsOf(page);
+    for (const TextBox& t : texts)
+        if (isBarLabel(t) && std::abs(t.body.bottom() - keyBottom) < 100 && t.box.left() < 2750)
+            label = &t;
+    ASSERT_NE(label, nullptr) << "the design no longer shows the case";
+    // The leader runs 50 twips beyond the text's left end.
+    EXPECT_NEAR(e->x2, label->box.left() - 50 - 110, 5) << label->text.toStdString();
+
+    g.c.chk1 = 2;
+    const RecordedPage frameOnly = printDrawing(g);
+    const RecordedLine* whole = extension(frameOnly);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->x2, 2750);
 }
 
 // A haunch on a wall without heel, double bars: no haunch bar runs into the
