@@ -260,14 +260,8 @@ struct Drawer {
 
 }  // namespace
 
-void writeDoubleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
-    const WallFigure w = drawing::wallFigure(m);
+void drawing::drawDoubleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c) {
     const PartBars b = drawing::partBars(m, c);
-    Pen pen(s);
-    // The bars' labels keep clear of what the frame drew.
-    pen.setDrawing(false);
-    drawing::drawFrameFigure(pen, w, m);
-    pen.setDrawing(true);
     Drawer d{w, b, m, pen};
     d.barLines();
     d.stemLabels();
@@ -275,4 +269,14 @@ void writeDoubleReinforcement(PageSurface& s, const DesignModel& m, const Drawin
     d.toeLabels();
     d.keyLabels();
     d.haunchBar();
+}
+
+void writeDoubleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
+    const WallFigure w = drawing::wallFigure(m);
+    Pen pen(s);
+    // The bars' labels keep clear of what the frame drew.
+    pen.setDrawing(false);
+    drawing::drawFrameFigure(pen, w, m);
+    pen.setDrawing(true);
+    drawing::drawDoubleBars(pen, w, m, c);
 }

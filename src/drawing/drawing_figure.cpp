@@ -112,6 +112,46 @@ bool Layout::lineClear(double x1, double y1, double x2, double y2) const {
     return true;
 }
 
+namespace {
+
+double pointToSegment(double px, double py, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+    const double t = len2 == 0 ? 0 : std::clamp(((px - x1) * dx + (py - y1) * dy) / len2, 0.0, 1.0);
+    return std::hypot(x1 + t * dx - px, y1 + t * dy - py);
+}
+
+double segmentDistance(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+                       double by2) {
+    const auto side = [](double ox, double oy, double ux, double uy, double vx, double vy) {
+        return (ux - ox) * (vy - oy) - (uy - oy) * (vx - ox);
+    };
+    const double d1 = side(bx1, by1, bx2, by2, ax1, ay1), d2 = side(bx1, by1, bx2, by2, ax2, ay2);
+    const double d3 = side(ax1, ay1, ax2, ay2, bx1, by1), d4 = side(ax1, ay1, ax2, ay2, bx2, by2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return 0;
+    return std::min({pointToSegment(ax1, ay1, bx1, by1, bx2, by2), pointToSegment(ax2, ay2, bx1, by1, bx2, by2),
+                     pointToSegment(bx1, by1, ax1, ay1, ax2, ay2), pointToSegment(bx2, by2, ax1, ay1, ax2, ay2)});
+}
+
+}  // namespace
+
+bool Layout::keepsAway(double x1, double y1, double x2, double y2, double gap) const {
+    for (const QRectF& t : texts_)
+        if (crosses(x1, y1, x2, y2, body(t).adjusted(-gap, -gap, gap, gap)))
+            return false;
+    for (const Seg& l : lines_)
+        if (segmentDistance(x1, y1, x2, y2, l.x1, l.y1, l.x2, l.y2) < gap)
+            return false;
+    return true;
+}
+
+Layout Layout::since(const Layout& earlier) const {
+    Layout out;
+    out.lines_.assign(lines_.begin() + long(std::min(earlier.lines_.size(), lines_.size())), lines_.end());
+    out.texts_.assign(texts_.begin() + long(std::min(earlier.texts_.size(), texts_.size())), texts_.end());
+    return out;
+}
+
 QRectF Layout::textBox(double x, double y, const QStringList& items, double fontSize) {
     return QRectF(x, y, PageSurface::textWidthFor(items.join(QString()), fontSize), PageSurface::lineHeightFor(fontSize));
 }
@@ -127,6 +167,11 @@ void Pen::line(double x1, double y1, double x2, double y2) {
     layout_.addLine(x1, y1, x2, y2);
     if (drawing_)
         s_.line(x1, y1, x2, y2);
+}
+
+void Pen::reserveLine(double x1, double y1, double x2, double y2) {
+    if (finite(x1, y1, x2, y2))
+        layout_.addLine(x1, y1, x2, y2);
 }
 
 void Pen::text(double x, double y, const QStringList& items) {
@@ -174,15 +219,22 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             c.lean += (mode == 1 ? j : -j) * side;
         c.dx += (mode == 2 ? -j : j) * side;
         // A text left of a leader that runs down past it ends 50 twips
-        // before the leader, the horizontal segment following it.
-        if (step > 0 && c.run < 0) {
-            const double limit = std::min(c.X, c.X + c.lean) - 50;
+        // before the leader, the horizontal segment following it; one left
+        // of a leader rising to it ends where its leader turns at the
+        // latest.
+        if (c.run < 0) {
+            const double limit = step > 0 ? std::min(c.X, c.X + c.lean) - 50 : c.X + c.lean;
             const double right = c.X + c.dx + width;
             if (right > limit) {
                 c.dx += limit - right;
                 c.run += limit - right;
             }
         }
+        // A text right of its leader: the horizontal segment runs on 50
+        // twips past its end, so that a long label stands on its leader
+        // along its whole length.
+        if (c.run > 0)
+            c.run = std::max(c.run, c.dx - c.lean + width + 50);
         return c;
     };
     const auto fits = [&](const BentLabel& c, bool withLeader) {
@@ -245,6 +297,10 @@ void Pen::straightLabel(double X, double Y, double run, double dx, const QString
     const double width = textBox(0, 0, items).width();
     const double side = run < 0 ? -1.0 : 1.0;
     std::optional<std::pair<double, QPointF>> chosen;
+    // The leader reaches 50 twips past the far end of a text standing at d.
+    const auto reaching = [&](double r, double d) {
+        return side > 0 ? std::max(r, d + width + 50) : std::min(r, d - 50);
+    };
     for (int j = 0; j <= 6 && !chosen; ++j) {
         const double r = run + side * 250 * j, d0 = dx + side * 250 * j;
         const double lo = std::min(r, 0.0) + 50, hi = std::max(r, 0.0) - 50 - width;
@@ -253,18 +309,19 @@ void Pen::straightLabel(double X, double Y, double run, double dx, const QString
             along.push_back(d);
         std::stable_sort(along.begin() + 1, along.end(),
                          [&](double a, double b) { return std::abs(a - d0) < std::abs(b - d0); });
-        if (!layout_.lineClear(X, Y, X + r, Y))
-            continue;
         for (double d : along) {
+            const double reach = reaching(r, d);
+            if (!layout_.lineClear(X, Y, X + reach, Y))
+                continue;
             const QRectF box = textBox(X + d, Y - 200, items);
             if (box.left() >= 0 && box.right() <= kDrawingRight && layout_.textClear(box)) {
-                chosen = {r, QPointF(X + d, Y - 200)};
+                chosen = {reach, QPointF(X + d, Y - 200)};
                 break;
             }
         }
     }
     if (!chosen)
-        chosen = {run, QPointF(X + dx, Y - 200)};
+        chosen = {reaching(run, dx), QPointF(X + dx, Y - 200)};
     line(X, Y, X + chosen->first, Y);
     text(chosen->second.x(), chosen->second.y(), items);
 }

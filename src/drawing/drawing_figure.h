@@ -95,9 +95,14 @@ public:
     bool textClear(const QRectF& box) const;
     // The segment crosses no text's body.
     bool lineClear(double x1, double y1, double x2, double y2) const;
+    // The segment keeps at least gap from every text's body and every line.
+    bool keepsAway(double x1, double y1, double x2, double y2, double gap) const;
     static QRectF textBox(double x, double y, const QStringList& items, double fontSize);
     static QRectF body(const QRectF& box);
     void add(const Layout& other);
+    // What was added after the given layout, of which this one is a copy
+    // grown since.
+    Layout since(const Layout& earlier) const;
 
 private:
     struct Seg {
@@ -129,6 +134,9 @@ public:
     explicit Pen(PageSurface& s) : s_(s) {}
 
     void line(double x1, double y1, double x2, double y2);
+    // Keeps a segment in the layout without drawing it: what is placed
+    // later keeps clear of it as if it were drawn.
+    void reserveLine(double x1, double y1, double x2, double y2);
     // Sets the print position (the text's top left) and prints the items as
     // one line. Without items nothing is printed, but the position is set.
     void text(double x, double y, const QStringList& items);
@@ -178,7 +186,14 @@ private:
 
 // The frame's figure (outline, dimension lines and values, the cover note)
 // as the frame draws it; with a pen that is not drawing, the bars learn
-// where the frame's lines and texts are.
-void drawFrameFigure(Pen& pen, const WallFigure& w, const DesignModel& m);
+// where the frame's lines and texts are. Given the bars' layout (their
+// lines and labels), the extension lines stop short of it; without, they
+// run their whole length, as the bars' labels learn them.
+void drawFrameFigure(Pen& pen, const WallFigure& w, const DesignModel& m, const Layout* bars = nullptr);
+
+// The bars and their labels of the single and the double layout, drawn
+// with a pen that already holds the frame's figure.
+void drawSingleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c);
+void drawDoubleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c);
 
 }  // namespace drawing

@@ -53,11 +53,51 @@ void drawOutline(Pen& pen, const WallFigure& w, const DesignModel& m) {
         seg(T + tb, hb - hh, T + tb + hw, hb);
 }
 
-void drawDimensionLines(Pen& pen, const WallFigure& w) {
+// How far an extension line keeps from the bars' labels and leaders: a
+// horizontal one, which may lie in line with a leader, a half-width
+// character, so that it never reads as running on into it; a tick, which
+// meets a leader across, a small gap.
+constexpr double kExtensionGap = 110;
+constexpr double kTickGap = 50;
+
+// An extension line from (x1, y1) on its dimension line towards the wall,
+// to (x2, y2). Given the bars' layout, its wall end is drawn back towards
+// the dimension line (in steps of 5 twips, to no less than 200 twips) until
+// it stops short of every label and leader.
+void extensionLine(Pen& pen, const drawing::Layout* bars, double x1, double y1, double x2, double y2, double gap,
+                   bool fromWall = false) {
+    if (bars) {
+        const double length = std::hypot(x2 - x1, y2 - y1);
+        double kept = length;
+        while (kept > 200 && !bars->keepsAway(x1, y1, x1 + (x2 - x1) * kept / length,
+                                              y1 + (y2 - y1) * kept / length, gap))
+            kept = std::max(200.0, kept - 5);
+        if (kept < length && length > 0) {
+            // The dimension values are placed as the bars learned them,
+            // clear of the whole line.
+            pen.reserveLine(x1, y1, x2, y2);
+            x2 = x1 + (x2 - x1) * kept / length;
+            y2 = y1 + (y2 - y1) * kept / length;
+        }
+    }
+    if (fromWall)
+        pen.line(x2, y2, x1, y1);
+    else
+        pen.line(x1, y1, x2, y2);
+}
+
+void drawDimensionLines(Pen& pen, const WallFigure& w, const drawing::Layout* bars) {
     const double T = w.T, f = w.f, tt = w.tt, tb = w.tb, B = w.B, h = w.h, hb = w.hb, p = w.p;
     const double kp = w.kp, kw = w.kw, kh = w.kh;
     // The base dimensions move down to clear the key.
     const double Yd = w.dimensionRow();
+    const auto ext = [&](double x1, double y1, double x2, double y2) {
+        extensionLine(pen, bars, x1, y1, x2, y2, y1 == y2 ? kExtensionGap : kTickGap);
+    };
+    // A tick under the base, drawn from its wall end down.
+    const auto tick = [&](double x, double top, double bottom) {
+        extensionLine(pen, bars, x, bottom, x, top, kTickGap, true);
+    };
 
     pen.line(w.X(T + f), 2500, w.X(T + f + tt), 2500);   // stem top width
     pen.line(w.X(T + f), 2500, w.X(T + f), 3000);
@@ -68,29 +108,29 @@ void drawDimensionLines(Pen& pen, const WallFigure& w) {
     }
     pen.line(1200, 3500, 1200, w.Y(h));                    // stem top to base bottom
     pen.line(1700, w.Y(p), 1700, w.Y(h));                  // back ground to base bottom
-    pen.line(1200, 3500, 2350, 3500);
+    ext(1200, 3500, 2350, 3500);
     if (p != 0)
-        pen.line(1200, w.Y(p), 2350, w.Y(p));
-    pen.line(1700, w.Y(hb), 2350, w.Y(hb));
-    pen.line(1200, w.Y(h), 2350, w.Y(h));
+        ext(1200, w.Y(p), 2350, w.Y(p));
+    ext(1700, w.Y(hb), 2350, w.Y(hb));
+    ext(1200, w.Y(h), 2350, w.Y(h));
     if (w.hasKey()) {
         pen.line(1200, w.Y(h), 1200, w.Y(h + kh));
-        pen.line(1200, w.Y(h + kh), 2750, w.Y(h + kh));
+        ext(1200, w.Y(h + kh), 2750, w.Y(h + kh));
     }
     pen.line(4000, Yd + 2000, w.X(B), Yd + 2000);         // part widths
     pen.line(4000, Yd + 2500, w.X(B), Yd + 2500);         // base width
     if (w.hasToe()) {
-        pen.line(4000, Yd + 1000, 4000, Yd + 2500);
-        pen.line(w.X(T), Yd + 1000, w.X(T), Yd + 2000);
+        tick(4000, Yd + 1000, Yd + 2500);
+        tick(w.X(T), Yd + 1000, Yd + 2000);
     } else {
-        pen.line(w.X(T), Yd + 1000, w.X(T), Yd + 2500);
+        tick(w.X(T), Yd + 1000, Yd + 2500);
     }
-    pen.line(w.X(T + tb), Yd + 1000, w.X(T + tb), Yd + 2000);
-    pen.line(w.X(B), Yd + 1000, w.X(B), Yd + 2500);
+    tick(w.X(T + tb), Yd + 1000, Yd + 2000);
+    tick(w.X(B), Yd + 1000, Yd + 2500);
     if (w.hasKey()) {
         pen.line(4000, Yd + 1500, w.X(kp + kw), Yd + 1500);   // key position and width
-        pen.line(w.X(kp + kw), Yd + 1500, w.X(kp + kw), Yd + 1000);
-        pen.line(w.X(kp), Yd + 1500, w.X(kp), Yd + 1000);
+        ext(w.X(kp + kw), Yd + 1500, w.X(kp + kw), Yd + 1000);
+        ext(w.X(kp), Yd + 1500, w.X(kp), Yd + 1000);
     }
 }
 
@@ -199,15 +239,27 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
 
 }  // namespace
 
-void drawing::drawFrameFigure(Pen& pen, const WallFigure& w, const DesignModel& m) {
+void drawing::drawFrameFigure(Pen& pen, const WallFigure& w, const DesignModel& m, const Layout* bars) {
     drawOutline(pen, w, m);
-    drawDimensionLines(pen, w);
+    drawDimensionLines(pen, w, bars);
     printDimensionValues(pen, w, m);
     pen.text(1500, 1500, {QStringLiteral("(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。")});
 }
 
-void writeDrawingFrame(PageSurface& s, const DesignModel& m, const DrawingChoices&) {
+void writeDrawingFrame(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
     const WallFigure w = drawing::wallFigure(m);
+    // The bars' labels are placed clear of the whole frame, its extension
+    // lines at full length; the extension lines then stop short of where
+    // the labels went.
+    Pen plan(s);
+    plan.setDrawing(false);
+    drawing::drawFrameFigure(plan, w, m);
+    const drawing::Layout frame = plan.layout();
+    if (c.chk1 == 1)
+        drawing::drawSingleBars(plan, w, m, c);
+    else if (c.chk1 == 0)
+        drawing::drawDoubleBars(plan, w, m, c);
+    const drawing::Layout bars = plan.layout().since(frame);
     Pen pen(s);
 
     for (int i = 0; i < 5; ++i)
@@ -215,5 +267,5 @@ void writeDrawingFrame(PageSurface& s, const DesignModel& m, const DrawingChoice
     s.print(QStringLiteral("            "), m.ChapterNo, QStringLiteral("－４ 略配筋図"));
     s.print();
 
-    drawing::drawFrameFigure(pen, w, m);
+    drawing::drawFrameFigure(pen, w, m, &bars);
 }

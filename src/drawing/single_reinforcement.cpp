@@ -170,14 +170,8 @@ struct Drawer {
 
 }  // namespace
 
-void writeSingleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
-    const WallFigure w = drawing::wallFigure(m);
+void drawing::drawSingleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c) {
     const PartBars b = drawing::partBars(m, c);
-    Pen pen(s);
-    // The bars' labels keep clear of what the frame drew.
-    pen.setDrawing(false);
-    drawing::drawFrameFigure(pen, w, m);
-    pen.setDrawing(true);
     // Part E's moments decide the face of the toe's main bars; equal moments
     // put them on top.
     Drawer d{w, b, pen, m.SectionMoment[9] >= m.SectionMoment[10]};
@@ -187,4 +181,14 @@ void writeSingleReinforcement(PageSurface& s, const DesignModel& m, const Drawin
     d.toeLabels();
     d.keyLabel();
     d.haunchBar();
+}
+
+void writeSingleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
+    const WallFigure w = drawing::wallFigure(m);
+    Pen pen(s);
+    // The bars' labels keep clear of what the frame drew.
+    pen.setDrawing(false);
+    drawing::drawFrameFigure(pen, w, m);
+    pen.setDrawing(true);
+    drawing::drawSingleBars(pen, w, m, c);
 }

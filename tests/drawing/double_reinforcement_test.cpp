@@ -481,9 +481,11 @@ TEST(DoubleReinforcement, HaunchBarAndItsNominalLabel) {
     // step of 250 more.
     const double xm = w.X(1.28), yH = w.Y(3.12) - 250;
     EXPECT_EQ(countSegment(p, w.at(1.28, 3.005), QPointF(xm, yH - 800)), 1);
-    EXPECT_EQ(countSegment(p, QPointF(xm, yH - 800), QPointF(xm + 1200, yH - 800)), 1);
+    // The leader's 1200 twips would end under the text's last characters
+    // (12 of 110 twips from 50 past the turn): it runs on 50 past the text.
+    EXPECT_EQ(countSegment(p, QPointF(xm, yH - 800), QPointF(xm + 1420, yH - 800)), 1);
     EXPECT_EQ(textAt(p, xm + 50, yH - 1000), "D13-300@(70)") << "C governs while D has no bar";
-    EXPECT_TRUE(sameSegment(p.lines.back(), QPointF(xm, yH - 800), QPointF(xm + 1200, yH - 800)))
+    EXPECT_TRUE(sameSegment(p.lines.back(), QPointF(xm, yH - 800), QPointF(xm + 1420, yH - 800)))
         << "the haunch bar comes last";
 
     // With a bar of its own, D governs (the heel's labels split, and this

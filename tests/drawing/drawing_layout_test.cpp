@@ -273,6 +273,55 @@ std::vector<RecordedLine> barsOf(const RecordedPage& page, const Design& g) {
     return bars;
 }
 
+// ---- labels and extension lines ------------------------------------------------------
+
+// A bar label: every one carries the "@" of its spacing.
+bool isBarLabel(const TextBox& t) { return !t.pageNumber && t.text.contains(QLatin1Char('@')); }
+
+// The horizontal segment a label stands on: its foot, 200 of the 220 twips
+// of an 11-point line below its top.
+bool isUnderline(const RecordedLine& l, const TextBox& t) {
+    const double foot = t.box.top() + t.box.height() * 200.0 / 220.0;
+    return std::abs(l.y1 - l.y2) < 0.5 && std::abs(l.y1 - foot) < 0.5 &&
+           std::min(l.x1, l.x2) < t.box.right() && std::max(l.x1, l.x2) > t.box.left();
+}
+
+double segmentDistance(const RecordedLine& a, const RecordedLine& b) {
+    const QPointF p1(a.x1, a.y1), p2(a.x2, a.y2), q1(b.x1, b.y1), q2(b.x2, b.y2);
+    const auto cross = [](QPointF o, QPointF u, QPointF v) {
+        return (u.x() - o.x()) * (v.y() - o.y()) - (u.y() - o.y()) * (v.x() - o.x());
+    };
+    const double d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2), d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return 0;
+    return std::min({distanceToSegment(p1, q1, q2), distanceToSegment(p2, q1, q2), distanceToSegment(q1, p1, p2),
+                     distanceToSegment(q2, p1, p2)});
+}
+
+// The frame's extension lines: the horizontal ones carried from the height
+// lines at X 1200 and 1700 to the wall, and the vertical ticks of the width
+// rows (down to Y 3000 above the stem, up from the rows under the base).
+std::vector<RecordedLine> extensionLinesOf(const RecordedPage& page, const DesignModel& m) {
+    const Mapping w{drawingScale(m)};
+    const double h = double(m.WallHeight) + double(m.StemProjection), kh = m.KeyHeight;
+    const double Yd = kh != 0 ? std::max(w.Y(h) + 500, w.Y(h + kh) + 300) : w.Y(h);
+    std::vector<RecordedLine> out;
+    for (const RecordedLine& l : page.lines) {
+        const bool horizontal = std::abs(l.y1 - l.y2) < 0.01;
+        const bool vertical = std::abs(l.x1 - l.x2) < 0.01 && std::abs(l.y1 - l.y2) > 0.01;
+        const double bottom = std::max(l.y1, l.y2);
+        const auto onRow = [&](double y) { return std::abs(bottom - y) < 0.01; };
+        if ((horizontal && (std::abs(l.x1 - 1200) < 0.01 || std::abs(l.x1 - 1700) < 0.01) && l.x2 > l.x1) ||
+            (vertical && (onRow(3000) || onRow(Yd + 1500) || onRow(Yd + 2000) || onRow(Yd + 2500))))
+            out.push_back(l);
+    }
+    return out;
+}
+
+// How near an extension line may come to a label's text or the leader it
+// stands on.
+constexpr double kExtensionGap = 40;
+
 // ---- the checks -------------------------------------------------------------------------
 
 struct Findings {
@@ -330,6 +379,32 @@ Findings check(const RecordedPage& page, const Design& g) {
             if (crosses(l, t.body))
                 f.add(QString(isDimensionValue(t.text) ? "dimension value" : "label") + " crossed by a line: " +
                       t.text + " " + describe(t.box) + " by " + describe(l));
+
+    // Each bar label stands on its leader along its whole length, and no
+    // extension line comes near a label's text or its leader.
+    const std::vector<RecordedLine> extensions = extensionLinesOf(page, g.m);
+    for (const TextBox& t : texts) {
+        if (!isBarLabel(t))
+            continue;
+        std::vector<const RecordedLine*> under;
+        bool reached = false;
+        for (const RecordedLine& l : page.lines)
+            if (isUnderline(l, t)) {
+                under.push_back(&l);
+                reached = reached || (std::min(l.x1, l.x2) <= t.box.left() + 0.5 &&
+                                      std::max(l.x1, l.x2) >= t.box.right() - 0.5);
+            }
+        if (!reached)
+            f.add("label beyond its leader's end: " + t.text + " " + describe(t.box));
+        const QRectF near = t.body.adjusted(-kExtensionGap, -kExtensionGap, kExtensionGap, kExtensionGap);
+        for (const RecordedLine& e : extensions) {
+            if (crosses(e, near))
+                f.add("extension line at a label: " + t.text + " " + describe(t.box) + " by " + describe(e));
+            for (const RecordedLine* u : under)
+                if (segmentDistance(e, *u) < kExtensionGap)
+                    f.add("extension line at a label's leader: " + t.text + " " + describe(*u) + " by " + describe(e));
+        }
+    }
 
     const std::vector<QPointF> poly = concrete(g.m);
     for (const RecordedLine& l : barsOf(page, g)) {
@@ -420,6 +495,41 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
         firstWhere([](const Design& g) { return g.m.KeyHeight >= 0.8f && g.m.KeyPosition < g.m.ToeLength; });
     ASSERT_NE(keyUnderToe, nullptr);
     writePicture(keyUnderToe->page, "drawing_layout_deep_key_under_toe");
+}
+
+// A deep key under a short toe (design 231): the toe's bottom label stands at
+// the height of the key bottom, right of the height line. The key bottom's
+// extension line stops a half-width character short of that label's leader
+// instead of running on into it; with no bars drawn it keeps its whole
+// length to X 2750.
+TEST(DrawingLayout, KeyBottomExtensionStopsShortOfALabel) {
+    Design g = generate(231);
+    const DesignModel& m = g.m;
+    const Mapping w{drawingScale(m)};
+    const double keyBottom = w.Y(double(m.WallHeight) + double(m.StemProjection) + double(m.KeyHeight));
+    const auto extension = [&](const RecordedPage& page) -> const RecordedLine* {
+        for (const RecordedLine& l : page.lines)
+            if (near(l.x1, 1200) && near(l.y1, keyBottom) && near(l.y2, keyBottom) && l.x2 > l.x1)
+                return &l;
+        return nullptr;
+    };
+    const RecordedPage page = printDrawing(g);
+    const RecordedLine* e = extension(page);
+    ASSERT_NE(e, nullptr);
+    const TextBox* label = nullptr;
+    const std::vector<TextBox> texts = textsOf(page);
+    for (const TextBox& t : texts)
+        if (isBarLabel(t) && std::abs(t.body.bottom() - keyBottom) < 100 && t.box.left() < 2750)
+            label = &t;
+    ASSERT_NE(label, nullptr) << "the design no longer shows the case";
+    // The leader runs 50 twips beyond the text's left end.
+    EXPECT_NEAR(e->x2, label->box.left() - 50 - 110, 5) << label->text.toStdString();
+
+    g.c.chk1 = 2;
+    const RecordedPage frameOnly = printDrawing(g);
+    const RecordedLine* whole = extension(frameOnly);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->x2, 2750);
 }
 
 // A haunch on a wall without heel, double bars: no haunch bar runs into the

@@ -205,6 +205,38 @@ TEST(SingleReinforcement, ToeSplitOnTopAndAtTheBottomOfA2mToe) {
     }
 }
 
+// A label of two bar names (16 characters, 1760 twips) is wider than the
+// leaders the drawing gives: the leader runs on 50 twips past the text's far
+// end (straight stem leader 2000, heel leader 1550), and a text left of its
+// leader moves left to end where its leader turns, the leader following it.
+TEST(SingleReinforcement, ALabelOfTwoBarNamesStandsOnItsWholeLeader) {
+    DesignModel m = referenceWall();
+    DrawingChoices c = referenceChoices(m);
+    for (SectionPart p : {SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::E})
+        chooseBar(m, c, p, 13, "125");
+    const RecordedPage p = singleBars(m, c);
+    const Mapping& w = kReference;
+    struct Case {
+        const char* where;
+        QPointF turn;   // where the horizontal segment starts
+        double run;     // its length, signed
+        QPointF text;   // the text's top left
+        QString label;
+    };
+    const QPointF stem = w.at(1.09, 1.52), heel = w.at(2.07, 3.12) + QPointF(0, -700),
+                  toe = w.at(0.42, 3.18) + QPointF(0, -700);
+    const Case cases[] = {
+        {"stem, straight leader to the right", stem, 500 + 1760 + 50, stem + QPointF(500, -200), "D29,D32-125@(60)"},
+        {"heel, bent leader to the right", heel, 50 + 1760 + 50, heel + QPointF(50, -200), "D29,D32-125@(70)"},
+        {"toe top, bent leader to the left", toe, -(1760 + 100), toe + QPointF(-1760, -200), "D29,D32-125@(80)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.where);
+        EXPECT_EQ(countSegment(p, k.turn, k.turn + QPointF(k.run, 0)), 1);
+        EXPECT_EQ(textAt(p, k.text.x(), k.text.y()).toStdString(), k.label.toStdString());
+    }
+}
+
 TEST(SingleReinforcement, KeyHasOneBarAndOneLabel) {
     DesignModel m = referenceWall();
     addKey(m);
