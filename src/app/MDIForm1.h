@@ -77,6 +77,12 @@ public:
     // exactly what File>Close does. Cancel changes nothing.
     void closeFromInputScreen();
 
+    // New, Open, Close and ending the program first ask "変更を保存しますか？"
+    // when the design changed since it was last opened or saved
+    // (app/unsaved_changes.h): はい saves (Save-as without a file) and goes on
+    // only when the file was written, いいえ goes on, キャンセル stays.
+    // Unchanged: the command's own behaviour, its own question included.
+
     // Start-up: CurrentScreen := 0, show the window, disable buttons 3, 5, 6.
     void MDIForm_Load();
 
@@ -103,6 +109,8 @@ private:
     void buildToolbar();
     void discardDesignForms();
     void disableSaveAndPrint();
+    enum class SaveOffer { Unchanged, GoOn, Stay };
+    SaveOffer offerToSaveChanges();
     bool askClose();
     void closeDesign();
     void endProgram();

@@ -9,8 +9,12 @@
 #include <QMimeData>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +159,52 @@ TEST(ComboBox, EnterIsSwallowedAndReported) {
     QTest::keyClick(c, Qt::Key_Return);
     EXPECT_EQ(enter.count(), 1);
     EXPECT_EQ(keys.count(), 1);
+}
+
+// The wheel over a list the person has not focused scrolls the screen beneath
+// and leaves the choice alone; over the focused list it changes the choice.
+TEST(ComboBox, WheelChangesOnlyAFocusedListAndOtherwiseScrollsTheScreen) {
+    ActiveWindow win;
+    auto* area = new QScrollArea(&win.w);
+    area->setGeometry(0, 0, 300, 150);
+    auto* page = new QWidget;
+    page->resize(280, 1000);
+    auto* list = new VbComboBox(page);
+    list->setGeometry(10, 40, 100, 24);
+    for (const char* bar : {"D10", "D13", "D16"})
+        list->AddItem(QString::fromLatin1(bar));
+    list->setListIndex(0);
+    auto* other = new VbTextBox(page);
+    other->setGeometry(10, 5, 100, 24);
+    area->setWidget(page);
+    area->show();
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    QSignalSpy chosen(list, &VbComboBox::activated);
+
+    auto wheelDown = [&] {
+        const QPointF at(20, 10);
+        QWheelEvent e(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        // As the desktop delivers it (as QTest delivers keys): an ignored
+        // wheel goes on to the parents.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(list, &e);
+    };
+    wheelDown();
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+
+    // Tab or a click focuses the list (the wheel alone never does).
+    EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    const int scrolled = area->verticalScrollBar()->value();
+    wheelDown();
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
 }
 
 // ---- text box ---------------------------------------------------------------
