@@ -325,7 +325,7 @@ void MDIForm1::closeReportViewers() {
 }
 
 void MDIForm1::FileNew() {
-    if (offerToSaveChanges() == SaveOffer::Stay)
+    if (!mayLeaveDesign())
         return;
     closeReportViewers();
     designModel().resetForNewDesign();
@@ -347,7 +347,7 @@ void MDIForm1::FileNew() {
 }
 
 void MDIForm1::FileOpen() {
-    if (offerToSaveChanges() == SaveOffer::Stay)
+    if (!mayLeaveDesign())
         return;
     openProjectFile();
 }
@@ -368,43 +368,34 @@ void MDIForm1::FileImage() {
 void MDIForm1::Men_FPrn_Click() { openPrintRangeDialog(); }
 
 void MDIForm1::Men_FCls_Click() {
-    switch (offerToSaveChanges()) {
-    case SaveOffer::Stay: return;
-    case SaveOffer::GoOn: break;
-    case SaveOffer::Unchanged:
+    const bool leave = mayLeaveDesign([this] {
         // The flags go before the question and stay whatever the answer.
         designModel().resetForClose();
-        if (!askClose())
-            return;
-        break;
-    }
+        return askClose();
+    });
+    if (!leave)
+        return;
     designModel().resetForClose();
     closeDesign();
 }
 
 void MDIForm1::closeFromInputScreen() {
-    switch (offerToSaveChanges()) {
-    case SaveOffer::Stay: return;
-    case SaveOffer::GoOn: break;
-    case SaveOffer::Unchanged:
-        if (!askClose())
-            return;
-        break;
-    }
+    if (!mayLeaveDesign([this] { return askClose(); }))
+        return;
     designModel().resetForClose();
     closeDesign();
 }
 
-// With the design changed, the question replaces the command's own
+// With the design changed, "変更を保存しますか？" replaces the command's own
 // confirmation: its キャンセル is the way back.
-MDIForm1::SaveOffer MDIForm1::offerToSaveChanges() {
+bool MDIForm1::mayLeaveDesign(const std::function<bool()>& ownConfirmation) {
     if (!designChangedSinceSaved())
-        return SaveOffer::Unchanged;
+        return !ownConfirmation || ownConfirmation();
     switch (shell().msgBox(QStringLiteral("変更を保存しますか？"), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
                            QStringLiteral("確認"), MsgAnswer::Yes)) {
-    case MsgAnswer::Yes: return saveChangedDesign() ? SaveOffer::GoOn : SaveOffer::Stay;
-    case MsgAnswer::No: return SaveOffer::GoOn;
-    default: return SaveOffer::Stay;
+    case MsgAnswer::Yes: return saveChangedDesign();
+    case MsgAnswer::No: return true;
+    default: return false;
     }
 }
 
@@ -424,15 +415,12 @@ void MDIForm1::closeDesign() {
 }
 
 void MDIForm1::Men_FEnd_Click() {
-    switch (offerToSaveChanges()) {
-    case SaveOffer::Stay: return;
-    case SaveOffer::GoOn: break;
-    case SaveOffer::Unchanged:
-        if (shell().msgBox(QStringLiteral("終了してもよろしいですか？"), MsgButtons::YesNo, MsgIcon::None,
-                           QStringLiteral("確認"), MsgAnswer::No) == MsgAnswer::No)
-            return;
-        break;
-    }
+    const bool leave = mayLeaveDesign([] {
+        return shell().msgBox(QStringLiteral("終了してもよろしいですか？"), MsgButtons::YesNo, MsgIcon::None,
+                              QStringLiteral("確認"), MsgAnswer::No) != MsgAnswer::No;
+    });
+    if (!leave)
+        return;
     endProgram();
 }
 
@@ -441,18 +429,13 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    switch (offerToSaveChanges()) {
-    case SaveOffer::Stay:
+    const bool leave = mayLeaveDesign([] {
+        return shell().msgBox(QStringLiteral("終了してもよろしいですか?"), MsgButtons::YesNo, MsgIcon::None, QString(),
+                              MsgAnswer::Yes) != MsgAnswer::No;
+    });
+    if (!leave) {
         e->ignore();
         return;
-    case SaveOffer::GoOn: break;
-    case SaveOffer::Unchanged:
-        if (shell().msgBox(QStringLiteral("終了してもよろしいですか?"), MsgButtons::YesNo, MsgIcon::None, QString(),
-                           MsgAnswer::Yes) == MsgAnswer::No) {
-            e->ignore();
-            return;
-        }
-        break;
     }
     e->accept();
     endProgram();

@@ -82,6 +82,9 @@ public:
     // (app/unsaved_changes.h): はい saves (Save-as without a file) and goes on
     // only when the file was written, いいえ goes on, キャンセル stays.
     // Unchanged: the command's own behaviour, its own question included.
+    // True when the command goes on; ownConfirmation (may be empty) is the
+    // command's own question for an unchanged design.
+    bool mayLeaveDesign(const std::function<bool()>& ownConfirmation = {});
 
     // Start-up: CurrentScreen := 0, show the window, disable buttons 3, 5, 6.
     void MDIForm_Load();
@@ -109,8 +112,6 @@ private:
     void buildToolbar();
     void discardDesignForms();
     void disableSaveAndPrint();
-    enum class SaveOffer { Unchanged, GoOn, Stay };
-    SaveOffer offerToSaveChanges();
     bool askClose();
     void closeDesign();
     void endProgram();

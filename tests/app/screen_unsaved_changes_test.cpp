@@ -22,6 +22,8 @@ struct Case {
     MsgAnswer answer;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 const QString kQuestion = QStringLiteral("変更を保存しますか？");
 const QString kChangedSite = QStringLiteral("変更後の現場");
 
