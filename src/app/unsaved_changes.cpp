@@ -1,7 +1,17 @@
 #include "app/unsaved_changes.h"
 
 #include "app/project_commands.h"
+#include "conditions/Form25.h"
+#include "conditions/Form3.h"
+#include "platform/formregistry.h"
 #include "projectfile/project_file.h"
+#include "section/Form22.h"
+#include "section/Form7.h"
+#include "stability/Form14.h"
+#include "stability/Form19.h"
+#include "stability/Form21.h"
+#include "stability/Form26.h"
+#include "stability/Form4.h"
 
 #include <QStringList>
 #include <optional>
@@ -18,6 +28,18 @@ struct UnsavedChanges {
 UnsavedChanges& state() {
     static UnsavedChanges s;
     return s;
+}
+
+// Reading the lines needs every screen and dialog whose controls the file
+// holds. Opening and saving built them all; one that is gone since was
+// discarded by an edit (a case button, the key option "無し", the seismic
+// dialog's cancel), and building it again only to compare would run its load
+// step at a moment of its own choosing.
+bool everyFormOfTheFileExists() {
+    const FormRegistry& r = forms();
+    return r.exists<Form3>() && r.exists<Form4>() && r.exists<Form7>() && r.exists<Form14>() &&
+           r.exists<Form19>() && r.exists<Form21>() && r.exists<Form22>() && r.exists<Form25>() &&
+           r.exists<Form26>();
 }
 
 }  // namespace
@@ -38,7 +60,7 @@ bool designChangedSinceSaved() {
     const UnsavedChanges& s = state();
     if (!s.edited)
         return false;
-    // Only read when there was an edit: reading the lines needs every
-    // dialog of the design, which opening or saving has built already.
-    return !s.saved || projectFileFromScreens().lines() != *s.saved;
+    if (!s.saved || !everyFormOfTheFileExists())
+        return true;
+    return projectFileFromScreens().lines() != *s.saved;
 }

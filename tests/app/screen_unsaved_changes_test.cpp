@@ -315,6 +315,11 @@ TEST_F(UnsavedChanges, EveryKindOfEditIsAChange) {
              bar->setCurrentIndex(other);
              emit bar->activated(other);
          }},
+        {"key option 無し clicked",
+         [] {
+             forms().get<Form3>().cmd3->click();
+             forms().get<Form4>().opt5->click();   // discards the building-practice key dialog
+         }},
         {"design spacing typed",
          [] {
              forms().get<Form3>().cmd3->click();
@@ -333,6 +338,10 @@ TEST_F(UnsavedChanges, EveryKindOfEditIsAChange) {
         sh->setNextAnswer(MsgAnswer::Cancel);
         mw->Men_FNew->trigger();
         EXPECT_EQ(sh->messageTexts(), QStringList{kQuestion});
+        // Asking built no dialog the edit had discarded.
+        if (QString::fromUtf8(name).startsWith(QStringLiteral("key option"))) {
+            EXPECT_FALSE(forms().exists<Form19>());
+        }
     }
 }
 
