@@ -2,9 +2,11 @@
 #include "app/Form13.h"
 #include "app/lazy_icon.h"
 #include "app/project_commands.h"
+#include "app/unsaved_changes.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/shell.h"
+#include "platform/vbcontrols.h"
 
 #include "conditions/Form10.h"
 #include "conditions/Form25.h"
@@ -17,6 +19,7 @@
 #include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
+#include "stability/Form21.h"
 #include "stability/Form26.h"
 #include "stability/Form4.h"
 
@@ -78,6 +81,18 @@ QIcon themedIcon(const char* themeName, QStyle::StandardPixmap fallback, const Q
     return icon.isNull() ? base : icon;
 }
 
+// A control on one of the design's screens or dialogs, whose values the
+// project file holds.
+bool isDesignControl(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (qobject_cast<const Form3*>(w) || qobject_cast<const Form4*>(w) || qobject_cast<const Form7*>(w) ||
+            qobject_cast<const Form14*>(w) || qobject_cast<const Form19*>(w) || qobject_cast<const Form21*>(w) ||
+            qobject_cast<const Form22*>(w) || qobject_cast<const Form25*>(w) || qobject_cast<const Form26*>(w))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 MDIForm1& mainWindow() {
@@ -106,11 +121,21 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolbar();
     resize(1100, 860);
+
+    // A person's change of any control of the design's screens and dialogs
+    // is a change of the design (the print-range dialog is not).
+    designDiscarded();
+    setPersonEditHook([](QWidget* control) {
+        if (isDesignControl(control))
+            noteDesignEdit();
+    });
 }
 
 MDIForm1::~MDIForm1() {
-    if (instanceSlot() == this)
+    if (instanceSlot() == this) {
         instanceSlot() = nullptr;
+        setPersonEditHook(nullptr);
+    }
 }
 
 void MDIForm1::buildMenus() {
@@ -300,6 +325,8 @@ void MDIForm1::closeReportViewers() {
 }
 
 void MDIForm1::FileNew() {
+    if (!mayLeaveDesign())
+        return;
     closeReportViewers();
     designModel().resetForNewDesign();
     discardDesignForms();
@@ -316,9 +343,14 @@ void MDIForm1::FileNew() {
     f3.Text13->hide();
     disableSaveAndPrint();
     m_commonDialog1FileName.clear();
+    designDiscarded();
 }
 
-void MDIForm1::FileOpen() { openProjectFile(); }
+void MDIForm1::FileOpen() {
+    if (!mayLeaveDesign())
+        return;
+    openProjectFile();
+}
 
 void MDIForm1::FileUpdate() { overwriteSaveProjectFile(); }
 
@@ -336,18 +368,35 @@ void MDIForm1::FileImage() {
 void MDIForm1::Men_FPrn_Click() { openPrintRangeDialog(); }
 
 void MDIForm1::Men_FCls_Click() {
-    // The flags go before the question and stay whatever the answer.
-    designModel().resetForClose();
-    if (!askClose())
+    const bool leave = mayLeaveDesign([this] {
+        // The flags go before the question and stay whatever the answer.
+        designModel().resetForClose();
+        return askClose();
+    });
+    if (!leave)
         return;
+    designModel().resetForClose();
     closeDesign();
 }
 
 void MDIForm1::closeFromInputScreen() {
-    if (!askClose())
+    if (!mayLeaveDesign([this] { return askClose(); }))
         return;
     designModel().resetForClose();
     closeDesign();
+}
+
+// With the design changed, "変更を保存しますか？" replaces the command's own
+// confirmation: its キャンセル is the way back.
+bool MDIForm1::mayLeaveDesign(const std::function<bool()>& ownConfirmation) {
+    if (!designChangedSinceSaved())
+        return !ownConfirmation || ownConfirmation();
+    switch (shell().msgBox(QStringLiteral("変更を保存しますか？"), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                           QStringLiteral("確認"), MsgAnswer::Yes)) {
+    case MsgAnswer::Yes: return saveChangedDesign();
+    case MsgAnswer::No: return true;
+    default: return false;
+    }
 }
 
 bool MDIForm1::askClose() {
@@ -362,11 +411,15 @@ void MDIForm1::closeDesign() {
     forms().reset<Form22>();
     disableSaveAndPrint();
     m_commonDialog1FileName.clear();
+    designDiscarded();
 }
 
 void MDIForm1::Men_FEnd_Click() {
-    if (shell().msgBox(QStringLiteral("終了してもよろしいですか？"), MsgButtons::YesNo, MsgIcon::None,
-                       QStringLiteral("確認"), MsgAnswer::No) == MsgAnswer::No)
+    const bool leave = mayLeaveDesign([] {
+        return shell().msgBox(QStringLiteral("終了してもよろしいですか？"), MsgButtons::YesNo, MsgIcon::None,
+                              QStringLiteral("確認"), MsgAnswer::No) != MsgAnswer::No;
+    });
+    if (!leave)
         return;
     endProgram();
 }
@@ -376,8 +429,11 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (shell().msgBox(QStringLiteral("終了してもよろしいですか?"), MsgButtons::YesNo, MsgIcon::None, QString(),
-                       MsgAnswer::Yes) == MsgAnswer::No) {
+    const bool leave = mayLeaveDesign([] {
+        return shell().msgBox(QStringLiteral("終了してもよろしいですか?"), MsgButtons::YesNo, MsgIcon::None, QString(),
+                              MsgAnswer::Yes) != MsgAnswer::No;
+    });
+    if (!leave) {
         e->ignore();
         return;
     }

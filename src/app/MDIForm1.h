@@ -77,6 +77,15 @@ public:
     // exactly what File>Close does. Cancel changes nothing.
     void closeFromInputScreen();
 
+    // New, Open, Close and ending the program first ask "変更を保存しますか？"
+    // when the design changed since it was last opened or saved
+    // (app/unsaved_changes.h): はい saves (Save-as without a file) and goes on
+    // only when the file was written, いいえ goes on, キャンセル stays.
+    // Unchanged: the command's own behaviour, its own question included.
+    // True when the command goes on; ownConfirmation (may be empty) is the
+    // command's own question for an unchanged design.
+    bool mayLeaveDesign(const std::function<bool()>& ownConfirmation = {});
+
     // Start-up: CurrentScreen := 0, show the window, disable buttons 3, 5, 6.
     void MDIForm_Load();
 

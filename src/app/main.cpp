@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 #include "platform/formregistry.h"
+#include "platform/savefile.h"
 #include "platform/screen_font.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
@@ -9,6 +10,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     // The title of message boxes that have none of their own.
     QApplication::setApplicationName(QStringLiteral("ルミナフ"));

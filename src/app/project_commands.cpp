@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/file_places.h"
 #include "app/project_section_link.h"
+#include "app/unsaved_changes.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -271,6 +272,7 @@ bool writeDesign(const QString& path) {
         reportSaveFailure(path, w.reason);
         return false;
     }
+    designSaved(f);
     return true;
 }
 
@@ -332,6 +334,13 @@ bool overwriteSaveProjectFile() {
     if (shell().msgBox(QStringLiteral("上書き保存してもよろしいですか？"), MsgButtons::OKCancel, MsgIcon::None,
                        QStringLiteral("確認"), MsgAnswer::Cancel) != MsgAnswer::OK)
         return false;
+    return writeDesign(path);
+}
+
+bool saveChangedDesign() {
+    const QString path = mainWindow().CommonDialog1FileName();
+    if (path.isEmpty())
+        return saveProjectFileAs();
     return writeDesign(path);
 }
 
@@ -483,6 +492,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     }
     if (complete)
         finishSectionOpen();
+    designOpened();
 
     if (!complete) {
         QString text = QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");

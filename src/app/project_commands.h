@@ -42,3 +42,7 @@ bool saveProjectFileAs();
 // Overwrite-save: the question, then the write to the current file; with no
 // current file it is Save-as. True when the file was written.
 bool overwriteSaveProjectFile();
+// "はい" to "変更を保存しますか？": the current file written without the
+// overwrite question (the person has just answered it), or Save-as when the
+// design has no file yet. True when the file was written.
+bool saveChangedDesign();

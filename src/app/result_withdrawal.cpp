@@ -1,5 +1,7 @@
 #include "app/result_withdrawal.h"
 
+#include "app/unsaved_changes.h"
+
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "section/Form7.h"
@@ -51,6 +53,8 @@ void emptyKeySlidingRows(Form4& f4) {
 }  // namespace
 
 void withdrawResults(EditReach reach) {
+    // Whatever outdates a result is a change of the design.
+    noteDesignEdit();
     // The wall screen's steps load it (hidden) when it does not exist yet.
     auto wall = [] () -> Form4& { return forms().get<Form4>(); };
     switch (reach) {

@@ -47,6 +47,17 @@ Qt::WindowFlags VbForm::titleBarFlags(Qt::WindowType type) const {
 
 QMdiSubWindow* VbForm::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
+void VbForm::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The sub-window's title bar shows the caption, an empty one too: the
+    // sub-window itself keeps its last title when the caption is emptied,
+    // and an empty design-conditions screen would show the path of the file
+    // it held before.
+    if (e->type() == QEvent::WindowTitleChange)
+        if (QMdiSubWindow* sub = subWindow(); sub && sub->windowTitle() != windowTitle())
+            sub->setWindowTitle(windowTitle());
+}
+
 QWidget* VbForm::windowWidget() {
     if (QMdiSubWindow* sub = subWindow())
         return sub;

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <unistd.h>
 
@@ -70,3 +71,5 @@ FileWriteResult writeFileWhole(const QString& path, const QByteArray& bytes) {
     r.ok = true;
     return r;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -32,3 +32,10 @@ struct FileWriteResult {
 // temporary file is left. A symbolic link is followed: the file it names is
 // replaced, the link stays. The permissions of a replaced file are kept.
 FileWriteResult writeFileWhole(const QString& path, const QByteArray& bytes);
+
+// A process started under a file-size limit (ulimit -f) is ended by the
+// system's signal at the first write past the limit, and the design on screen
+// with it. With the signal ignored the write fails with EFBIG instead, and the
+// save or print says "ファイルが大きすぎます。". The program and the tools
+// call this first thing in main().
+void ignoreFileSizeSignal();

@@ -8,8 +8,23 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+std::function<void(QWidget*)>& personEditHook() {
+    static std::function<void(QWidget*)> hook;
+    return hook;
+}
+
+void notePersonEdit(QWidget* control) {
+    if (const auto& hook = personEditHook())
+        hook(control);
+}
+}  // namespace
+
+void setPersonEditHook(std::function<void(QWidget*)> hook) { personEditHook() = std::move(hook); }
 
 namespace {
 // The keys of a text box or a list: Enter is swallowed and announced
@@ -46,6 +61,7 @@ VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) {
     // textEdited, and none made by setText. A change inside a key's handling
     // is announced with the key, once, after keyPressed.
     connect(this, &QLineEdit::textEdited, this, [this] {
+        notePersonEdit(this);
         emit edited();
         if (m_inKey)
             m_changedInKey = true;
@@ -281,6 +297,7 @@ void VbOptionButton::nextCheckState() {
     m_newlyChosenByPerson = !isChecked();
     clearMates();
     setChecked(true);
+    notePersonEdit(this);
 }
 
 // ---- check box --------------------------------------------------------------
@@ -295,6 +312,11 @@ void VbCheckBox::setValue(int v) {
     emit clicked(on);
 }
 
+void VbCheckBox::nextCheckState() {
+    QCheckBox::nextCheckState();
+    notePersonEdit(this);
+}
+
 void VbCheckBox::paintEvent(QPaintEvent* e) {
     QCheckBox::paintEvent(e);
     drawFocusFrame(this, QStyle::SE_CheckBoxFocusRect);
@@ -304,6 +326,10 @@ void VbCheckBox::paintEvent(QPaintEvent* e) {
 
 VbComboBox::VbComboBox(QWidget* parent) : QComboBox(parent) {
     setCurrentIndex(-1);
+    // Not WheelFocus (a list's default): the wheel passing over must not
+    // focus the list and then change it.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, [this] { notePersonEdit(this); });
 }
 
 int VbComboBox::ListIndex() const {
@@ -357,6 +383,14 @@ void VbComboBox::setText(const QString& t) {
 
 void VbComboBox::keyPressEvent(QKeyEvent* e) {
     routeKey(this, e, [this, e] { QComboBox::keyPressEvent(e); });
+}
+
+void VbComboBox::wheelEvent(QWheelEvent* e) {
+    if (!hasFocus()) {
+        e->ignore();   // on to the screen beneath, which scrolls
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 // ---- label ------------------------------------------------------------------

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -57,6 +58,13 @@ inline QRect twipsRect(double left, double top, double width, double height) {
 // whatever its form's state.
 inline bool vbVisible(const QWidget* w) { return w && !w->isHidden(); }
 inline bool vbEnabled(const QWidget* w) { return w && !w->testAttribute(Qt::WA_Disabled); }
+
+// ---- the person's changes, noticed in one place ----------------------------
+// Called with the control for every change of a control's value that a
+// person makes: a text box's text edited (keys, paste, cut, drop, undo, an
+// input method), a list's choice, an option button or a check box clicked. Never for changes made by code. One hook for the program (the
+// main window notes that the design changed); nullptr for none.
+void setPersonEditHook(std::function<void(QWidget* control)> hook);
 
 // ---- text box ---------------------------------------------------------------
 // Input method wish of a box; the desktop may or may not honour it.
@@ -224,12 +232,16 @@ public:
     bool Enabled() const { return !testAttribute(Qt::WA_Disabled); }
 
 protected:
+    void nextCheckState() override;
     void paintEvent(QPaintEvent* e) override;
 };
 
 // ---- combo box --------------------------------------------------------------
 // activated(int) (QComboBox's) is the person's choice, by mouse or keyboard.
 // Nothing is emitted for changes made by code.
+// The mouse wheel changes the choice only of a list the person has focused
+// (a click or Tab) or opened: over any other list it scrolls the screen, so
+// that scrolling past a bar list never chooses a bar.
 class VbComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -256,6 +268,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 };
 
 // ---- label ------------------------------------------------------------------

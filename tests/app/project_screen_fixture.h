@@ -5,6 +5,7 @@
 #pragma once
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
+#include "main_window_session.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
@@ -117,7 +118,7 @@ protected:
 
     // The design conditions, through the screen and the seismic dialog.
     void enterConditions(const DesignCase& c, const QString& site = QStringLiteral("東京都中央区")) {
-        mw->Men_FNew->trigger();
+        newDesignDroppingChanges(*mw, *sh);
         Form3& f3 = forms().get<Form3>();
         (c.road ? f3.opt_D : f3.opt_T)->click();
         if (c.seismic) {

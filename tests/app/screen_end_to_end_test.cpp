@@ -160,6 +160,8 @@ TEST_F(EndToEnd, NewDesignStabilityPrintImageAndNewAgain) {
     EXPECT_TRUE(mw->toolbarVisible());
 
     // ---- File>New again: a fresh screen, no result ---------------------------------
+    // The design was never saved: いいえ to "変更を保存しますか？".
+    sh->setNextAnswer(MsgAnswer::No);
     mw->Men_FNew->trigger();
     FormRegistry::flushDiscarded();
     ASSERT_TRUE(forms().exists<Form3>());
@@ -173,7 +175,7 @@ TEST_F(EndToEnd, NewDesignStabilityPrintImageAndNewAgain) {
     EXPECT_EQ(forms().get<Form4>().Label27->Caption(), "");   // a fresh wall screen
     EXPECT_FALSE(mw->toolbarButtonEnabled(5));
     EXPECT_FALSE(mw->toolbarButtonEnabled(6));
-    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(sh->messageTexts(), QStringList{QStringLiteral("変更を保存しますか？")});
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST_F(ReopenCases, AKeyOfThePreviousDesignStaysOutOfTheNext) {
     enterDesign(DesignCase{"key", false, false, true, true, true});
     if (HasFatalFailure()) return;
     ASSERT_NE(designModel().KeyHeight, 0.0f);
-    mw->FileNew();
+    newDesignDroppingChanges(*mw, *sh);
     // Neither key option chosen: the check goes on without a key.
     const DesignCase c{.name = "no key", .noKeyChosen = false};
     enterConditions(c);

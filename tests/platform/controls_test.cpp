@@ -9,8 +9,12 @@
 #include <QMimeData>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +183,52 @@ TEST(ComboBox, EnterIsSwallowedAndReported) {
     EXPECT_EQ(keys.count(), 1);
 }
 
+// The wheel over a list the person has not focused scrolls the screen beneath
+// and leaves the choice alone; over the focused list it changes the choice.
+TEST(ComboBox, WheelChangesOnlyAFocusedListAndOtherwiseScrollsTheScreen) {
+    ActiveWindow win;
+    auto* area = new QScrollArea(&win.w);
+    area->setGeometry(0, 0, 300, 150);
+    auto* page = new QWidget;
+    page->resize(280, 1000);
+    auto* list = new VbComboBox(page);
+    list->setGeometry(10, 40, 100, 24);
+    for (const char* bar : {"D10", "D13", "D16"})
+        list->AddItem(QString::fromLatin1(bar));
+    list->setListIndex(0);
+    auto* other = new VbTextBox(page);
+    other->setGeometry(10, 5, 100, 24);
+    area->setWidget(page);
+    area->show();
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    QSignalSpy chosen(list, &VbComboBox::activated);
+
+    auto wheelDown = [&] {
+        const QPointF at(20, 10);
+        QWheelEvent e(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        // As the desktop delivers it (as QTest delivers keys): an ignored
+        // wheel goes on to the parents.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(list, &e);
+    };
+    wheelDown();
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+
+    // Tab or a click focuses the list (the wheel alone never does).
+    EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    const int scrolled = area->verticalScrollBar()->value();
+    wheelDown();
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+}
+
 // ---- text box ---------------------------------------------------------------
 
 TEST(TextBox, FocusAndClickSelectEverything) {
@@ -262,6 +312,7 @@ TEST(TextBox, EveryChangeByThePersonIsOneInput) {
         std::function<void(VbTextBox*)> act;
         QString text;   // the box's text afterwards (it starts as "12" with the caret at the end)
         int inputs;
+        int edits;      // notices of the person's changes (setPersonEditHook)
     };
     auto drop = [](VbTextBox* b, const QString& text) {
         // What the desktop delivers when text is dragged from another
@@ -282,31 +333,31 @@ TEST(TextBox, EveryChangeByThePersonIsOneInput) {
         QApplication::sendEvent(b, &e);
     };
     const std::vector<Case> cases = {
-        {"a typed digit", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_3); }, "123", 1},
-        {"Backspace", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Backspace); }, "1", 1},
-        {"Enter, text unchanged", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Return); }, "12", 1},
-        {"a caret move", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Left); }, "12", 0},
-        {"paste from the menu", [](VbTextBox* b) { QApplication::clipboard()->setText("5"); b->paste(); }, "125", 1},
+        {"a typed digit", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_3); }, "123", 1, 1},
+        {"Backspace", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Backspace); }, "1", 1, 1},
+        {"Enter, text unchanged", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Return); }, "12", 1, 0},
+        {"a caret move", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Left); }, "12", 0, 0},
+        {"paste from the menu", [](VbTextBox* b) { QApplication::clipboard()->setText("5"); b->paste(); }, "125", 1, 1},
         {"Ctrl+V", [](VbTextBox* b) {
              QApplication::clipboard()->setText("5");
              QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-         }, "125", 1},
+         }, "125", 1, 1},
         {"Shift+Insert", [](VbTextBox* b) {
              QApplication::clipboard()->setText("5");
              QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier);
-         }, "125", 1},
-        {"cut from the menu", [](VbTextBox* b) { b->selectAll(); b->cut(); }, "", 1},
+         }, "125", 1, 1},
+        {"cut from the menu", [](VbTextBox* b) { b->selectAll(); b->cut(); }, "", 1, 1},
         {"undo from the menu", [](VbTextBox* b) {
              QTest::keyClick(b, Qt::Key_3);
              b->undo();
-         }, "12", 2},
-        {"drag and drop", [drop](VbTextBox* b) { drop(b, "7"); }, "127", 1},
-        {"an input method's commit", [commit](VbTextBox* b) { commit(b, "４"); }, "12４", 1},
+         }, "12", 2, 2},
+        {"drag and drop", [drop](VbTextBox* b) { drop(b, "7"); }, "127", 1, 1},
+        {"an input method's commit", [commit](VbTextBox* b) { commit(b, "４"); }, "12４", 1, 1},
         {"a preedit only", [](VbTextBox* b) {
              QInputMethodEvent e(QStringLiteral("よ"), {});
              QApplication::sendEvent(b, &e);
-         }, "12", 0},
-        {"setText", [](VbTextBox* b) { b->setText("9"); }, "9", 0},
+         }, "12", 0, 0},
+        {"setText", [](VbTextBox* b) { b->setText("9"); }, "9", 0, 0},
     };
     ActiveWindow win;
     for (const Case& c : cases) {
@@ -315,11 +366,49 @@ TEST(TextBox, EveryChangeByThePersonIsOneInput) {
         b->setFocus();
         b->setSel(2, 0);
         QSignalSpy inputs(b, &VbTextBox::personInput);
+        int edits = 0;
+        setPersonEditHook([&edits, b](QWidget* w) { edits += w == b ? 1 : 100; });
         c.act(b);
+        setPersonEditHook(nullptr);
         EXPECT_EQ(b->Text(), c.text);
         EXPECT_EQ(inputs.count(), c.inputs);
+        EXPECT_EQ(edits, c.edits);
         delete b;
     }
+}
+
+// The person's choices in lists, option buttons and check boxes are noticed
+// in one place; the same values set by code are not.
+TEST(PersonEditHook, ChoicesByThePersonOnlyAreNoticed) {
+    ActiveWindow win;
+    auto* list = new VbComboBox(&win.w);
+    list->setGeometry(0, 0, 100, 24);
+    list->AddItem("D10");
+    list->AddItem("D13");
+    auto* a = new VbOptionButton("a", &win.w);
+    auto* b = new VbOptionButton("b", &win.w);
+    a->setGeometry(0, 30, 60, 24);
+    b->setGeometry(60, 30, 60, 24);
+    auto* tick = new VbCheckBox("c", &win.w);
+    tick->setGeometry(0, 60, 60, 24);
+    for (QWidget* w : std::initializer_list<QWidget*>{list, a, b, tick})
+        w->show();
+    QStringList noticed;
+    setPersonEditHook([&noticed](QWidget* w) { noticed << QString::fromLatin1(w->metaObject()->className()); });
+
+    list->setListIndex(0);
+    a->setValue(true);
+    tick->setValue(1);
+    EXPECT_EQ(noticed, QStringList()) << "by code";
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);   // the next bar chosen by key
+    QTest::mouseClick(b, Qt::LeftButton);
+    b->click();                            // already selected: clicked again
+    tick->click();
+    setPersonEditHook(nullptr);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(noticed, (QStringList{"VbComboBox", "VbOptionButton", "VbOptionButton", "VbCheckBox"}));
 }
 
 TEST(TextBox, EnterInDialogDoesNotPressItsDefaultButton) {

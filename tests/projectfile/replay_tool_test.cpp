@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct ToolRun {
@@ -17,8 +20,16 @@ struct ToolRun {
     QString stderrText;
 };
 
-ToolRun replay(const QStringList& args) {
+// fileSizeLimit > 0: the tool runs as under `ulimit -f`, with the system's
+// signal for a write past the limit at its default (ending the process).
+ToolRun replay(const QStringList& args, rlim_t fileSizeLimit = 0) {
     QProcess p;
+    if (fileSizeLimit > 0)
+        p.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            const struct rlimit lim {fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &lim);
+        });
     p.start(rctest::buildDir() + QStringLiteral("/rcwall-replay"), args);
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
@@ -101,6 +112,19 @@ TEST(ReplayToolForms, RefusedFileGivesOneLineAndNoOutput) {
     EXPECT_FALSE(QFile::exists(out));
 
     EXPECT_EQ(replay({in}).exitCode, 64);
+}
+
+// Started under a file-size limit smaller than the design's file, the tool is
+// not ended by the system: the save fails with its reason.
+TEST(ReplayToolForms, FileSizeLimitFailsTheSaveWithItsReason) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.rcy"));
+    const ToolRun r = replay({fixture("road_seismic_key.rcy"), out}, 512);
+    EXPECT_EQ(r.exitCode, 2) << r.stderrText.toStdString();
+    const QStringList lines = toolLines(r.stderrText);
+    ASSERT_EQ(lines.size(), 1) << r.stderrText.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("ファイルが大きすぎます。"))) << lines[0].toStdString();
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 }  // namespace

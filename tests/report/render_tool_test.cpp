@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct ToolRun {
@@ -17,8 +20,16 @@ struct ToolRun {
     QStringList lines;   // the tool's own message lines
 };
 
-ToolRun render(const QStringList& args) {
+// fileSizeLimit > 0: the tool runs as under `ulimit -f`, with the system's
+// signal for a write past the limit at its default (ending the process).
+ToolRun render(const QStringList& args, rlim_t fileSizeLimit = 0) {
     QProcess p;
+    if (fileSizeLimit > 0)
+        p.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            const struct rlimit lim {fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &lim);
+        });
     p.start(rctest::buildDir() + QStringLiteral("/rcwall-render"), args);
     EXPECT_TRUE(p.waitForFinished(120000));
     ToolRun r;
@@ -102,6 +113,18 @@ TEST(RenderTool, FailuresSayWhyInOneLineAndWriteNothing) {
     }
     // Wrong arguments.
     EXPECT_EQ(render({fixture("building_normal_fence.rcy")}).exitCode, 64);
+}
+
+// Started under a file-size limit smaller than the report, the tool is not
+// ended by the system: the print fails with its reason and nothing is left.
+TEST(RenderTool, FileSizeLimitFailsThePrintWithItsReason) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const ToolRun r = render({fixture("road_seismic_key.rcy"), pdf}, 4096);
+    EXPECT_EQ(r.exitCode, 2) << r.lines.join('\n').toStdString();
+    ASSERT_EQ(r.lines.size(), 1) << r.lines.join('\n').toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("ファイルが大きすぎます。"))) << r.lines[0].toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST(RenderTool, AnotherDesignWithoutAKey) {

@@ -40,7 +40,7 @@ protected:
     // case, KA typed) through the gate, then the wall. heel, toe, key: the
     // boxes' texts ("0" for none; key "" for no key).
     void buildDesign(const char* heel = "1.2", const char* toe = "0.4", const char* key = "") {
-        mw->FileNew();
+        newDesignDroppingChanges(*mw, *sh);
         Form3& f3 = forms().get<Form3>();
         f3.opt_T->setValue(true);
         f3.cmd1->click();   // "常時"

@@ -190,7 +190,8 @@ protected:
     // The design through the screens and the print job; nothing when a
     // screen refuses it (a generated wall the program rightly cannot design).
     std::optional<Rendered> enterAndPrint(const Design& d) {
-        mw->FileNew();
+        newDesignDroppingChanges(*mw, *sh);
+        if (::testing::Test::HasFatalFailure()) return std::nullopt;
         Form3& f3 = forms().get<Form3>();
         (d.road ? f3.opt_D : f3.opt_T)->click();
         if (d.seismic) {

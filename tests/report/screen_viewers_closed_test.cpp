@@ -52,11 +52,12 @@ TEST_F(ViewersOfTheOldDesign, NewOpenAndCloseTakeThemDownFirst) {
         SCOPED_TRACE(c.name);
         buildDesign();
         sectionDesign();
-        if (!QFile::exists(path)) {
-            sh->setNextFileName(path);
-            mw->Men_FSav_Click();
-            ASSERT_TRUE(QFile::exists(path));
-        }
+        // Saved, so that the commands have nothing to ask about.
+        if (QFile::exists(path)) sh->setNextAnswer(MsgAnswer::Yes);   // replace it
+        sh->setNextFileName(path);
+        mw->Men_FSav_Click();
+        ASSERT_TRUE(QFile::exists(path));
+        ASSERT_EQ(sh->pendingAnswers(), 0u);
         openEveryKindOfViewer();
         if (HasFatalFailure()) return;
         sh->reset();

@@ -182,7 +182,9 @@ TEST_F(SectionEndToEnd, NewDesignToPassedStressCheckAndClose) {
     ASSERT_TRUE(forms().exists<Form22>());
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));   // parts worked out again
 
-    sh->setNextAnswer(MsgAnswer::OK);
+    // The design was never saved: いいえ to "変更を保存しますか？", which
+    // stands in for the close question.
+    sh->setNextAnswer(MsgAnswer::No);
     mw->Men_FCls->trigger();
     FormRegistry::flushDiscarded();
     EXPECT_FALSE(forms().exists<Form7>());

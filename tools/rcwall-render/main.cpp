@@ -14,6 +14,7 @@
 #include "app/MDIForm1.h"
 #include "app/report_render.h"
 #include "platform/formregistry.h"
+#include "platform/savefile.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
 
@@ -32,6 +33,7 @@ void sayOneLine(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();

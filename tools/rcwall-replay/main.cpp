@@ -11,6 +11,7 @@
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
 #include "platform/formregistry.h"
+#include "platform/savefile.h"
 #include "platform/shell.h"
 #include "projectfile/project_file.h"
 
@@ -30,6 +31,7 @@ void sayOneLine(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
