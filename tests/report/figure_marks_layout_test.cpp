@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace {
@@ -393,11 +392,7 @@ TEST(FigureMarksLayout, GeneratedWallsCoverTheEndsOfTheRanges) {
 TEST(FigureMarksLayout, EveryMarkInsideItsPartOrLedToItAndClearOfLinesAndTexts) {
     std::vector<std::pair<int, const RecordedPage*>> worst;
     int failing = 0;
-    // Walls where a part is so crowded that its mark finds no place yet:
-    // known, left for the next change of the figure.
-    const std::set<int> unresolved{105, 162, 200, 472};
     for (const Drawn& d : drawnDesigns()) {
-        if (unresolved.count(d.design.seed)) continue;
         const QStringList faults = markFaults(d.wall, d.design.m);
         // RCWALL_LAYOUT_SEED=n writes the pictures of design n, to look at one.
         if (qEnvironmentVariableIntValue("RCWALL_LAYOUT_SEED") == d.design.seed) {
