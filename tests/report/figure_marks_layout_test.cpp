@@ -218,6 +218,10 @@ std::vector<QPolygonF> partOutlines(const DesignModel& m) {
     };
 }
 
+// Twips a mark's leader may run (about a centimetre): a mark stands near
+// its part.
+constexpr double kLongestLeader = 600;
+
 // A leader of a mark: a segment with one end at most 40 twips from the mark.
 bool isLeaderOf(const RecordedLine& l, const QRectF& mark) {
     const auto near = [&](double x, double y) {
@@ -265,6 +269,13 @@ QStringList markFaults(const RecordedPage& page, const DesignModel& m) {
                                     ? a
                                     : b;
             led = outline.containsPoint(far, Qt::OddEvenFill) && !outline.containsPoint(t.box.center(), Qt::OddEvenFill);
+            // A short leader, its mark near the part; its end not against a
+            // value or another text.
+            if (std::hypot(a.x() - b.x(), a.y() - b.y()) > kLongestLeader)
+                faults << QStringLiteral("%1 on a leader %2 twips long").arg(where).arg(std::hypot(a.x() - b.x(), a.y() - b.y()));
+            for (const Text& o : texts)
+                if (&o != &t && o.box.adjusted(-room / 2, -room / 2, room / 2, room / 2).contains(far))
+                    faults << QStringLiteral("%1 on a leader ending against \"%2\"").arg(where, o.text);
         }
         if (!inside && !led) faults << QStringLiteral("%1 neither inside its part nor led to it").arg(where);
     }
