@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace {
@@ -219,6 +218,10 @@ std::vector<QPolygonF> partOutlines(const DesignModel& m) {
     };
 }
 
+// Twips a mark's leader may run (about a centimetre): a mark stands near
+// its part.
+constexpr double kLongestLeader = 600;
+
 // A leader of a mark: a segment with one end at most 40 twips from the mark.
 bool isLeaderOf(const RecordedLine& l, const QRectF& mark) {
     const auto near = [&](double x, double y) {
@@ -266,6 +269,13 @@ QStringList markFaults(const RecordedPage& page, const DesignModel& m) {
                                     ? a
                                     : b;
             led = outline.containsPoint(far, Qt::OddEvenFill) && !outline.containsPoint(t.box.center(), Qt::OddEvenFill);
+            // A short leader, its mark near the part; its end not against a
+            // value or another text.
+            if (std::hypot(a.x() - b.x(), a.y() - b.y()) > kLongestLeader)
+                faults << QStringLiteral("%1 on a leader %2 twips long").arg(where).arg(std::hypot(a.x() - b.x(), a.y() - b.y()));
+            for (const Text& o : texts)
+                if (&o != &t && o.box.adjusted(-room / 2, -room / 2, room / 2, room / 2).contains(far))
+                    faults << QStringLiteral("%1 on a leader ending against \"%2\"").arg(where, o.text);
         }
         if (!inside && !led) faults << QStringLiteral("%1 neither inside its part nor led to it").arg(where);
     }
@@ -393,11 +403,7 @@ TEST(FigureMarksLayout, GeneratedWallsCoverTheEndsOfTheRanges) {
 TEST(FigureMarksLayout, EveryMarkInsideItsPartOrLedToItAndClearOfLinesAndTexts) {
     std::vector<std::pair<int, const RecordedPage*>> worst;
     int failing = 0;
-    // Walls where a part is so crowded that its mark finds no place yet:
-    // known, left for the next change of the figure.
-    const std::set<int> unresolved{105, 162, 200, 472};
     for (const Drawn& d : drawnDesigns()) {
-        if (unresolved.count(d.design.seed)) continue;
         const QStringList faults = markFaults(d.wall, d.design.m);
         // RCWALL_LAYOUT_SEED=n writes the pictures of design n, to look at one.
         if (qEnvironmentVariableIntValue("RCWALL_LAYOUT_SEED") == d.design.seed) {

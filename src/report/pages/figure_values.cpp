@@ -108,6 +108,11 @@ bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double l
     const QRectF grown(at.x - tm, at.y - tm, w + 2 * tm, h + 2 * tm);
     return std::any_of(lines_.begin(), lines_.end(),
                        [&](const RecordedLine& l) {
+                           // Far away on one side: many places are tried around a mark.
+                           const double reach = std::max(lm, 0.0);
+                           if (std::min(l.x1, l.x2) > at.x + w + reach || std::max(l.x1, l.x2) < at.x - reach ||
+                               std::min(l.y1, l.y2) > at.y + h + reach || std::max(l.y1, l.y2) < at.y - reach)
+                               return false;
                            if (lm <= 0) return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, -lm);
                            return segmentBoxDistance(l, at.x, at.y, at.x + w, at.y + h) < lm;
                        }) ||
@@ -119,6 +124,17 @@ bool FigureSegments::nearText(double x1, double y1, double x2, double y2, double
         return segmentCrossesBox(x1, y1, x2, y2, v.left() - margin, v.top() - margin, v.right() + margin,
                                  v.bottom() + margin, 0);
     });
+}
+
+int FigureSegments::crossings(double x1, double y1, double x2, double y2) const {
+    const auto side = [](double ax, double ay, double bx, double by, double px, double py) {
+        const double c = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+        return (c > 0) - (c < 0);
+    };
+    return int(std::count_if(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+        return side(x1, y1, x2, y2, l.x1, l.y1) * side(x1, y1, x2, y2, l.x2, l.y2) < 0 &&
+               side(l.x1, l.y1, l.x2, l.y2, x1, y1) * side(l.x1, l.y1, l.x2, l.y2, x2, y2) < 0;
+    }));
 }
 
 void FigureSegments::printValue(const QString& text, std::initializer_list<ValuePlace> places) {

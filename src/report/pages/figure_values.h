@@ -47,6 +47,9 @@ public:
     // Whether the segment comes within margin of a text logged so far (a
     // leader drawn to a mark keeps clear of the values).
     bool nearText(double x1, double y1, double x2, double y2, double margin) const;
+    // How many segments drawn so far the segment crosses (a leader that
+    // crosses fewer lines is read more easily).
+    int crossings(double x1, double y1, double x2, double y2) const;
 
 private:
     PageSurface& s_;

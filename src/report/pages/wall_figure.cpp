@@ -4,6 +4,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -485,76 +486,172 @@ private:
             print(first);
             return;
         }
+        // Grid points inside the part, with how far each lies from the
+        // outline.
+        const QRectF bounds = part.boundingRect();
+        const auto pointsInside = [&](double step) {
+            std::vector<std::pair<QPointF, double>> out;
+            for (double y = bounds.top(); y <= bounds.bottom(); y += step)
+                for (double x = bounds.left(); x <= bounds.right(); x += step) {
+                    if (!part.containsPoint({x, y}, Qt::OddEvenFill)) continue;
+                    double depth = std::numeric_limits<double>::max();
+                    for (int i = 0; i < part.size(); ++i)
+                        depth = std::min(depth, distanceToSegment({x, y}, part[i], part[(i + 1) % part.size()]));
+                    // A point on the outline is not inside it.
+                    if (depth >= 1) out.push_back({{x, y}, depth});
+                }
+            return out;
+        };
         // Inside the part: the clear place nearest the first, on a grid of
         // 25 twips.
-        const QRectF bounds = part.boundingRect();
         const QPointF centre(first.x + size / 2.0, first.y + size / 2.0);
+        std::vector<std::pair<QPointF, double>> depths = pointsInside(25);
         std::vector<std::pair<double, ValuePlace>> places;
-        std::vector<std::pair<QPointF, double>> depths;  // grid points inside, how far from the outline
-        for (double y = bounds.top(); y <= bounds.bottom(); y += 25)
-            for (double x = bounds.left(); x <= bounds.right(); x += 25) {
-                if (!part.containsPoint({x, y}, Qt::OddEvenFill)) continue;
-                double depth = std::numeric_limits<double>::max();
-                for (int i = 0; i < part.size(); ++i)
-                    depth = std::min(depth, distanceToSegment({x, y}, part[i], part[(i + 1) % part.size()]));
-                depths.push_back({{x, y}, depth});
-                const double dx = x - centre.x(), dy = y - centre.y();
-                places.push_back({dx * dx + dy * dy, {sp(x - size / 2.0), sp(y - size / 2.0)}});
-            }
+        for (const auto& [pt, depth] : depths) {
+            const double dx = pt.x() - centre.x(), dy = pt.y() - centre.y();
+            places.push_back({dx * dx + dy * dy, {sp(pt.x() - size / 2.0), sp(pt.y() - size / 2.0)}});
+        }
         std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [d, p] : places)
             if (inside(p) && !segs.crowded(mark, p, room, room)) {
                 print(p);
                 return;
             }
-        // Beside the part: a leader ends well inside the part, away from
-        // the texts in it, nearest the first place; the mark stands at the
-        // nearest clear place around that end, its leader passing no text,
-        // outside the other parts where there is room near by.
-        // Where the part is crowded with values, the leader may end and pass
-        // nearer them, never through them.
+        // Beside the part, on a leader: the clear place whose leader is the
+        // shortest, preferring places outside the other parts and leaders
+        // that cross no other line.
+        // A thin part is searched more finely for where its leader ends.
+        for (double step = 12.5; depths.size() < 12 && step >= 3 && bounds.width() * bounds.height() / (step * step) < 40000;
+             step /= 2)
+            depths = pointsInside(step);
+        if (depths.empty()) {
+            // A sliver thinner than any grid: the leader ends at its centre.
+            double area = 0, cx = 0, cy = 0;
+            for (int i = 0; i < part.size(); ++i) {
+                const QPointF a = part[i], b = part[(i + 1) % part.size()];
+                const double cross = a.x() * b.y() - b.x() * a.y();
+                area += cross;
+                cx += (a.x() + b.x()) * cross;
+                cy += (a.y() + b.y()) * cross;
+            }
+            QPointF mid;
+            for (const QPointF& v : part) mid += v / double(part.size());
+            depths.push_back({area == 0 ? mid : QPointF(cx / (3 * area), cy / (3 * area)), 0.0});
+        }
+        // The leader's end: a quarter of the mark's height from every text
+        // and well inside the part where there is such a point, else as far
+        // from the texts as the part allows.
+        double maxDepth = 0;
+        for (const auto& [pt, depth] : depths) maxDepth = std::max(maxDepth, depth);
+        const double deep = std::min(50.0, maxDepth / 2.0);
+        std::vector<QPointF> ends;
+        double endRoom = -1;
+        for (const auto& [margin, wellInside] : {std::pair{room, true}, std::pair{room, false},
+                                                 std::pair{room / 2.0, false}, std::pair{0.0, false}}) {
+            for (const auto& [pt, depth] : depths)
+                if ((!wellInside || depth >= deep) && !segs.nearText(pt.x(), pt.y(), pt.x(), pt.y(), margin))
+                    ends.push_back(pt);
+            if (!ends.empty()) {
+                endRoom = margin;
+                break;
+            }
+        }
+        if (ends.empty())
+            for (const auto& [pt, depth] : depths) ends.push_back(pt);
+        // A large part needs no fine choice of where its leader ends.
+        if (ends.size() > 400) {
+            const size_t stride = ends.size() / 400 + 1;
+            std::vector<QPointF> fewer;
+            for (size_t i = 0; i < ends.size(); i += stride) fewer.push_back(ends[i]);
+            ends.swap(fewer);
+        }
         const auto inOtherPart = [&](QPointF c) {
             return std::any_of(parts.begin(), parts.end(),
                                [&](const QPolygonF& q) { return q.containsPoint(c, Qt::OddEvenFill); });
         };
-        for (const double textRoom : {room, 0.0}) {
-            QPointF anchor;
-            for (const QPointF& v : part) anchor += v / double(part.size());
-            double deepestClear = -1;
-            std::vector<std::pair<QPointF, double>> clear;
-            for (const auto& [pt, depth] : depths)
-                if (!segs.nearText(pt.x(), pt.y(), pt.x(), pt.y(), textRoom)) {
-                    clear.push_back({pt, depth});
-                    deepestClear = std::max(deepestClear, depth);
+        const auto toOutline = [&](QPointF c) {
+            double d = std::numeric_limits<double>::max();
+            for (int i = 0; i < part.size(); ++i)
+                d = std::min(d, distanceToSegment(c, part[i], part[(i + 1) % part.size()]));
+            return d;
+        };
+        // Twips a leader is taken to be longer when its mark stands in
+        // another part, and for each line it crosses besides its part's
+        // outline.
+        constexpr double kInOtherPart = 250, kPerCrossing = 150;
+        // The leader leaves the mark's box 20 twips out.
+        const double out = size / 2.0 + 20;
+        const double leaveBox = out * std::sqrt(2.0);
+        double best = std::numeric_limits<double>::max();
+        ValuePlace bestPlace;
+        QPointF bestFrom, bestEnd;
+        // Near the part first, finely; farther only while a leader from
+        // there could still be the shortest.
+        double searched = 0;
+        for (const auto& [reach, step] : {std::pair{400.0, 20.0}, std::pair{800.0, 25.0}, std::pair{1500.0, 50.0}}) {
+            if (searched - leaveBox >= best) break;
+            searched = reach;
+            // The places around the part by the least leader they can have,
+            // in bands 20 twips wide: the search stops at the first band
+            // that cannot beat the best leader found.
+            constexpr double kBand = 20;
+            std::vector<std::vector<QPointF>> bands(size_t(reach / kBand) + 1);
+            for (double y = bounds.top() - reach; y <= bounds.bottom() + reach; y += step)
+                for (double x = bounds.left() - reach; x <= bounds.right() + reach; x += step) {
+                    const QPointF c(x, y);
+                    const double d = toOutline(c);
+                    if (d > reach || part.containsPoint(c, Qt::OddEvenFill)) continue;
+                    bands[size_t(std::max(0.0, d - leaveBox) / kBand)].push_back(c);
                 }
-            double best = std::numeric_limits<double>::max();
-            for (const auto& [pt, depth] : clear) {
-                const double d = QLineF(pt, centre).length();
-                if (depth >= 0.6 * deepestClear && d < best) {
-                    best = d;
-                    anchor = pt;
-                }
-            }
-            for (const double farthest : {1000.0, 1500.0})
-                for (double r = size; r <= farthest; r += 50)
-                    for (int k = 0; k < 24; ++k) {
-                        const double t = kPi * k / 12.0;
-                        const QPointF c(anchor.x() + r * std::cos(t), anchor.y() - r * std::sin(t));
-                        const ValuePlace p{sp(c.x() - size / 2.0), sp(c.y() - size / 2.0)};
-                        if (!onPage(p) || part.containsPoint(c, Qt::OddEvenFill) || segs.crowded(mark, p, room, room))
-                            continue;
-                        if (farthest == 1000.0 && inOtherPart(c)) continue;
-                        // The leader leaves the mark's box 20 twips out.
-                        const double out = size / 2.0 + 20;
-                        const double ux = (anchor.x() - c.x()) / r, uy = (anchor.y() - c.y()) / r;
-                        const double toEdge = out / std::max(std::fabs(ux), std::fabs(uy));
-                        const QPointF from(c.x() + ux * toEdge, c.y() + uy * toEdge);
-                        if (QLineF(from, anchor).length() >= r) continue;
-                        if (segs.nearText(from.x(), from.y(), anchor.x(), anchor.y(), textRoom)) continue;
-                        line(from.x(), from.y(), anchor.x(), anchor.y());
-                        print(p);
-                        return;
+            for (size_t band = 0; band < bands.size() && kBand * double(band) < best; ++band)
+                for (const QPointF& c0 : bands[band]) {
+                    const ValuePlace p{sp(c0.x() - size / 2.0), sp(c0.y() - size / 2.0)};
+                    if (!onPage(p) || segs.crowded(mark, p, room, room)) continue;
+                    const QPointF c(p.x + size / 2.0, p.y + size / 2.0);
+                    const double penalty = inOtherPart(c) ? kInOtherPart : 0.0;
+                    if (kBand * double(band) + penalty >= best) continue;
+                    // The nearest few ends.
+                    constexpr size_t kTries = 6;
+                    std::array<std::pair<double, QPointF>, kTries> nearest;
+                    nearest.fill({std::numeric_limits<double>::max(), QPointF()});
+                    for (const QPointF& e : ends) {
+                        const double d = QLineF(c, e).length();
+                        if (d >= nearest.back().first) continue;
+                        size_t i = kTries - 1;
+                        for (; i > 0 && nearest[i - 1].first > d; --i) nearest[i] = nearest[i - 1];
+                        nearest[i] = {d, e};
                     }
+                    for (const auto& [distance, e] : nearest) {
+                        if (distance == std::numeric_limits<double>::max()) break;
+                        const double ux = (e.x() - c.x()) / distance, uy = (e.y() - c.y()) / distance;
+                        const double toEdge = out / std::max(std::fabs(ux), std::fabs(uy));
+                        // The end lies clear of the mark, beyond where the
+                        // leader leaves it.
+                        if (distance <= toEdge + 20) continue;
+                        const QPointF from(c.x() + ux * toEdge, c.y() + uy * toEdge);
+                        const double length = QLineF(from, e).length();
+                        const double cost = length + penalty;
+                        if (cost >= best) break;
+                        // Clear of the texts on its way; near its end as clear
+                        // as the end itself.
+                        const QPointF cut = length > 2 * room ? e + (from - e) * (2 * room / length) : e;
+                        if (segs.nearText(from.x(), from.y(), cut.x(), cut.y(), room)) continue;
+                        if (endRoom >= 0 && segs.nearText(cut.x(), cut.y(), e.x(), e.y(), endRoom)) continue;
+                        const double crossed = std::max(0, segs.crossings(from.x(), from.y(), e.x(), e.y()) - 1);
+                        if (cost + kPerCrossing * crossed < best) {
+                            best = cost + kPerCrossing * crossed;
+                            bestPlace = p;
+                            bestFrom = from;
+                            bestEnd = e;
+                        }
+                        break;
+                    }
+                }
+        }
+        if (best < std::numeric_limits<double>::max()) {
+            line(bestFrom.x(), bestFrom.y(), bestEnd.x(), bestEnd.y());
+            print(bestPlace);
+            return;
         }
         print(first);
     }
