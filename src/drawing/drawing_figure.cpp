@@ -8,6 +8,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "report/page_surface.h"
+#include "report/pages/figure_values.h"
 
 namespace drawing {
 
@@ -110,6 +111,10 @@ bool Layout::lineClear(double x1, double y1, double x2, double y2) const {
         if (crosses(x1, y1, x2, y2, body(t)))
             return false;
     return true;
+}
+
+bool Layout::apart(const QRectF& box, double gap) const {
+    return std::none_of(texts_.begin(), texts_.end(), [&](const QRectF& t) { return closeOnRow(t, box, gap); });
 }
 
 QRectF Layout::textBox(double x, double y, const QStringList& items, double fontSize) {

@@ -95,6 +95,8 @@ public:
     bool textClear(const QRectF& box) const;
     // The segment crosses no text's body.
     bool lineClear(double x1, double y1, double x2, double y2) const;
+    // No text stands on the box's row less than gap beside it.
+    bool apart(const QRectF& box, double gap) const;
     static QRectF textBox(double x, double y, const QStringList& items, double fontSize);
     static QRectF body(const QRectF& box);
     void add(const Layout& other);
