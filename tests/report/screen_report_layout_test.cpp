@@ -726,7 +726,7 @@ bool isMarkOrLoadLabel(const QString& t) {
 
 QString at(const QRectF& b) { return QStringLiteral("[%1,%2 %3 wide]").arg(b.x(), 0, 'f', 0).arg(b.y(), 0, 'f', 0).arg(b.width(), 0, 'f', 0); }
 
-QStringList figureFaults(const RecordedPage& page, const FigureDims& d) {
+QStringList figureFaults(const RecordedPage& page, const FigureDims& d, int* moved = nullptr) {
     QStringList faults;
     const std::vector<Text> texts = figureTexts(page, d);
 
@@ -779,6 +779,7 @@ QStringList figureFaults(const RecordedPage& page, const FigureDims& d) {
                     std::min(l.x1, l.x2) <= from + 5 && std::max(l.x1, l.x2) >= to - 5)
                     besideLeader = true;
         }
+        if (besideLeader && moved) ++*moved;
         if (!inside && !besideLeader)
             faults << QStringLiteral("%1: width %2 %3 neither between its ticks %4-%5 nor beside a leader")
                           .arg(d.name, s.text, at(b))
@@ -856,15 +857,17 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         road += r.design.road;
 
         QStringList faults;
+        int moved = 0;
         const RecordedPage* wall = pageWith(r.pages, QStringLiteral("地表面と水平面とのなす角度 α="));
         const RecordedPage* opening = pageWith(r.pages, QStringLiteral("中立軸までの距離"));
         EXPECT_TRUE(wall && opening) << r.design.describe().toStdString();
-        if (wall) faults << figureFaults(*wall, wallFigureDims(m));
-        if (opening) faults << figureFaults(*opening, openingFigureDims(m, *opening));
-        faults << figureFaults(r.pages.back(), drawingDims(m));
+        if (wall) faults << figureFaults(*wall, wallFigureDims(m), &moved);
+        if (opening) faults << figureFaults(*opening, openingFigureDims(m, *opening), &moved);
+        faults << figureFaults(r.pages.back(), drawingDims(m), &moved);
         for (const QString& f : faults.mid(0, 3)) ADD_FAILURE() << r.design.describe().toStdString() << ": " << f.toStdString();
         for (const QString& f : faults) log << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
-        worst.emplace_back(int(faults.size()), &r);
+        // The most faults first, then the most values moved beyond their ticks.
+        worst.emplace_back(int(faults.size()) * 1000 + moved, &r);
     }
     EXPECT_GE(noToe, 20);
     EXPECT_GE(longToe, 20);
@@ -884,8 +887,8 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         QFile file(picturePath(QStringLiteral("figure_faults.txt")));
         if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
     }
-    // The three figures of the designs with the most faults (all clean: of
-    // the designs with the narrowest stem spans, the tallest walls first).
+    // The three figures of the designs with the most faults (all clean: with
+    // the most values beyond their ticks; the tallest walls first).
     for (const QString& old : QDir(picturePath(QString())).entryList({QStringLiteral("figure_worst*.png")}))
         QFile::remove(picturePath(old));
     std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) {

@@ -14,6 +14,18 @@ constexpr double kSpare = 50;
 // The smallest size a value is printed at.
 constexpr double kSmallest = 8;
 
+// Whether two segments cross at a point inside both (meeting at an end, or
+// running along each other, is not crossing).
+bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    constexpr double e = 1e-6;
+    return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
+}
+
 QString trimmedRight(const QString& text) {
     QString t = text;
     while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
@@ -39,7 +51,7 @@ QRectF FigureSegments::boxAt(const QString& text, const ValuePlace& at) const {
     return QRectF(at.x, at.y, PageSurface::textWidthFor(trimmedRight(text), size), PageSurface::lineHeightFor(size));
 }
 
-bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool keepApart) const {
+bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool keepApart, bool leaderAcross) const {
     // Nothing shows of an empty value (a length of 0).
     if (trimmedRight(text).isEmpty()) return false;
     const QRectF b = boxAt(text, at);
@@ -50,6 +62,13 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
         return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), kInset);
     };
     if (std::any_of(lines_.begin(), lines_.end(), lineThrough)) return true;
+    // Its leader crosses no other line: a line it passes would read as its
+    // tick.
+    if (at.hasLeader() && !leaderAcross &&
+        std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+            return segmentsCross(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
+        }))
+        return true;
     if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return r.intersects(inner); }))
         return true;
     for (const QRectF& v : values_) {
@@ -159,11 +178,15 @@ void FigureSegments::printWidthRow(const std::vector<WidthValue>& row, const std
     for (size_t i : later) {
         const std::vector<ValuePlace> places = placesOf(row[i]);
         auto at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !crossed(row[i].text, p); });
-        // Crowded: clear of every line and text if not a character from
-        // them; else beyond its own tick, where it still reads as its own.
+        // Crowded: with its leader across a line, then clear of every line
+        // and text if not a character from them; else beyond its own tick,
+        // where it still reads as its own.
         if (at == places.end())
             at = std::find_if(places.begin(), places.end(),
-                              [&](const ValuePlace& p) { return !crossed(row[i].text, p, false); });
+                              [&](const ValuePlace& p) { return !crossed(row[i].text, p, true, true); });
+        if (at == places.end())
+            at = std::find_if(places.begin(), places.end(),
+                              [&](const ValuePlace& p) { return !crossed(row[i].text, p, false, true); });
         if (at == places.end())
             at = std::find_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.hasLeader(); });
         take(i, at != places.end() ? *at : places.front());

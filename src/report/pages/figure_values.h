@@ -69,8 +69,10 @@ public:
     // printed at the place (touching its edge does not count), or the text
     // would cover a value placed before it or stand on its row less than a
     // full-width character from it.
-    // Without keepApart, a value nearer than a character does not count.
-    bool crossed(const QString& text, const ValuePlace& at, bool keepApart = true) const;
+    // Its leader crossing a line counts too. Without keepApart, a value
+    // nearer than a character does not count; with leaderAcross, a leader
+    // crossing a line does not.
+    bool crossed(const QString& text, const ValuePlace& at, bool keepApart = true, bool leaderAcross = false) const;
     // A text printed elsewhere at the place, which the values keep clear of
     // (in the current font size, or the one given).
     void keepClearOf(const QString& text, const ValuePlace& at, double fontSize = 0);
