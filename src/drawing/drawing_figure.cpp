@@ -151,18 +151,6 @@ QRectF Pen::textBox(double x, double y, const QStringList& items) const {
     return Layout::textBox(x, y, items, s_.FontSize);
 }
 
-QPointF Pen::clearPlace(const std::vector<QPointF>& places, const QStringList& items, const Layout* reserved,
-                        double margin) const {
-    for (const QPointF& p : places) {
-        QRectF box = textBox(p.x(), p.y(), items);
-        if (box.width() > 0)
-            box.adjust(-margin, 0, margin, 0);
-        if (layout_.textClear(box) && (!reserved || reserved->textClear(box)))
-            return p;
-    }
-    return places.front();
-}
-
 BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserved) const {
     const double step = l.turnY < l.Y ? -250.0 : 250.0;
     const double side = l.run < 0 ? -250.0 : 250.0;

@@ -138,10 +138,6 @@ public:
 
     const Layout& layout() const { return layout_; }
     QRectF textBox(double x, double y, const QStringList& items) const;
-    // Of the places given, the first where the text stands clear (with a
-    // margin left and right of it); the first place when none is.
-    QPointF clearPlace(const std::vector<QPointF>& places, const QStringList& items, const Layout* reserved = nullptr,
-                       double margin = 0) const;
 
     // A label on a bent leader at the place the drawing gives it. Where its
     // text would run into a text or a line already drawn, or into one of
