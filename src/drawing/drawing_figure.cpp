@@ -8,6 +8,7 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "report/page_surface.h"
+#include "report/pages/figure_values.h"
 
 namespace drawing {
 
@@ -152,6 +153,10 @@ Layout Layout::since(const Layout& earlier) const {
     return out;
 }
 
+bool Layout::apart(const QRectF& box, double gap) const {
+    return std::none_of(texts_.begin(), texts_.end(), [&](const QRectF& t) { return closeOnRow(t, box, gap); });
+}
+
 QRectF Layout::textBox(double x, double y, const QStringList& items, double fontSize) {
     return QRectF(x, y, PageSurface::textWidthFor(items.join(QString()), fontSize), PageSurface::lineHeightFor(fontSize));
 }
@@ -189,18 +194,6 @@ void Pen::text(double x, double y, const QStringList& items) {
 
 QRectF Pen::textBox(double x, double y, const QStringList& items) const {
     return Layout::textBox(x, y, items, s_.FontSize);
-}
-
-QPointF Pen::clearPlace(const std::vector<QPointF>& places, const QStringList& items, const Layout* reserved,
-                        double margin) const {
-    for (const QPointF& p : places) {
-        QRectF box = textBox(p.x(), p.y(), items);
-        if (box.width() > 0)
-            box.adjust(-margin, 0, margin, 0);
-        if (layout_.textClear(box) && (!reserved || reserved->textClear(box)))
-            return p;
-    }
-    return places.front();
 }
 
 BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserved) const {

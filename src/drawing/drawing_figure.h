@@ -97,6 +97,8 @@ public:
     bool lineClear(double x1, double y1, double x2, double y2) const;
     // The segment keeps at least gap from every text's body and every line.
     bool keepsAway(double x1, double y1, double x2, double y2, double gap) const;
+    // No text stands on the box's row less than gap beside it.
+    bool apart(const QRectF& box, double gap) const;
     static QRectF textBox(double x, double y, const QStringList& items, double fontSize);
     static QRectF body(const QRectF& box);
     void add(const Layout& other);
@@ -144,10 +146,6 @@ public:
 
     const Layout& layout() const { return layout_; }
     QRectF textBox(double x, double y, const QStringList& items) const;
-    // Of the places given, the first where the text stands clear (with a
-    // margin left and right of it); the first place when none is.
-    QPointF clearPlace(const std::vector<QPointF>& places, const QStringList& items, const Layout* reserved = nullptr,
-                       double margin = 0) const;
 
     // A label on a bent leader at the place the drawing gives it. Where its
     // text would run into a text or a line already drawn, or into one of

@@ -6,9 +6,11 @@
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
 #include "report/page_surface.h"
+#include "report/pages/figure_values.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using drawing::Pen;
@@ -139,30 +141,6 @@ void drawDimensionLines(Pen& pen, const WallFigure& w, const drawing::Layout* ba
 // as an empty text.
 QString mm(float metres) { return formatNumber(f32(double(metres) * 1000.0), QStringLiteral("##,###")); }
 
-// The places a horizontal dimension value may take, in order: where the
-// drawing puts it; elsewhere between its ticks, nearest that place first
-// (another row's tick may cross its stretch); just outside its ticks (right,
-// then left); and, with no room there, higher, clear of the ticks' tops
-// (800 or 1050 twips above its row).
-std::vector<QPointF> besideTicks(const Pen& pen, double partX, double y, double left, double right, const QString& text) {
-    const double w = pen.textBox(0, 0, {text}).width();
-    std::vector<QPointF> places = {{partX, y}};
-    std::vector<double> inside;
-    for (double x = left + 50; x + w <= right - 50; x += 25)
-        inside.push_back(x);
-    std::stable_sort(inside.begin(), inside.end(),
-                     [&](double a, double b) { return std::abs(a - partX) < std::abs(b - partX); });
-    for (double x : inside)
-        places.push_back({x, y});
-    const double mid = (left + right) / 2 - w / 2;
-    places.push_back({right + 50, y});
-    places.push_back({left - 50 - w, y});
-    for (double up : {800.0, 1050.0})
-        for (double x : {mid, right + 50, left - 50 - w})
-            places.push_back({x, y - up});
-    return places;
-}
-
 // The places a height value may take: right-aligned to end 50 twips before
 // its line, at the height the drawing gives it or centred on its stretch;
 // else beyond the line (a value too wide to stand between two lines).
@@ -177,11 +155,83 @@ std::vector<QPointF> besideHeightLine(const Pen& pen, double lineX, double partY
     return places;
 }
 
+// Whether a value stands clear at the place: 40 twips from the lines beside
+// it, and a full-width character from a text on its row (or of what is
+// reserved), no lower than lowest.
+bool standsClear(const Pen& pen, const QPointF& at, const QString& text, const drawing::Layout* reserved,
+                 double lowest) {
+    const QRectF box = pen.textBox(at.x(), at.y(), {text});
+    if (box.width() <= 0) return true;
+    if (box.bottom() > lowest + 10) return false;
+    const QRectF wide = box.adjusted(-40, 0, 40, 0);
+    const double character = box.height();
+    return pen.layout().textClear(wide) && pen.layout().apart(box, character) &&
+           (!reserved || (reserved->textClear(wide) && reserved->apart(box, character)));
+}
+
 void placeValue(Pen& pen, const std::vector<QPointF>& places, const QString& text,
-                const drawing::Layout* reserved = nullptr) {
-    // A value keeps 40 twips from the lines beside it.
-    const QPointF at = pen.clearPlace(places, {text}, reserved, 40);
+                const drawing::Layout* reserved = nullptr, double lowest = std::numeric_limits<double>::infinity()) {
+    QPointF at = places.front();
+    for (const QPointF& p : places)
+        if (standsClear(pen, p, text, reserved, lowest)) {
+            at = p;
+            break;
+        }
     pen.text(at.x(), at.y(), {text});
+}
+
+// One width value of a dimension row: its text, the place the drawing gives
+// it, and its own span.
+struct RowValue {
+    QString text;
+    double partX, y;
+    WidthSpan span;
+};
+
+// The values of one width row: those that stand in their own spans first,
+// then the others beyond their ticks on a leader (widthPlaces), each at its
+// first clear place; with none clear, the first beyond its ticks.
+void placeWidthRow(Pen& pen, const std::vector<RowValue>& row, const std::vector<double>& lifts) {
+    const double size = pen.textBox(0, 0, {QStringLiteral("0")}).height() / 20.0;
+    const auto placesOf = [&](const RowValue& v) {
+        const QString text = v.text;
+        std::vector<ValuePlace> places =
+            widthPlaces(v.partX, v.y, v.span, size,
+                        [text](double fs) { return PageSurface::textWidthFor(text, fs); }, lifts);
+        // The drawing prints in one size.
+        places.erase(std::remove_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.fontSize != 0; }),
+                     places.end());
+        return places;
+    };
+    const auto clear = [&](const RowValue& v, const ValuePlace& p) {
+        return standsClear(pen, {p.x, p.y}, v.text, nullptr, std::numeric_limits<double>::infinity()) &&
+               (!p.hasLeader() || pen.layout().lineClear(p.lx1, p.ly1, p.lx2, p.ly2));
+    };
+    const auto put = [&](const RowValue& v, const ValuePlace& p) {
+        if (p.hasLeader() && !v.text.isEmpty()) pen.line(p.lx1, p.ly1, p.lx2, p.ly2);
+        pen.text(p.x, p.y, {v.text});
+    };
+    std::vector<const RowValue*> later;
+    for (const RowValue& v : row) {
+        if (v.text.isEmpty()) {
+            pen.text(v.partX, v.y, {v.text});
+            continue;
+        }
+        const std::vector<ValuePlace> places = placesOf(v);
+        const auto inside =
+            std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !p.hasLeader() && clear(v, p); });
+        if (inside != places.end())
+            put(v, *inside);
+        else
+            later.push_back(&v);
+    }
+    for (const RowValue* v : later) {
+        const std::vector<ValuePlace> places = placesOf(*v);
+        auto at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return clear(*v, p); });
+        if (at == places.end())
+            at = std::find_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.hasLeader(); });
+        put(*v, at != places.end() ? *at : places.front());
+    }
 }
 
 // Where the double layout puts the label of the stem front face, on a
@@ -200,13 +250,13 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     const double D = w.D, H = w.H, kp = w.kp, kw = w.kw, kh = w.kh;
     const double Yd = w.dimensionRow();
 
-    const QString vtt = mm(m.StemTopThickness);
-    placeValue(pen, besideTicks(pen, w.X(T + f + tt / 2) - 150, 2300, w.X(T + f), w.X(T + f + tt), vtt), vtt);
-    if (f != 0) {
+    {
+        std::vector<RowValue> top;
+        top.push_back({mm(m.StemTopThickness), w.X(T + f + tt / 2) - 150, 2300,
+                       {w.X(T + f), w.X(T + f + tt), 2500, f == 0, true}});
         // The batter, narrow as a rule, stands left of its tick at the stem foot.
-        const QString vf = mm(m.FrontBatter);
-        const double wf = pen.textBox(0, 0, {vf}).width();
-        placeValue(pen, {{w.X(T) - 300, 2300}, {w.X(T) - 50 - wf, 2300}}, vf);
+        if (f != 0) top.push_back({mm(m.FrontBatter), w.X(T) - 300, 2300, {w.X(T), w.X(T + f), 2500, true, false}});
+        placeWidthRow(pen, top, {});
     }
     // a and D between the two height lines (beyond the line at 1700 when
     // too wide for that); H, p and the key's height left of the line at 1200.
@@ -214,26 +264,34 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
                   vp = mm(m.StemProjection);
     const drawing::Layout stemLabel = stemFrontLabel(pen, w);
     placeValue(pen, besideHeightLine(pen, 1700, w.Y(p + a / 2) - 50, w.Y(p + a / 2), va, 1750), va, &stemLabel);
+    // The base thickness stays above the base bottom.
     placeValue(pen, besideHeightLine(pen, 1700, w.Y(a + p + D / 2) - 50, w.Y(a + p + D / 2), vD, 1750), vD,
-               &stemLabel);
+               &stemLabel, w.Y(h));
     placeValue(pen, besideHeightLine(pen, 1200, w.Y(p + H / 2) - 50, w.Y(p + H / 2), vH), vH);
     placeValue(pen, besideHeightLine(pen, 1200, w.Y(p / 2) - 50, w.Y(p / 2), vp), vp);
     if (w.hasKey()) {
         const QString vkh = mm(m.KeyHeight);
         placeValue(pen, besideHeightLine(pen, 1200, w.Y(h + kh / 2) - 150, w.Y(h + kh / 2), vkh), vkh);
     }
-    if (w.hasToe()) {
-        const QString vT = mm(m.ToeLength);
-        placeValue(pen, besideTicks(pen, w.X(T / 2) - 250, Yd + 1800, 4000, w.X(T), vT), vT);
+    {
+        // Raised clear of the row: between the key's row and the base row.
+        std::vector<RowValue> parts;
+        if (w.hasToe())
+            parts.push_back({mm(m.ToeLength), w.X(T / 2) - 250, Yd + 1800, {4000, w.X(T), Yd + 2000, true, false}});
+        parts.push_back({mm(m.StemBottomThickness), (w.X(T) + w.X(T + tb)) / 2 - 150, Yd + 1800,
+                         {w.X(T), w.X(T + tb), Yd + 2000, !w.hasToe(), !w.hasHeel()}});
+        parts.push_back({mm(m.HeelLength), (w.X(T + tb) + w.X(B)) / 2 - 150, Yd + 1800,
+                         {w.X(T + tb), w.X(B), Yd + 2000, false, true}});
+        placeWidthRow(pen, parts, {250, 750});
     }
-    const QString vtb = mm(m.StemBottomThickness), vL = mm(m.HeelLength), vB = mm(m.BaseWidth);
-    placeValue(pen, besideTicks(pen, (w.X(T) + w.X(T + tb)) / 2 - 150, Yd + 1800, w.X(T), w.X(T + tb), vtb), vtb);
-    placeValue(pen, besideTicks(pen, (w.X(T + tb) + w.X(B)) / 2 - 150, Yd + 1800, w.X(T + tb), w.X(B), vL), vL);
-    placeValue(pen, besideTicks(pen, (4000 + w.X(B)) / 2 - 100, Yd + 2300, 4000, w.X(B), vB), vB);
+    placeWidthRow(pen, {{mm(m.BaseWidth), (4000 + w.X(B)) / 2 - 100, Yd + 2300, {4000, w.X(B), Yd + 2500, true, true}}},
+                  {});
     if (w.hasKey()) {
-        const QString vkp = mm(m.KeyPosition), vkw = mm(m.KeyWidth);
-        placeValue(pen, besideTicks(pen, w.X(kp / 2) - 100, Yd + 1300, 4000, w.X(kp), vkp), vkp);
-        placeValue(pen, besideTicks(pen, w.X(kp + kw / 2) - 150, Yd + 1300, w.X(kp), w.X(kp + kw), vkw), vkw);
+        placeWidthRow(pen,
+                      {{mm(m.KeyPosition), w.X(kp / 2) - 100, Yd + 1300, {4000, w.X(kp), Yd + 1500, true, false}},
+                       {mm(m.KeyWidth), w.X(kp + kw / 2) - 150, Yd + 1300,
+                        {w.X(kp), w.X(kp + kw), Yd + 1500, kp == 0, true}}},
+                      {250});
     }
 }
 

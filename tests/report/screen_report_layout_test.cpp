@@ -9,6 +9,10 @@
 // page number, no dimension value crossed by a line. The characters of every
 // page, the drawing's included, must all be drawable from the report font.
 #include "conditions/Form25.h"
+#include "drawing/drawing_figure.h"
+#include "platform/numbers.h"
+#include "report/pages/section_opening_page.h"
+#include "report/pages/wall_figure.h"
 #include "report/pdf_document.h"
 #include "report/print_sink.h"
 #include "report_flow_fixture.h"
@@ -47,6 +51,7 @@ struct Design {
            tt = 0.35, HW = 0, HH = 0, FH = 0, q = 10, qf = 0;
     bool key = false;
     double keyHeight = 0.3, keyWidth = 0.3;
+    double keyPosition = -1;   // from the toe end; below 0 the middle of the base
     bool single = false;
     QString bar = QStringLiteral("  D13");
 
@@ -148,6 +153,73 @@ Design generate(int seed) {
         break;
     default: break;
     }
+    // Past the first 120, every other design is one of the ends of the
+    // input ranges.
+    if (seed > 120 && seed % 2 == 0) {
+        switch ((seed / 2) % 10) {
+        case 0:  // no toe
+            d.T = 0.0;
+            break;
+        case 1:  // a toe of a third of the base and more
+            d.T = std::max(d.T, cm(g, 0.5, 1.0) * (d.t2 + d.HL));
+            d.tt = cm(g, 0.2, d.tb);
+            break;
+        case 2:  // no heel
+            d.HL = d.th = d.HW = d.HH = 0.0;
+            break;
+        case 3:  // a short heel with a haunch
+            d.HL = cm(g, 0.3, 0.5);
+            d.th = cm(g, 0.2, d.tb);
+            d.HW = cm(g, 0.1, d.HL);
+            d.HH = cm(g, 0.1, 0.4);
+            break;
+        case 4:  // a stem of 0.2 m
+            d.t1 = d.t2 = 0.2;
+            d.FB = 0.0;
+            break;
+        case 5:  // a wall of 1.5 m with a fence
+            d.EH = 1.0;
+            d.ED = 0.5;
+            d.tb = std::min(d.tb, 0.4);
+            d.th = std::min(d.th, d.tb);
+            d.tt = std::min(d.tt, d.tb);
+            d.HL = d.HL > 0 ? cm(g, 0.3, 0.9) : 0.0;
+            d.HW = std::min(d.HW, d.HL);
+            d.FH = cm(g, 0.8, 1.5);
+            break;
+        case 6:  // a wall of 8 m with a fence
+            d.EH = 7.0;
+            d.ED = 1.0;
+            d.t1 = cm(g, 0.2, 0.35);
+            d.t2 = std::round((d.t1 + d.FB + 0.4) * 100.0) / 100.0;
+            d.HL = cm(g, 2.5, 4.0);
+            d.tb = cm(g, 0.6, 0.9);
+            d.th = cm(g, 0.4, d.tb);
+            d.T = cm(g, 0.8, 1.5);
+            d.tt = cm(g, 0.4, d.tb);
+            d.FH = cm(g, 0.8, 1.5);
+            d.bearing = 3000;
+            break;
+        case 7:  // a key under the toe
+            if (d.T < 0.8) d.T = cm(g, 0.8, 1.5);
+            d.tt = cm(g, 0.2, d.tb);
+            d.key = true;
+            d.keyPosition = std::round(d.T * 30.0) / 100.0;
+            break;
+        case 8:  // a key under the heel
+            if (d.HL < 0.8) d.HL = cm(g, 0.8, 1.6);
+            d.th = cm(g, 0.2, d.tb);
+            d.key = true;
+            d.keyPosition = std::round((d.T + d.t2 + d.HL * 0.5) * 100.0) / 100.0;
+            break;
+        case 9:  // both surcharges
+            if (d.T == 0.0) d.T = cm(g, 0.3, 1.2);
+            d.tt = cm(g, 0.2, d.tb);
+            d.q = std::round(std::uniform_real_distribution<double>(5, 20)(g));
+            d.qf = std::round(std::uniform_real_distribution<double>(5, 20)(g));
+            break;
+        }
+    }
     if (d.T == 0.0) d.tt = 0.0;
     return d;
 }
@@ -158,11 +230,12 @@ struct Rendered {
     Design design;
     std::vector<RecordedPage> pages;   // the whole report, the drawing last
     float q1 = 0;
+    DesignModel model;                 // as the report was printed from it
 };
 
 class ReportLayout : public ReportFlow {
 protected:
-    static constexpr int kDesigns = 120;
+    static constexpr int kDesigns = 400;
 
     // The designs entered and printed, once for every test of the suite.
     const std::vector<Rendered>& rendered() {
@@ -175,7 +248,7 @@ protected:
                 if (std::optional<Rendered> r = enterAndPrint(generate(seed))) all.push_back(std::move(*r));
             }
         }
-        EXPECT_GE(static_cast<int>(all.size()), 100) << "of " << attempted << " designs tried";
+        EXPECT_GE(static_cast<int>(all.size()), kDesigns) << "of " << attempted << " designs tried";
         return all;
     }
 
@@ -264,7 +337,7 @@ protected:
             const double base = d.T + d.t2 + d.HL;
             auto fill = [&d, base](ShearKeyDialog& dlg) {
                 dlg.txt1->setText(num(d.keyHeight));
-                dlg.txt2->setText(num(base / 2.0));
+                dlg.txt2->setText(num(d.keyPosition >= 0 ? d.keyPosition : base / 2.0));
                 dlg.txt3->setText(num(d.keyWidth));
                 dlg.cmd1->click();   // "計算"
             };
@@ -310,7 +383,7 @@ protected:
             ADD_FAILURE() << d.describe().toStdString() << ": " << why.toStdString();
             return std::nullopt;
         }
-        return Rendered{d, sink.jobs()[0], designModel().BasePressureMax};
+        return Rendered{d, sink.jobs()[0], designModel().BasePressureMax, designModel()};
     }
 
     static QString picturePath(const QString& name) {
@@ -347,7 +420,7 @@ bool isPageNumber(const RecordedPrint& p) { return p.x == kPageNumberX && p.y ==
 // at 9 points in the figure's part of the page.
 bool isDimensionValue(const RecordedText& t) {
     static const QRegularExpression digits(QStringLiteral("^[0-9][0-9,]*$"));
-    return t.fontSize == 9 && t.y < kFigureBottom && digits.match(t.text.trimmed()).hasMatch();
+    return (t.fontSize == 9 || t.fontSize == 8) && t.y < kFigureBottom && digits.match(t.text.trimmed()).hasMatch();
 }
 
 // The faults of one page, one line each.
@@ -556,4 +629,338 @@ TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText)
         return QString::fromLatin1(reportPdfDocument(pages, pdfA4PageGeometry()).value_or("none")).replace(date, QString());
     };
     EXPECT_TRUE(undated(last.pages) == undated(again->pages));
+}
+
+// ---- what the three figures must read -------------------------------------------
+
+namespace {
+
+// A width dimension: its value and its own ticks.
+struct Span {
+    QString text;
+    double xLeft, xRight;
+};
+// The spans that share one dimension line, from left to right.
+struct Row {
+    double lineY;
+    std::vector<Span> spans;
+};
+// A vertical dimension that ends at the base bottom: its value stands left
+// of its line (or right of it), never below the base bottom.
+struct Down {
+    QString text;
+    double lineX, yTop, baseBottom;
+};
+struct FigureDims {
+    QString name;
+    std::vector<Row> rows;
+    std::vector<Down> downs;
+    double top = 0, bottom = 0;   // the figure's texts lie between
+};
+
+QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
+
+FigureDims wallFigureDims(const DesignModel& m) {
+    const WallFigureMapping map = wallFigureMapping(m);
+    const double T = m.ToeLength, t2 = m.StemBottomThickness, B = m.BaseWidth, HL = m.HeelLength, FB = m.FrontBatter,
+                 t1 = m.StemTopThickness, HW = m.HaunchWidth, FH = m.FenceHeight;
+    const double dB = FH + double(m.StemProjection) + double(m.WallHeight);
+    const double yB = map.Y(dB);
+    auto X = [&](double a) { return map.X(a); };
+    FigureDims d{QStringLiteral("wall figure"), {}, {}, 1900, 7350};
+    Row parts{yB + 900, {}};
+    if (T != 0) parts.spans.push_back({mmText(T), X(0), X(T)});
+    parts.spans.push_back({mmText(t2), X(T), X(T + t2)});
+    parts.spans.push_back({mmText(HL), X(T + t2), X(B)});
+    d.rows.push_back(parts);
+    d.rows.push_back({yB + 1200, {{mmText(B), X(0), X(B)}}});
+    if (m.HaunchWidth != 0 || m.HaunchHeight != 0) d.rows.push_back({yB + 600, {{mmText(HW), X(T + t2), X(T + t2 + HW)}}});
+    Row top{map.Y(FH) - 500, {}};
+    if (FB != 0) top.spans.push_back({mmText(FB), X(T), X(T + FB)});
+    top.spans.push_back({mmText(t1), X(T + FB), X(T + FB + t1)});
+    d.rows.push_back(top);
+    const double th = m.HeelEndThickness, tb = m.BaseThickness, tt = m.ToeEndThickness;
+    d.downs.push_back({mmText(th), X(B) + 900, map.Y(dB - th), yB});
+    if (tb != th) d.downs.push_back({mmText(tb), X(B - HL) + 500, map.Y(dB - tb), yB});
+    if (T != 0) d.downs.push_back({mmText(tt), 2350, map.Y(dB - tt), yB});
+    d.downs.push_back({mmText(m.EmbedmentDepth), 1850, yB - double(m.EmbedmentDepth) * map.k, yB});
+    return d;
+}
+
+// The opening page's rows hang below its load diagram: found from the
+// dimension lines drawn from the toe end to the heel end.
+FigureDims openingFigureDims(const DesignModel& m, const RecordedPage& page) {
+    const double k = 1000.0 / double(sectionFigureScale(m));
+    const double T = m.ToeLength, t2 = m.StemBottomThickness, B = m.BaseWidth, HL = m.HeelLength;
+    auto X = [&](double u) { return 2850.0 + u * k; };
+    const double yb = 1700.0 + (double(m.FenceHeight) + double(m.StemProjection) + double(m.WallHeight)) * k;
+    double rowB = -1;
+    for (const RecordedLine& l : page.lines)
+        if (l.y1 == l.y2 && std::fabs(l.x1 - 2850) < 0.5 && std::fabs(l.x2 - X(B)) < 0.5 && l.y1 < 7500)
+            rowB = std::max(rowB, l.y1);
+    FigureDims d{QStringLiteral("opening figure"), {}, {}, 1400, 7500};
+    if (rowB < 0) return d;
+    const double yr = rowB - 1200;
+    Row parts{yr + 900, {}};
+    if (T != 0) parts.spans.push_back({mmText(T), X(0), X(T)});
+    parts.spans.push_back({mmText(t2), X(T), X(T + t2)});
+    parts.spans.push_back({mmText(HL), X(T + t2), X(B)});
+    d.rows.push_back(parts);
+    d.rows.push_back({yr + 1200, {{mmText(B), X(0), X(B)}}});
+    Row halves{yr + 600, {}};
+    auto lineAt = [&](double x1, double x2) {
+        for (const RecordedLine& l : page.lines)
+            if (std::fabs(l.y1 - (yr + 600)) < 0.5 && l.y1 == l.y2 && std::fabs(l.x1 - x1) < 0.5 && std::fabs(l.x2 - x2) < 0.5)
+                return true;
+        return false;
+    };
+    if (T != 0 && lineAt(X(0), X(T))) {
+        halves.spans.push_back({mmText(T / 2.0), X(0), X(T / 2.0)});
+        halves.spans.push_back({mmText(T / 2.0), X(T / 2.0), X(T)});
+    }
+    if (HL != 0 && lineAt(X(T + t2), X(B))) {
+        halves.spans.push_back({mmText(HL / 2.0), X(T + t2), X(B - HL / 2.0)});
+        halves.spans.push_back({mmText(HL / 2.0), X(B - HL / 2.0), X(B)});
+    }
+    if (!halves.spans.empty()) d.rows.push_back(halves);
+    d.downs.push_back({mmText(m.BaseThickness), 2100, yb - double(m.BaseThickness) * k, yb});
+    return d;
+}
+
+FigureDims drawingDims(const DesignModel& m) {
+    const drawing::WallFigure w = drawing::wallFigure(m);
+    const double Yd = w.dimensionRow();
+    FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300};
+    Row parts{Yd + 2000, {}};
+    if (w.hasToe()) parts.spans.push_back({mmText(m.ToeLength), 4000, w.X(w.T)});
+    parts.spans.push_back({mmText(m.StemBottomThickness), w.X(w.T), w.X(w.T + w.tb)});
+    parts.spans.push_back({mmText(m.HeelLength), w.X(w.T + w.tb), w.X(w.B)});
+    d.rows.push_back(parts);
+    d.rows.push_back({Yd + 2500, {{mmText(m.BaseWidth), 4000, w.X(w.B)}}});
+    if (w.hasKey())
+        d.rows.push_back({Yd + 1500,
+                          {{mmText(m.KeyPosition), 4000, w.X(w.kp)}, {mmText(m.KeyWidth), w.X(w.kp), w.X(w.kp + w.kw)}}});
+    Row top{2500, {}};
+    if (w.f != 0) top.spans.push_back({mmText(m.FrontBatter), w.X(w.T), w.X(w.T + w.f)});
+    top.spans.push_back({mmText(m.StemTopThickness), w.X(w.T + w.f), w.X(w.T + w.f + w.tt)});
+    d.rows.push_back(top);
+    d.downs.push_back({mmText(m.BaseThickness), 1700, w.Y(w.h - w.D), w.Y(w.h)});
+    return d;
+}
+
+struct Text {
+    QString text;
+    QRectF box;
+    double fontSize;
+};
+
+std::vector<Text> figureTexts(const RecordedPage& page, const FigureDims& d) {
+    std::vector<Text> out;
+    for (const RecordedPrint& p : page.prints) {
+        if (isPageNumber(p) || p.items.empty()) continue;
+        const QString whole = p.text();
+        const QString t = whole.trimmed();
+        if (t.isEmpty() || p.y < d.top || p.y >= d.bottom) continue;
+        const double fs = p.items.front().fontSize;
+        const int lead = int(whole.size() - QString(whole).remove(QRegularExpression(QStringLiteral("^\\s+"))).size());
+        const double x = p.x + PageSurface::textWidthFor(whole.left(lead), fs);
+        out.push_back({t, QRectF(x, p.y, PageSurface::textWidthFor(t, fs), PageSurface::lineHeightFor(fs)), fs});
+    }
+    return out;
+}
+
+bool isValue(const QString& t) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9][0-9,]*$"));
+    return digits.match(t).hasMatch();
+}
+
+// Part marks and the load diagram's labels are placed after the values and
+// keep clear of them on their own.
+bool isMarkOrLoadLabel(const QString& t) {
+    static const QRegularExpression labels(QStringLiteral("^[VW][0-9]$"));
+    return (t.size() == 1 && t[0].unicode() >= 0x2460 && t[0].unicode() <= 0x2466) || labels.match(t).hasMatch();
+}
+
+QString at(const QRectF& b) { return QStringLiteral("[%1,%2 %3 wide]").arg(b.x(), 0, 'f', 0).arg(b.y(), 0, 'f', 0).arg(b.width(), 0, 'f', 0); }
+
+QStringList figureFaults(const RecordedPage& page, const FigureDims& d, int* moved = nullptr) {
+    QStringList faults;
+    const std::vector<Text> texts = figureTexts(page, d);
+
+    // Each width value belongs to the nearest printed text of its digits near
+    // its row, one text to one value.
+    struct Want {
+        const Row* row;
+        const Span* span;
+    };
+    std::vector<Want> wants;
+    for (const Row& r : d.rows)
+        for (const Span& s : r.spans)
+            if (!s.text.isEmpty()) wants.push_back({&r, &s});
+    struct Pair {
+        double cost;
+        size_t want, text;
+    };
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < wants.size(); ++i)
+        for (size_t j = 0; j < texts.size(); ++j) {
+            const Text& t = texts[j];
+            if (t.text != wants[i].span->text) continue;
+            const double foot = t.box.bottom() - wants[i].row->lineY;
+            if (foot < -700 || foot > 260) continue;
+            const double mid = (wants[i].span->xLeft + wants[i].span->xRight) / 2;
+            pairs.push_back({std::fabs(t.box.center().x() - mid) + 3 * std::fabs(foot + 20), i, j});
+        }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.cost < b.cost; });
+    std::vector<long> textOf(wants.size(), -1);
+    std::vector<bool> taken(texts.size(), false);
+    for (const Pair& p : pairs)
+        if (textOf[p.want] < 0 && !taken[p.text]) {
+            textOf[p.want] = long(p.text);
+            taken[p.text] = true;
+        }
+    for (size_t i = 0; i < wants.size(); ++i) {
+        const Span& s = *wants[i].span;
+        const Row& r = *wants[i].row;
+        if (textOf[i] < 0) {
+            faults << QStringLiteral("%1: width %2 not printed near its row").arg(d.name, s.text);
+            continue;
+        }
+        const QRectF b = texts[size_t(textOf[i])].box;
+        const bool inside = b.left() >= s.xLeft + 5 && b.right() <= s.xRight - 5;
+        bool besideLeader = false;
+        if (b.right() <= s.xLeft || b.left() >= s.xRight) {
+            const double from = b.right() <= s.xLeft ? b.left() : s.xRight, to = b.right() <= s.xLeft ? s.xLeft : b.right();
+            for (const RecordedLine& l : page.lines)
+                if (l.y1 == l.y2 && l.y1 >= b.top() + 0.8 * b.height() && l.y1 <= b.bottom() + 45 &&
+                    std::min(l.x1, l.x2) <= from + 5 && std::max(l.x1, l.x2) >= to - 5)
+                    besideLeader = true;
+        }
+        if (besideLeader && moved) ++*moved;
+        if (!inside && !besideLeader)
+            faults << QStringLiteral("%1: width %2 %3 neither between its ticks %4-%5 nor beside a leader")
+                          .arg(d.name, s.text, at(b))
+                          .arg(s.xLeft, 0, 'f', 0)
+                          .arg(s.xRight, 0, 'f', 0);
+        // On its row's level, never inside another member's span.
+        if (b.bottom() > r.lineY - 200 && b.top() < r.lineY)
+            for (const Span& o : r.spans)
+                if (&o != &s && b.right() > o.xLeft + 5 && b.left() < o.xRight - 5)
+                    faults << QStringLiteral("%1: width %2 %3 in the span %4-%5 of %6")
+                                  .arg(d.name, s.text, at(b))
+                                  .arg(o.xLeft, 0, 'f', 0)
+                                  .arg(o.xRight, 0, 'f', 0)
+                                  .arg(o.text);
+    }
+
+    // Vertical values ending at the base bottom stand above it.
+    for (const Down& v : d.downs) {
+        if (v.text.isEmpty()) continue;
+        const Text* best = nullptr;
+        for (const Text& t : texts)
+            if (t.text == v.text && ((std::fabs(t.box.right() - (v.lineX - 50)) <= 60) ||
+                                     (t.box.left() >= v.lineX && t.box.left() <= v.lineX + 150)))
+                if (!best || std::fabs(t.box.center().y() - (v.yTop + v.baseBottom) / 2) <
+                                 std::fabs(best->box.center().y() - (v.yTop + v.baseBottom) / 2))
+                    best = &t;
+        if (best && best->box.bottom() > v.baseBottom + 10)
+            faults << QStringLiteral("%1: thickness %2 %3 below the base bottom at %4")
+                          .arg(d.name, v.text, at(best->box))
+                          .arg(v.baseBottom, 0, 'f', 0);
+    }
+
+    // A value and any text beside it on one row keep a full-width character
+    // apart.
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Text &a = texts[i], &b = texts[j];
+            if (!isValue(a.text) && !isValue(b.text)) continue;
+            if (isMarkOrLoadLabel(a.text) || isMarkOrLoadLabel(b.text)) continue;
+            if (std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top()) <= 1) continue;
+            const double gap = std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
+            const double character = PageSurface::lineHeightFor(std::max(a.fontSize, b.fontSize));
+            if (gap < character - 1)
+                faults << QStringLiteral("%1: \"%2\" %3 and \"%4\" %5 read together")
+                              .arg(d.name, a.text, at(a.box), b.text, at(b.box));
+        }
+    return faults;
+}
+
+}  // namespace
+
+// Every dimension value of the wall figure, the section-design opening
+// figure and the drawing reads as the size of its own member.
+TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
+    const std::vector<Rendered>& all = rendered();
+    const PageGeometry g = defaultPageGeometry();
+    int noToe = 0, longToe = 0, noHeel = 0, shortHeelHaunch = 0, thinStem = 0, lowFence = 0, tallFence = 0,
+        keyToe = 0, keyHeel = 0, bothSurcharges = 0, seismic = 0, road = 0;
+    std::vector<std::pair<int, const Rendered*>> worst;
+    QStringList log;
+    for (const Rendered& r : all) {
+        const DesignModel& m = r.model;
+        noToe += m.ToeLength == 0;
+        longToe += m.ToeLength > 0 && 3 * m.ToeLength >= m.BaseWidth;
+        noHeel += m.HeelLength == 0;
+        shortHeelHaunch += m.HeelLength > 0 && m.HeelLength <= 0.5f && (m.HaunchWidth != 0 || m.HaunchHeight != 0);
+        thinStem += m.StemTopThickness <= 0.2f;
+        const float height = f32(double(m.StemProjection) + double(m.WallHeight));
+        lowFence += m.FenceHeight > 0 && height <= 1.7f;
+        tallFence += m.FenceHeight > 0 && height >= 8.0f;
+        keyToe += m.KeyHeight != 0 && m.KeyPosition < m.ToeLength;
+        keyHeel += m.KeyHeight != 0 && m.KeyPosition >= m.ToeLength + m.StemBottomThickness;
+        bothSurcharges += m.BackSurcharge > 0 && m.FrontSurcharge > 0 && m.ToeLength > 0;
+        seismic += r.design.seismic;
+        road += r.design.road;
+
+        QStringList faults;
+        int moved = 0;
+        const RecordedPage* wall = pageWith(r.pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        const RecordedPage* opening = pageWith(r.pages, QStringLiteral("中立軸までの距離"));
+        EXPECT_TRUE(wall && opening) << r.design.describe().toStdString();
+        if (wall) faults << figureFaults(*wall, wallFigureDims(m), &moved);
+        if (opening) faults << figureFaults(*opening, openingFigureDims(m, *opening), &moved);
+        faults << figureFaults(r.pages.back(), drawingDims(m), &moved);
+        for (const QString& f : faults.mid(0, 3)) ADD_FAILURE() << r.design.describe().toStdString() << ": " << f.toStdString();
+        for (const QString& f : faults) log << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
+        // The most faults first, then the most values moved beyond their ticks.
+        worst.emplace_back(int(faults.size()) * 1000 + moved, &r);
+    }
+    EXPECT_GE(noToe, 20);
+    EXPECT_GE(longToe, 20);
+    EXPECT_GE(noHeel, 20);
+    EXPECT_GE(shortHeelHaunch, 10);
+    EXPECT_GE(thinStem, 20);
+    EXPECT_GE(lowFence, 5);
+    EXPECT_GE(tallFence, 5);
+    EXPECT_GE(keyToe, 5);
+    EXPECT_GE(keyHeel, 5);
+    EXPECT_GE(bothSurcharges, 20);
+    EXPECT_GE(seismic, 50);
+    EXPECT_GE(road, 50);
+
+    QFile::remove(picturePath(QStringLiteral("figure_faults.txt")));
+    if (!log.isEmpty()) {
+        QFile file(picturePath(QStringLiteral("figure_faults.txt")));
+        if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
+    }
+    // The three figures of the designs with the most faults (all clean: with
+    // the most values beyond their ticks; the tallest walls first).
+    for (const QString& old : QDir(picturePath(QString())).entryList({QStringLiteral("figure_worst*.png")}))
+        QFile::remove(picturePath(old));
+    std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        const float ha = a.second->model.WallHeight + a.second->model.FenceHeight,
+                    hb = b.second->model.WallHeight + b.second->model.FenceHeight;
+        return ha > hb;
+    });
+    for (size_t i = 0; i < std::min<size_t>(4, worst.size()); ++i) {
+        const Rendered& r = *worst[i].second;
+        const QString stem = QStringLiteral("figure_worst%1_design%2_").arg(i + 1).arg(r.design.seed);
+        if (const RecordedPage* p = pageWith(r.pages, QStringLiteral("地表面と水平面とのなす角度 α=")))
+            writePagePng(*p, g, picturePath(stem + QStringLiteral("wall.png")));
+        if (const RecordedPage* p = pageWith(r.pages, QStringLiteral("中立軸までの距離")))
+            writePagePng(*p, g, picturePath(stem + QStringLiteral("opening.png")));
+        writePagePng(r.pages.back(), g, picturePath(stem + QStringLiteral("drawing.png")));
+    }
 }

@@ -10,6 +10,28 @@ namespace {
 constexpr double kInset = 10;
 // Room kept between a value and a tick it is moved past.
 constexpr double kGap = 20;
+// Room a width value needs in its span beyond its own width to stand centred.
+constexpr double kSpare = 50;
+// The smallest size a value is printed at.
+constexpr double kSmallest = 8;
+
+// Whether two segments cross at a point inside both (meeting at an end, or
+// running along each other, is not crossing).
+bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    constexpr double e = 1e-6;
+    return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
+}
+
+QString trimmedRight(const QString& text) {
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    return t;
+}
 
 double pointSegmentDistance(double px, double py, const RecordedLine& l) {
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
@@ -35,31 +57,78 @@ bool segmentCrossesBox(const RecordedLine& l, double x1, double y1, double x2, d
     return segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, x1, y1, x2, y2, inset);
 }
 
+bool closeOnRow(const QRectF& a, const QRectF& b, double gap) {
+    if (std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) <= 1) return false;
+    return std::max(a.left(), b.left()) - std::min(a.right(), b.right()) < gap - 1;
+}
+
 FigureSegments::FigureSegments(PageSurface& s) : s_(s), previous_(s.lineLog) { s_.lineLog = &lines_; }
 
 FigureSegments::~FigureSegments() { s_.lineLog = previous_; }
 
-bool FigureSegments::crossed(const QString& text, const ValuePlace& at) const {
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    // Nothing shows of an empty value (a length of 0).
-    if (t.isEmpty()) return false;
-    const double w = s_.TextWidth(t);
-    const double h = s_.lineHeight();
-    const QRectF box(at.x + kInset, at.y + kInset, w - 2 * kInset, h - 2 * kInset);
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const RecordedLine& l) {
-                           return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, kInset);
-                       }) ||
-           std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return v.intersects(box); });
+QRectF FigureSegments::boxAt(const QString& text, const ValuePlace& at) const {
+    const double size = at.fontSize > 0 ? at.fontSize : s_.FontSize;
+    return QRectF(at.x, at.y, PageSurface::textWidthFor(trimmedRight(text), size), PageSurface::lineHeightFor(size));
 }
 
-void FigureSegments::printValue(const QString& text, const std::vector<ValuePlace>& places) {
+bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool keepApart, bool leaderAcross) const {
+    // Nothing shows of an empty value (a length of 0).
+    if (trimmedRight(text).isEmpty()) return false;
+    const QRectF b = boxAt(text, at);
+    const QRectF inner = b.adjusted(kInset, kInset, -kInset, -kInset);
+    // A full-width character of the text's size.
+    const double character = b.height();
+    const auto lineThrough = [&](const RecordedLine& l) {
+        return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), kInset);
+    };
+    if (std::any_of(lines_.begin(), lines_.end(), lineThrough)) return true;
+    // Its leader crosses no other line: a line it passes would read as its
+    // tick.
+    if (at.hasLeader() && !leaderAcross &&
+        std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+            return segmentsCross(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
+        }))
+        return true;
+    if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return r.intersects(inner); }))
+        return true;
+    for (const QRectF& v : values_) {
+        if (v.intersects(inner) || (keepApart && closeOnRow(v, b, std::max(character, v.height())))) return true;
+        // Its leader passes no value, nor runs along one's edge.
+        if (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(), v.right(),
+                                                v.bottom(), -kGap))
+            return true;
+        if (at.hasExtension() &&
+            segmentCrossesBox(at.ex, at.ey1, at.ex, at.ey2, v.left(), v.top(), v.right(), v.bottom(), -kGap))
+            return true;
+    }
+    return false;
+}
+
+void FigureSegments::print(const QString& text, const ValuePlace& at) {
+    if (!trimmedRight(text).isEmpty()) values_.push_back(boxAt(text, at));
+    show(text, at);
+}
+
+void FigureSegments::show(const QString& text, const ValuePlace& at) {
+    if (at.hasLeader() && !trimmedRight(text).isEmpty()) s_.line(at.lx1, at.ly1, at.lx2, at.ly2);
+    if (at.hasExtension() && !trimmedRight(text).isEmpty()) s_.line(at.ex, at.ey1, at.ex, at.ey2);
+    const double size = s_.FontSize;
+    if (at.fontSize > 0) s_.FontSize = at.fontSize;
+    s_.CurrentX = at.x;
+    s_.CurrentY = at.y;
+    s_.print(text);
+    s_.FontSize = size;
+}
+
+void FigureSegments::printValue(const QString& text, const std::vector<ValuePlace>& places, double lowest) {
     if (places.empty()) return;
-    ValuePlace chosen = places.front();
+    const auto fits = [&](const ValuePlace& p) { return boxAt(text, p).bottom() <= lowest + kInset; };
+    // Crowded everywhere: the first place that is not too low.
+    const auto firstFitting = std::find_if(places.begin(), places.end(), fits);
+    ValuePlace chosen = firstFitting != places.end() ? *firstFitting : places.front();
     bool clear = false;
     for (const ValuePlace& p : places)
-        if (!crossed(text, p)) {
+        if (fits(p) && !crossed(text, p)) {
             chosen = p;
             clear = true;
             break;
@@ -67,36 +136,101 @@ void FigureSegments::printValue(const QString& text, const std::vector<ValuePlac
     if (!clear) {
         // Crowded: the nearest clear place around the first one, in steps
         // of 50 twips, sideways before up or down.
-        const ValuePlace first = places.front();
         const double w = s_.TextWidth(text), h = s_.lineHeight();
         const auto onPage = [&](const ValuePlace& p) {
-            return p.x >= 0 && p.y >= 0 && p.x + w <= s_.ScaleWidth() && p.y + h <= s_.ScaleHeight();
+            return p.x >= 0 && p.y >= 0 && p.x + w <= s_.ScaleWidth() && p.y + h <= s_.ScaleHeight() && fits(p);
         };
-        for (int r = 1; r <= 16 && !clear; ++r) {
-            const double d = 50.0 * r;
-            for (const ValuePlace& p : {ValuePlace{first.x - d, first.y}, ValuePlace{first.x + d, first.y},
-                                        ValuePlace{first.x, first.y + d}, ValuePlace{first.x, first.y - d},
-                                        ValuePlace{first.x - d, first.y + d}, ValuePlace{first.x + d, first.y + d},
-                                        ValuePlace{first.x - d, first.y - d}, ValuePlace{first.x + d, first.y - d}})
-                if (onPage(p) && !crossed(text, p)) {
-                    chosen = p;
-                    clear = true;
-                    break;
-                }
+        // Around the last place too (a short height's place above its
+        // segment).
+        for (const ValuePlace& first : {places.front(), places.back()}) {
+            for (int r = 1; r <= 16 && !clear; ++r) {
+                const double d = 50.0 * r;
+                for (const ValuePlace& p :
+                     {ValuePlace{first.x - d, first.y}, ValuePlace{first.x + d, first.y}, ValuePlace{first.x, first.y + d},
+                      ValuePlace{first.x, first.y - d}, ValuePlace{first.x - d, first.y + d},
+                      ValuePlace{first.x + d, first.y + d}, ValuePlace{first.x - d, first.y - d},
+                      ValuePlace{first.x + d, first.y - d}})
+                    if (onPage(p) && !crossed(text, p)) {
+                        chosen = p;
+                        clear = true;
+                        break;
+                    }
+            }
         }
     }
-    QString shown = text;
-    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
-    if (!shown.isEmpty()) values_.emplace_back(chosen.x, chosen.y, s_.TextWidth(shown), s_.lineHeight());
-    s_.CurrentX = chosen.x;
-    s_.CurrentY = chosen.y;
-    s_.print(text);
+    print(text, chosen);
 }
 
-void FigureSegments::keepClearOf(const QString& text, const ValuePlace& at) {
-    QString shown = text;
-    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
-    if (!shown.isEmpty()) values_.emplace_back(at.x, at.y, s_.TextWidth(shown), s_.lineHeight());
+void FigureSegments::printWidthRow(const std::vector<WidthValue>& row, const std::vector<double>& lifts) {
+    const auto widthAt = [&](const QString& text) {
+        return [text](double size) { return PageSurface::textWidthFor(trimmedRight(text), size); };
+    };
+    const auto placesOf = [&](const WidthValue& v) {
+        return widthPlaces(v.partX, v.y, v.span, s_.FontSize, widthAt(v.text), lifts);
+    };
+    // The places are chosen, those that stand in their own spans first, and
+    // kept clear of at once; the values are printed in the figure's order.
+    std::vector<ValuePlace> chosen(row.size());
+    const auto take = [&](size_t i, const ValuePlace& p) {
+        chosen[i] = p;
+        if (trimmedRight(row[i].text).isEmpty()) return;
+        values_.push_back(boxAt(row[i].text, p));
+        if (p.hasLeader()) lines_.push_back(RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0});
+        if (p.hasExtension()) lines_.push_back(RecordedLine{p.ex, p.ey1, p.ex, p.ey2, {}, 0});
+    };
+    std::vector<size_t> later;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const WidthValue& v = row[i];
+        // Nothing shows of an empty value (a length of 0): it keeps its place.
+        if (trimmedRight(v.text).isEmpty()) {
+            take(i, {v.partX, v.y});
+            continue;
+        }
+        const std::vector<ValuePlace> places = placesOf(v);
+        const auto inside = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) {
+            return !p.hasLeader() && !crossed(v.text, p);
+        });
+        if (inside != places.end())
+            take(i, *inside);
+        else
+            later.push_back(i);
+    }
+    for (size_t i : later) {
+        const std::vector<ValuePlace> places = placesOf(row[i]);
+        auto at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !crossed(row[i].text, p); });
+        // Crowded: with its leader across a line, then clear of every line
+        // and text if not a character from them; else beyond its own tick,
+        // where it still reads as its own.
+        if (at == places.end())
+            at = std::find_if(places.begin(), places.end(),
+                              [&](const ValuePlace& p) { return !crossed(row[i].text, p, true, true); });
+        if (at == places.end())
+            at = std::find_if(places.begin(), places.end(),
+                              [&](const ValuePlace& p) { return !crossed(row[i].text, p, false, true); });
+        if (at == places.end())
+            at = std::find_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.hasLeader(); });
+        take(i, at != places.end() ? *at : places.front());
+    }
+    // The leaders are kept already.
+    s_.lineLog = nullptr;
+    for (size_t i = 0; i < row.size(); ++i) show(row[i].text, chosen[i]);
+    s_.lineLog = &lines_;
+}
+
+ValuePlace FigureSegments::apartFromValues(const QString& text, ValuePlace at) const {
+    for (int step = 0; step < 200; ++step) {
+        const QRectF b = boxAt(text, at);
+        const auto tooClose = [&](const QRectF& v) { return closeOnRow(v, b, std::max(b.height(), v.height())); };
+        if (std::none_of(values_.begin(), values_.end(), tooClose)) break;
+        at.x += 10;
+    }
+    return at;
+}
+
+void FigureSegments::keepClearOf(const QString& text, const ValuePlace& at, double fontSize) {
+    ValuePlace p = at;
+    if (fontSize > 0) p.fontSize = fontSize;
+    if (!trimmedRight(text).isEmpty()) values_.push_back(boxAt(text, p));
 }
 
 bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double lineMargin, double textMargin) const {
@@ -141,20 +275,107 @@ void FigureSegments::printValue(const QString& text, std::initializer_list<Value
     printValue(text, std::vector<ValuePlace>(places));
 }
 
-std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double yBottom) {
+std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double yBottom, bool toBase, double lineX,
+                                     double textWidth) {
     // One line of 9-point text is 180 twips high.
     constexpr double h = 180;
     std::vector<ValuePlace> out{{x, partY}};
-    if (yBottom - yTop >= h + 2 * kGap) out.push_back({x, std::clamp(partY, yTop + kGap, yBottom - kGap - h)});
-    out.push_back({x, yBottom + kGap});
-    out.push_back({x, yTop - kGap - h});
+    const bool fitsInside = yBottom - yTop >= h + 2 * kGap;
+    if (fitsInside) {
+        const double lo = yTop + kGap, hi = yBottom - kGap - h;
+        out.push_back({x, std::clamp(partY, lo, hi)});
+        // Elsewhere along its segment, nearest its own place first.
+        for (double d = 50; d <= hi - lo; d += 50)
+            for (double y : {partY - d, partY + d})
+                if (y >= lo && y <= hi) out.push_back({x, y});
+    }
+    if (!toBase) {
+        out.push_back({x, yBottom + kGap});
+        out.push_back({x, yTop - kGap - h});
+        return out;
+    }
+    ValuePlace above{x, yTop - kGap - h};
+    if (!fitsInside && textWidth > 0) {
+        // A short leader from the text's foot next to the line to the middle of
+        // its segment.
+        above.lx1 = x >= lineX ? x : x + textWidth;
+        above.ly1 = yTop - kGap;
+        above.lx2 = lineX;
+        above.ly2 = (yTop + yBottom) / 2.0;
+    }
+    out.push_back(above);
     return out;
 }
 
-std::vector<ValuePlace> widthPlaces(double partX, double y, double width, double xLeft, double xRight) {
-    std::vector<ValuePlace> out{{partX, y}};
-    if (xRight - xLeft >= width + 2 * kGap) out.push_back({(xLeft + xRight - width) / 2.0, y});
-    out.push_back({xLeft - kGap - width, y});
-    out.push_back({xRight + kGap, y});
+std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
+                                    const std::function<double(double)>& widthAt, const std::vector<double>& lifts) {
+    std::vector<ValuePlace> out;
+    const double room = span.xRight - span.xLeft;
+    const double width = widthAt(fontSize);
+    // The value's foot stands this far above its dimension line.
+    const double foot = span.lineY - y;
+    if (room >= width + kSpare && partX >= span.xLeft + kGap && partX + width <= span.xRight - kGap)
+        out.push_back({partX, y});
+    for (double size = fontSize; size >= kSmallest && size >= fontSize - 1; size -= 1) {
+        const double w = widthAt(size);
+        if (room < w + kSpare) continue;
+        // A smaller text keeps its foot on the line.
+        const double top = span.lineY - foot * size / fontSize;
+        const double centred = (span.xLeft + span.xRight - w) / 2.0;
+        out.push_back({centred, top, size == fontSize ? 0.0 : size});
+        // Where another row's tick crosses the middle of a long span:
+        // elsewhere between its ticks, in steps of 25 twips 50 clear of
+        // them, nearest the figure's place first.
+        std::vector<double> inside;
+        for (double x = span.xLeft + 50; x + w <= span.xRight - 50; x += 25) inside.push_back(x);
+        std::stable_sort(inside.begin(), inside.end(),
+                         [&](double a, double b) { return std::abs(a - partX) < std::abs(b - partX); });
+        for (double x : inside) out.push_back({x, top, size == fontSize ? 0.0 : size});
+    }
+    // Beyond a tick: the end of the row first, on the row; where the
+    // neighbouring member's span lies beyond the tick, raised above the row.
+    struct Side {
+        bool left, end;
+    };
+    // The figure's own place, where it lies wholly beyond a tick that ends
+    // the row, stays with a leader.
+    if (span.leftEnd && partX + width <= span.xLeft - kGap)
+        out.push_back({partX, y, 0, partX, span.lineY, span.xLeft, span.lineY});
+    if (span.rightEnd && partX >= span.xRight + kGap)
+        out.push_back({partX, y, 0, span.xRight, span.lineY, partX + width, span.lineY});
+    std::vector<Side> sides;
+    if (span.leftEnd) sides.push_back({true, true});
+    if (span.rightEnd) sides.push_back({false, true});
+    if (!span.leftEnd) sides.push_back({true, false});
+    if (!span.rightEnd) sides.push_back({false, false});
+    // On the row (where the tick ends it) before raised, each nearest the
+    // tick first.
+    std::vector<double> rises{0};
+    rises.insert(rises.end(), lifts.begin(), lifts.end());
+    for (double rise : rises)
+        for (double farther : {0.0, 100.0, 200.0, 400.0, 600.0, 800.0, 1000.0})
+            for (const Side& side : sides) {
+                if (rise == 0 && !side.end) continue;
+                ValuePlace p;
+                p.y = y - rise;
+                p.ly1 = p.ly2 = span.lineY - rise;
+                if (side.left) {
+                    p.x = span.xLeft - kGap - farther - width;
+                    p.lx1 = p.x;
+                    p.lx2 = span.xLeft;
+                } else {
+                    p.x = span.xRight + kGap + farther;
+                    p.lx1 = span.xRight;
+                    p.lx2 = p.x + width;
+                }
+                // A leader on the side of the line away from the ticks
+                // reaches its tick lengthened past the line.
+                if (rise != 0 && !std::isnan(span.tickEnd) && (span.tickEnd - span.lineY) * rise > 0) {
+                    p.ex = side.left ? span.xLeft : span.xRight;
+                    p.ey1 = span.lineY;
+                    p.ey2 = p.ly1;
+                }
+                out.push_back(p);
+            }
     return out;
 }

@@ -1,18 +1,28 @@
 // Places the dimension values of a figure clear of the figure's segments
 // and of each other: a value is printed at the first of its candidate
-// positions that no segment runs through, else at the nearest clear place
-// around the first, or at the first candidate when none is found.
+// positions that no segment runs through and that keeps a full-width
+// character from every value beside it on its row, else at the nearest
+// clear place around the first, or at the first candidate when none is
+// found.
+//
+// A width value stands in its own span between its ticks; where it does not
+// fit there (with 50 twips to spare, at its size or one point smaller) it
+// stands outside the span beyond one of its own ticks on a short leader
+// drawn to the tick, never on its row inside another member's span.
 //
 // Usage:
 //   FigureSegments segs(s);            // logs the segments drawn from here on
 //   ... draw every segment of the figure ...
 //   segs.printValue("2,600", {{x, y}, {x, yBelow}});
+//   segs.printWidthRow({{"450", partX, y, span}, ...});
 #pragma once
 
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "report/page_surface.h"
@@ -20,6 +30,32 @@
 struct ValuePlace {
     double x = 0;
     double y = 0;  // top edge of the text
+    // The size the value is printed at there; 0: the surface's current size.
+    double fontSize = 0;
+    // A leader drawn with the value at this place (none when both ends meet).
+    double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+    // The tick lengthened to a leader moved off its row (none when both ends meet).
+    double ex = 0, ey1 = 0, ey2 = 0;
+    bool hasLeader() const { return lx1 != lx2 || ly1 != ly2; }
+    bool hasExtension() const { return ey1 != ey2; }
+};
+
+// A width value's own span on its dimension row.
+struct WidthSpan {
+    double xLeft = 0, xRight = 0;  // its ticks
+    double lineY = 0;              // the dimension line the value stands on
+    bool leftEnd = false;          // the left tick ends the row (nothing of the row beyond it)
+    bool rightEnd = false;         // the right tick ends the row
+    // Where the ticks end away from the line: a leader moved off the row
+    // beyond that lengthens its tick to meet it. NaN: as far as any lift goes.
+    double tickEnd = std::numeric_limits<double>::quiet_NaN();
+};
+
+// One value of a width row: its text, the place the figure gives it and its span.
+struct WidthValue {
+    QString text;
+    double partX = 0, y = 0;
+    WidthSpan span;
 };
 
 class FigureSegments {
@@ -30,19 +66,37 @@ public:
     FigureSegments& operator=(const FigureSegments&) = delete;
 
     // Whether a segment drawn so far runs through the inside of the text
-    // printed at the place in the current font size (touching its edge does
-    // not count), or the text would cover a value placed before it.
-    bool crossed(const QString& text, const ValuePlace& at) const;
-    // A text printed elsewhere at the place in the current font size, which
-    // the values keep clear of.
-    void keepClearOf(const QString& text, const ValuePlace& at);
-    // Prints the text alone at the first clear place.
+    // printed at the place (touching its edge does not count), or the text
+    // would cover a value placed before it or stand on its row less than a
+    // full-width character from it.
+    // Its leader crossing a line counts too. Without keepApart, a value
+    // nearer than a character does not count; with leaderAcross, a leader
+    // crossing a line does not.
+    bool crossed(const QString& text, const ValuePlace& at, bool keepApart = true, bool leaderAcross = false) const;
+    // A text printed elsewhere at the place, which the values keep clear of
+    // (in the current font size, or the one given).
+    void keepClearOf(const QString& text, const ValuePlace& at, double fontSize = 0);
+    // Prints the text alone at the first clear place; no place lower than
+    // lowest (the top of the text plus its height) is taken.
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
-    void printValue(const QString& text, const std::vector<ValuePlace>& places);
+    void printValue(const QString& text, const std::vector<ValuePlace>& places,
+                    double lowest = std::numeric_limits<double>::infinity());
+    // Prints the values of one width row: those that fit in their own spans
+    // first, then the others outside theirs, each at the first clear place
+    // of widthPlaces (the first place beyond its ticks when none is clear).
+    void printWidthRow(const std::vector<WidthValue>& row, const std::vector<double>& lifts);
+    // A stretch the values keep out of until release (the row of values
+    // printed later).
+    void reserve(const QRectF& box) { reserved_.push_back(box); }
+    void release() { reserved_.clear(); }
+    // Moves a label placed after the values to the right until it stands a
+    // full-width character clear of every value on its row.
+    ValuePlace apartFromValues(const QString& text, ValuePlace at) const;
     // Whether a segment comes within lineMargin of the text printed at the
     // place in the current font size, or a text logged so far within
     // textMargin of it (a negative margin lets a segment or a text cover
-    // that much of the text's edge). Marks and labels placed after the values keep clear by it.
+    // that much of the text's edge). Marks and labels placed after the
+    // values keep clear by it, of the values' leaders too.
     bool crowded(const QString& text, const ValuePlace& at, double lineMargin, double textMargin) const;
     // Whether the segment comes within margin of a text logged so far (a
     // leader drawn to a mark keeps clear of the values).
@@ -52,21 +106,42 @@ public:
     int crossings(double x1, double y1, double x2, double y2) const;
 
 private:
+    QRectF boxAt(const QString& text, const ValuePlace& at) const;
+    // Keeps clear of the value, then prints it.
+    void print(const QString& text, const ValuePlace& at);
+    // Prints the value (and its leader).
+    void show(const QString& text, const ValuePlace& at);
+
     PageSurface& s_;
     std::vector<RecordedLine>* previous_;
     std::vector<RecordedLine> lines_;
     std::vector<QRectF> values_;  // the values printed so far
+    std::vector<QRectF> reserved_;
 };
 
 // Whether the segment passes through the rectangle shrunk by inset on every
 // side.
 bool segmentCrossesBox(const RecordedLine& l, double x1, double y1, double x2, double y2, double inset);
 
+// Whether two texts stand on one row (their heights overlap) less than gap
+// apart.
+bool closeOnRow(const QRectF& a, const QRectF& b, double gap);
+
 // Places of a value of a vertical dimension at x: its own y, then inside
-// its segment from yTop to yBottom when it fits there, then just below and
-// just above the segment.
-std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double yBottom);
-// Places of a width value on a horizontal dimension row: its own x, then
-// centred between the ticks xLeft and xRight, then left of the left tick and
-// right of the right one.
-std::vector<ValuePlace> widthPlaces(double partX, double y, double width, double xLeft, double xRight);
+// its segment from yTop to yBottom when it fits there (its middle first),
+// then just below the segment and just above it. A segment that ends at the
+// base bottom (toBase) has no place below it: a value too tall for it
+// stands just above it on a short leader to the segment's middle at lineX.
+std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double yBottom, bool toBase = false,
+                                     double lineX = 0, double textWidth = 0);
+
+// Places of a width value on its dimension row, in order: the figure's own
+// place when the text stands there inside its span, centred in its span when
+// it fits with 50 twips to spare (at fontSize, then at a point less, never
+// below 8), then beyond its ticks with a leader from the tick to the text's
+// far end: on the row where the tick ends the row, else raised by each of
+// lifts above the row, clear of the neighbouring span; farther out after
+// that (the places with a leader are the ones outside). widthAt gives the
+// text's width at a font size.
+std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
+                                    const std::function<double(double)>& widthAt, const std::vector<double>& lifts);

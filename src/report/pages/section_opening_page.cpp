@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -328,28 +329,38 @@ void printReactionLabels(PageSurface& s, FigureSegments& segs, const Figure& f, 
     }
 }
 
-// Each width at its place when no segment runs through it there, else
-// centred between its ticks or just outside them.
-void printRowValues(PageSurface& s, FigureSegments& segs, const Figure& f, double yr, const HalfRows& half,
+// Each width at its place when it stands there inside its span, else
+// centred between its ticks, or beyond them on a leader.
+void printRowValues(FigureSegments& segs, const Figure& f, double yr, const HalfRows& half,
                     Pressure p) {
-    auto width = [&](double metres, double x, double y, double xLeft, double xRight) {
-        const QString text = mm(metres);
-        segs.printValue(text, widthPlaces(x, y, s.TextWidth(text), xLeft, xRight));
+    auto width = [&](double metres, double x, double y, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
+        return WidthValue{mm(metres), x, y, {xLeft, xRight, y + 200, leftEnd, rightEnd}};
     };
     const double x0 = 2850, xT = f.X(f.TL), xS = f.X(f.TL + f.SB), xB = f.X(f.B);
-    if (f.toe) width(f.TL, f.X(f.TL / 2.0) - 250, yr + 700, x0, xT);
-    width(f.SB, (xT + xS) / 2.0 - 150, yr + 700, xT, xS);
-    width(f.HL, (xS + xB) / 2.0 - 150, yr + 700, xS, xB);
-    width(f.B, (2850 + xB) / 2.0 - 100, yr + 1000, x0, xB);
+    {
+        std::vector<WidthValue> parts;
+        if (f.toe) parts.push_back(width(f.TL, f.X(f.TL / 2.0) - 250, yr + 700, x0, xT, true, false));
+        parts.push_back(width(f.SB, (xT + xS) / 2.0 - 150, yr + 700, xT, xS, !f.toe, !f.heel));
+        parts.push_back(width(f.HL, (xS + xB) / 2.0 - 150, yr + 700, xS, xB, false, true));
+        // Raised clear of the row: between the row and the base bottom, out
+        // of the rows of the slab halves printed next.
+        if (half.toe) segs.reserve(QRectF(x0, yr + 400, xT - x0, 180));
+        if (half.heel) segs.reserve(QRectF(xS, yr + 400, xB - xS, 180));
+        segs.printWidthRow(parts, {300, 550});
+        segs.release();
+    }
+    segs.printWidthRow({width(f.B, (2850 + xB) / 2.0 - 100, yr + 1000, x0, xB, true, true)}, {});
     auto heelHalves = [&] {
         const double xM = f.X(f.B - f.HL / 2.0);
-        width(f.HL / 2.0, f.X(f.TL + f.SB + f.HL / 4.0) - 150, yr + 400, xS, xM);
-        width(f.HL / 2.0, f.X(f.TL + f.SB + 3.0 * f.HL / 4.0) - 150, yr + 400, xM, xB);
+        segs.printWidthRow({width(f.HL / 2.0, f.X(f.TL + f.SB + f.HL / 4.0) - 150, yr + 400, xS, xM, true, false),
+                            width(f.HL / 2.0, f.X(f.TL + f.SB + 3.0 * f.HL / 4.0) - 150, yr + 400, xM, xB, false, true)},
+                           {250});
     };
     auto toeHalves = [&] {
         const double xM = f.X(f.TL / 2.0);
-        width(f.TL / 2.0, f.X(f.TL / 4.0) - 150, yr + 400, x0, xM);
-        width(f.TL / 2.0, f.X(3.0 * f.TL / 4.0) - 150, yr + 400, xM, xT);
+        segs.printWidthRow({width(f.TL / 2.0, f.X(f.TL / 4.0) - 150, yr + 400, x0, xM, true, false),
+                            width(f.TL / 2.0, f.X(3.0 * f.TL / 4.0) - 150, yr + 400, xM, xT, false, true)},
+                           {250});
     };
     if (p == Pressure::ToeTriangle) {
         if (half.heel) heelHalves();
@@ -390,20 +401,25 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     }
     const double labelSize = s.FontSize;
 
+    if (c.fence) segs.keepClearOf(QStringLiteral("フェンス荷重 1kN/m"), {f.X(f.FB + f.TL + f.ST / 2.0) + 200, 1450});
     s.FontSize = 9;
     // A height stands left of its vertical dimension line, ending 50 twips
     // before it, so that the line never runs through its digits; a short
     // one moves just outside its segment.
     auto height = [&](double metres, double lineX, double y, double yTop, double yBottom) {
         const QString text = mm(metres);
-        segs.printValue(text, heightPlaces(lineX - 50 - s.TextWidth(text), y, yTop, yBottom));
+        // A height that ends at the base bottom stays above it.
+        const bool toBase = yBottom == f.Yb();
+        const double width = s.TextWidth(text);
+        segs.printValue(text, heightPlaces(lineX - 50 - width, y, yTop, yBottom, toBase, lineX, width),
+                        toBase ? f.Yb() : std::numeric_limits<double>::infinity());
     };
     const double yU = f.Y(f.F + f.SP + f.BAB);
     height(f.BAB, 2100, f.Y(f.F + f.SP + f.BAB / 2.0) - 50, f.Y(f.F + f.SP), yU);
     height(f.BT, 2100, f.Y(f.F + f.SP + f.BAB + f.BT / 2.0) - 50, yU, f.Yb());
     height(f.WH, 1600, f.Y(f.F + f.SP + f.WH / 2.0) - 50, f.Y(f.F + f.SP), f.Yb());
     height(f.SP, 1600, f.Y(f.F + f.SP / 2.0) - 50, f.Y(f.F), f.Y(f.F + f.SP));
-    printRowValues(s, segs, f, yr, half, p);
+    printRowValues(segs, f, yr, half, p);
     if (c.fence) height(f.F, 1600, f.Y(f.F / 2.0) - 50, 1700, f.Y(f.F));
     // The load and reaction labels after the values, clear of them and of
     // the lines.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/DesignModel.h"
@@ -102,7 +103,7 @@ public:
             // The labels and marks come after the values and keep clear of
             // them: a mark moves, never a value.
             surchargeLabels(segments);
-            slopeLabel(segments);
+            slopeLabel();
             partMarks(segments);
         }
         closingLines();
@@ -274,35 +275,62 @@ private:
     // Each value at its place when no segment runs through it there, else
     // at the first clear place nearby: a height stands left of its vertical
     // line, ending 50 twips before it; a short height moves just outside its
-    // segment, a narrow width outside its ticks.
+    // segment (above it where the segment ends at the base bottom), a width
+    // that does not fit between its ticks beyond them on a leader.
     void dimensionValues(FigureSegments& segs) {
         const Wall& w = w_;
+        // The fence label, the slope's α and the front surcharge's labels
+        // stand where the figure puts them: the values keep clear of them,
+        // and so do the marks placed after the values.
+        if (c_.fence)
+            segs.keepClearOf(QStringLiteral("フェンス荷重 1kN/m"), {X(w.T + w.FB + w.t1 / 2.0) + 200, 2350}, s_.FontSize);
         s_.FontSize = 9;
+        if (const auto alpha = slopeLabelPlace()) segs.keepClearOf(QStringLiteral("α"), *alpha);
+        for (const auto& [items, at] : frontSurchargeLabels()) segs.keepClearOf(items.join(QString()), at);
         const double yB = Y(w.dB());
-        auto sp2 = [](ValuePlace p) { return ValuePlace{sp(p.x), sp(p.y)}; };
-        auto place = [&](const QString& text, std::vector<ValuePlace> places) {
-            for (ValuePlace& p : places) p = sp2(p);
-            segs.printValue(text, places);
+        auto sp2 = [](ValuePlace p) {
+            p.x = sp(p.x);
+            p.y = sp(p.y);
+            return p;
         };
+        auto place = [&](const QString& text, std::vector<ValuePlace> places, double lowest) {
+            for (ValuePlace& p : places) p = sp2(p);
+            segs.printValue(text, places, lowest);
+        };
+        const double none = std::numeric_limits<double>::infinity();
         auto height = [&](double v, double lineX, double y, double yTop, double yBottom) {
             const QString text = millimetres(v);
-            place(text, heightPlaces(lineX - 50 - s_.TextWidth(text), y, yTop, yBottom));
+            // A height that ends at the base bottom stays above it.
+            const bool toBase = yBottom == yB;
+            const double width = s_.TextWidth(text);
+            place(text, heightPlaces(lineX - 50 - width, y, yTop, yBottom, toBase, lineX, width), toBase ? yB : none);
         };
-        auto width = [&](double v, double x, double y, double xLeft, double xRight) {
-            const QString text = millimetres(v);
-            place(text, widthPlaces(x, y, s_.TextWidth(text), xLeft, xRight));
+        auto width = [&](double v, double x, double y, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
+            return WidthValue{millimetres(v), sp(x), sp(y), {sp(xLeft), sp(xRight), sp(y + 200), leftEnd, rightEnd}};
+        };
+        // The stem top's ticks hang from their line down to the stem top.
+        auto topWidth = [&](double v, double x, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
+            WidthValue value = width(v, x, Y(w.FH) - 700, xLeft, xRight, leftEnd, rightEnd);
+            value.span.tickEnd = sp(Y(w.FH) - 100);
+            return value;
         };
         const double xSF = X(w.T + w.FB), xSB = X(w.T + w.FB + w.t1);
-        if (c_.fence) {
-            // The fence post stands in the middle of the stem top: the width
-            // goes left of it.
-            const QString text = millimetres(w.t1);
-            const double x = X(w.T + w.FB + w.t1 / 2.0) - 50 - s_.TextWidth(text);
-            place(text, {{x, Y(w.FH) - 700}, {xSB + 50, Y(w.FH) - 700}});
-        } else {
-            width(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, Y(w.FH) - 700, xSF, xSB);
+        {
+            std::vector<WidthValue> top;
+            if (c_.fence) {
+                // The fence post stands in the middle of the stem top: the
+                // width goes left of it.
+                const QString text = millimetres(w.t1);
+                const double x = X(w.T + w.FB + w.t1 / 2.0) - 50 - s_.TextWidth(text);
+                top.push_back(topWidth(w.t1, x, xSF, xSB, w.FB == 0.0, true));
+            } else {
+                top.push_back(topWidth(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, xSF, xSB, w.FB == 0.0, true));
+            }
+            if (w.FB != 0.0) top.push_back(topWidth(w.FB, X(w.T) - 300, X(w.T), xSF, true, false));
+            // Beside the fence's label or the batter's value: below the row
+            // among the ticks, else above it.
+            segs.printWidthRow(top, {-220, 250, 500});
         }
-        if (w.FB != 0.0) width(w.FB, X(w.T) - 300, Y(w.FH) - 700, X(w.T), xSF);
         height(w.EH, 1850, Y(w.dG() + w.EH / 2.0) - 50, Y(w.dG()), Y(w.dF()));
         height(w.ED, 1850, Y(w.dB() - w.ED / 2.0) - 75, Y(w.dF()), yB);
         if (w.SP != 0.0) height(w.SP, 1350, Y(w.FH + w.SP / 2.0) - 50, Y(w.FH), Y(w.dG()));
@@ -317,50 +345,73 @@ private:
         height(w.th, xR + 900, Y(w.dB() - w.th / 2.0) - 75, Y(w.dB() - w.th), yB);
         if (w.T != 0.0) {
             const QString text = millimetres(w.tt);
-            place(text, heightPlaces(2400, Y(w.dB() - w.tt / 2.0) - 75, Y(w.dB() - w.tt), yB));
+            place(text, heightPlaces(2400, Y(w.dB() - w.tt / 2.0) - 75, Y(w.dB() - w.tt), yB, true, 2350, s_.TextWidth(text)),
+                  yB);
         }
         const double x0 = X(0), xT = X(w.T), xS = X(w.T + w.t2);
-        width(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700, xT, xS);
-        width(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700, xS, xR);
-        if (w.T != 0.0) width(w.T, X(w.T / 2.0) - 200, yB + 700, x0, xT);
-        width(w.B, X(w.B / 2.0) - 200, yB + 1000, x0, xR);
+        {
+            std::vector<WidthValue> parts;
+            parts.push_back(width(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700, xT, xS, w.T == 0.0, w.HL == 0.0));
+            parts.push_back(width(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700, xS, xR, false, true));
+            if (w.T != 0.0) parts.push_back(width(w.T, X(w.T / 2.0) - 200, yB + 700, x0, xT, true, false));
+            // Raised clear of the row: between the row and the base bottom,
+            // out of the way of the haunch's width printed later.
+            if (w.haunch()) {
+                const double room = s_.TextWidth(millimetres(w.HW)) + 200;
+                segs.reserve(QRectF(xS - room, yB + 400, X(w.T + w.t2 + w.HW) - xS + 2 * room, 180));
+            }
+            segs.printWidthRow(parts, {300, 550});
+            segs.release();
+        }
+        segs.printWidthRow({width(w.B, X(w.B / 2.0) - 200, yB + 1000, x0, xR, true, true)}, {});
         if (w.haunch()) {
             height(w.HH, X(w.B - w.HL) + 500, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH),
                    Y(w.dU()));
-            width(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400, xS, X(w.T + w.t2 + w.HW));
+            segs.printWidthRow({width(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400, xS, X(w.T + w.t2 + w.HW), true, true)},
+                               {});
         }
         if (c_.fence) height(w.FH, 1350, Y(w.FH / 2.0) - 50, 2600, Y(w.FH));
     }
 
-    // Prints the items as one text and logs it for the marks to keep clear of.
-    template <class... Items>
-    void printLabel(FigureSegments& segs, double x, double y, const Items&... items) {
-        printAt(x, y, items...);
-        segs.keepClearOf((QString() + ... + QString(items)), {sp(x), sp(y)});
-    }
-
+    // The front surcharge's labels are logged with the values (which keep
+    // clear of them); the back one moves clear of the values and is logged
+    // for the marks.
     void surchargeLabels(FigureSegments& segs) {
         const Wall& w = w_;
         if (w.q != 0.0) {
             if (const auto xg = backFaceForLabels()) {
-                s_.CurrentX = sp(*xg + 100);
-                // Clears the band, whose top rises by 1200·tanβ to its right end.
-                s_.CurrentY = Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0;
                 const QString value = fmt(m_.BackSurcharge, "0.0#");
-                segs.keepClearOf("上載荷重 " + value + "kN/m2", {s_.CurrentX, s_.CurrentY});
+                const QString label = QStringLiteral("上載荷重 ") + value + QStringLiteral("kN/m2");
+                // Clears the band, whose top rises by 1200·tanβ to its right
+                // end, and stands a character clear of the stem top's width.
+                const ValuePlace at = segs.apartFromValues(
+                    label, {sp(*xg + 100), Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0});
+                segs.keepClearOf(label, at);
+                s_.CurrentX = at.x;
+                s_.CurrentY = at.y;
                 s_.print("上載荷重 ", value, "kN/m2");
             }
         }
-        if (w.T != 0.0 && w.qf != 0.0) {
-            const bool onGround = w.tb <= w.ED;
-            const double yl = Y(onGround ? w.dF() : w.dU());
-            // qf is taken as twips here, one per kN/m2.
-            if (0.5f < m_.HeelLength)
-                printLabel(segs, X(w.T) - 950, yl - w.qf - 450, "上載荷重 ");
-            else
-                printLabel(segs, X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450), "上載荷重 ");
-            printLabel(segs, X(w.T) - 900, yl - w.qf - 300, fmt(m_.FrontSurcharge, "0.0#"), "kN/m2");
+        for (const auto& [items, at] : frontSurchargeLabels()) {
+            s_.CurrentX = sp(at.x);
+            s_.CurrentY = sp(at.y);
+            s_.printItems(items);
         }
+    }
+
+    // The front surcharge's label and its value, where the figure puts them
+    // over the toe's band; none without a toe or a surcharge.
+    std::vector<std::pair<QStringList, ValuePlace>> frontSurchargeLabels() const {
+        const Wall& w = w_;
+        if (w.T == 0.0 || w.qf == 0.0) return {};
+        const bool onGround = w.tb <= w.ED;
+        const double yl = Y(onGround ? w.dF() : w.dU());
+        // qf is taken as twips here, one per kN/m2.
+        const ValuePlace label = 0.5f < m_.HeelLength
+                                     ? ValuePlace{X(w.T) - 950, yl - w.qf - 450}
+                                     : ValuePlace{X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450)};
+        return {{{QStringLiteral("上載荷重 ")}, label},
+                {{fmt(m_.FrontSurcharge, "0.0#"), QStringLiteral("kN/m2")}, {X(w.T) - 900, yl - w.qf - 300}}};
     }
 
     void slopeLines() {
@@ -374,13 +425,17 @@ private:
         s_.DrawStyle = 0;
         s_.line(sp(*xg + 500), sp(yg), *xg + 1500.0 / 3.5, yg - 30.0 - 328.125 * tanDeg(w.beta));
     }
-    void slopeLabel(FigureSegments& segs) {
+    std::optional<ValuePlace> slopeLabelPlace() const {
         const Wall& w = w_;
-        if (w.beta == 0.0) return;
+        if (w.beta == 0.0) return std::nullopt;
         const auto xg = backFaceForLabels();
-        if (!xg) return;
+        if (!xg) return std::nullopt;
         const double yg = Y(w.dG());
-        printLabel(segs, *xg + 500, w.beta > 20.0 ? yg - 200 : yg + 50, "α");
+        return ValuePlace{*xg + 500, w.beta > 20.0 ? yg - 200 : yg + 50};
+    }
+    // Logged with the values, which keep clear of it.
+    void slopeLabel() {
+        if (const auto at = slopeLabelPlace()) printAt(at->x, at->y, "α");
     }
 
     // The drawn ground line behind the stem, as ground() draws it.
@@ -400,12 +455,8 @@ private:
     // leader that ends inside the part.
     void partMarks(FigureSegments& segs) {
         const Wall& w = w_;
-        if (c_.fence) {
-            // The fence's label is printed at 11 points.
-            s_.FontSize = 11;
-            segs.keepClearOf("フェンス荷重 1kN/m", {X(w.T + w.FB + w.t1 / 2.0) + 200, 2350});
-            s_.FontSize = 9;
-        }
+        // The fence's label, the slope's α and the front surcharge's labels
+        // are logged with the values.
         auto area = [&](WeightPart p) { return reportedPartArea(m_, p); };
         const double aS = w.T + w.t2, aH = aS + w.HW;
         const double yG = Y(w.dG()), yU = Y(w.dU()), yH = Y(w.dH()), yB = Y(w.dB());
