@@ -107,8 +107,12 @@ QString mm(float metres) { return formatNumber(f32(double(metres) * 1000.0), QSt
 std::vector<QPointF> besideTicks(const Pen& pen, double partX, double y, double left, double right, const QString& text) {
     const double w = pen.textBox(0, 0, {text}).width();
     std::vector<QPointF> places = {{partX, y}};
+    // Only places on the drawing are tried: a dimension far wider than the
+    // sheet (a key of a thousand kilometres) would otherwise make billions.
     std::vector<double> inside;
-    for (double x = left + 50; x + w <= right - 50; x += 25)
+    const double first = left + 50 < 0 ? left + 50 + 25 * std::ceil(-(left + 50) / 25) : left + 50;
+    const double last = std::min(right - 50, drawing::kDrawingRight) - w;
+    for (double x = first; x <= last; x += 25)
         inside.push_back(x);
     std::stable_sort(inside.begin(), inside.end(),
                      [&](double a, double b) { return std::abs(a - partX) < std::abs(b - partX); });
