@@ -109,3 +109,62 @@ TEST_F(Form4VerdictAgreement, ScreenAndReportDecideTheEdgesAlike) {
         EXPECT_EQ(reportVerdicts(f), screen);
     }
 }
+
+// With a building-practice key: the sliding row without the key and the row
+// with it, at their limits (1.0 and 1.5) and beyond the base edge.
+TEST_F(Form4VerdictAgreement, KeyStageRowsAgreeWithTheReport) {
+    Form4& f = form();
+    fillReferenceWall();
+    chooseNormalRule(&Form14::opt6);
+    forms().get<Form14>().opt4->setValue(true);
+    press(f.cmd3);
+    ASSERT_TRUE(f.Label26->Visible()) << lastMessage().toStdString();
+    sh->onNextModal<Form19>([](Form19& d) { d.hide(); });
+    f.opt6->setValue(true);
+    DesignModel computed = designModel();
+    computed.KeyHeight = 0.5f;
+    computed.KeyWidth = 0.4f;
+    computed.KeyPosition = 1.0f;
+    const float half = f32(double(computed.BaseWidth) / 2.0);
+
+    struct Case {
+        const char* name;
+        float fs, fk, e;
+        bool slidingOk, keyOk;
+    };
+    const Case cases[] = {
+        {"both exactly at their limits", 1.0f, 1.5f, 0.1f, true, true},
+        {"both just below", std::nextafter(1.0f, 0.0f), std::nextafter(1.5f, 0.0f), 0.1f, false, false},
+        {"on the edge", 1.2f, 1.6f, half, true, true},
+        {"beyond the edge", 1.2f, 1.6f, std::nextafter(half, 1e9f), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        designModel() = computed;
+        designModel().SlidingSafetyFactor = c.fs;
+        designModel().KeySlidingSafetyFactor = c.fk;
+        designModel().Eccentricity = c.e;
+        f.writeKeyStage();
+        const bool screenSliding = f.Label48->Caption().endsWith(QStringLiteral("O.K"));
+        const bool screenKey = f.Label40->Caption().endsWith(QStringLiteral("O.K"));
+        EXPECT_EQ(screenSliding, c.slidingOk);
+        EXPECT_EQ(screenKey, c.keyOk);
+
+        RecordingSurface s(defaultPageGeometry(), 11);
+        writeStabilityPage(s, designModel(), f.stabilityPageChoices());
+        const QString fk = formatNumber(c.fk, QStringLiteral("0.000"));
+        int slidingLines = 0, keyLines = 0;
+        for (const RecordedPage& p : s.pages())
+            for (const QString& l : rctest::recordingText(p, true, false)) {
+                if (l.contains(QStringLiteral("滑 動 安 全 率"))) {
+                    ++slidingLines;
+                    EXPECT_EQ(l.contains(QStringLiteral("突起を設ける")), screenSliding) << l.toStdString();
+                } else if (l.contains(QStringLiteral("=") + fk) && (l.contains(QStringLiteral(" > 1.5")) || l.contains(QStringLiteral(" < 1.5")))) {
+                    ++keyLines;
+                    EXPECT_EQ(l.contains(QStringLiteral("∴ O.K")), screenKey) << l.toStdString();
+                }
+            }
+        EXPECT_EQ(slidingLines, 1);
+        EXPECT_GE(keyLines, 1);
+    }
+}
