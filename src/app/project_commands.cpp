@@ -6,6 +6,7 @@
 #include "app/unsaved_changes.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
+#include "conditions/earth_pressure.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "platform/numbers.h"
@@ -387,7 +388,10 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         mw.setCommonDialog1FileName(path);
         showPathAsCaption(path);
 
-        m.prepareForOpen();   // KeyHeight := 0
+        // Nothing an earlier design computed is read by the replay: the
+        // model starts afresh (KeyHeight := 0 among the rest), as in a
+        // program just started.
+        m.startAfreshForOpen();
         applyLines(f, 1, 91);
         // The road-practice key: its own lines, or the dialog at its design
         // values when the file has none (nothing of the design open before).
@@ -398,6 +402,10 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
 
         Form3& f3 = forms().get<Form3>();
         Form4& f4 = forms().get<Form4>();
+        Form25& f25 = forms().get<Form25>();
+        // Kh and Kv as the seismic dialog's "ＯＫ" stored them before any
+        // later screen computed with them.
+        f25.Jisin();
         f3.HENSUU();
         f4.DANMEM_1();
 
@@ -412,10 +420,13 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f4.GamenHyouji();
         complete &= replaySectionParts();
 
-        forms().get<Form25>().Jisin();
+        f25.Jisin();
         const bool seismic = f3.opt4->Value();
         const bool deltaComputed = TaggedValue(f.text(projectfile::kDesignLines)) == TaggedValue(1);
-        if (f3.jDERUTA().refused() && seismic && deltaComputed)
+        // The wall friction angle from this design's θk, found first as
+        // "δ 計算する" finds it.
+        const bool angleFound = computeSeismicAngle(m) == ConditionsInput::None;
+        if ((!angleFound || f3.jDERUTA().refused()) && seismic && deltaComputed)
             complete = false;
         if (f3.KEISAN().refused() && f3.opt2->Value())
             complete = false;
@@ -450,7 +461,6 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
             f3.Label12->show();
             f3.Text13->show();
         }
-        Form25& f25 = forms().get<Form25>();
         if (f25.opt_K1->Value() || f25.opt_D1->Value() || m.BackfillSlopeAngle != 0.0f) {
             f3.cmd5->setEnabled(false);
             f3.opt1->setEnabled(false);

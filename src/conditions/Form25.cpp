@@ -2,6 +2,7 @@
 
 #include "app/result_withdrawal.h"
 
+#include "conditions/allowable_stresses.h"
 #include "conditions/earth_pressure.h"
 #include "conditions/seismic_coefficients.h"
 #include "model/DesignModel.h"
@@ -9,6 +10,7 @@
 #include "platform/shell.h"
 
 #include <QShowEvent>
+#include <cmath>
 
 #include "conditions/Form3.h"
 
@@ -154,6 +156,20 @@ SeismicCoefficientInputs Form25::inputs() const {
 
 void Form25::Jisin() { computeSeismicCoefficients(designModel(), inputs()); }
 
+bool Form25::coefficientsAccepted() const {
+    DesignModel trial = designModel();
+    if (Form3* f3 = forms().ifExists<Form3>())
+        copyConditionsInputs(trial, f3->screenInputs());
+    computeSeismicCoefficients(trial, inputs());
+    if (!seismicCoefficientsUsable(trial.SeismicCoeffKh, trial.SeismicCoeffKv))
+        return false;
+    const WallFrictionOutcome delta = deriveUsableSeismicWallFriction(trial);
+    // Whatever the soil, (1 − Kv) and (1 + Kv) multiply the formula.
+    if (delta.refused())
+        return delta.input != ConditionsInput::SeismicCoefficients && std::fabs(trial.SeismicCoeffKv) < 1.0f;
+    return true;
+}
+
 void Form25::cmd1_Click() {
     if (Method() == SeismicLoadMethod::None) {
         showInputError("地震時水平荷重の計算方法を選択してください。", opt_K1);
@@ -178,15 +194,13 @@ void Form25::cmd1_Click() {
         showInputError("地域別補正係数を選択して下さい。", opt_A);
         return;
     }
-    // Coefficients that no earth-pressure formula can use (a seismic angle
-    // of 90 degrees) are refused here, as the computations would refuse them.
-    {
-        DesignModel trial = designModel();
-        computeSeismicCoefficients(trial, inputs());
-        if (!seismicCoefficientsUsable(trial.SeismicCoeffKh, trial.SeismicCoeffKv)) {
-            showInputError(kCoefficientsUnusable, Text1);
-            return;
-        }
+    // Coefficients the seismic earth pressure cannot use are refused here,
+    // as "KA 計算する" and "δ 計算する" would refuse them: tried with the soil
+    // on the design-conditions screen and the δ the seismic formula gives
+    // (only θk and Kv while the soil admits no such δ).
+    if (!coefficientsAccepted()) {
+        showInputError(kCoefficientsUnusable, Text1);
+        return;
     }
 
     Jisin();

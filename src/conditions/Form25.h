@@ -69,6 +69,8 @@ private slots:
     void cmd2_Click();
 
 private:
+    // Whether "ＯＫ" takes the coefficients on the dialog (see cmd1_Click).
+    bool coefficientsAccepted() const;
     // What the boxes and region options hold, for Jisin and the check of "ＯＫ".
     SeismicCoefficientInputs inputs() const;
     VbOptionGroup* m_methods = nullptr;

@@ -685,7 +685,7 @@ void Form3::cmd7_Click() {
         return;
     }
     HENSUU();
-    const WallFrictionOutcome out = deriveSeismicWallFriction(designModel());
+    const WallFrictionOutcome out = deriveUsableSeismicWallFriction(designModel());
     if (out.refused()) {
         refuseInput(out.input);
         return;
@@ -816,7 +816,9 @@ void Form3::cmd3_Click() {
 
 // ---- procedures ----------------------------------------------------------------------------
 
-AllowableStressInput Form3::HENSUU() {
+AllowableStressInput Form3::HENSUU() { return applyConditionsInputs(designModel(), screenInputs()); }
+
+ConditionsInputs Form3::screenInputs() const {
     ConditionsInputs in;
     in.standard = standard();
     in.loadCase = loadCase();
@@ -837,7 +839,7 @@ AllowableStressInput Form3::HENSUU() {
     in.wallFrictionStability = Text10->Text();
     in.wallFrictionSection = Text12->Text();
     in.activeEarthPressureCoeff = Text15->Text();
-    return applyConditionsInputs(designModel(), in);
+    return in;
 }
 
 EarthPressureOutcome Form3::KEISAN() {

@@ -103,6 +103,8 @@ public:
     // The screen into the model, then the allowable stresses; the outcome
     // names a typed value whose derived stress single precision cannot hold.
     AllowableStressInput HENSUU();
+    // The boxes and lists HENSUU copies into the model, as they stand.
+    ConditionsInputs screenInputs() const;
     // HENSUU, then KA (and θk when needed) by the load case and the seismic
     // method. Refused (model as HENSUU left it) when a formula has no value;
     // the outcome names the input.

@@ -44,7 +44,9 @@ ConditionsInput computeSeismicAngle(DesignModel& m) {
     return ConditionsInput::None;
 }
 
-EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c) {
+namespace {
+
+EarthPressureOutcome evaluateEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c) {
     using Formula = EarthPressureOutcome::Formula;
     auto refuse = [](ConditionsInput in) { return EarthPressureOutcome{Formula::NotComputable, in}; };
 
@@ -122,6 +124,41 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
     return {formula, ConditionsInput::None};
 }
 
+bool usesSeismicFormula(const EarthPressureChoices& c) {
+    return c.loadCase != LoadCase::Normal && (c.method == SeismicLoadMethod::SeismicEarthPressure ||
+                                              c.method == SeismicLoadMethod::InertiaWithSeismicPressure);
+}
+
+} // namespace
+
+bool seismicEarthPressureHasValue(const DesignModel& m) {
+    const EarthPressureChoices seismic{LoadCase::Seismic, SeismicLoadMethod::SeismicEarthPressure};
+    // The vertical coefficient acts up or down: the formula must have a value
+    // with Kv and with −Kv (so |Kv| < 1 whatever the soil).
+    for (const float kv : {m.SeismicCoeffKv, -m.SeismicCoeffKv}) {
+        DesignModel t = m;
+        t.SeismicCoeffKv = kv;
+        if (evaluateEarthPressureCoefficient(t, seismic).refused() || !(t.ActiveEarthPressureCoeff > 0.0f))
+            return false;
+    }
+    return true;
+}
+
+EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c) {
+    // The inertia method with the normal earth pressure computes θk but not
+    // the seismic formula: only the formula's own refusals apply there.
+    if (!usesSeismicFormula(c))
+        return evaluateEarthPressureCoefficient(m, c);
+    // The formula's own refusals name their input first; coefficients the
+    // seismic earth pressure cannot use are refused before anything is stored.
+    DesignModel trial = m;
+    const EarthPressureOutcome out = evaluateEarthPressureCoefficient(trial, c);
+    if (out.refused()) return out;
+    if (!seismicEarthPressureHasValue(m))
+        return {EarthPressureOutcome::Formula::NotComputable, ConditionsInput::SeismicCoefficients};
+    return evaluateEarthPressureCoefficient(m, c);
+}
+
 WallFrictionOutcome computeSeismicWallFriction(DesignModel& m) {
     using Result = WallFrictionOutcome::Result;
     const float phi = m.BackfillFrictionAngle;
@@ -168,5 +205,24 @@ WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m) {
     else
         m.WallFrictionAngleStability = m.BackfillFrictionAngle;
     if (!out.refused()) m.DeltaComputedFlag = 1;
+    return out;
+}
+
+WallFrictionOutcome deriveUsableSeismicWallFriction(DesignModel& m) {
+    DesignModel t = m;
+    const WallFrictionOutcome out = deriveSeismicWallFriction(t);
+    if (out.refused()) {
+        m.SeismicAngleRad = t.SeismicAngleRad;
+        m.SeismicAngleDeg = t.SeismicAngleDeg;
+        return out;
+    }
+    // A δ with which the seismic earth pressure has no value is no result:
+    // the coefficients are what cannot be used.
+    if (!seismicEarthPressureHasValue(t)) {
+        m.SeismicAngleRad = t.SeismicAngleRad;
+        m.SeismicAngleDeg = t.SeismicAngleDeg;
+        return {WallFrictionOutcome::Result::NotComputable, ConditionsInput::SeismicCoefficients};
+    }
+    m = t;
     return out;
 }

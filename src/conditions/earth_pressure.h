@@ -56,7 +56,10 @@ struct EarthPressureOutcome {
 //   degrees or, in single precision, past it): SeismicCoefficients;
 // - a negative product under the square root: WallFriction when sin(φ + δ)
 //   is negative, BackfillSlope when sin|φ − β (− θk)| is;
-// - KA beyond single precision (a cosine in the denominator too close to 0): WallFriction.
+// - KA beyond single precision (a cosine in the denominator too close to 0): WallFriction;
+// - Mononobe-Okabe with coefficients for which the seismic earth pressure
+//   has no value (seismicEarthPressureHasValue() below, −Kv too), when
+//   nothing above refused: SeismicCoefficients.
 EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c);
 
 // Whether Kh and Kv give a seismic angle θk = atan(Kh / (1 − Kv)) the
@@ -66,6 +69,13 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
 // when they are not negative); the seismic-coefficient dialog's "ＯＫ" and
 // the seismic δ refuse it.
 bool seismicCoefficientsUsable(float kh, float kv);
+
+// The one rule for Kh and Kv: the seismic earth pressure (Mononobe-Okabe,
+// with φ, β, δ and θ of the model) has a real, finite and positive KA with
+// the vertical coefficient acting either way (Kv and −Kv; so |Kv| < 1).
+// The KA computation, the seismic wall friction angle (with the δ it gives)
+// and the seismic-coefficient dialog's "ＯＫ" refuse what this refuses.
+bool seismicEarthPressureHasValue(const DesignModel& m);
 
 // θk = atan(Kh / (1 − Kv)) into SeismicAngleRad and SeismicAngleDeg.
 // Refused (nothing stored) when the coefficients are not usable (above):
@@ -104,3 +114,9 @@ WallFrictionOutcome computeSeismicWallFriction(DesignModel& m);
 // Kv = 1. Otherwise refused as computeSeismicWallFriction() refuses (θk
 // stays stored).
 WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m);
+
+// The seismic wall-friction button (Form3.cmd7) and the seismic dialog's
+// check: deriveSeismicWallFriction(), then refused with SeismicCoefficients
+// when the seismic earth pressure has no value with the δ found
+// (seismicEarthPressureHasValue()); refused, only θk stays stored.
+WallFrictionOutcome deriveUsableSeismicWallFriction(DesignModel& m);

@@ -296,7 +296,11 @@ void Pen::straightLabel(double X, double Y, double run, double dx, const QString
     };
     for (int j = 0; j <= 6 && !chosen; ++j) {
         const double r = run + side * 250 * j, d0 = dx + side * 250 * j;
-        const double lo = std::min(r, 0.0) + 50, hi = std::max(r, 0.0) - 50 - width;
+        // Places off the drawing are refused below: the walk stays on it, so
+        // a leader of any length tries a bounded number of places.
+        const double start = std::min(r, 0.0) + 50;
+        const double lo = start < -X ? start + 25 * std::ceil((-X - start) / 25) : start;
+        const double hi = std::min(std::max(r, 0.0) - 50 - width, kDrawingRight - width - X);
         std::vector<double> along = {d0};
         for (double d = lo; d <= hi; d += 25)
             along.push_back(d);

@@ -18,6 +18,17 @@ void DesignModel::resetForClose() {
 
 void DesignModel::prepareForOpen() { KeyHeight = 0; }
 
+void DesignModel::startAfreshForOpen() {
+    PageSurface* const target = PageTarget;
+    const TaggedValue screen = CurrentScreen;
+    const float startPage = PrintStartPage;
+    *this = DesignModel{};
+    PageTarget = target;
+    CurrentScreen = screen;
+    PrintStartPage = startPage;
+    prepareForOpen();
+}
+
 void DesignModel::finishOpen(float surchargeInertiaHeight, float sectionSurchargeInertiaHeight,
                              const QString& lastLine) {
     SurchargeInertiaHeight = surchargeInertiaHeight;

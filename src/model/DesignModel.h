@@ -252,6 +252,11 @@ public:
     void resetForClose();
     // File>Open, before the file is read: KeyHeight := 0.
     void prepareForOpen();
+    // What File>Open runs: every value of the design back to its start value
+    // (then prepareForOpen), so that the replay reads nothing an earlier
+    // design left; the page target, the current screen and the print job's
+    // first page stay.
+    void startAfreshForOpen();
     // File>Open, after the boxes were restored: the two surcharge-inertia
     // heights as read from their restored boxes, DeltaComputedFlag := the
     // text of the file's last line, SectionCalcDone := 1.

@@ -191,6 +191,17 @@ private slots:
     void chk_F_Click();
     void chk1_Click();
 
+public:
+    // The verdict rows of the stability run the model holds, as
+    // GamenHyouji writes them after DANMEM_1: overturning, bearing and
+    // sliding, and the key stage (sliding with the key, and the row without
+    // it under building practice). O.K and NG are decided by the functions
+    // of stability_verdicts.h, which the report's stability page calls too.
+    void writeOverturningRows();
+    void writeBearingRow();
+    void writeSlidingRow();
+    void writeKeyStage();
+
 private:
     void buildControls();
     void wireTextBoxes();
@@ -213,8 +224,4 @@ private:
     static bool zeroOrEmpty(const VbTextBox* box);
     void reportNotComputable(const StabilityOutcome& out);
     VbTextBox* boxForQuantity(StabilityQuantity q) const;
-    void writeOverturningRows(const StabilityOutcome& out);
-    void writeBearingRow(const StabilityOutcome& out);
-    void writeSlidingRow(const StabilityOutcome& out);
-    void writeKeyStage(const StabilityOutcome& out);
 };

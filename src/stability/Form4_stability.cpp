@@ -17,6 +17,7 @@
 #include "stability/Form21.h"
 #include "stability/Form26.h"
 #include "stability/Form4.h"
+#include "stability/stability_verdicts.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ const QString kNoSurcharge = QStringLiteral("上載荷重を入力してくだ�
 const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
 const QString kFormat = QStringLiteral("0.000");
 
-// Limits as the verdicts compare them: single-precision constants, and B/2,
-// B/3, B/6 rounded to single precision.
-constexpr float kLimit1_0 = 1.0f;
-constexpr float kLimit1_2 = 1.2f;
-constexpr float kLimit1_5 = 1.5f;
-float fraction(float b, double divisor) { return f32(static_cast<double>(b) / divisor); }
+// The rows' verdicts are decided by stability_verdicts.h, as the report's.
 
 struct VerdictText {
     const char* ok;
@@ -71,8 +67,8 @@ void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& na
 // The sliding factor without the key is a stand-in when its cohesion width
 // rests on a width clamped at 0 or a zero-pressure distance stored as 0 (the
 // resultant outside the base); V·μ alone is its formula's value.
-bool slidingFactorIsStandIn(const DesignModel& m, const StabilityOutcome& out) {
-    return out.resultantOutsideBase && m.FoundationCohesion != 0.0f;
+bool slidingFactorIsStandIn(const DesignModel& m) {
+    return resultantBeyondBaseEdge(m) && m.FoundationCohesion != 0.0f;
 }
 
 }  // namespace
@@ -362,9 +358,9 @@ StabilityOutcome Form4::GamenHyouji() {
         return out;
     }
 
-    writeOverturningRows(out);
-    writeBearingRow(out);
-    writeSlidingRow(out);
+    writeOverturningRows();
+    writeBearingRow();
+    writeSlidingRow();
 
     if (opt6->Value()) {
         const ShearKeyDialog* d = keyDialog();
@@ -379,7 +375,7 @@ StabilityOutcome Form4::GamenHyouji() {
             openKeyDialog();
             return out;
         }
-        writeKeyStage(out);
+        writeKeyStage();
     }
 
     for (VbLabel* l : {Label26, Label27, Label28, Label30, Label31, Label32, Label33, Label34, Label35, Label36,
@@ -390,32 +386,28 @@ StabilityOutcome Form4::GamenHyouji() {
 
 bool Form4::verdictsShown() const { return Label26->Visible(); }
 
-void Form4::writeOverturningRows(const StabilityOutcome& out) {
+void Form4::writeOverturningRows() {
     const DesignModel& m = designModel();
     Form3& f3 = forms().get<Form3>();
     const float F = m.OverturningSafetyFactor;
     const float d = m.ResultantPosition;
     const float e = std::fabs(m.Eccentricity);
-    const float B = m.BaseWidth;
-    // A resultant outside the base overturns the wall whatever the chosen
-    // rule says; on the edge itself (F exactly 1) the values decide.
-    const bool inside = !out.resultantOutsideBase;
     const QString nameF = QStringLiteral("F ="), nameD = QStringLiteral("d(m)="), nameE = QStringLiteral("e(m)=");
 
     if (f3.opt3->Value()) {
         switch (forms().get<Form14>().overturningRule()) {
         case NormalOverturningRule::FactorAtLeast1_5:
-            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_5, kAbove1_5);
+            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
             break;
         case NormalOverturningRule::FactorAndEccentricity:
-            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_5, kAbove1_5);
-            writeRow(Label50, Label51, Label52, nameE, e, inside && e <= fraction(B, 6), kWithinSixth);
+            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
+            writeRow(Label50, Label51, Label52, nameE, e, eccentricityPasses(m, 6), kWithinSixth);
             break;
         case NormalOverturningRule::ResultantBeyondThird:
-            writeRow(Label26, Label27, Label28, nameD, d, inside && d >= fraction(B, 3), kBeyondThird);
+            writeRow(Label26, Label27, Label28, nameD, d, resultantPositionPasses(m), kBeyondThird);
             break;
         case NormalOverturningRule::EccentricityWithinSixth:
-            writeRow(Label26, Label27, Label28, nameE, e, inside && e <= fraction(B, 6), kWithinSixth);
+            writeRow(Label26, Label27, Label28, nameE, e, eccentricityPasses(m, 6), kWithinSixth);
             break;
         case NormalOverturningRule::None:
             break;
@@ -423,24 +415,24 @@ void Form4::writeOverturningRows(const StabilityOutcome& out) {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().overturningRule()) {
         case SeismicOverturningRule::FactorAtLeast1_0:
-            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_0, kAbove1_0);
+            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
             break;
         case SeismicOverturningRule::Factor1_0AndHalf:
-            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_0, kAbove1_0);
-            writeRow(Label50, Label51, Label52, nameE, e, inside && e <= fraction(B, 2), kWithinHalf);
+            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
+            writeRow(Label50, Label51, Label52, nameE, e, eccentricityPasses(m, 2), kWithinHalf);
             break;
         case SeismicOverturningRule::FactorAtLeast1_2:
-            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_2, kAbove1_2);
+            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
             break;
         case SeismicOverturningRule::Factor1_2AndThird:
-            writeRow(Label26, Label27, Label28, nameF, F, inside && F >= kLimit1_2, kAbove1_2);
-            writeRow(Label50, Label51, Label52, nameE, e, inside && e <= fraction(B, 3), kWithinThird);
+            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
+            writeRow(Label50, Label51, Label52, nameE, e, eccentricityPasses(m, 3), kWithinThird);
             break;
         case SeismicOverturningRule::EccentricityWithinHalf:
-            writeRow(Label26, Label27, Label28, nameE, e, inside && e <= fraction(B, 2), kWithinHalf);
+            writeRow(Label26, Label27, Label28, nameE, e, eccentricityPasses(m, 2), kWithinHalf);
             break;
         case SeismicOverturningRule::EccentricityWithinThird:
-            writeRow(Label26, Label27, Label28, nameE, e, inside && e <= fraction(B, 3), kWithinThird);
+            writeRow(Label26, Label27, Label28, nameE, e, eccentricityPasses(m, 3), kWithinThird);
             break;
         case SeismicOverturningRule::None:
             break;
@@ -448,15 +440,15 @@ void Form4::writeOverturningRows(const StabilityOutcome& out) {
     }
 }
 
-void Form4::writeBearingRow(const StabilityOutcome& out) {
+void Form4::writeBearingRow() {
     const DesignModel& m = designModel();
     // With the resultant on or beyond the base edge there is no pressure
     // figure (the pressure at the edge has no finite value): the bearing
     // check fails and no pressure is shown.
-    const bool ok = !out.noPressureFigure && m.BasePressureMax <= m.AllowableBearing;
+    const bool ok = bearingPasses(m);
     colourRow({Label30, Label31, Label32, Label33, Label34, Label35, Label36}, ok);
     Label30->setCaption(QStringLiteral("σmax="));
-    Label31->setCaption(out.noPressureFigure ? kNoValue : formatNumber(m.BasePressureMax, kFormat));
+    Label31->setCaption(resultantOnOrBeyondBaseEdge(m) ? kNoValue : formatNumber(m.BasePressureMax, kFormat));
     Label32->setCaption(QStringLiteral("kN/m2"));
     Label33->setCaption(ok ? QStringLiteral("<") : QStringLiteral(">"));
     Label34->setCaption(formatNumber(m.AllowableBearing, QStringLiteral("0.0")));
@@ -467,12 +459,11 @@ void Form4::writeBearingRow(const StabilityOutcome& out) {
 // A wall whose resultant lies outside the base fails sliding too: its
 // factors rest on a cohesion width and key pressures clamped at 0, which can
 // lift them past their limits.
-void Form4::writeSlidingRow(const StabilityOutcome& out) {
+void Form4::writeSlidingRow() {
     const DesignModel& m = designModel();
     Form3& f3 = forms().get<Form3>();
     const float Fs = m.SlidingSafetyFactor;
-    const bool inside = !out.resultantOutsideBase;
-    const bool standIn = slidingFactorIsStandIn(m, out);
+    const bool standIn = slidingFactorIsStandIn(m);
     const QString name = QStringLiteral("F =");
     auto nameAndValue = [&](bool ok) {
         colourRow({Label38, Label39, Label40}, ok);
@@ -480,7 +471,7 @@ void Form4::writeSlidingRow(const StabilityOutcome& out) {
         Label39->setCaption(standIn ? kNoValue : formatNumber(Fs, kFormat));
     };
     if (f3.opt3->Value()) {
-        const bool ok = inside && Fs >= kLimit1_5;
+        const bool ok = slidingPasses(m, kFactorLimit1_5);
         nameAndValue(ok);
         if (ok) {
             Label40->setCaption(QString::fromUtf8(kAbove1_5.ok));
@@ -492,11 +483,11 @@ void Form4::writeSlidingRow(const StabilityOutcome& out) {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0, true, standIn);
+            writeRow(Label38, Label39, Label40, name, Fs, slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, standIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fs, inside && Fs >= kLimit1_2, kAbove1_2,
-                     m.KeyHeight == 0.0f && Fs >= kLimit1_0, standIn);
+            writeRow(Label38, Label39, Label40, name, Fs, slidingPasses(m, kFactorLimit1_2), kAbove1_2,
+                     m.KeyHeight == 0.0f && Fs >= kFactorLimit1_0, standIn);
             break;
         case SeismicSlidingRule::None:
             break;
@@ -504,31 +495,30 @@ void Form4::writeSlidingRow(const StabilityOutcome& out) {
     }
 }
 
-void Form4::writeKeyStage(const StabilityOutcome& out) {
+void Form4::writeKeyStage() {
     const DesignModel& m = designModel();
     Form3& f3 = forms().get<Form3>();
     const float Fs = m.SlidingSafetyFactor;
     const float Fk = m.KeySlidingSafetyFactor;
-    const bool inside = !out.resultantOutsideBase;
-    const bool fsStandIn = slidingFactorIsStandIn(m, out);
+    const bool fsStandIn = slidingFactorIsStandIn(m);
     // The key's resistance rests on the base pressures, stored as 0 when
     // the resultant is on the base edge or beyond it.
-    const bool fkStandIn = out.noPressureFigure;
+    const bool fkStandIn = resultantOnOrBeyondBaseEdge(m);
     const QString name = QStringLiteral("F =");
     if (f3.opt_T->Value()) {
-        writeRow(Label46, Label47, Label48, name, Fs, inside && Fs >= kLimit1_0, kAbove1_0, true, fsStandIn);
+        writeRow(Label46, Label47, Label48, name, Fs, slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fsStandIn);
         for (VbLabel* l : {Label46, Label47, Label48, Label49})
             l->show();
     }
     if (f3.opt3->Value()) {
-        writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_5, kAbove1_5, true, fkStandIn);
+        writeRow(Label38, Label39, Label40, name, Fk, keySlidingPasses(m, kFactorLimit1_5), kAbove1_5, true, fkStandIn);
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_0, kAbove1_0, true, fkStandIn);
+            writeRow(Label38, Label39, Label40, name, Fk, keySlidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fkStandIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fk, inside && Fk >= kLimit1_2, kAbove1_2, true, fkStandIn);
+            writeRow(Label38, Label39, Label40, name, Fk, keySlidingPasses(m, kFactorLimit1_2), kAbove1_2, true, fkStandIn);
             break;
         case SeismicSlidingRule::None:
             break;

@@ -274,3 +274,50 @@ TEST(BaseFriction, TangentOfFoundationFrictionAngle) {
         EXPECT_FLOAT_EQ(m.FoundationFrictionAngle, float(leadingNumber(c.phiB)));
     }
 }
+
+// One rule for Kh and Kv: the seismic earth pressure has a real, finite and
+// positive KA, with Kv acting either way (θk of 0.2 / (1 − 0.99) is 87
+// degrees). Under level ground with φ 30 the
+// seismic δ is φ itself once θk reaches 30 degrees (Kh ≥ 0.58), so δ + θk
+// reaches 90 degrees at Kh = tan 60° = 1.732; a Kv of −1e30 gives a finite
+// KA of 3e29, but 1 + Kv < 0 has none. The wall-friction button refuses the
+// same pairs with the δ it finds, and KA by Mononobe-Okabe refuses them.
+TEST(SeismicEarthPressureHasValue, OneRuleForKaDeltaAndTheDialog) {
+    struct Case { float kh, kv; bool usable; };
+    const Case cases[] = {
+        {0.2f, 0, true},  {0.5f, 0, true},      {1.73f, 0, true},      {1.74f, 0, false},   {2, 0, false},
+        {10, 0, false},   {100, 0, false},      {0.2f, 0.5f, true},    {0.2f, -0.5f, true}, {0.2f, 0.99f, false},
+        {0.2f, -0.99f, false}, {0, 0.99f, true}, {0, -0.99f, true},    {0, -1, false},      {0, 1, false},
+        {0.2f, -1.5f, false}, {0.2f, -1e30f, false}, {0, -1e30f, false}, {0.2f, 2, false}, {-0.2f, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kh) + " " + std::to_string(c.kv));
+        DesignModel m = soil(30, 0, 0, c.kh, c.kv);
+        const DesignModel before = m;
+        const WallFrictionOutcome delta = deriveUsableSeismicWallFriction(m);
+        EXPECT_EQ(!delta.refused(), c.usable);
+        if (delta.refused()) {
+            EXPECT_EQ(delta.input, ConditionsInput::SeismicCoefficients);
+            EXPECT_EQ(m.WallFrictionAngleStability, before.WallFrictionAngleStability);
+            EXPECT_FALSE(m.DeltaComputedFlag == TaggedValue(1));
+            // The δ the seismic formula gives for these coefficients.
+            DesignModel d = before;
+            if (!deriveSeismicWallFriction(d).refused()) m.WallFrictionAngleStability = d.WallFrictionAngleStability;
+        }
+        EXPECT_EQ(seismicEarthPressureHasValue(m), c.usable);
+        for (const EarthPressureChoices& k : {kSeismicK1, EarthPressureChoices{LoadCase::Seismic,
+                                                                                SeismicLoadMethod::InertiaWithSeismicPressure}}) {
+            DesignModel ka = m;
+            ka.ActiveEarthPressureCoeff = 0.5f;
+            const EarthPressureOutcome out = computeEarthPressureCoefficient(ka, k);
+            EXPECT_EQ(!out.refused(), c.usable);
+            if (out.refused()) {
+                EXPECT_EQ(out.input, ConditionsInput::SeismicCoefficients);
+                EXPECT_EQ(ka.ActiveEarthPressureCoeff, 0.5f);
+            } else {
+                EXPECT_GT(ka.ActiveEarthPressureCoeff, 0.0f);
+                EXPECT_TRUE(allFinite(ka));
+            }
+        }
+    }
+}

@@ -291,6 +291,63 @@ TEST_F(Form3Design, AbsurdSeismicCoefficientIsRefused) {
     }
 }
 
+// The dialog's "ＯＫ" takes only coefficients with which the seismic earth
+// pressure has a value for the soil on the screen (β 0, φ 30) and the δ that
+// "δ 計算する" gives; "δ 計算する" and "KA 計算する" refuse the same pairs when
+// the model holds them all the same (from a project file).
+TEST_F(Form3Design, SeismicDialogDeltaAndKaRefuseTheSamePairs) {
+    Form3& f = form();
+    f.cmd2->click();
+    struct Pair { const char* kh; const char* kv; bool usable; };
+    const Pair pairs[] = {{"2", "0", false},   {"10", "0", false},   {"100", "0", false}, {"0.2", "-1e30", false},
+                          {"0.2", "-1", false}, {"0.2", "0.99", false}, {"1.74", "0", false}, {"1.73", "0", true},
+                          {"0.2", "-0.5", true}, {"0.2", "0", true}};
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(std::string(p.kh) + " " + p.kv);
+        sh->reset();
+        bool refused = false;
+        sh->onNextModal<Form25>([&](Form25& d) {
+            d.opt_K1->setValue(true);
+            d.Text1->setText(QString::fromUtf8(p.kh));
+            d.Text2->setText(QString::fromUtf8(p.kv));
+            d.cmd1->click();
+            refused = d.Visible();
+            if (refused) {
+                EXPECT_EQ(lastMessage(), "震度の値が正しくありません。");
+                EXPECT_EQ(d.focusWidget(), d.Text1);
+                d.cmd2->click();
+            }
+        });
+        f.cmd4->click();
+        EXPECT_EQ(refused, !p.usable);
+        if (p.usable) {
+            EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            f.cmd7->click();
+            EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            f.cmd6->click();
+            EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            EXPECT_NE(f.Text15->Text(), "");
+            continue;
+        }
+        // The same pair in the model, with the dialog's method chosen.
+        for (VbCommandButton* compute : {f.cmd7, f.cmd6}) {
+            SCOPED_TRACE(compute->Caption().toStdString());
+            scriptSeismicDialog(&Form25::opt_K1, "0.2", "0");
+            f.cmd4->click();
+            f.Text10->setText("30");
+            f.Text15->setText("");
+            designModel().SeismicCoeffKh = f32(leadingNumber(QString::fromUtf8(p.kh)));
+            designModel().SeismicCoeffKv = f32(leadingNumber(QString::fromUtf8(p.kv)));
+            sh->reset();
+            sh->onNextModal<Form25>([](Form25& d) { d.cmd2->click(); });   // the dialog opened to mend it
+            compute->click();
+            EXPECT_EQ(sh->messages().empty() ? QString() : sh->messages().front().text, "震度の値が正しくありません。");
+            EXPECT_EQ(f.Text15->Text(), "");
+            EXPECT_EQ(f.Text10->Text(), "30");
+        }
+    }
+}
+
 // ---- the seismic dialog's close box ----------------------------------------------------
 
 // The close box does what "キャンセル" does, after an earlier OK as well.

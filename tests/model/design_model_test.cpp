@@ -88,6 +88,27 @@ TEST(DesignModelReset, OpenClearsKeyThenTakesFlagTextAndHeights) {
     expectUntouchedKept(*m);
 }
 
+// File>Open starts from nothing an earlier design left, but keeps where the
+// report is drawn, the current screen and the print job's first page.
+TEST(DesignModelReset, OpenStartsAfresh) {
+    auto m = filledModel();
+    PageSurface* const target = reinterpret_cast<PageSurface*>(m.get());
+    m->PageTarget = target;
+    m->CurrentScreen = 2;
+    m->PrintStartPage = 5;
+    m->SeismicAngleDeg = 30.0f;
+    m->startAfreshForOpen();
+    EXPECT_EQ(m->PageTarget, target);
+    EXPECT_TRUE(m->CurrentScreen == 2);
+    EXPECT_EQ(m->PrintStartPage, 5.0f);
+    EXPECT_EQ(m->KeyHeight, 0.0f);
+    EXPECT_EQ(m->SeismicAngleDeg, 0.0f);
+    EXPECT_EQ(m->SlidingSafetyFactor, 0.0f);
+    EXPECT_EQ(m->BaseWidth, 0.0f);
+    EXPECT_EQ(m->SiteName, QString());
+    EXPECT_TRUE(m->RegionalFactorCz.isEmpty());
+}
+
 TEST(DesignModelReset, LoadCaseButtons) {
     auto m = filledModel();
     m->resetForSeismicCase();
