@@ -14,6 +14,9 @@ constexpr double kGap = 20;
 constexpr double kSpare = 50;
 // The smallest size a value is printed at.
 constexpr double kSmallest = 8;
+// Farther than this from the sheet's corner (twips) no place is worth
+// trying: an A4 sheet is 16,838 twips long.
+constexpr double kFarthest = 20000;
 
 // Whether two segments cross at a point inside both (meeting at an end, or
 // running along each other, is not crossing).
@@ -285,7 +288,7 @@ std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double
         const double lo = yTop + kGap, hi = yBottom - kGap - h;
         out.push_back({x, std::clamp(partY, lo, hi)});
         // Elsewhere along its segment, nearest its own place first.
-        for (double d = 50; d <= hi - lo; d += 50)
+        for (double d = 50; d <= std::min(hi - lo, kFarthest); d += 50)
             for (double y : {partY - d, partY + d})
                 if (y >= lo && y <= hi) out.push_back({x, y});
     }
@@ -327,7 +330,10 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
         // elsewhere between its ticks, in steps of 25 twips 50 clear of
         // them, nearest the figure's place first.
         std::vector<double> inside;
-        for (double x = span.xLeft + 50; x + w <= span.xRight - 50; x += 25) inside.push_back(x);
+        // Only places near the sheet are tried: a span many sheets wide (a
+        // dimension typed in kilometres) would otherwise make billions.
+        const double last = std::min(span.xRight - 50 - w, kFarthest);
+        for (double x = std::max(span.xLeft + 50, -kFarthest); x <= last; x += 25) inside.push_back(x);
         std::stable_sort(inside.begin(), inside.end(),
                          [&](double a, double b) { return std::abs(a - partX) < std::abs(b - partX); });
         for (double x : inside) out.push_back({x, top, size == fontSize ? 0.0 : size});

@@ -539,7 +539,13 @@ private:
         }
         // Grid points inside the part, with how far each lies from the
         // outline.
-        const QRectF bounds = part.boundingRect();
+        // Only the part's piece on the sheet is searched: a part many sheets
+        // wide (a dimension typed in kilometres) would make the grids endless.
+        const QRectF bounds = part.boundingRect().intersected(QRectF(0, 0, s_.ScaleWidth(), s_.ScaleHeight()));
+        if (bounds.isEmpty()) {
+            print(first);
+            return;
+        }
         const auto pointsInside = [&](double step) {
             std::vector<std::pair<QPointF, double>> out;
             for (double y = bounds.top(); y <= bounds.bottom(); y += step)
