@@ -192,7 +192,9 @@ TEST(PrintJob, FirstPageNumberIsAWholeNumberInRange) {
     for (const Case& c : cases) {
         float v = -12345;
         EXPECT_EQ(readFirstPageNumber(QString::fromUtf8(c.text), &v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
 }
 
