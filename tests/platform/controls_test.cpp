@@ -1,6 +1,7 @@
 // The controls' behaviour the screens rely on, with real key and mouse events.
 #include "platform/vbcanvas.h"
 #include "platform/vbcontrols.h"
+#include "person_input.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -314,24 +315,6 @@ TEST(TextBox, EveryChangeByThePersonIsOneInput) {
         int inputs;
         int edits;      // notices of the person's changes (setPersonEditHook)
     };
-    auto drop = [](VbTextBox* b, const QString& text) {
-        // What the desktop delivers when text is dragged from another
-        // program and dropped at the end of the box.
-        QMimeData data;
-        data.setText(text);
-        const QPoint at(b->width() - 2, b->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &drop);
-    };
-    auto commit = [](VbTextBox* b, const QString& text) {
-        QInputMethodEvent e;
-        e.setCommitString(text);
-        QApplication::sendEvent(b, &e);
-    };
     const std::vector<Case> cases = {
         {"a typed digit", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_3); }, "123", 1, 1},
         {"Backspace", [](VbTextBox* b) { QTest::keyClick(b, Qt::Key_Backspace); }, "1", 1, 1},
@@ -351,8 +334,8 @@ TEST(TextBox, EveryChangeByThePersonIsOneInput) {
              QTest::keyClick(b, Qt::Key_3);
              b->undo();
          }, "12", 2, 2},
-        {"drag and drop", [drop](VbTextBox* b) { drop(b, "7"); }, "127", 1, 1},
-        {"an input method's commit", [commit](VbTextBox* b) { commit(b, "４"); }, "12４", 1, 1},
+        {"drag and drop", [](VbTextBox* b) { rctest::dropText(b, "7"); }, "127", 1, 1},
+        {"an input method's commit", [](VbTextBox* b) { rctest::commitInputMethod(b, "４"); }, "12４", 1, 1},
         {"a preedit only", [](VbTextBox* b) {
              QInputMethodEvent e(QStringLiteral("よ"), {});
              QApplication::sendEvent(b, &e);
