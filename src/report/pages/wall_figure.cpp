@@ -578,9 +578,11 @@ private:
         // shortest, preferring places outside the other parts and leaders
         // that cross no other line.
         // A thin part is searched more finely for where its leader ends.
-        for (double step = 12.5; depths.size() < 12 && step >= 3 && bounds.width() * bounds.height() / (step * step) < 40000;
-             step /= 2)
-            depths = pointsInside(step);
+        double step = 25;
+        const auto fineEnough = [&](double next) {
+            return next >= 3 && bounds.width() * bounds.height() / (next * next) < 40000;
+        };
+        for (; depths.size() < 12 && fineEnough(step / 2); step /= 2) depths = pointsInside(step / 2);
         if (depths.empty()) {
             // A sliver thinner than any grid: the leader ends at its centre.
             double area = 0, cx = 0, cy = 0;
@@ -601,16 +603,26 @@ private:
         double maxDepth = 0;
         for (const auto& [pt, depth] : depths) maxDepth = std::max(maxDepth, depth);
         const double deep = std::min(50.0, maxDepth / 2.0);
+        const auto clearEnds = [&](const std::vector<std::pair<QPointF, double>>& points, std::vector<QPointF>& ends) {
+            for (const auto& [margin, wellInside] : {std::pair{room, true}, std::pair{room, false},
+                                                     std::pair{room / 2.0, false}, std::pair{0.0, false}}) {
+                for (const auto& [pt, depth] : points)
+                    if ((!wellInside || depth >= deep) && !segs.nearText(pt.x(), pt.y(), pt.x(), pt.y(), margin))
+                        ends.push_back(pt);
+                if (!ends.empty()) return margin;
+            }
+            return -1.0;
+        };
         std::vector<QPointF> ends;
-        double endRoom = -1;
-        for (const auto& [margin, wellInside] : {std::pair{room, true}, std::pair{room, false},
-                                                 std::pair{room / 2.0, false}, std::pair{0.0, false}}) {
-            for (const auto& [pt, depth] : depths)
-                if ((!wellInside || depth >= deep) && !segs.nearText(pt.x(), pt.y(), pt.x(), pt.y(), margin))
-                    ends.push_back(pt);
-            if (!ends.empty()) {
-                endRoom = margin;
-                break;
+        double endRoom = clearEnds(depths, ends);
+        // A part that its values nearly fill leaves the room clear of them
+        // in strips narrower than the grid: those are searched finely.
+        for (; endRoom < room && fineEnough(step / 2); step /= 2) {
+            std::vector<QPointF> finer;
+            const double finerRoom = clearEnds(pointsInside(step / 2), finer);
+            if (finerRoom > endRoom) {
+                ends.swap(finer);
+                endRoom = finerRoom;
             }
         }
         if (ends.empty())
