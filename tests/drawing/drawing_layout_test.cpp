@@ -4,6 +4,7 @@
 // crossed by a line, no bar outside the concrete. Pictures of the worst
 // cases and of a few typical ones land in build-test/pictures.
 #include "drawing_fixtures.h"
+#include "dice.h"
 #include "report/print_job.h"
 
 #include <QRectF>
@@ -19,26 +20,7 @@ namespace {
 
 // ---- the generator -----------------------------------------------------------------
 
-// A small deterministic generator, so that a failure names a design that
-// the next run draws again.
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : s_(seed) {}
-    uint64_t next() {
-        s_ ^= s_ << 13;
-        s_ ^= s_ >> 7;
-        s_ ^= s_ << 17;
-        return s_;
-    }
-    double uniform(double lo, double hi) { return lo + (hi - lo) * double(next() % 1000000) / 1000000.0; }
-    bool chance(double p) { return uniform(0, 1) < p; }
-    int pick(int n) { return int(next() % uint64_t(n)); }
-    // Metres rounded to 5 cm, as an engineer types them.
-    float metres(double lo, double hi) { return float(std::round(uniform(lo, hi) * 20.0) / 20.0); }
-
-private:
-    uint64_t s_;
-};
+using rctest::Dice;
 
 struct Design {
     QString name;

@@ -5,6 +5,7 @@
 // each label clear of every line and of the other texts. Pictures of the
 // worst cases land in build-test/pictures.
 #include "model/DesignModel.h"
+#include "dice.h"
 #include "report/page_surface.h"
 #include "report/pages/section_opening_page.h"
 #include "report/pages/wall_figure.h"
@@ -28,25 +29,7 @@
 
 namespace {
 
-// A small deterministic generator: a failure names a design the next run
-// draws again.
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : s_(seed * 2654435761u + 977u) {}
-    uint64_t next() {
-        s_ ^= s_ << 13;
-        s_ ^= s_ >> 7;
-        s_ ^= s_ << 17;
-        return s_;
-    }
-    double uniform(double lo, double hi) { return lo + (hi - lo) * double(next() % 1000000) / 1000000.0; }
-    bool chance(double p) { return uniform(0, 1) < p; }
-    // Metres rounded to 5 cm, as an engineer types them.
-    float metres(double lo, double hi) { return float(std::round(uniform(lo, hi) * 20.0) / 20.0); }
-
-private:
-    uint64_t s_;
-};
+using rctest::Dice;
 
 struct Design {
     int seed = 0;
@@ -58,7 +41,7 @@ struct Design {
 // The wall's inputs; the stability run derives the rest (widths, heights,
 // part areas, slope rise, pressures) and the section loads the ordinates.
 std::optional<Design> generate(int seed) {
-    Dice d(uint64_t(seed) + 1);
+    Dice d((uint64_t(seed) + 1) * 2654435761u + 977u);
     Design g;
     g.seed = seed;
     DesignModel& m = g.m;
