@@ -272,11 +272,5 @@ void drawing::drawDoubleBars(Pen& pen, const WallFigure& w, const DesignModel& m
 }
 
 void writeDoubleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
-    const WallFigure w = drawing::wallFigure(m);
-    Pen pen(s);
-    // The bars' labels keep clear of what the frame drew.
-    pen.setDrawing(false);
-    drawing::drawFrameFigure(pen, w, m);
-    pen.setDrawing(true);
-    drawing::drawDoubleBars(pen, w, m, c);
+    drawing::writeBarsOverFrame(s, m, c, drawing::drawDoubleBars);
 }

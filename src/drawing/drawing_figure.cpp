@@ -427,6 +427,17 @@ QString nominalBarText(int listPosition) {
     return QStringLiteral("D22-300@");
 }
 
+namespace drawing {
+void writeBarsOverFrame(PageSurface& s, const DesignModel& m, const DrawingChoices& c, BarsDrawer bars) {
+    const WallFigure w = wallFigure(m);
+    Pen pen(s);
+    pen.setDrawing(false);
+    drawFrameFigure(pen, w, m);
+    pen.setDrawing(true);
+    bars(pen, w, m, c);
+}
+}  // namespace drawing
+
 void writeReinforcementDrawing(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
     writeDrawingFrame(s, m, c);
     if (c.chk1 == 1)

@@ -194,4 +194,9 @@ void drawFrameFigure(Pen& pen, const WallFigure& w, const DesignModel& m, const 
 void drawSingleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c);
 void drawDoubleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c);
 
+// Draws one layout's bars on the page, their labels clear of what the frame
+// draws there (the frame is only learnt here, not drawn again).
+using BarsDrawer = void (*)(Pen&, const WallFigure&, const DesignModel&, const DrawingChoices&);
+void writeBarsOverFrame(PageSurface& s, const DesignModel& m, const DrawingChoices& c, BarsDrawer bars);
+
 }  // namespace drawing
