@@ -66,13 +66,21 @@ TEST(OptionButton, SiblingsFormOneGroupThatCodeCanClear) {
     EXPECT_EQ(clickB.count(), 1);
 }
 
-TEST(OptionButton, PersonsClickSelectsNeverClears) {
+// Two option buttons of one group on a shown frame, for real clicks.
+struct TwoOptions {
     QWidget frame;
-    VbOptionButton a("a", &frame), b("b", &frame);
-    frame.resize(200, 100);
-    a.setGeometry(0, 0, 80, 20);
-    b.setGeometry(0, 30, 80, 20);
-    frame.show();
+    VbOptionButton a{"a", &frame}, b{"b", &frame};
+    TwoOptions() {
+        frame.resize(200, 100);
+        a.setGeometry(0, 0, 80, 20);
+        b.setGeometry(0, 30, 80, 20);
+        frame.show();
+    }
+};
+
+TEST(OptionButton, PersonsClickSelectsNeverClears) {
+    TwoOptions two;
+    VbOptionButton &a = two.a, &b = two.b;
     QSignalSpy clickA(&a, &QAbstractButton::clicked);
 
     b.setValue(true);
@@ -88,12 +96,8 @@ TEST(OptionButton, PersonsClickSelectsNeverClears) {
 // A screen tells the person's new choice from a click on the chosen button
 // and from the program's own selection, while the click behaviour runs.
 TEST(OptionButton, TellsThePersonsNewChoiceWhileItsClickRuns) {
-    QWidget frame;
-    VbOptionButton a("a", &frame), b("b", &frame);
-    frame.resize(200, 100);
-    a.setGeometry(0, 0, 80, 20);
-    b.setGeometry(0, 30, 80, 20);
-    frame.show();
+    TwoOptions two;
+    VbOptionButton &a = two.a, &b = two.b;
     QList<bool> seen;
     QObject::connect(&a, &QAbstractButton::clicked, [&] { seen << a.newlyChosenByPerson(); });
 

@@ -12,7 +12,19 @@
 
 namespace {
 
-class Form4VerdictAgreement : public Form4Screen {};
+class Form4VerdictAgreement : public Form4Screen {
+protected:
+    // The reference wall checked with the normal rules, its rows on show.
+    Form4& checkedReferenceWall() {
+        Form4& f = form();
+        fillReferenceWall();
+        chooseNormalRule(&Form14::opt6);
+        forms().get<Form14>().opt4->setValue(true);
+        press(f.cmd3);
+        EXPECT_TRUE(f.Label26->Visible()) << lastMessage().toStdString();
+        return f;
+    }
+};
 
 struct Verdicts {
     bool overturning, eccentricity, bearing, sliding;
@@ -62,12 +74,8 @@ Verdicts reportVerdicts(const Form4& f) {
 }  // namespace
 
 TEST_F(Form4VerdictAgreement, ScreenAndReportDecideTheEdgesAlike) {
-    Form4& f = form();
-    fillReferenceWall();
-    chooseNormalRule(&Form14::opt6);
-    forms().get<Form14>().opt4->setValue(true);
-    press(f.cmd3);
-    ASSERT_TRUE(f.Label26->Visible()) << lastMessage().toStdString();
+    Form4& f = checkedReferenceWall();
+    ASSERT_TRUE(f.Label26->Visible());
     const DesignModel computed = designModel();
     const float B = computed.BaseWidth;
     const float half = f32(double(B) / 2.0), sixth = f32(double(B) / 6.0);
@@ -113,12 +121,8 @@ TEST_F(Form4VerdictAgreement, ScreenAndReportDecideTheEdgesAlike) {
 // With a building-practice key: the sliding row without the key and the row
 // with it, at their limits (1.0 and 1.5) and beyond the base edge.
 TEST_F(Form4VerdictAgreement, KeyStageRowsAgreeWithTheReport) {
-    Form4& f = form();
-    fillReferenceWall();
-    chooseNormalRule(&Form14::opt6);
-    forms().get<Form14>().opt4->setValue(true);
-    press(f.cmd3);
-    ASSERT_TRUE(f.Label26->Visible()) << lastMessage().toStdString();
+    Form4& f = checkedReferenceWall();
+    ASSERT_TRUE(f.Label26->Visible());
     sh->onNextModal<Form19>([](Form19& d) { d.hide(); });
     f.opt6->setValue(true);
     DesignModel computed = designModel();
