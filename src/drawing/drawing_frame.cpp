@@ -189,14 +189,14 @@ struct RowValue {
 };
 
 // The values of one width row: those that stand in their own spans first,
-// then the others beyond their ticks on a leader (widthPlaces), each at its
+// then the others beyond their ticks on a leader (widthPlacesBeyondTicks), each at its
 // first clear place; with none clear, the first beyond its ticks.
 void placeWidthRow(Pen& pen, const std::vector<RowValue>& row, const std::vector<double>& lifts) {
     const double size = pen.textBox(0, 0, {QStringLiteral("0")}).height() / 20.0;
     const auto placesOf = [&](const RowValue& v) {
         const QString text = v.text;
         std::vector<ValuePlace> places =
-            widthPlaces(v.partX, v.y, v.span, size,
+            widthPlacesBeyondTicks(v.partX, v.y, v.span, size,
                         [text](double fs) { return PageSurface::textWidthFor(text, fs); }, lifts);
         // The drawing prints in one size.
         places.erase(std::remove_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.fontSize != 0; }),

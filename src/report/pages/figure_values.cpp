@@ -14,21 +14,16 @@ constexpr double kGap = 20;
 constexpr double kSpare = 50;
 // The smallest size a value is printed at.
 constexpr double kSmallest = 8;
+// Texts one above the other keep this far apart (a dimension row's values
+// stand 120 twips above the next row's).
+constexpr double kRowGap = 60;
+// How high a row's cells are above its dimension line.
+constexpr double kCell = 250;
+// A horizontal line this far under a value's foot reads as the line it stands on.
+constexpr double kOnLine = 100;
 // Farther than this from the sheet's corner (twips) no place is worth
 // trying: an A4 sheet is 16,838 twips long.
 constexpr double kFarthest = 20000;
-
-// Whether two segments cross at a point inside both (meeting at an end, or
-// running along each other, is not crossing).
-bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
-    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
-        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
-    };
-    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
-    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
-    constexpr double e = 1e-6;
-    return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
-}
 
 QString trimmedRight(const QString& text) {
     QString t = text;
@@ -56,6 +51,16 @@ double segmentBoxDistance(const RecordedLine& l, double x1, double y1, double x2
 }
 }  // namespace
 
+bool segmentsCrossInside(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    constexpr double e = 1e-6;
+    return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
+}
+
 bool segmentCrossesBox(const RecordedLine& l, double x1, double y1, double x2, double y2, double inset) {
     return segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, x1, y1, x2, y2, inset);
 }
@@ -74,6 +79,16 @@ QRectF FigureSegments::boxAt(const QString& text, const ValuePlace& at) const {
     return QRectF(at.x, at.y, PageSurface::textWidthFor(trimmedRight(text), size), PageSurface::lineHeightFor(size));
 }
 
+bool FigureSegments::tickBetween(const QRectF& a, const QRectF& b) const {
+    const double left = std::min(a.right(), b.right()), right = std::max(a.left(), b.left());
+    if (right <= left) return false;
+    const double top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+    return std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+        return std::fabs(l.x1 - l.x2) < 0.5 && l.x1 > left && l.x1 < right && std::min(l.y1, l.y2) <= top + kInset &&
+               std::max(l.y1, l.y2) >= bottom - kInset;
+    });
+}
+
 bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool keepApart, bool leaderAcross) const {
     // Nothing shows of an empty value (a length of 0).
     if (trimmedRight(text).isEmpty()) return false;
@@ -81,27 +96,44 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     const QRectF inner = b.adjusted(kInset, kInset, -kInset, -kInset);
     // A full-width character of the text's size.
     const double character = b.height();
+    // A leader (neither level nor upright) keeps a gap from it.
     const auto lineThrough = [&](const RecordedLine& l) {
-        return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), kInset);
+        const bool oblique = std::fabs(l.x1 - l.x2) >= 0.5 && std::fabs(l.y1 - l.y2) >= 0.5;
+        return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), oblique ? -kGap : kInset);
     };
     if (std::any_of(lines_.begin(), lines_.end(), lineThrough)) return true;
-    // Its leader crosses no other line: a line it passes would read as its
-    // tick.
-    if (at.hasLeader() && !leaderAcross &&
-        std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-            return segmentsCross(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
-        }))
-        return true;
+    if (at.hasLeader()) {
+        // A value on a leader stands on no horizontal line: it would read as
+        // the length of that line's stretch.
+        if (std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+                return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 >= b.bottom() - kInset && l.y1 <= b.bottom() + kOnLine &&
+                       std::max(l.x1, l.x2) > b.left() && std::min(l.x1, l.x2) < b.right();
+            }))
+            return true;
+        // Its leader crosses no tick nor any other line but a dimension line
+        // on its way out of the rows: a line it crosses would read as its tick.
+        if (!leaderAcross && std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+                return std::fabs(l.y1 - l.y2) >= 0.5 && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
+            }))
+            return true;
+    }
     if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return r.intersects(inner); }))
         return true;
+    // A value on a leader stands in no cell of a row.
+    if (at.hasLeader() && std::any_of(cells_.begin(), cells_.end(), [&](const QRectF& r) { return r.intersects(b); }))
+        return true;
     for (const QRectF& v : values_) {
-        if (v.intersects(inner) || (keepApart && closeOnRow(v, b, std::max(character, v.height())))) return true;
+        if (v.intersects(inner) ||
+            (keepApart && closeOnRow(v, b, std::max(character, v.height())) && !tickBetween(v, b)))
+            return true;
+        // A value on a leader keeps a character clear of every text beside
+        // it, and a row's gap clear of one above or below it.
+        if (keepApart && at.hasLeader() &&
+            v.adjusted(-character + 1, -kRowGap + 1, character - 1, kRowGap - 1).intersects(b))
+            return true;
         // Its leader passes no value, nor runs along one's edge.
         if (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(), v.right(),
                                                 v.bottom(), -kGap))
-            return true;
-        if (at.hasExtension() &&
-            segmentCrossesBox(at.ex, at.ey1, at.ex, at.ey2, v.left(), v.top(), v.right(), v.bottom(), -kGap))
             return true;
     }
     return false;
@@ -114,7 +146,6 @@ void FigureSegments::print(const QString& text, const ValuePlace& at) {
 
 void FigureSegments::show(const QString& text, const ValuePlace& at) {
     if (at.hasLeader() && !trimmedRight(text).isEmpty()) s_.line(at.lx1, at.ly1, at.lx2, at.ly2);
-    if (at.hasExtension() && !trimmedRight(text).isEmpty()) s_.line(at.ex, at.ey1, at.ex, at.ey2);
     const double size = s_.FontSize;
     if (at.fontSize > 0) s_.FontSize = at.fontSize;
     s_.CurrentX = at.x;
@@ -164,66 +195,148 @@ void FigureSegments::printValue(const QString& text, const std::vector<ValuePlac
     print(text, chosen);
 }
 
-void FigureSegments::printWidthRow(const std::vector<WidthValue>& row, const std::vector<double>& lifts) {
+std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::vector<std::vector<WidthValue>>& rows,
+                                                                   const LeaderRoom& room) {
     const auto widthAt = [&](const QString& text) {
         return [text](double size) { return PageSurface::textWidthFor(trimmedRight(text), size); };
     };
     const auto placesOf = [&](const WidthValue& v) {
-        return widthPlaces(v.partX, v.y, v.span, s_.FontSize, widthAt(v.text), lifts);
+        return widthPlaces(v.partX, v.y, v.span, s_.FontSize, widthAt(v.text), room);
     };
     // The places are chosen, those that stand in their own spans first, and
-    // kept clear of at once; the values are printed in the figure's order.
-    std::vector<ValuePlace> chosen(row.size());
-    const auto take = [&](size_t i, const ValuePlace& p) {
-        chosen[i] = p;
-        if (trimmedRight(row[i].text).isEmpty()) return;
-        values_.push_back(boxAt(row[i].text, p));
+    // kept clear of at once.
+    std::vector<std::vector<ValuePlace>> chosen(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) chosen[r].resize(rows[r].size());
+    const auto take = [&](size_t r, size_t i, const ValuePlace& p) {
+        chosen[r][i] = p;
+        if (trimmedRight(rows[r][i].text).isEmpty()) return;
+        values_.push_back(boxAt(rows[r][i].text, p));
         if (p.hasLeader()) lines_.push_back(RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0});
-        if (p.hasExtension()) lines_.push_back(RecordedLine{p.ex, p.ey1, p.ex, p.ey2, {}, 0});
     };
-    std::vector<size_t> later;
-    for (size_t i = 0; i < row.size(); ++i) {
-        const WidthValue& v = row[i];
-        // Nothing shows of an empty value (a length of 0): it keeps its place.
-        if (trimmedRight(v.text).isEmpty()) {
-            take(i, {v.partX, v.y});
-            continue;
+    const auto insidePlace = [&](const WidthValue& v, const std::vector<ValuePlace>& places) {
+        return std::find_if(places.begin(), places.end(),
+                            [&](const ValuePlace& p) { return !p.hasLeader() && !crossed(v.text, p); });
+    };
+    // The values on leaders from left to right, so that their leaders fan
+    // out without crossing; a value with room to move along its long span
+    // (twice its width) after them, clear of their leaders.
+    std::vector<std::pair<size_t, size_t>> later, roomy;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            const WidthValue& v = rows[r][i];
+            // Nothing shows of an empty value (a length of 0): it keeps its place.
+            if (trimmedRight(v.text).isEmpty()) {
+                take(r, i, {v.partX, v.y});
+                continue;
+            }
+            const std::vector<ValuePlace> places = placesOf(v);
+            const auto inside = insidePlace(v, places);
+            if (inside == places.end())
+                later.push_back({r, i});
+            else if (v.span.xRight - v.span.xLeft >= 2 * widthAt(v.text)(s_.FontSize) + 2 * kSpare)
+                roomy.push_back({r, i});
+            else
+                take(r, i, *inside);
         }
+    // The cells of the rows, where the values in their spans stand.
+    for (const auto& row : rows) {
+        if (row.empty()) continue;
+        double lo = row.front().span.xLeft, hi = row.front().span.xRight;
+        for (const WidthValue& v : row) lo = std::min(lo, v.span.xLeft), hi = std::max(hi, v.span.xRight);
+        cells_.push_back(QRectF(lo, row.front().span.lineY - kCell, hi - lo, kCell));
+    }
+    std::stable_sort(later.begin(), later.end(), [&](const auto& a, const auto& b) {
+        const WidthSpan &sa = rows[a.first][a.second].span, &sb = rows[b.first][b.second].span;
+        return sa.xLeft + sa.xRight < sb.xLeft + sb.xRight;
+    });
+    // The leaders lean away from the middle of the values on leaders: those
+    // left of it to the left, those right of it to the right, so that they
+    // fan out.
+    double middle = 0;
+    for (const auto& [r, i] : later) middle += (rows[r][i].span.xLeft + rows[r][i].span.xRight) / 2.0 / double(later.size());
+    // Each value at its first clear place on a leader, in the order given;
+    // how many found none.
+    const auto lead = [&](const std::vector<std::pair<size_t, size_t>>& order) {
+        int crowded = 0;
+        for (const auto& [r, i] : order) {
+            const WidthValue& v = rows[r][i];
+            std::vector<ValuePlace> places = placesOf(v);
+            places.erase(std::remove_if(places.begin(), places.end(), [](const ValuePlace& p) { return !p.hasLeader(); }),
+                         places.end());
+            const double mid = (v.span.xLeft + v.span.xRight) / 2.0;
+            if (later.size() > 1 && std::fabs(mid - middle) > 1)
+                std::stable_partition(places.begin(), places.end(),
+                                      [&](const ValuePlace& p) { return (p.lx2 > p.lx1) == (mid > middle); });
+            auto at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !crossed(v.text, p); });
+            // Crowded: with its leader across a line, then less than a
+            // character from the texts; else the first place on a leader.
+            if (at == places.end()) {
+                ++crowded;
+                at = std::find_if(places.begin(), places.end(),
+                                  [&](const ValuePlace& p) { return !crossed(v.text, p, true, true); });
+            }
+            if (at == places.end())
+                at = std::find_if(places.begin(), places.end(),
+                                  [&](const ValuePlace& p) { return !crossed(v.text, p, false, true); });
+            take(r, i, at != places.end() ? *at : places.empty() ? ValuePlace{v.partX, v.y} : places.front());
+        }
+        return crowded;
+    };
+    // From left to right, so that the leaders fan out without crossing;
+    // from right to left where that leaves fewer values crowded.
+    if (later.size() > 1) {
+        const size_t values = values_.size(), lines = lines_.size();
+        const int fromLeft = lead(later);
+        values_.resize(values);
+        lines_.resize(lines);
+        std::vector<std::pair<size_t, size_t>> reversed(later.rbegin(), later.rend());
+        if (fromLeft == 0 || lead(reversed) >= fromLeft) {
+            values_.resize(values);
+            lines_.resize(lines);
+            lead(later);
+        }
+    } else {
+        lead(later);
+    }
+    // A long span's value between the leaders, else on a leader itself.
+    std::vector<std::pair<size_t, size_t>> crowdedOut;
+    for (const auto& [r, i] : roomy) {
+        const WidthValue& v = rows[r][i];
         const std::vector<ValuePlace> places = placesOf(v);
-        const auto inside = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) {
-            return !p.hasLeader() && !crossed(v.text, p);
-        });
+        auto inside = insidePlace(v, places);
+        // Nearer than a character to a value beside it rather than on a
+        // leader of its own.
+        if (inside == places.end())
+            inside = std::find_if(places.begin(), places.end(),
+                                  [&](const ValuePlace& p) { return !p.hasLeader() && !crossed(v.text, p, false); });
         if (inside != places.end())
-            take(i, *inside);
+            take(r, i, *inside);
         else
-            later.push_back(i);
+            crowdedOut.push_back({r, i});
     }
-    for (size_t i : later) {
-        const std::vector<ValuePlace> places = placesOf(row[i]);
-        auto at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !crossed(row[i].text, p); });
-        // Crowded: with its leader across a line, then clear of every line
-        // and text if not a character from them; else beyond its own tick,
-        // where it still reads as its own.
-        if (at == places.end())
-            at = std::find_if(places.begin(), places.end(),
-                              [&](const ValuePlace& p) { return !crossed(row[i].text, p, true, true); });
-        if (at == places.end())
-            at = std::find_if(places.begin(), places.end(),
-                              [&](const ValuePlace& p) { return !crossed(row[i].text, p, false, true); });
-        if (at == places.end())
-            at = std::find_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.hasLeader(); });
-        take(i, at != places.end() ? *at : places.front());
-    }
+    lead(crowdedOut);
+    return chosen;
+}
+
+void FigureSegments::showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places) {
     // The leaders are kept already.
     s_.lineLog = nullptr;
-    for (size_t i = 0; i < row.size(); ++i) show(row[i].text, chosen[i]);
+    for (size_t i = 0; i < row.size() && i < places.size(); ++i) show(row[i].text, places[i]);
     s_.lineLog = &lines_;
+}
+
+void FigureSegments::printWidthRows(const std::vector<std::vector<WidthValue>>& rows, const LeaderRoom& room) {
+    const std::vector<std::vector<ValuePlace>> places = planWidthRows(rows, room);
+    for (size_t r = 0; r < rows.size(); ++r) showWidthRow(rows[r], places[r]);
 }
 
 ValuePlace FigureSegments::apartFromValues(const QString& text, ValuePlace at) const {
     for (int step = 0; step < 200; ++step) {
         const QRectF b = boxAt(text, at);
-        const auto tooClose = [&](const QRectF& v) { return closeOnRow(v, b, std::max(b.height(), v.height())); };
+        const auto tooClose = [&](const QRectF& v) {
+            return closeOnRow(v, b, std::max(b.height(), v.height())) ||
+                   v.adjusted(0, -kRowGap + 1, 0, kRowGap - 1).intersects(b);
+        };
         if (std::none_of(values_.begin(), values_.end(), tooClose)) break;
         at.x += 10;
     }
@@ -310,7 +423,75 @@ std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double
     return out;
 }
 
+bool fitsInSpan(const QString& text, double room, double fontSize) {
+    const QString t = trimmedRight(text);
+    if (t.isEmpty()) return true;
+    return room >= PageSurface::textWidthFor(t, std::max(kSmallest, fontSize - 1)) + kSpare;
+}
+
 std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
+                                    const std::function<double(double)>& widthAt, const LeaderRoom& room) {
+    std::vector<ValuePlace> out;
+    const double spanRoom = span.xRight - span.xLeft;
+    const double width = widthAt(fontSize);
+    // The value's foot stands this far above its dimension line.
+    const double foot = span.lineY - y;
+    if (spanRoom >= width + kSpare && partX >= span.xLeft + kGap && partX + width <= span.xRight - kGap)
+        out.push_back({partX, y});
+    for (double size = fontSize; size >= kSmallest && size >= fontSize - 1; size -= 1) {
+        const double w = widthAt(size);
+        if (spanRoom < w + kSpare) continue;
+        // A smaller text keeps its foot on the line.
+        const double top = span.lineY - foot * size / fontSize;
+        const double centred = (span.xLeft + span.xRight - w) / 2.0;
+        out.push_back({centred, top, size == fontSize ? 0.0 : size});
+        // Where another row's tick crosses the middle of a long span:
+        // elsewhere between its ticks, in steps of 25 twips 50 clear of
+        // them, nearest the figure's place first.
+        std::vector<double> inside;
+        // Only places near the sheet are tried: a span many sheets wide (a
+        // dimension typed in kilometres) would otherwise make billions.
+        const double last = std::min(span.xRight - 50 - w, kFarthest);
+        for (double x = std::max(span.xLeft + 50, -kFarthest); x <= last; x += 25) inside.push_back(x);
+        std::stable_sort(inside.begin(), inside.end(),
+                         [&](double a, double b) { return std::abs(a - partX) < std::abs(b - partX); });
+        for (double x : inside) out.push_back({x, top, size == fontSize ? 0.0 : size});
+    }
+    // On a leader, in the free room beyond the rows: the text's foot at
+    // the leader's end, the leader leaning between about 40 and 70 degrees,
+    // towards the end of the row first where the span ends it.
+    const double h = PageSurface::lineHeightFor(fontSize);
+    const double sx = (span.xLeft + span.xRight) / 2.0, sy = span.lineY;
+    const bool rightFirst = span.rightEnd || !span.leftEnd;
+    std::vector<std::pair<double, ValuePlace>> led;
+    for (int level = 0; level < 12; ++level) {
+        const double top = room.down ? room.edge + 50.0 * level : room.edge - h - 50.0 * level;
+        // The nearest level is tried even where the room is short.
+        if (level > 0 && (room.down ? top + h > room.limit : top < room.limit)) break;
+        const double foot = top + h;
+        const double dy = std::fabs(foot - sy);
+        for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15})
+            for (bool right : {true, false}) {
+                const double dx = std::max(dy * ratio, kGap);
+                ValuePlace p;
+                p.x = right ? sx + dx : sx - dx - width;
+                p.y = top;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = right ? p.x : p.x + width;
+                p.ly2 = foot;
+                // A steep leader, nearly upright, only where no other is clear.
+                const double cost = std::hypot(dx, dy) + (right == rightFirst ? 0.0 : 60.0) + 40.0 * std::fabs(ratio - 0.6) +
+                                    (ratio < 0.3 ? 1000.0 : 0.0);
+                led.push_back({cost, p});
+            }
+    }
+    std::stable_sort(led.begin(), led.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [cost, p] : led) out.push_back(p);
+    return out;
+}
+
+std::vector<ValuePlace> widthPlacesBeyondTicks(double partX, double y, const WidthSpan& span, double fontSize,
                                     const std::function<double(double)>& widthAt, const std::vector<double>& lifts) {
     std::vector<ValuePlace> out;
     const double room = span.xRight - span.xLeft;
@@ -373,13 +554,6 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
                     p.x = span.xRight + kGap + farther;
                     p.lx1 = span.xRight;
                     p.lx2 = p.x + width;
-                }
-                // A leader on the side of the line away from the ticks
-                // reaches its tick lengthened past the line.
-                if (rise != 0 && !std::isnan(span.tickEnd) && (span.tickEnd - span.lineY) * rise > 0) {
-                    p.ex = side.left ? span.xLeft : span.xRight;
-                    p.ey1 = span.lineY;
-                    p.ey2 = p.ly1;
                 }
                 out.push_back(p);
             }

@@ -5,10 +5,13 @@
 // clear place around the first, or at the first candidate when none is
 // found.
 //
-// A width value stands in its own span between its ticks; where it does not
-// fit there (with 50 twips to spare, at its size or one point smaller) it
-// stands outside the span beyond one of its own ticks on a short leader
-// drawn to the tick, never on its row inside another member's span.
+// A width value stands centred in its own span between its ticks whenever it
+// fits there (with 50 twips to spare, at its size or one point smaller); a
+// tick between it and the value beside it keeps the two apart. Where it does
+// not fit, it stands in the free room beyond the outermost row on an oblique
+// leader from the middle of its own span's dimension line to its foot: never
+// on a horizontal line, never between other ticks, its leader across no tick
+// and no text.
 //
 // Usage:
 //   FigureSegments segs(s);            // logs the segments drawn from here on
@@ -34,21 +37,27 @@ struct ValuePlace {
     double fontSize = 0;
     // A leader drawn with the value at this place (none when both ends meet).
     double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
-    // The tick lengthened to a leader moved off its row (none when both ends meet).
-    double ex = 0, ey1 = 0, ey2 = 0;
     bool hasLeader() const { return lx1 != lx2 || ly1 != ly2; }
-    bool hasExtension() const { return ey1 != ey2; }
 };
 
 // A width value's own span on its dimension row.
 struct WidthSpan {
     double xLeft = 0, xRight = 0;  // its ticks
     double lineY = 0;              // the dimension line the value stands on
-    bool leftEnd = false;          // the left tick ends the row (nothing of the row beyond it)
-    bool rightEnd = false;         // the right tick ends the row
-    // Where the ticks end away from the line: a leader moved off the row
-    // beyond that lengthens its tick to meet it. NaN: as far as any lift goes.
-    double tickEnd = std::numeric_limits<double>::quiet_NaN();
+    // The tick ends the row (nothing of the row beyond it): a leader leans
+    // out past that end first.
+    bool leftEnd = false;
+    bool rightEnd = false;
+};
+
+// The free room the values that do not fit their spans are led to: beyond
+// the outermost dimension line on one side of the rows (edge), below it
+// (down) or above it, no farther than limit (the bottom of the lowest text,
+// or the top of the highest, a value may reach).
+struct LeaderRoom {
+    double edge = 0;
+    bool down = true;
+    double limit = 0;
 };
 
 // One value of a width row: its text, the place the figure gives it and its span.
@@ -68,8 +77,10 @@ public:
     // Whether a segment drawn so far runs through the inside of the text
     // printed at the place (touching its edge does not count), or the text
     // would cover a value placed before it or stand on its row less than a
-    // full-width character from it.
-    // Its leader crossing a line counts too. Without keepApart, a value
+    // full-width character from it with no tick between them.
+    // A value on a leader also may not stand on a horizontal line, and its
+    // leader crosses no line but a horizontal one (another row's dimension
+    // line on its way out) and passes no value. Without keepApart, a value
     // nearer than a character does not count; with leaderAcross, a leader
     // crossing a line does not.
     bool crossed(const QString& text, const ValuePlace& at, bool keepApart = true, bool leaderAcross = false) const;
@@ -81,16 +92,25 @@ public:
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
     void printValue(const QString& text, const std::vector<ValuePlace>& places,
                     double lowest = std::numeric_limits<double>::infinity());
-    // Prints the values of one width row: those that fit in their own spans
-    // first, then the others outside theirs, each at the first clear place
-    // of widthPlaces (the first place beyond its ticks when none is clear).
-    void printWidthRow(const std::vector<WidthValue>& row, const std::vector<double>& lifts);
+    // Prints the values of width rows, row after row: the places of all are
+    // chosen first, those that stand in their own spans before the others
+    // on their leaders, each at the first clear place of widthPlaces (the
+    // first place on a leader when none is clear).
+    void printWidthRows(const std::vector<std::vector<WidthValue>>& rows, const LeaderRoom& room);
+    // The same in two steps: the places chosen (and kept clear of) for all
+    // the rows, then each row printed at its places when the figure comes
+    // to it.
+    std::vector<std::vector<ValuePlace>> planWidthRows(const std::vector<std::vector<WidthValue>>& rows,
+                                                       const LeaderRoom& room);
+    void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
+    void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // A stretch the values keep out of until release (the row of values
     // printed later).
     void reserve(const QRectF& box) { reserved_.push_back(box); }
     void release() { reserved_.clear(); }
     // Moves a label placed after the values to the right until it stands a
-    // full-width character clear of every value on its row.
+    // full-width character clear of every value on its row, and a row's gap
+    // clear of one above or below it.
     ValuePlace apartFromValues(const QString& text, ValuePlace at) const;
     // Whether a segment comes within lineMargin of the text printed at the
     // place in the current font size, or a text logged so far within
@@ -107,6 +127,8 @@ public:
 
 private:
     QRectF boxAt(const QString& text, const ValuePlace& at) const;
+    // Whether a tick runs between the two texts, beside both: it keeps them apart.
+    bool tickBetween(const QRectF& a, const QRectF& b) const;
     // Keeps clear of the value, then prints it.
     void print(const QString& text, const ValuePlace& at);
     // Prints the value (and its leader).
@@ -117,7 +139,12 @@ private:
     std::vector<RecordedLine> lines_;
     std::vector<QRectF> values_;  // the values printed so far
     std::vector<QRectF> reserved_;
+    std::vector<QRectF> cells_;  // the rows' cells, which no value on a leader stands in
 };
+
+// Whether two segments cross at a point inside both (meeting at an end, or
+// running along each other, is not crossing).
+bool segmentsCrossInside(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy);
 
 // Whether the segment passes through the rectangle shrunk by inset on every
 // side.
@@ -135,13 +162,24 @@ bool closeOnRow(const QRectF& a, const QRectF& b, double gap);
 std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double yBottom, bool toBase = false,
                                      double lineX = 0, double textWidth = 0);
 
+// Whether the text fits a span that many twips wide, at the size or a point
+// smaller, with room to spare.
+bool fitsInSpan(const QString& text, double room, double fontSize);
+
 // Places of a width value on its dimension row, in order: the figure's own
 // place when the text stands there inside its span, centred in its span when
 // it fits with 50 twips to spare (at fontSize, then at a point less, never
-// below 8), then beyond its ticks with a leader from the tick to the text's
-// far end: on the row where the tick ends the row, else raised by each of
-// lifts above the row, clear of the neighbouring span; farther out after
-// that (the places with a leader are the ones outside). widthAt gives the
-// text's width at a font size.
+// below 8), then in the leader room, on an oblique leader from the middle of
+// its span's dimension line to the text's foot, the shortest leaders first
+// (the places with a leader are the ones outside). widthAt gives the text's
+// width at a font size.
 std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
-                                    const std::function<double(double)>& widthAt, const std::vector<double>& lifts);
+                                    const std::function<double(double)>& widthAt, const LeaderRoom& room);
+
+// The places the reinforcement drawing gives a width value: those of
+// widthPlaces inside its span, then beyond its ticks with a leader from the
+// tick to the text's far end: on the row where the tick ends the row, else
+// raised by each of lifts above the row; farther out after that.
+std::vector<ValuePlace> widthPlacesBeyondTicks(double partX, double y, const WidthSpan& span, double fontSize,
+                                               const std::function<double(double)>& widthAt,
+                                               const std::vector<double>& lifts);

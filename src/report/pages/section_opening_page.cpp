@@ -329,38 +329,36 @@ void printReactionLabels(PageSurface& s, FigureSegments& segs, const Figure& f, 
     }
 }
 
+// Values led below the rows end a character above the text that follows
+// the figure.
+constexpr double kLeaderBottom = 7500 - 180;
+
 // Each width at its place when it stands there inside its span, else
-// centred between its ticks, or beyond them on a leader.
+// centred between its ticks, or below the rows on a leader.
 void printRowValues(FigureSegments& segs, const Figure& f, double yr, const HalfRows& half,
                     Pressure p) {
     auto width = [&](double metres, double x, double y, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
         return WidthValue{mm(metres), x, y, {xLeft, xRight, y + 200, leftEnd, rightEnd}};
     };
     const double x0 = 2850, xT = f.X(f.TL), xS = f.X(f.TL + f.SB), xB = f.X(f.B);
+    std::vector<std::vector<WidthValue>> rows;
     {
         std::vector<WidthValue> parts;
         if (f.toe) parts.push_back(width(f.TL, f.X(f.TL / 2.0) - 250, yr + 700, x0, xT, true, false));
         parts.push_back(width(f.SB, (xT + xS) / 2.0 - 150, yr + 700, xT, xS, !f.toe, !f.heel));
         parts.push_back(width(f.HL, (xS + xB) / 2.0 - 150, yr + 700, xS, xB, false, true));
-        // Raised clear of the row: between the row and the base bottom, out
-        // of the rows of the slab halves printed next.
-        if (half.toe) segs.reserve(QRectF(x0, yr + 400, xT - x0, 180));
-        if (half.heel) segs.reserve(QRectF(xS, yr + 400, xB - xS, 180));
-        segs.printWidthRow(parts, {300, 550});
-        segs.release();
+        rows.push_back(parts);
     }
-    segs.printWidthRow({width(f.B, (2850 + xB) / 2.0 - 100, yr + 1000, x0, xB, true, true)}, {});
+    rows.push_back({width(f.B, (2850 + xB) / 2.0 - 100, yr + 1000, x0, xB, true, true)});
     auto heelHalves = [&] {
         const double xM = f.X(f.B - f.HL / 2.0);
-        segs.printWidthRow({width(f.HL / 2.0, f.X(f.TL + f.SB + f.HL / 4.0) - 150, yr + 400, xS, xM, true, false),
-                            width(f.HL / 2.0, f.X(f.TL + f.SB + 3.0 * f.HL / 4.0) - 150, yr + 400, xM, xB, false, true)},
-                           {250});
+        rows.push_back({width(f.HL / 2.0, f.X(f.TL + f.SB + f.HL / 4.0) - 150, yr + 400, xS, xM, true, false),
+                        width(f.HL / 2.0, f.X(f.TL + f.SB + 3.0 * f.HL / 4.0) - 150, yr + 400, xM, xB, false, true)});
     };
     auto toeHalves = [&] {
         const double xM = f.X(f.TL / 2.0);
-        segs.printWidthRow({width(f.TL / 2.0, f.X(f.TL / 4.0) - 150, yr + 400, x0, xM, true, false),
-                            width(f.TL / 2.0, f.X(3.0 * f.TL / 4.0) - 150, yr + 400, xM, xT, false, true)},
-                           {250});
+        rows.push_back({width(f.TL / 2.0, f.X(f.TL / 4.0) - 150, yr + 400, x0, xM, true, false),
+                        width(f.TL / 2.0, f.X(3.0 * f.TL / 4.0) - 150, yr + 400, xM, xT, false, true)});
     };
     if (p == Pressure::ToeTriangle) {
         if (half.heel) heelHalves();
@@ -369,22 +367,36 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         if (half.toe) toeHalves();
         if (half.heel) heelHalves();
     }
+    // A value too wide for its span goes below the base width's row.
+    segs.printWidthRows(rows, {yr + 1260, true, kLeaderBottom});
 }
 
 // The ground-reaction diagram grows with the base pressure; its lowest
-// dimension row stays above the text that follows the figure.
+// dimension row stays above the text that follows the figure, and a
+// character above it the values led below the rows.
 constexpr double kLowestRowLimit = 7300;
+constexpr double kLowestRowWithLeaders = kLeaderBottom - 180 - 60;
+
+// Whether a value of the dimension rows is too wide for its span and goes
+// below the rows on a leader.
+bool rowsNeedLeaders(const Figure& f, const HalfRows& half) {
+    const auto fits = [&](double metres) { return fitsInSpan(mm(metres), metres * 1000.0 / f.fs, 9); };
+    if (f.toe && !fits(f.TL)) return true;
+    if (!fits(f.SB) || !fits(f.HL) || !fits(f.B)) return true;
+    return (half.toe && !fits(f.TL / 2.0)) || (half.heel && !fits(f.HL / 2.0));
+}
 
 void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoices& c) {
     Figure f = figureOf(m);
     const Pressure p = pressureOf(m);
     const double vmax = maxOrdinate(m, p);
-    const double room = std::max(0.0, kLowestRowLimit - 1200.0 - f.Yb());
+    const HalfRows half = halfRows(f, m, p);
+    const double lowest = rowsNeedLeaders(f, half) ? kLowestRowWithLeaders : kLowestRowLimit;
+    const double room = std::max(0.0, lowest - 1200.0 - f.Yb());
     if (vmax > 0.0 && f.ls * vmax > room) f.ls = room / vmax;
     const bool reaction = !noReaction(m);
     // Without a reaction the dimension rows stand right under the base.
     const double yr = f.Yb() + (reaction ? f.ls * vmax : 0.0);
-    const HalfRows half = halfRows(f, m, p);
     // The figure's segments, to place its values clear of them.
     FigureSegments segs(s);
 

@@ -21,14 +21,44 @@
 // Twips the base may span: the heel end's dimensions, the ground line and
 // the back surcharge's label stand up to 2000 twips right of it.
 constexpr double kBaseRoom = 6500;
+// The figure's texts stand below the heading's line (1540 to 1760) and above
+// the lines printed under the figure (from 7350), clear of them.
+constexpr double kTextTop = 1760 + 60;
+constexpr double kLeaderBottom = 7350 - 180;
+
+namespace {
+// Whether a value of the rows under the base is too wide for its span at the
+// scale and goes below the rows on a leader.
+bool baseRowsNeedLeaders(const DesignModel& m, double scale) {
+    const auto fits = [&](float metres) {
+        if (metres == 0.0f) return true;
+        const double mm = double(metres) * 1000.0;
+        const QString text = fitsSingle(mm) ? formatNumber(f32(mm), QStringLiteral("##,###"))
+                                            : formatNumber(mm, QStringLiteral("##,###"));
+        return fitsInSpan(text, double(metres) * 1000.0 / scale, 9);
+    };
+    const bool haunch = m.HaunchWidth != 0.0f || m.HaunchHeight != 0.0f;
+    return !fits(m.ToeLength) || !fits(m.StemBottomThickness) || !fits(m.HeelLength) || !fits(m.BaseWidth) ||
+           (haunch && !fits(m.HaunchWidth));
+}
+}  // namespace
 
 float wallFigureScale(const DesignModel& m) {
     const float total = f32(double(m.StemProjection) + m.WallHeight + m.FenceHeight);
-    const float scale = total <= 1.0f ? 0.3f : f32(double(total) * 3.0 / 10.0);
+    float scale = total <= 1.0f ? 0.3f : f32(double(total) * 3.0 / 10.0);
     // A base much wider than the wall is high is drawn smaller, to stay on
     // the page.
     const double fit = double(m.BaseWidth) * 1000.0 / kBaseRoom;
-    return fit > double(scale) && fitsSingle(fit) ? f32(fit) : scale;
+    if (fit > double(scale) && fitsSingle(fit)) scale = f32(fit);
+    // Values led below the rows under the base need room there, a character
+    // clear of the lines printed under the figure.
+    if (baseRowsNeedLeaders(m, double(scale))) {
+        const double room = (kLeaderBottom - 180 - 60 - 1200 - 2600) / 1000.0;
+        const double depth = double(m.FenceHeight) + double(m.StemProjection) + double(m.WallHeight);
+        const double needed = depth / room;
+        if (needed > double(scale) && fitsSingle(needed)) scale = f32(needed);
+    }
+    return scale;
 }
 
 double WallFigureMapping::X(double a) const { return 2850.0 + a * k; }
@@ -310,9 +340,7 @@ private:
         };
         // The stem top's ticks hang from their line down to the stem top.
         auto topWidth = [&](double v, double x, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
-            WidthValue value = width(v, x, Y(w.FH) - 700, xLeft, xRight, leftEnd, rightEnd);
-            value.span.tickEnd = sp(Y(w.FH) - 100);
-            return value;
+            return width(v, x, Y(w.FH) - 700, xLeft, xRight, leftEnd, rightEnd);
         };
         const double xSF = X(w.T + w.FB), xSB = X(w.T + w.FB + w.t1);
         {
@@ -327,9 +355,8 @@ private:
                 top.push_back(topWidth(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, xSF, xSB, w.FB == 0.0, true));
             }
             if (w.FB != 0.0) top.push_back(topWidth(w.FB, X(w.T) - 300, X(w.T), xSF, true, false));
-            // Beside the fence's label or the batter's value: below the row
-            // among the ticks, else above it.
-            segs.printWidthRow(top, {-220, 250, 500});
+            // A value too wide for its span goes above the row's values.
+            segs.printWidthRow(top, {sp(Y(w.FH) - 560), false, kTextTop});
         }
         height(w.EH, 1850, Y(w.dG() + w.EH / 2.0) - 50, Y(w.dG()), Y(w.dF()));
         height(w.ED, 1850, Y(w.dB() - w.ED / 2.0) - 75, Y(w.dF()), yB);
@@ -349,26 +376,24 @@ private:
                   yB);
         }
         const double x0 = X(0), xT = X(w.T), xS = X(w.T + w.t2);
-        {
-            std::vector<WidthValue> parts;
-            parts.push_back(width(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700, xT, xS, w.T == 0.0, w.HL == 0.0));
-            parts.push_back(width(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700, xS, xR, false, true));
-            if (w.T != 0.0) parts.push_back(width(w.T, X(w.T / 2.0) - 200, yB + 700, x0, xT, true, false));
-            // Raised clear of the row: between the row and the base bottom,
-            // out of the way of the haunch's width printed later.
-            if (w.haunch()) {
-                const double room = s_.TextWidth(millimetres(w.HW)) + 200;
-                segs.reserve(QRectF(xS - room, yB + 400, X(w.T + w.t2 + w.HW) - xS + 2 * room, 180));
-            }
-            segs.printWidthRow(parts, {300, 550});
-            segs.release();
-        }
-        segs.printWidthRow({width(w.B, X(w.B / 2.0) - 200, yB + 1000, x0, xR, true, true)}, {});
+        // A value too wide for its span goes below the base width's row.
+        const LeaderRoom below{sp(yB + 1260), true, kLeaderBottom};
+        std::vector<WidthValue> parts;
+        parts.push_back(width(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700, xT, xS, w.T == 0.0, w.HL == 0.0));
+        parts.push_back(width(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700, xS, xR, false, true));
+        if (w.T != 0.0) parts.push_back(width(w.T, X(w.T / 2.0) - 200, yB + 700, x0, xT, true, false));
+        const std::vector<WidthValue> base{width(w.B, X(w.B / 2.0) - 200, yB + 1000, x0, xR, true, true)};
+        std::vector<std::vector<WidthValue>> rows{parts, base};
+        if (w.haunch())
+            rows.push_back(
+                {width(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400, xS, X(w.T + w.t2 + w.HW), true, true)});
+        const std::vector<std::vector<ValuePlace>> places = segs.planWidthRows(rows, below);
+        segs.showWidthRow(parts, places[0]);
+        segs.showWidthRow(base, places[1]);
         if (w.haunch()) {
             height(w.HH, X(w.B - w.HL) + 500, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH),
                    Y(w.dU()));
-            segs.printWidthRow({width(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400, xS, X(w.T + w.t2 + w.HW), true, true)},
-                               {});
+            segs.showWidthRow(rows[2], places[2]);
         }
         if (c_.fence) height(w.FH, 1350, Y(w.FH / 2.0) - 50, 2600, Y(w.FH));
     }

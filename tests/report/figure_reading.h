@@ -1,0 +1,505 @@
+// How an engineer reads the dimension values of the report's three figures
+// (the wall figure of the load page, the section-design opening figure and
+// the reinforcement drawing), as rules a test checks on a recorded page:
+//
+// - a width value standing on a line reads as the length of its stretch of
+//   that line, between the nearest vertical lines on either side; that must
+//   be its own member's length;
+// - a value on a leader reads as the size of the member whose line the
+//   leader starts from: the leader starts in the middle of a span of that
+//   length, crosses no tick and no text, and the value stands on no line;
+// - a cell of a dimension row holds no number but its own length;
+// - no value stands stacked over another with no line between them;
+// - a tick crosses no dimension row it does not bound;
+// - every text stands a character clear of every other (a tick between two
+//   values keeps them apart);
+// - a height stands beside its line between the two lines it measures, or
+//   on a leader to its line.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "drawing/drawing_figure.h"
+#include "model/DesignModel.h"
+#include "platform/numbers.h"
+#include "report/page_surface.h"
+#include "report/pages/figure_values.h"
+#include "report/pages/section_opening_page.h"
+#include "report/pages/wall_figure.h"
+#include "report/print_job.h"
+
+namespace figread {
+
+// A width dimension: its value and its own ticks.
+struct Span {
+    QString text;
+    double xLeft, xRight;
+};
+// The spans that share one dimension line, from left to right.
+struct Row {
+    double lineY;
+    std::vector<Span> spans;
+};
+// A height dimension: its value, its vertical line and the two lines it
+// measures between.
+struct Height {
+    QString text;
+    double lineX, yTop, yBottom;
+};
+struct FigureDims {
+    QString name;
+    std::vector<Row> rows;
+    std::vector<Height> heights;
+    double top = 0, bottom = 0;   // the figure's texts lie between
+    std::vector<double> posts;    // vertical lines that are no ticks (the fence post)
+    bool readTicks = true;        // whether the ticks are read against the rows
+    // Whether the stretches are read between the rows' own ticks only (the
+    // drawing's bar leaders are read with its bars' labels).
+    bool onlyOwnTicks = false;
+    // Whether a height outside its lines is a fault (the drawing's heights
+    // are read with its bars' labels).
+    bool readHeights = true;
+};
+
+inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
+
+inline bool horizontal(const RecordedLine& l) { return std::fabs(l.y1 - l.y2) < 0.5; }
+inline bool vertical(const RecordedLine& l) { return std::fabs(l.x1 - l.x2) < 0.5; }
+
+inline bool hasLine(const RecordedPage& page, double x1, double x2, double y) {
+    return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+        return horizontal(l) && std::fabs(l.y1 - y) < 0.5 && std::fabs(std::min(l.x1, l.x2) - x1) < 0.5 &&
+               std::fabs(std::max(l.x1, l.x2) - x2) < 0.5;
+    });
+}
+
+inline FigureDims wallFigureDims(const DesignModel& m, const RecordedPage& page) {
+    const WallFigureMapping map = wallFigureMapping(m);
+    const double T = m.ToeLength, t2 = m.StemBottomThickness, B = m.BaseWidth, HL = m.HeelLength, FB = m.FrontBatter,
+                 t1 = m.StemTopThickness, HW = m.HaunchWidth, FH = m.FenceHeight;
+    const double dG = FH + double(m.StemProjection), dB = dG + double(m.WallHeight), dF = dG + double(m.ExposedHeight),
+                 dU = dG + double(m.BackfillAboveBase), dS = dG - double(m.SlopeRise);
+    const double th = m.HeelEndThickness, tb = m.BaseThickness, tt = m.ToeEndThickness;
+    const double yB = map.Y(dB);
+    auto X = [&](double a) { return map.X(a); };
+    auto Y = [&](double d) { return map.Y(d); };
+    FigureDims d{QStringLiteral("wall figure"), {}, {}, 1500, 7350, {}, true};
+    Row parts{yB + 900, {}};
+    if (T != 0) parts.spans.push_back({mmText(T), X(0), X(T)});
+    parts.spans.push_back({mmText(t2), X(T), X(T + t2)});
+    parts.spans.push_back({mmText(HL), X(T + t2), X(B)});
+    d.rows.push_back(parts);
+    d.rows.push_back({yB + 1200, {{mmText(B), X(0), X(B)}}});
+    const bool haunch = m.HaunchWidth != 0 || m.HaunchHeight != 0;
+    if (haunch) d.rows.push_back({yB + 600, {{mmText(HW), X(T + t2), X(T + t2 + HW)}}});
+    Row top{Y(FH) - 500, {}};
+    if (FB != 0) top.spans.push_back({mmText(FB), X(T), X(T + FB)});
+    top.spans.push_back({mmText(t1), X(T + FB), X(T + FB + t1)});
+    d.rows.push_back(top);
+    const double xR = X(B), xRoot = X(B - HL) + 500;
+    d.heights.push_back({mmText(m.ExposedHeight), 1850, Y(dG), Y(dF)});
+    d.heights.push_back({mmText(m.EmbedmentDepth), 1850, Y(dF), yB});
+    if (m.StemProjection != 0) d.heights.push_back({mmText(m.StemProjection), 1350, Y(FH), Y(dG)});
+    d.heights.push_back({mmText(m.WallHeight), 1350, Y(dG), yB});
+    if (m.SlopeRise != 0) {
+        d.heights.push_back({mmText(double(m.SlopeRise) + double(m.WallHeight)), xR + 1400, Y(dS), yB});
+        d.heights.push_back({mmText(m.SlopeRise), xR + 900, Y(dS), Y(dG)});
+    }
+    d.heights.push_back({mmText(double(m.WallHeight) - th), xR + 900, Y(dG), Y(dB - th)});
+    if (tb != th) d.heights.push_back({mmText(tb), xRoot, Y(dU), yB});
+    d.heights.push_back({mmText(th), xR + 900, Y(dB - th), yB});
+    if (T != 0) d.heights.push_back({mmText(tt), 2350, Y(dB - tt), yB});
+    if (haunch) d.heights.push_back({mmText(m.HaunchHeight), xRoot, Y(dU - double(m.HaunchHeight)), Y(dU)});
+    if (hasLine(page, 1350, 2750, 2600)) {
+        d.heights.push_back({mmText(FH), 1350, 2600, Y(FH)});
+        d.posts.push_back(X(T + FB + t1 / 2.0));
+    }
+    return d;
+}
+
+// The opening page's rows hang below its load diagram: found from the
+// dimension lines drawn from the toe end to the heel end.
+inline FigureDims openingFigureDims(const DesignModel& m, const RecordedPage& page) {
+    const double k = 1000.0 / double(sectionFigureScale(m));
+    const double T = m.ToeLength, t2 = m.StemBottomThickness, B = m.BaseWidth, HL = m.HeelLength;
+    const double F = m.FenceHeight, SP = m.StemProjection, BAB = m.BackfillAboveBase;
+    auto X = [&](double u) { return 2850.0 + u * k; };
+    auto Y = [&](double dd) { return 1700.0 + dd * k; };
+    const double yb = Y(F + SP + double(m.WallHeight));
+    double rowB = -1;
+    for (const RecordedLine& l : page.lines)
+        if (l.y1 == l.y2 && std::fabs(l.x1 - 2850) < 0.5 && std::fabs(l.x2 - X(B)) < 0.5 && l.y1 < 7500)
+            rowB = std::max(rowB, l.y1);
+    FigureDims d{QStringLiteral("opening figure"), {}, {}, 1300, 7500, {}, true};
+    const double yU = Y(F + SP + BAB);
+    d.heights.push_back({mmText(BAB), 2100, Y(F + SP), yU});
+    d.heights.push_back({mmText(m.BaseThickness), 2100, yU, yb});
+    d.heights.push_back({mmText(m.WallHeight), 1600, Y(F + SP), yb});
+    if (SP != 0) d.heights.push_back({mmText(SP), 1600, Y(F), Y(F + SP)});
+    if (hasLine(page, 1600, 2750, 1700)) {
+        d.heights.push_back({mmText(F), 1600, 1700, Y(F)});
+        d.posts.push_back(X(double(m.FrontBatter) + T + double(m.StemTopThickness) / 2.0));
+    }
+    if (rowB < 0) return d;
+    const double yr = rowB - 1200;
+    Row parts{yr + 900, {}};
+    if (T != 0) parts.spans.push_back({mmText(T), X(0), X(T)});
+    parts.spans.push_back({mmText(t2), X(T), X(T + t2)});
+    parts.spans.push_back({mmText(HL), X(T + t2), X(B)});
+    d.rows.push_back(parts);
+    d.rows.push_back({yr + 1200, {{mmText(B), X(0), X(B)}}});
+    Row halves{yr + 600, {}};
+    if (T != 0 && hasLine(page, X(0), X(T), yr + 600)) {
+        halves.spans.push_back({mmText(T / 2.0), X(0), X(T / 2.0)});
+        halves.spans.push_back({mmText(T / 2.0), X(T / 2.0), X(T)});
+    }
+    if (HL != 0 && hasLine(page, X(T + t2), X(B), yr + 600)) {
+        halves.spans.push_back({mmText(HL / 2.0), X(T + t2), X(B - HL / 2.0)});
+        halves.spans.push_back({mmText(HL / 2.0), X(B - HL / 2.0), X(B)});
+    }
+    if (!halves.spans.empty()) d.rows.push_back(halves);
+    return d;
+}
+
+// The drawing's width rows (its key row, its ticks and its heights are read
+// with its bars' labels).
+inline FigureDims drawingDims(const DesignModel& m) {
+    const drawing::WallFigure w = drawing::wallFigure(m);
+    const double Yd = w.dimensionRow();
+    FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300, {}, false, true, false};
+    d.heights.push_back({mmText(m.BackfillAboveBase), 1700, w.Y(w.p), w.Y(w.hb)});
+    d.heights.push_back({mmText(m.BaseThickness), 1700, w.Y(w.hb), w.Y(w.h)});
+    d.heights.push_back({mmText(m.WallHeight), 1200, w.Y(w.p), w.Y(w.h)});
+    if (w.p != 0) d.heights.push_back({mmText(m.StemProjection), 1200, w.Y(0), w.Y(w.p)});
+    if (w.hasKey()) d.heights.push_back({mmText(m.KeyHeight), 1200, w.Y(w.h), w.Y(w.h + w.kh)});
+    Row parts{Yd + 2000, {}};
+    if (w.hasToe()) parts.spans.push_back({mmText(m.ToeLength), 4000, w.X(w.T)});
+    parts.spans.push_back({mmText(m.StemBottomThickness), w.X(w.T), w.X(w.T + w.tb)});
+    parts.spans.push_back({mmText(m.HeelLength), w.X(w.T + w.tb), w.X(w.B)});
+    d.rows.push_back(parts);
+    d.rows.push_back({Yd + 2500, {{mmText(m.BaseWidth), 4000, w.X(w.B)}}});
+    if (w.hasKey())
+        d.rows.push_back({Yd + 1500,
+                          {{mmText(m.KeyPosition), 4000, w.X(w.kp)}, {mmText(m.KeyWidth), w.X(w.kp), w.X(w.kp + w.kw)}}});
+    Row top{2500, {}};
+    if (w.f != 0) top.spans.push_back({mmText(m.FrontBatter), w.X(w.T), w.X(w.T + w.f)});
+    top.spans.push_back({mmText(m.StemTopThickness), w.X(w.T + w.f), w.X(w.T + w.f + w.tt)});
+    d.rows.push_back(top);
+    return d;
+}
+
+struct Text {
+    QString text;
+    QRectF box;
+    double fontSize;
+};
+
+inline bool isPageNumberPrint(const RecordedPrint& p) { return p.x == kPageNumberX && p.y == kPageNumberY; }
+
+inline std::vector<Text> figureTexts(const RecordedPage& page, const FigureDims& d) {
+    std::vector<Text> out;
+    for (const RecordedPrint& p : page.prints) {
+        if (isPageNumberPrint(p) || p.items.empty()) continue;
+        const QString whole = p.text();
+        const QString t = whole.trimmed();
+        if (t.isEmpty() || p.y < d.top || p.y >= d.bottom) continue;
+        const double fs = p.items.front().fontSize;
+        const int lead = int(whole.size() - QString(whole).remove(QRegularExpression(QStringLiteral("^\\s+"))).size());
+        const double x = p.x + PageSurface::textWidthFor(whole.left(lead), fs);
+        out.push_back({t, QRectF(x, p.y, PageSurface::textWidthFor(t, fs), PageSurface::lineHeightFor(fs)), fs});
+    }
+    return out;
+}
+
+inline bool isValue(const QString& t) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9][0-9,]*$"));
+    return digits.match(t).hasMatch();
+}
+
+// Part marks and the load diagram's labels keep clear of the texts by their
+// own rules (the marks' and labels' layout test).
+inline bool isMarkOrLoadLabel(const QString& t) {
+    static const QRegularExpression labels(QStringLiteral("^[VW][0-9]$"));
+    return (t.size() == 1 && t[0].unicode() >= 0x2460 && t[0].unicode() <= 0x2466) || labels.match(t).hasMatch();
+}
+
+inline QString at(const QRectF& b) {
+    return QStringLiteral("[%1,%2 %3 wide]").arg(b.x(), 0, 'f', 0).arg(b.y(), 0, 'f', 0).arg(b.width(), 0, 'f', 0);
+}
+
+// The leader of a text: an oblique line with an end at a corner of its foot;
+// its other end.
+inline std::optional<QPointF> leaderStart(const RecordedPage& page, const QRectF& b, const RecordedLine** which = nullptr) {
+    std::optional<QPointF> start;
+    double nearest = 30;
+    for (const RecordedLine& l : page.lines) {
+        if (horizontal(l) || vertical(l)) continue;
+        const QPointF a(l.x1, l.y1), z(l.x2, l.y2);
+        for (const auto& [end, other] : {std::pair{a, z}, std::pair{z, a}})
+            for (const QPointF& c : {b.bottomLeft(), b.bottomRight()})
+                if (const double d = std::hypot(end.x() - c.x(), end.y() - c.y()); d <= nearest) {
+                    nearest = d;
+                    if (which) *which = &l;
+                    start = other;
+                }
+    }
+    return start;
+}
+
+// Whether the text stands beside the line of a height of its value.
+inline bool besideHeightLine(const Text& t, const FigureDims& d) {
+    return std::any_of(d.heights.begin(), d.heights.end(), [&](const Height& h) {
+        return h.text == t.text && (std::fabs(t.box.right() - (h.lineX - 50)) <= 60 ||
+                                    (t.box.left() >= h.lineX - 5 && t.box.left() <= h.lineX + 150));
+    });
+}
+
+// The stretch of line a text stands on: the horizontal line just under its
+// foot, between the nearest vertical lines on either side (or its ends).
+struct Stretch {
+    double left, right, lineY;
+};
+inline std::optional<Stretch> stretchUnder(const RecordedPage& page, const QRectF& b, const FigureDims& d) {
+    const std::vector<double>& posts = d.posts;
+    const RecordedLine* under = nullptr;
+    for (const RecordedLine& l : page.lines)
+        if (horizontal(l) && l.y1 >= b.bottom() - 25 && l.y1 <= b.bottom() + 100 && std::min(l.x1, l.x2) < b.center().x() &&
+            std::max(l.x1, l.x2) > b.center().x() && (!under || l.y1 < under->y1))
+            under = &l;
+    if (!under) return std::nullopt;
+    const double y = under->y1;
+    Stretch s{std::min(under->x1, under->x2), std::max(under->x1, under->x2), y};
+    // A line running on in line with it carries the stretch on.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const RecordedLine& l : page.lines)
+            if (horizontal(l) && std::fabs(l.y1 - y) < 0.5) {
+                const double lo = std::min(l.x1, l.x2), hi = std::max(l.x1, l.x2);
+                if (lo < s.left - 0.5 && hi >= s.left - 0.5) s.left = lo, grown = true;
+                if (hi > s.right + 0.5 && lo <= s.right + 0.5) s.right = hi, grown = true;
+            }
+    }
+    for (const RecordedLine& l : page.lines) {
+        if (!vertical(l) || std::min(l.y1, l.y2) > y + 1 || std::max(l.y1, l.y2) < y - 1) continue;
+        if (std::any_of(posts.begin(), posts.end(), [&](double x) { return std::fabs(x - l.x1) < 1; })) continue;
+        if (d.onlyOwnTicks && std::none_of(d.rows.begin(), d.rows.end(), [&](const Row& r) {
+                return std::fabs(r.lineY - y) < 1 && std::any_of(r.spans.begin(), r.spans.end(), [&](const Span& s) {
+                           return std::fabs(s.xLeft - l.x1) < 1 || std::fabs(s.xRight - l.x1) < 1;
+                       });
+            }))
+            continue;
+        if (l.x1 <= b.left() + 5 && l.x1 > s.left) s.left = l.x1;
+        if (l.x1 >= b.right() - 5 && l.x1 < s.right) s.right = l.x1;
+    }
+    return s;
+}
+
+inline bool readsAsHeight(const RecordedPage& page, const Text& t, const Height& h) {
+    if (t.text != h.text) return false;
+    const QRectF& b = t.box;
+    if (const auto p = leaderStart(page, b))
+        return std::fabs(p->x() - h.lineX) <= 3 && p->y() >= h.yTop - 3 && p->y() <= h.yBottom + 3;
+    const bool beside = std::fabs(b.right() - (h.lineX - 50)) <= 60 || (b.left() >= h.lineX - 5 && b.left() <= h.lineX + 150);
+    return beside && b.top() >= h.yTop - 5 && b.bottom() <= h.yBottom + 5;
+}
+
+// The faults a person finds reading the figure. The widths' readings (each
+// width value read as its own member's length, no cell holding another
+// length, no tick across a row it does not bound) are returned; the rest
+// (leaders crossing a line in crowded rows, heights, texts too close, values
+// stacked) go to others when given, else are returned too.
+inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, int* led = nullptr,
+                                QStringList* others = nullptr) {
+    QStringList faults;
+    QStringList otherFaults;
+    QStringList& rest = others ? otherFaults : faults;
+    const std::vector<Text> texts = figureTexts(page, d);
+    std::vector<std::vector<bool>> spanRead;
+    for (const Row& r : d.rows) spanRead.emplace_back(r.spans.size(), false);
+    std::vector<bool> heightRead(d.heights.size(), false);
+
+    for (const Text& t : texts) {
+        if (!isValue(t.text)) continue;
+        const QRectF& b = t.box;
+        const RecordedLine* leader = nullptr;
+        if (const auto p = leaderStart(page, b, &leader)) {
+            bool own = false, ownWidth = false;
+            for (size_t r = 0; r < d.rows.size(); ++r)
+                for (size_t i = 0; i < d.rows[r].spans.size(); ++i) {
+                    const Span& s = d.rows[r].spans[i];
+                    if (s.text == t.text && std::fabs(p->x() - (s.xLeft + s.xRight) / 2) <= 3 &&
+                        std::fabs(p->y() - d.rows[r].lineY) <= 3 && !spanRead[r][i]) {
+                        spanRead[r][i] = own = ownWidth = true;
+                        break;
+                    }
+                }
+            if (own && led) ++*led;
+            for (size_t h = 0; h < d.heights.size() && !own; ++h)
+                if (!heightRead[h] && readsAsHeight(page, t, d.heights[h])) heightRead[h] = own = true;
+            const bool toHeightLine = std::any_of(d.heights.begin(), d.heights.end(), [&](const Height& h) {
+                return h.text == t.text && std::fabs(p->x() - h.lineX) <= 3;
+            });
+            const bool fromRow = std::any_of(d.rows.begin(), d.rows.end(), [&](const Row& r) {
+                return std::fabs(r.lineY - p->y()) <= 3;
+            });
+            if (!own)
+                (toHeightLine || !fromRow ? rest : faults)
+                    << QStringLiteral("%1: %2 %3 on a leader from %4,%5, the middle of no line of that length")
+                              .arg(d.name, t.text, at(b))
+                              .arg(p->x(), 0, 'f', 0)
+                              .arg(p->y(), 0, 'f', 0);
+            if (const auto s = stretchUnder(page, b, d))
+                (ownWidth ? faults : rest) << QStringLiteral("%1: %2 %3 on a leader stands on the line %4-%5 at %6")
+                              .arg(d.name, t.text, at(b))
+                              .arg(s->left, 0, 'f', 0)
+                              .arg(s->right, 0, 'f', 0)
+                              .arg(s->lineY, 0, 'f', 0);
+            for (const RecordedLine& l : page.lines)
+                if (vertical(l) && segmentsCrossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
+                    rest << QStringLiteral("%1: the leader of %2 %3 crosses the line %4,%5-%6")
+                                  .arg(d.name, t.text, at(b))
+                                  .arg(l.x1, 0, 'f', 0)
+                                  .arg(std::min(l.y1, l.y2), 0, 'f', 0)
+                                  .arg(std::max(l.y1, l.y2), 0, 'f', 0);
+            for (const Text& o : texts)
+                if (&o != &t && segmentCrossesBox(leader->x1, leader->y1, leader->x2, leader->y2, o.box.left(), o.box.top(),
+                                                  o.box.right(), o.box.bottom(), 0))
+                    rest << QStringLiteral("%1: the leader of %2 %3 crosses \"%4\"").arg(d.name, t.text, at(b), o.text);
+            continue;
+        }
+        bool read = false;
+        const std::optional<Stretch> s = stretchUnder(page, b, d);
+        if (s)
+            for (size_t r = 0; r < d.rows.size() && !read; ++r)
+                for (size_t i = 0; i < d.rows[r].spans.size(); ++i) {
+                    const Span& sp = d.rows[r].spans[i];
+                    if (sp.text == t.text && std::fabs(s->left - sp.xLeft) <= 3 && std::fabs(s->right - sp.xRight) <= 3 &&
+                        std::fabs(s->lineY - d.rows[r].lineY) <= 3 && !spanRead[r][i]) {
+                        spanRead[r][i] = read = true;
+                        break;
+                    }
+                }
+        for (size_t h = 0; h < d.heights.size() && !read; ++h)
+            if (!heightRead[h] && readsAsHeight(page, t, d.heights[h])) heightRead[h] = read = true;
+        if (read) continue;
+        const bool aHeight =
+            std::any_of(d.heights.begin(), d.heights.end(), [&](const Height& h) { return h.text == t.text; });
+        const bool aWidth = std::any_of(d.rows.begin(), d.rows.end(), [&](const Row& r) {
+            return std::any_of(r.spans.begin(), r.spans.end(), [&](const Span& sp) { return sp.text == t.text; });
+        });
+        const bool onRow = s && std::any_of(d.rows.begin(), d.rows.end(), [&](const Row& r) {
+            return std::fabs(r.lineY - s->lineY) <= 3;
+        });
+        if (s)
+            (aHeight && (!aWidth || !onRow || besideHeightLine(t, d)) ? rest : faults)
+                << QStringLiteral("%1: %2 %3 reads as the length of its stretch %4-%5 of the line at %6")
+                          .arg(d.name, t.text, at(b))
+                          .arg(s->left, 0, 'f', 0)
+                          .arg(s->right, 0, 'f', 0)
+                          .arg(s->lineY, 0, 'f', 0);
+        else if (d.readHeights && aHeight)
+            rest << QStringLiteral("%1: %2 %3 stands neither between the lines it measures nor on a leader to them")
+                          .arg(d.name, t.text, at(b));
+    }
+    for (size_t r = 0; r < d.rows.size(); ++r)
+        for (size_t i = 0; i < d.rows[r].spans.size(); ++i)
+            if (!spanRead[r][i] && !d.rows[r].spans[i].text.isEmpty())
+                faults << QStringLiteral("%1: no value reads as the width %2 (%3-%4 at %5)")
+                              .arg(d.name, d.rows[r].spans[i].text)
+                              .arg(d.rows[r].spans[i].xLeft, 0, 'f', 0)
+                              .arg(d.rows[r].spans[i].xRight, 0, 'f', 0)
+                              .arg(d.rows[r].lineY, 0, 'f', 0);
+    for (size_t h = 0; h < d.heights.size(); ++h)
+        if (d.readHeights && !heightRead[h] && !d.heights[h].text.isEmpty())
+            rest << QStringLiteral("%1: no value reads as the height %2 (on %3 from %4 to %5)")
+                          .arg(d.name, d.heights[h].text)
+                          .arg(d.heights[h].lineX, 0, 'f', 0)
+                          .arg(d.heights[h].yTop, 0, 'f', 0)
+                          .arg(d.heights[h].yBottom, 0, 'f', 0);
+
+    // A cell of a row holds no number but its own length.
+    for (const Row& r : d.rows)
+        for (const Span& s : r.spans)
+            for (const Text& t : texts)
+                if (isValue(t.text) && t.text != s.text && t.box.left() >= s.xLeft - 1 && t.box.right() <= s.xRight + 1 &&
+                    t.box.bottom() > r.lineY - 250 && t.box.top() < r.lineY)
+                    faults << QStringLiteral("%1: %2 %3 in the cell of %4 (%5-%6)")
+                                  .arg(d.name, t.text, at(t.box), s.text)
+                                  .arg(s.xLeft, 0, 'f', 0)
+                                  .arg(s.xRight, 0, 'f', 0);
+
+    // A tick crosses no row it does not bound.
+    if (d.readTicks)
+        for (const Row& r : d.rows) {
+            if (r.spans.empty()) continue;
+            const double lo = r.spans.front().xLeft, hi = r.spans.back().xRight;
+            for (const RecordedLine& l : page.lines) {
+                if (!vertical(l) || l.x1 <= lo + 1 || l.x1 >= hi - 1) continue;
+                if (std::min(l.y1, l.y2) >= r.lineY - 1 || std::max(l.y1, l.y2) <= r.lineY + 1) continue;
+                if (std::any_of(d.posts.begin(), d.posts.end(), [&](double x) { return std::fabs(x - l.x1) < 1; })) continue;
+                const bool bounds = std::any_of(r.spans.begin(), r.spans.end(), [&](const Span& s) {
+                    return std::fabs(s.xLeft - l.x1) <= 1 || std::fabs(s.xRight - l.x1) <= 1;
+                });
+                if (!bounds)
+                    faults << QStringLiteral("%1: the line %2,%3-%4 crosses the row at %5 it does not bound")
+                                  .arg(d.name)
+                                  .arg(l.x1, 0, 'f', 0)
+                                  .arg(std::min(l.y1, l.y2), 0, 'f', 0)
+                                  .arg(std::max(l.y1, l.y2), 0, 'f', 0)
+                                  .arg(r.lineY, 0, 'f', 0);
+            }
+        }
+
+    const auto lineBetween = [&](const QRectF& a, const QRectF& b) {
+        const QRectF& upper = a.top() < b.top() ? a : b;
+        const QRectF& lower = a.top() < b.top() ? b : a;
+        const double x1 = std::max(a.left(), b.left()), x2 = std::min(a.right(), b.right());
+        return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+            return horizontal(l) && l.y1 >= upper.bottom() - 25 && l.y1 <= lower.top() + 25 &&
+                   std::min(l.x1, l.x2) < x2 && std::max(l.x1, l.x2) > x1;
+        });
+    };
+    const auto tickBetween = [&](const QRectF& a, const QRectF& b) {
+        const double x1 = std::min(a.right(), b.right()), x2 = std::max(a.left(), b.left());
+        const double y1 = std::max(a.top(), b.top()), y2 = std::min(a.bottom(), b.bottom());
+        return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+            return vertical(l) && l.x1 > x1 && l.x1 < x2 && std::min(l.y1, l.y2) <= y1 + 10 && std::max(l.y1, l.y2) >= y2 - 10;
+        });
+    };
+    // A label printed on two lines ("上載荷重" over its value) is one text.
+    const auto oneLabel = [](const QString& a, const QString& b) {
+        const auto head = [](const QString& t) { return t == QStringLiteral("上載荷重"); };
+        return (head(a) && b.endsWith(QStringLiteral("kN/m2"))) || (head(b) && a.endsWith(QStringLiteral("kN/m2")));
+    };
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Text &a = texts[i], &b = texts[j];
+            if (isMarkOrLoadLabel(a.text) || isMarkOrLoadLabel(b.text) || oneLabel(a.text, b.text)) continue;
+            const double character = PageSurface::lineHeightFor(std::max(a.fontSize, b.fontSize));
+            const double xGap = std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
+            const double yGap = std::max(a.box.top(), b.box.top()) - std::min(a.box.bottom(), b.box.bottom());
+            // Stacked values: one over the other with no line between them.
+            if (isValue(a.text) && isValue(b.text) && xGap < -1 && yGap >= -1 && yGap < 150 && !lineBetween(a.box, b.box))
+                rest << QStringLiteral("%1: \"%2\" %3 stacked over \"%4\" %5").arg(d.name, a.text, at(a.box), b.text, at(b.box));
+            // On one row: a character apart, or a tick between them.
+            else if (yGap < -1 && xGap < character - 1 && !tickBetween(a.box, b.box))
+                rest << QStringLiteral("%1: \"%2\" %3 and \"%4\" %5 read together")
+                              .arg(d.name, a.text, at(a.box), b.text, at(b.box));
+            // One above the other: a row's gap apart.
+            else if (xGap < -1 && yGap >= -1 && yGap < 59)
+                rest << QStringLiteral("%1: \"%2\" %3 and \"%4\" %5 touch").arg(d.name, a.text, at(a.box), b.text, at(b.box));
+        }
+    if (others) *others << otherFaults;
+    return faults;
+}
+
+}  // namespace figread
