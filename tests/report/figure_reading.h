@@ -72,6 +72,17 @@ struct FigureDims {
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
 
+// Whether two segments cross at a point inside both.
+inline bool crossInside(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    constexpr double e = 1e-6;
+    return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
+}
+
 inline bool horizontal(const RecordedLine& l) { return std::fabs(l.y1 - l.y2) < 0.5; }
 inline bool vertical(const RecordedLine& l) { return std::fabs(l.x1 - l.x2) < 0.5; }
 
@@ -364,7 +375,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                               .arg(s->right, 0, 'f', 0)
                               .arg(s->lineY, 0, 'f', 0);
             for (const RecordedLine& l : page.lines)
-                if (vertical(l) && segmentsCrossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
+                if (vertical(l) && crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
                     rest << QStringLiteral("%1: the leader of %2 %3 crosses the line %4,%5-%6")
                                   .arg(d.name, t.text, at(b))
                                   .arg(l.x1, 0, 'f', 0)

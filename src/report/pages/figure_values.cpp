@@ -139,6 +139,31 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     return false;
 }
 
+int FigureSegments::textsOver(const QString& text, const ValuePlace& at) const {
+    const QRectF b = boxAt(text, at);
+    int n = int(std::count_if(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+        return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), kInset);
+    }));
+    n += int(std::count_if(values_.begin(), values_.end(), [&](const QRectF& v) {
+        return v.intersects(b) || (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(),
+                                                                       v.right(), v.bottom(), 0));
+    }));
+    return n;
+}
+
+bool FigureSegments::overText(const QString& text, const ValuePlace& at) const {
+    if (trimmedRight(text).isEmpty()) return false;
+    const QRectF b = boxAt(text, at);
+    if (std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+            return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), kInset);
+        }))
+        return true;
+    return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
+        return v.intersects(b) || (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(),
+                                                                       v.right(), v.bottom(), 0));
+    });
+}
+
 void FigureSegments::print(const QString& text, const ValuePlace& at) {
     if (!trimmedRight(text).isEmpty()) values_.push_back(boxAt(text, at));
     show(text, at);
@@ -278,6 +303,14 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
             if (at == places.end())
                 at = std::find_if(places.begin(), places.end(),
                                   [&](const ValuePlace& p) { return !crossed(v.text, p, false, true); });
+            // At the least no line through the text and its leader through no
+            // text; else through the fewest.
+            if (at == places.end())
+                at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !overText(v.text, p); });
+            if (at == places.end())
+                at = std::min_element(places.begin(), places.end(), [&](const ValuePlace& a, const ValuePlace& b) {
+                    return textsOver(v.text, a) < textsOver(v.text, b);
+                });
             take(r, i, at != places.end() ? *at : places.empty() ? ValuePlace{v.partX, v.y} : places.front());
         }
         return crowded;
@@ -298,23 +331,36 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
     } else {
         lead(later);
     }
-    // A long span's value between the leaders, else on a leader itself.
-    std::vector<std::pair<size_t, size_t>> crowdedOut;
-    for (const auto& [r, i] : roomy) {
-        const WidthValue& v = rows[r][i];
-        const std::vector<ValuePlace> places = placesOf(v);
+    // A long span's value between the leaders, else on a leader itself: those
+    // with no room left in their spans are led first, then the others take
+    // their places clear of those leaders too.
+    const auto insideOf = [&](const WidthValue& v, const std::vector<ValuePlace>& places) {
         auto inside = insidePlace(v, places);
         // Nearer than a character to a value beside it rather than on a
-        // leader of its own.
+        // leader of its own; else with no line through it.
         if (inside == places.end())
             inside = std::find_if(places.begin(), places.end(),
                                   [&](const ValuePlace& p) { return !p.hasLeader() && !crossed(v.text, p, false); });
+        if (inside == places.end())
+            inside = std::find_if(places.begin(), places.end(),
+                                  [&](const ValuePlace& p) { return !p.hasLeader() && !overText(v.text, p); });
+        return inside;
+    };
+    std::vector<std::pair<size_t, size_t>> crowdedOut, between;
+    for (const auto& [r, i] : roomy) {
+        const std::vector<ValuePlace> places = placesOf(rows[r][i]);
+        (insideOf(rows[r][i], places) != places.end() ? between : crowdedOut).push_back({r, i});
+    }
+    lead(crowdedOut);
+    for (const auto& [r, i] : between) {
+        const WidthValue& v = rows[r][i];
+        const std::vector<ValuePlace> places = placesOf(v);
+        const auto inside = insideOf(v, places);
         if (inside != places.end())
             take(r, i, *inside);
         else
-            crowdedOut.push_back({r, i});
+            lead({{r, i}});
     }
-    lead(crowdedOut);
     return chosen;
 }
 
@@ -466,8 +512,10 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
     std::vector<std::pair<double, ValuePlace>> led;
     for (int level = 0; level < 12; ++level) {
         const double top = room.down ? room.edge + 50.0 * level : room.edge - h - 50.0 * level;
-        // The nearest level is tried even where the room is short.
-        if (level > 0 && (room.down ? top + h > room.limit : top < room.limit)) break;
+        // The nearest level is tried even where the room is short; the
+        // levels beyond the room only where nothing in it is clear.
+        const bool beyond = level > 0 && (room.down ? top + h > room.limit : top < room.limit);
+        if (beyond && level > 4) break;
         const double foot = top + h;
         const double dy = std::fabs(foot - sy);
         for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15})
@@ -482,7 +530,7 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
                 p.ly2 = foot;
                 // A steep leader, nearly upright, only where no other is clear.
                 const double cost = std::hypot(dx, dy) + (right == rightFirst ? 0.0 : 60.0) + 40.0 * std::fabs(ratio - 0.6) +
-                                    (ratio < 0.3 ? 1000.0 : 0.0);
+                                    (ratio < 0.3 ? 1000.0 : 0.0) + (beyond ? 1e6 : 0.0);
                 led.push_back({cost, p});
             }
     }

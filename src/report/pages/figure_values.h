@@ -127,6 +127,12 @@ public:
 
 private:
     QRectF boxAt(const QString& text, const ValuePlace& at) const;
+    // Whether a line runs through the text at the place, or it covers a value
+    // or its leader passes through one (the least a crowded value keeps to).
+    bool overText(const QString& text, const ValuePlace& at) const;
+    // How many lines run through the text at the place and values it covers
+    // or its leader passes through.
+    int textsOver(const QString& text, const ValuePlace& at) const;
     // Whether a tick runs between the two texts, beside both: it keeps them apart.
     bool tickBetween(const QRectF& a, const QRectF& b) const;
     // Keeps clear of the value, then prints it.

@@ -375,7 +375,9 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
 // dimension row stays above the text that follows the figure, and a
 // character above it the values led below the rows.
 constexpr double kLowestRowLimit = 7300;
-constexpr double kLowestRowWithLeaders = kLeaderBottom - 180 - 60;
+// A row of values 60 below the lowest line, or one of a few levels lower
+// where that is crowded.
+constexpr double kLowestRowWithLeaders = kLeaderBottom - 180 - 60 - 500;
 
 // Whether a value of the dimension rows is too wide for its span and goes
 // below the rows on a leader.

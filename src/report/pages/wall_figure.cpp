@@ -25,6 +25,9 @@ constexpr double kBaseRoom = 6500;
 // the lines printed under the figure (from 7350), clear of them.
 constexpr double kTextTop = 1760 + 60;
 constexpr double kLeaderBottom = 7350 - 180;
+// The room below the rows for the values led there: a row of values 60
+// below the lowest line.
+constexpr double kLeaderRoom = 60 + 180;
 
 namespace {
 // Whether a value of the rows under the base is too wide for its span at the
@@ -53,7 +56,7 @@ float wallFigureScale(const DesignModel& m) {
     // Values led below the rows under the base need room there, a character
     // clear of the lines printed under the figure.
     if (baseRowsNeedLeaders(m, double(scale))) {
-        const double room = (kLeaderBottom - 180 - 60 - 1200 - 2600) / 1000.0;
+        const double room = (kLeaderBottom - kLeaderRoom - 1200 - 2600) / 1000.0;
         const double depth = double(m.FenceHeight) + double(m.StemProjection) + double(m.WallHeight);
         const double needed = depth / room;
         if (needed > double(scale) && fitsSingle(needed)) scale = f32(needed);
