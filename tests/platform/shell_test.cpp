@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -270,6 +271,35 @@ TEST(QtTranslation, PrintAndFileDialogStringsReadJapanese) {
     auto* up = files.findChild<QToolButton*>(QStringLiteral("toParentButton"));
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->toolTip(), QStringLiteral("親フォルダー"));
+}
+
+// The printer dialog opened again on a printer that holds a PDF file (as
+// after No to replacing the file of a name typed without ".pdf"): printing to
+// a file is chosen, with that name in its box as it was typed.
+TEST(QtShellPrinterDialog, OpensOnThePdfFileThePrinterHolds) {
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("計算書"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(typed);
+    QString name, chosen, last;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(printers, nullptr);
+        name = box->text();
+        chosen = printers->currentText();
+        last = printers->itemText(printers->count() - 1);   // printing to a file
+        dialog->reject();
+    });
+    QtShell qt;
+    EXPECT_FALSE(qt.printerDialog(printer));
+    EXPECT_EQ(name, typed);
+    EXPECT_EQ(chosen, last);
+    EXPECT_EQ(printer.outputFileName(), typed) << "Cancel leaves the printer's name";
 }
 
 // The production open dialog: a folder name typed into its name box opens

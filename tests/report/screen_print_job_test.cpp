@@ -13,6 +13,9 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class PrintJobScreens : public ReportFlow {
@@ -334,25 +337,99 @@ TEST_F(PrintJobScreens, PdfNameTypedWithoutExtensionGetsIt) {
     EXPECT_FALSE(QFile::exists(typed));
     EXPECT_TRUE(isPdf(pdf));
 
-    // The appended name is there: the question; No keeps it and prints nothing.
+    // The appended name is there: the question. No goes back to the printer
+    // dialog, as No to the dialog's own question does, with the name as typed
+    // and the other choices made in it; OK there unchanged asks again, and
+    // Cancel then prints nothing and leaves the file as it was. The same from
+    // File>Print, toolbar button 6 and a viewer's Print.
+    const auto earlierReport = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "earlier report";
+    };
     {
         QFile f(pdf);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("earlier report");
     }
-    sh->reset();
-    sh->setNextAnswer(MsgAnswer::No);
-    printTo(typed);
-    ASSERT_EQ(sh->messages().size(), 1u);
-    EXPECT_EQ(sh->messages()[0].text, QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
-    EXPECT_EQ(sh->messages()[0].title, QStringLiteral("上書き保存の確認"));
-    EXPECT_EQ(sh->messages()[0].defaultButton, MsgAnswer::No);
-    QFile kept(pdf);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("earlier report"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("計算書.pdf")});
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"File>Print", [&] { mw->Men_FPrn->trigger(); }},
+        {"toolbar", [&] { mw->Toolbar1_ButtonClick(6); }},
+        {"viewer",
+         [&] {
+             designModel().CurrentScreen = 2;
+             mw->FileImage();
+             pageViewer(ReportPage::ShapeAndSelfWeight).Men_Prn->trigger();
+         }},
+    };
+    for (const auto& [command, run] : commands) {
+        SCOPED_TRACE(command);
+        sh->reset();
+        QString shownAgain;
+        bool pdfChosenAgain = false;
+        QPageSize::PageSizeId paperAgain = QPageSize::A4;
+        sh->onNextModal<Form15>([](Form15& d) {
+            d.opt1->click();
+            d.cmd1->click();
+        });
+        sh->onNextPrinterChoice([typed](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(typed);
+            p.setPageSize(QPageSize(QPageSize::Letter));
+        });
+        sh->onNextPrinterChoice([&](QPrinter& p) {
+            shownAgain = p.outputFileName();
+            pdfChosenAgain = p.outputFormat() == QPrinter::PdfFormat;
+            paperAgain = p.pageLayout().pageSize().id();
+        });
+        sh->setNextPrinterAnswer(true);
+        sh->setNextPrinterAnswer(true);
+        sh->setNextPrinterAnswer(false);
+        sh->setNextAnswer(MsgAnswer::No);
+        sh->setNextAnswer(MsgAnswer::No);
+        run();
+        EXPECT_EQ(sh->modalNames(), QStringList{"Form15"});
+        EXPECT_EQ(sh->printerDialogs(), 3);
+        ASSERT_EQ(sh->messages().size(), 2u);
+        for (const MessageRequest& m : sh->messages()) {
+            EXPECT_EQ(m.text, QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
+            EXPECT_EQ(m.title, QStringLiteral("上書き保存の確認"));
+            EXPECT_EQ(m.defaultButton, MsgAnswer::No);
+        }
+        EXPECT_EQ(shownAgain, typed);
+        EXPECT_TRUE(pdfChosenAgain);
+        EXPECT_EQ(paperAgain, QPageSize::Letter);
+        EXPECT_TRUE(earlierReport());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("計算書.pdf")});
+    }
 
-    // Yes replaces it; a name with an extension is printed to as typed.
+    // No, then another name typed in the dialog: printed there, and the
+    // earlier file kept.
+    sh->reset();
+    const QString other = dir.filePath(QStringLiteral("計算書2"));
+    sh->onNextPrinterChoice([typed](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(typed);
+    });
+    sh->onNextPrinterChoice([other](QPrinter& p) { p.setOutputFileName(other); });
+    sh->setNextAnswer(MsgAnswer::No);
+    printRange(&Form15::opt1, nullptr, nullptr);
+    EXPECT_EQ(sh->printerDialogs(), 2);
+    EXPECT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(isPdf(other + QStringLiteral(".pdf")));
+    EXPECT_TRUE(earlierReport());
+
+    // Yes replaces it at once; a name with an extension is printed to as typed.
+    sh->reset();
+    sh->setNextAnswer(MsgAnswer::Yes);
+    printTo(typed);
+    EXPECT_EQ(sh->printerDialogs(), 1);
+    EXPECT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(isPdf(pdf));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("earlier report");
+    }
     sh->reset();
     sh->setNextAnswer(MsgAnswer::Yes);
     printTo(typed + QLatin1Char('.'));
