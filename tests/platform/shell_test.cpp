@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrintDialog>
@@ -300,6 +301,41 @@ TEST(QtShellPrinterDialog, OpensOnThePdfFileThePrinterHolds) {
     EXPECT_EQ(name, typed);
     EXPECT_EQ(chosen, last);
     EXPECT_EQ(printer.outputFileName(), typed) << "Cancel leaves the printer's name";
+}
+
+// The type column of the file dialogs (open, save-as, the printer dialog's
+// file) names a folder in Japanese: the production open dialog, with the
+// translations loaded as at start-up, lists a folder as "フォルダー".
+TEST(QtTranslation, FileDialogsNameAFolderInJapanese) {
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "Qt's Japanese translation is not installed";
+    ASSERT_TRUE(installJapaneseQtTranslations());
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("designs")));
+    const QString folder = dir.filePath(QStringLiteral("designs"));
+    QString type, shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        // The folder's details arrive from the file system model's thread.
+        const QModelIndex name = model->index(folder);
+        ASSERT_TRUE(name.isValid());
+        QTRY_VERIFY(!model->type(name).isEmpty());
+        type = model->type(name);
+        shown = model->index(folder, 2).data().toString();   // the column the detail view shows
+        dialog->reject();
+    });
+    QtShell qt;
+    FileDialogRequest r;
+    r.title = QStringLiteral("ルミナフを開く");
+    r.initialFolder = dir.path();
+    r.filter = QStringLiteral("ルミナフ(.rcy)|*.rcy");
+    EXPECT_EQ(qt.openFileName(r), QString());
+    EXPECT_EQ(type, QStringLiteral("フォルダー"));
+    EXPECT_EQ(shown, QStringLiteral("フォルダー"));
 }
 
 // The production open dialog: a folder name typed into its name box opens
