@@ -12,6 +12,13 @@
 #include <QTemporaryDir>
 #include <QPageSize>
 #include <QPrinter>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -440,4 +447,93 @@ TEST_F(PrintJobScreens, PdfNameTypedWithoutExtensionGetsIt) {
     printTo(asTyped);
     EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_TRUE(isPdf(asTyped));
+}
+
+namespace {
+// Qt's own printer dialog and message boxes, as the program shows them; our
+// own dialogs still answered by the script.
+class RealPrinterDialogAndQuestions : public ScriptedShell {
+public:
+    MsgAnswer message(const MessageRequest& r) override { return qt.message(r); }
+    bool printerDialog(QPrinter& printer) override { return qt.printerDialog(printer); }
+    bool printerDialogOnDemand(const std::function<QPrinter&()>& printer) override {
+        return qt.printerDialog(printer());
+    }
+
+private:
+    QtShell qt;
+};
+}  // namespace
+
+// The same through Qt's own printer dialog and message box: the person
+// chooses printing to a file, types the name without ".pdf" and presses
+// OK; いいえ to the question brings the printer dialog back, printing to a
+// file still chosen and the name in its box as typed; Cancel there leaves
+// the earlier file as it was.
+TEST_F(PrintJobScreens, NoToReplacingGoesBackToTheRealPrinterDialog) {
+    buildDesign();
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("計算書"));
+    const QString pdf = typed + QStringLiteral(".pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier report");
+    }
+    RealPrinterDialogAndQuestions real;
+    real.onNextModal<Form15>([](Form15& d) {
+        d.opt1->click();
+        d.cmd1->click();
+    });
+    Shell* const scripted = setShell(&real);
+
+    QStringList seen;   // what the person met, in order
+    QString nameShownAgain;
+    bool fileChosenAgain = false;
+    int step = 0;
+    QTimer person;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (clock.elapsed() > 20000) {   // something else was asked: give up rather than hang
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!printers || !name) return;
+            if (step == 0) {
+                seen << QStringLiteral("printer dialog");
+                printers->setCurrentIndex(printers->count() - 1);   // printing to a file
+                name->setText(typed);
+                step = 1;
+                dialog->accept();
+            } else if (step == 2) {
+                seen << QStringLiteral("printer dialog");
+                nameShownAgain = name->text();
+                fileChosenAgain = printers->currentIndex() == printers->count() - 1;
+                step = 3;
+                dialog->reject();
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(w); box && step == 1) {
+            seen << box->text();
+            step = 2;
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    person.start(20);
+    mw->Men_FPrn->trigger();
+    person.stop();
+    setShell(scripted);
+
+    EXPECT_EQ(seen, (QStringList{"printer dialog", "同名ファイルがあります。上書き保存しますか？", "printer dialog"}));
+    EXPECT_EQ(nameShownAgain, typed);
+    EXPECT_TRUE(fileChosenAgain);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("計算書.pdf")});
 }
