@@ -31,7 +31,8 @@ QString proposedPdfPath(const QString& designPath) {
 // The PDF file chosen in the printer dialog, with ".pdf" appended to a name
 // typed without an extension. The dialog asked about the name as typed only:
 // a file of the appended name is replaced only when the person says so.
-// False when the person keeps that file.
+// False when the person keeps that file; the printer then still holds the
+// name as typed.
 bool settlePdfName(QPrinter& printer) {
     const QString typed = printer.outputFileName();
     if (printer.outputFormat() != QPrinter::PdfFormat || typed.isEmpty())
@@ -75,9 +76,14 @@ void MDIForm1::FilePrint() {
         }
         return *printer;
     };
-    // Cancel in the printer dialog ends the job without a word.
-    if (!shell().printerDialogOnDemand(thePrinter)) return;
-    if (printer && !settlePdfName(*printer)) return;
+    // Cancel in the printer dialog ends the job without a word. No to
+    // replacing the file of the appended name goes back to the dialog, as No
+    // to the dialog's own question does, with every choice made in it and the
+    // name as the person typed it (the box shows what they wrote; OK on it
+    // unchanged asks the same question again).
+    do {
+        if (!shell().printerDialogOnDemand(thePrinter)) return;
+    } while (printer && !settlePdfName(*printer));
 
     std::unique_ptr<PrintSink> chosen;
     PrintSink* sink = printSinkOverride();
