@@ -357,13 +357,31 @@ std::vector<Row> rowsOf(const DesignModel& m) {
 // its row between the row's ticks has its own ticks as the nearest
 // verticals on either side (a tick of the stem running through would make
 // it read as the length of another stretch).
-void rowFaults(Findings& f, const RecordedPage& page, const std::vector<TextBox>& texts, const DesignModel& m) {
+void rowFaults(Findings& f, const RecordedPage& page, const std::vector<TextBox>& texts, const Design& g) {
+    const DesignModel& m = g.m;
     const std::vector<Row> rows = rowsOf(m);
+    // The lines that could be read as extension lines: the frame's ticks
+    // (vertical, ending on their row), and every line of the bars' labels
+    // (drawn after the frame). A value's own leader, drawn with the frame
+    // from the middle of its span, is not one.
+    RecordingSurface frame;
+    writeDrawingFrame(frame, g.m, g.c);
+    const size_t frameLines = frame.page().lines.size();
+    const auto readAsExtension = [&](size_t i) {
+        const RecordedLine& l = page.lines[i];
+        if (i >= frameLines) return true;
+        if (std::abs(l.x1 - l.x2) >= 0.01) return false;
+        const double bottom = std::max(l.y1, l.y2);
+        return std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return std::abs(bottom - r.y) < 0.5; });
+    };
     const double ticksTop = rows.front().y - (m.KeyHeight != 0 ? 500 : 1000);
     const double right = rows.back().right;
     for (const Row& r : rows) {
         const RecordedLine row{r.left, r.y, r.right, r.y};
-        for (const RecordedLine& l : page.lines) {
+        for (size_t i = 0; i < page.lines.size(); ++i) {
+            const RecordedLine& l = page.lines[i];
+            if (!readAsExtension(i))
+                continue;
             const bool vertical = std::abs(l.x1 - l.x2) < 0.01;
             if (std::abs(l.y1 - r.y) < 0.01 && std::abs(l.y2 - r.y) < 0.01)
                 continue;   // the row itself
@@ -479,7 +497,7 @@ Findings check(const RecordedPage& page, const Design& g) {
         }
     }
 
-    rowFaults(f, page, texts, g.m);
+    rowFaults(f, page, texts, g);
 
     const std::vector<QPointF> poly = concrete(g.m);
     for (const RecordedLine& l : barsOf(page, g)) {

@@ -331,6 +331,34 @@ QStringList labelFaults(const RecordedPage& page) {
     return faults;
 }
 
+// The heights of the section opening page's figure, left of the wall: no
+// line runs through a height's digits (its own vertical dimension line, the
+// other one beside it, or an extension line), and no vertical line runs
+// along its side closer than 20 twips, where it would cut its first or
+// last digit.
+QStringList heightFaults(const RecordedPage& page) {
+    QStringList faults;
+    static const QRegularExpression digits(QStringLiteral("^[0-9,]+$"));
+    for (const Text& t : textsOf(page, 7350)) {
+        if (!digits.match(t.text).hasMatch() || t.box.left() >= 2150 || t.box.top() < 1400) continue;
+        // The body: the cell without the foot a value may stand on.
+        const QRectF body(t.box.x(), t.box.y(), t.box.width(), t.box.height() * 200.0 / 220.0);
+        for (const RecordedLine& l : page.lines)
+            if (segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, body.left(), body.top(), body.right(), body.bottom(), 1) ||
+                (l.x1 == l.x2 && l.x1 > body.left() - 20 && l.x1 < body.right() + 20 &&
+                 std::min(l.y1, l.y2) < body.bottom() && std::max(l.y1, l.y2) > body.top()))
+                faults << QStringLiteral("height %1 at %2,%3 crossed by the line %4,%5-%6,%7")
+                              .arg(t.text)
+                              .arg(t.box.x())
+                              .arg(t.box.y())
+                              .arg(l.x1)
+                              .arg(l.y1)
+                              .arg(l.x2)
+                              .arg(l.y2);
+    }
+    return faults;
+}
+
 QString picture(const QString& name) {
     const QString dir = rctest::buildDir() + QStringLiteral("/pictures");
     QDir().mkpath(dir);
@@ -481,6 +509,19 @@ TEST(FigureMarksLayout, EveryReactionAndLoadLabelClearOfLinesAndOtherTexts) {
     }
     EXPECT_EQ(failing, 0);
     writeWorst(worst, QStringLiteral("figure_labels_worst"));
+}
+
+TEST(FigureMarksLayout, NoHeightOfTheOpeningFigureCrossedByALine) {
+    std::vector<std::pair<int, const RecordedPage*>> worst;
+    int failing = 0;
+    for (const Drawn& d : drawnDesigns()) {
+        const QStringList faults = heightFaults(d.opening);
+        for (const QString& f : faults.mid(0, 3)) ADD_FAILURE() << d.design.name.toStdString() << ": " << f.toStdString();
+        failing += !faults.isEmpty();
+        worst.emplace_back(int(faults.size()), &d.opening);
+    }
+    EXPECT_EQ(failing, 0);
+    writeWorst(worst, QStringLiteral("figure_heights_worst"));
 }
 
 }  // namespace
