@@ -138,6 +138,7 @@ public slots:
 private slots:
     void opt_T_Click();
     void opt_D_Click();
+    void opt2_Click();   // indicator of KA "計算する"
     void opt5_Click();
     void opt6_Click();
     void opt7_Click();
@@ -165,6 +166,8 @@ private:
     bool requireLoadCase();
     void openSeismicDialog();
     void refuseInput(ConditionsInput input);
+    // "計算する" of KA: true when KA was computed and shown, false when refused.
+    bool computeKa();
     Form4& form4();
 
     // The screen's own variables, all back at these values when it is reset.
