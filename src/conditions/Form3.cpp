@@ -619,22 +619,37 @@ void Form3::cmd5_Click() {
     withdrawResults(EditReach::StabilityAndSection);
 }
 
+QString Form3::inputFaultMessage(ConditionsInput input) const {
+    switch (input) {
+    case ConditionsInput::BackfillSlope:
+        return QStringLiteral("地平面と水平面とのなす角度の値が正しくありません。");
+    case ConditionsInput::BackfillFriction:
+        return opt_D->Value() ? QStringLiteral("せん断抵抗角の値が正しくありません。")
+                              : QStringLiteral("内部摩擦角の値が正しくありません。");
+    case ConditionsInput::WallFriction:
+        return QStringLiteral("壁面摩擦角の値が正しくありません。");
+    case ConditionsInput::SeismicCoefficients:
+        return QStringLiteral("震度の値が正しくありません。");
+    case ConditionsInput::None:
+        break;
+    }
+    return QString();
+}
+
 void Form3::refuseInput(ConditionsInput input) {
     switch (input) {
     case ConditionsInput::BackfillSlope:
-        showInputError(QStringLiteral("地平面と水平面とのなす角度の値が正しくありません。"), Text7);
+        showInputError(inputFaultMessage(input), Text7);
         break;
     case ConditionsInput::BackfillFriction:
-        showInputError(opt_D->Value() ? QStringLiteral("せん断抵抗角の値が正しくありません。")
-                                      : QStringLiteral("内部摩擦角の値が正しくありません。"),
-                       Text8);
+        showInputError(inputFaultMessage(input), Text8);
         break;
     case ConditionsInput::WallFriction:
-        showInputError(QStringLiteral("壁面摩擦角の値が正しくありません。"), Text10);
+        showInputError(inputFaultMessage(input), Text10);
         break;
     case ConditionsInput::SeismicCoefficients:
         // The coefficients live in the seismic dialog.
-        showInputError(QStringLiteral("震度の値が正しくありません。"), nullptr);
+        showInputError(inputFaultMessage(input), nullptr);
         openSeismicDialog();
         break;
     case ConditionsInput::None:

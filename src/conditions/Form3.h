@@ -121,6 +121,10 @@ public:
     // and are withdrawn.
     void seismicCoefficientsChanged();
 
+    // The message that names an input refused by the earth-pressure and
+    // seismic rules (its own box's message; Kh and Kv: the seismic dialog's).
+    QString inputFaultMessage(ConditionsInput input) const;
+
     // Choices as the option buttons hold them.
     DesignStandard standard() const;
     LoadCase loadCase() const;
