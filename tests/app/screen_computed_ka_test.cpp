@@ -144,3 +144,23 @@ TEST_F(ComputedKa, TheProgramsSelectionAndARepeatedClickChangeNothing) {
     EXPECT_EQ(designModel().ActiveEarthPressureCoeff, ka);
     EXPECT_TRUE(mw->toolbarButtonEnabled(6));
 }
+
+// The step list's way: β typed (which empties the computed KA and clears the
+// indicator), KA typed without a click into its box (neither indicator
+// chosen), then the computed indicator: the formula's KA, as "計算する" gives.
+TEST_F(ComputedKa, ChoosingItAfterKaTypedWithNeitherIndicatorComputesKa) {
+    open(fixture("ka_typed_under_computed_option.rcy"));
+    Form3& f3 = forms().get<Form3>();
+    type(f3.Text7, QStringLiteral("0"));
+    type(f3.Text15, QStringLiteral("0.2"));
+    ASSERT_FALSE(f3.opt1->Value() || f3.opt2->Value());
+    sh->reset();
+
+    QTest::mouseClick(f3.opt2, Qt::LeftButton);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(f3.opt2->Value());
+    const QString chosen = f3.Text15->Text();
+    f3.cmd6->click();
+    EXPECT_EQ(chosen, f3.Text15->Text());
+    EXPECT_NE(chosen, QStringLiteral("0.2"));
+}
