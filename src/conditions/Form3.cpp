@@ -258,6 +258,7 @@ void Form3::buildControls() {
 void Form3::wireFields() {
     connect(opt_T, &QAbstractButton::clicked, this, &Form3::opt_T_Click);
     connect(opt_D, &QAbstractButton::clicked, this, &Form3::opt_D_Click);
+    connect(opt2, &QAbstractButton::clicked, this, &Form3::opt2_Click);
     connect(cmd1, &QAbstractButton::clicked, this, &Form3::cmd1_Click);
     connect(cmd2, &QAbstractButton::clicked, this, &Form3::cmd2_Click);
     connect(cmd3, &QAbstractButton::clicked, this, &Form3::cmd3_Click);
@@ -618,22 +619,37 @@ void Form3::cmd5_Click() {
     withdrawResults(EditReach::StabilityAndSection);
 }
 
+QString Form3::inputFaultMessage(ConditionsInput input) const {
+    switch (input) {
+    case ConditionsInput::BackfillSlope:
+        return QStringLiteral("地平面と水平面とのなす角度の値が正しくありません。");
+    case ConditionsInput::BackfillFriction:
+        return opt_D->Value() ? QStringLiteral("せん断抵抗角の値が正しくありません。")
+                              : QStringLiteral("内部摩擦角の値が正しくありません。");
+    case ConditionsInput::WallFriction:
+        return QStringLiteral("壁面摩擦角の値が正しくありません。");
+    case ConditionsInput::SeismicCoefficients:
+        return QStringLiteral("震度の値が正しくありません。");
+    case ConditionsInput::None:
+        break;
+    }
+    return QString();
+}
+
 void Form3::refuseInput(ConditionsInput input) {
     switch (input) {
     case ConditionsInput::BackfillSlope:
-        showInputError(QStringLiteral("地平面と水平面とのなす角度の値が正しくありません。"), Text7);
+        showInputError(inputFaultMessage(input), Text7);
         break;
     case ConditionsInput::BackfillFriction:
-        showInputError(opt_D->Value() ? QStringLiteral("せん断抵抗角の値が正しくありません。")
-                                      : QStringLiteral("内部摩擦角の値が正しくありません。"),
-                       Text8);
+        showInputError(inputFaultMessage(input), Text8);
         break;
     case ConditionsInput::WallFriction:
-        showInputError(QStringLiteral("壁面摩擦角の値が正しくありません。"), Text10);
+        showInputError(inputFaultMessage(input), Text10);
         break;
     case ConditionsInput::SeismicCoefficients:
         // The coefficients live in the seismic dialog.
-        showInputError(QStringLiteral("震度の値が正しくありません。"), nullptr);
+        showInputError(inputFaultMessage(input), nullptr);
         openSeismicDialog();
         break;
     case ConditionsInput::None:
@@ -641,37 +657,57 @@ void Form3::refuseInput(ConditionsInput input) {
     }
 }
 
-void Form3::cmd6_Click() {
+void Form3::cmd6_Click() { computeKa(); }
+
+bool Form3::computeKa() {
     if (isMissingNumber(Text7)) {
         showInputError(kSlopeMissing, Text7);
-        return;
+        return false;
     }
     if (isMissingNumber(Text8)) {
         showInputError(frictionPrompt(), Text8);
-        return;
+        return false;
     }
     if (isMissingNumber(Text10)) {
         showInputError(kDeltaMissing, Text10);
-        return;
+        return false;
     }
     if (!requireLoadCase())
-        return;
+        return false;
     if (opt4->Value() && forms().get<Form25>().Method() == SeismicLoadMethod::None) {
         showInputError(kMethodMissing, nullptr);
         openSeismicDialog();
-        return;
+        return false;
     }
 
     const EarthPressureOutcome out = KEISAN();
     if (out.refused()) {
         refuseInput(out.input);
-        return;
+        return false;
     }
     opt2->setValue(true);
     Text15->setBorder(false);
     Text15->setText(formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.00#")));
     withdrawResults(EditReach::Everything);
     cmd3->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// Choosing the computed KA computes it, as "計算する" beside it does: the
+// box never holds a typed value under the computed indicator, which the
+// check would use, the report would print under the formula and a reopened
+// design would replace by the formula's value. When "計算する" refuses, the
+// choice fails as its refusal says: a typed KA stays typed. The program's
+// own selections (the button itself, opening a design) compute nothing.
+void Form3::opt2_Click() {
+    if (!opt2->newlyChosenByPerson()) return;
+    if (computeKa()) return;
+    // A refusal that opened the seismic dialog may have settled the choice.
+    if (!opt2->Value()) return;
+    if (!Text15->Text().isEmpty() && opt1->Enabled())
+        opt1->setValue(true);
+    else
+        opt2->setValue(false);
 }
 
 // ---- seismic δ ------------------------------------------------------------------------

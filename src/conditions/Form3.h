@@ -121,6 +121,10 @@ public:
     // and are withdrawn.
     void seismicCoefficientsChanged();
 
+    // The message that names an input refused by the earth-pressure and
+    // seismic rules (its own box's message; Kh and Kv: the seismic dialog's).
+    QString inputFaultMessage(ConditionsInput input) const;
+
     // Choices as the option buttons hold them.
     DesignStandard standard() const;
     LoadCase loadCase() const;
@@ -138,6 +142,7 @@ public slots:
 private slots:
     void opt_T_Click();
     void opt_D_Click();
+    void opt2_Click();   // indicator of KA "計算する"
     void opt5_Click();
     void opt6_Click();
     void opt7_Click();
@@ -165,6 +170,8 @@ private:
     bool requireLoadCase();
     void openSeismicDialog();
     void refuseInput(ConditionsInput input);
+    // "計算する" of KA: true when KA was computed and shown, false when refused.
+    bool computeKa();
     Form4& form4();
 
     // The screen's own variables, all back at these values when it is reset.

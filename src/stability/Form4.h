@@ -17,6 +17,7 @@
 #pragma once
 #include <QList>
 
+#include "conditions/earth_pressure.h"
 #include "platform/formregistry.h"
 #include "platform/vbcontrols.h"
 #include "stability/stability_model.h"
@@ -216,6 +217,7 @@ private:
     void copyDimensionsToModel();
     void copyKeyDimensionsToModel();
     bool runInputChecks();
+    ConditionsInput seismicConditionsFault() const;
     bool checkKeyDimensions();
     // The key dialog of the current design standard (none without one).
     ShearKeyDialog* keyDialog() const;

@@ -284,6 +284,15 @@ bool Form4::runInputChecks() {
             d.ShowModal();
             return false;
         }
+        // A reopened design may hold seismic inputs the design-conditions
+        // screen refuses: each is named by its own message, as "KA 計算する"
+        // names it, rather than as a wall that cannot be computed. They are
+        // changed on that screen (the seismic dialog opened from here would
+        // leave this screen's KA behind).
+        if (const ConditionsInput fault = seismicConditionsFault(); fault != ConditionsInput::None) {
+            showInputError(f3.inputFaultMessage(fault), nullptr);
+            return false;
+        }
     }
     // The fence height is asked for in both cases while its box is on show.
     // In the seismic case the screen withdraws the box (the seismic model
@@ -303,6 +312,18 @@ bool Form4::runInputChecks() {
         return false;
     }
     return checkKeyDimensions();
+}
+
+// The seismic inputs of the design conditions by their own rules: with the
+// seismic earth pressure (opt_K1, opt_D1) every rule, δ as it stands
+// included; with the normal earth pressure (opt_K2) those of φ, β, Kh and Kv.
+ConditionsInput Form4::seismicConditionsFault() const {
+    const SeismicLoadMethod method = forms().get<Form25>().Method();
+    if (method == SeismicLoadMethod::None) return ConditionsInput::None;
+    const ConditionsInput fault = seismicInputAtFault(designModel(), SeismicWallFriction::Model);
+    if (fault == ConditionsInput::WallFriction && method == SeismicLoadMethod::InertiaWithNormalPressure)
+        return ConditionsInput::None;
+    return fault;
 }
 
 // A dimensioned key must have its three boxes filled, stand under the base
