@@ -7,6 +7,7 @@
 #include "report/Form15.h"
 #include "report/Form7_links.h"
 #include "report/FormReportRunner.h"
+#include "report/page_surface.h"
 #include "report/print_sink.h"
 
 #include <QDir>
@@ -52,6 +53,14 @@ void MDIForm1::FilePrint() {
     const Form15* dialog = forms().ifExists<Form15>();
     if (!dialog) return;
     const PrintSettings settings = dialog->settings();
+    // Every report is printed in the report fonts: without them nothing is
+    // printed, and the person is told what to install.
+    const QString fonts = missingReportFontsMessage();
+    if (!fonts.isEmpty()) {
+        shell().msgBox(QStringLiteral("印刷できません。\n") + fonts, MsgButtons::OK, MsgIcon::Critical,
+                       kErrorMessageTitle);
+        return;
+    }
     // The section chapter, and the drawing of its bars, are refused before
     // anything is asked, as the stability viewer's Next refuses them.
     const bool needsSection = rangeHasSectionPages(settings.range) || settings.range == PrintRange::Drawing;

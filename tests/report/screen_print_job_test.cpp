@@ -5,6 +5,7 @@
 #include "pdf_tools.h"
 #include "report/Form15.h"
 #include "report/print_sink.h"
+#include "report/truetype_font.h"
 #include "report_flow_fixture.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@
 
 #include <functional>
 #include <utility>
+
+#include <optional>
 
 namespace {
 
@@ -156,6 +159,37 @@ TEST_F(PrintJobToRecording, SectionPagesWithoutASectionResultAreRefusedBeforeThe
     printRange(&Form15::opt2, nullptr, nullptr);
     EXPECT_TRUE(sh->messages().empty());
     EXPECT_EQ(sink.jobs().size(), 1u);
+}
+
+// Without the report fonts the print is refused before the printer dialog,
+// whatever the range, with the fonts and the packages to install; nothing
+// reaches the printer or a PDF file.
+TEST_F(PrintJobScreens, WithoutTheReportFontsThePrintIsRefusedBeforeThePrinterDialog) {
+    buildDesign();
+    const QString pdf = picturePath(QStringLiteral("print_job_without_fonts.pdf"));
+    QFile::remove(pdf);
+    RecordingSink sink;
+    const TrueTypeFont::ScopedMissing missing({QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic")});
+    for (bool recording : {false, true}) {
+        SCOPED_TRACE(recording ? "into a recording" : "into the printer dialog's PDF file");
+        std::optional<ScopedPrintSink> use;
+        if (recording) use.emplace(&sink);
+        sh->reset();
+        sh->onNextPrinterChoice([pdf](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        });
+        printRange(&Form15::opt2, nullptr, "1");
+        ASSERT_EQ(sh->messages().size(), 1u);
+        EXPECT_EQ(sh->lastMessage()->text,
+                  QStringLiteral("印刷できません。\nフォント IPAMincho、IPAGothic がありません。\n"
+                                 "パッケージ fonts-ipafont-mincho、fonts-ipafont-gothic をインストールしてください。"));
+        EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
+        EXPECT_EQ(sh->lastMessage()->icon, MsgIcon::Critical);
+        EXPECT_EQ(sh->printerDialogs(), 0);
+    }
+    EXPECT_TRUE(sink.jobs().empty());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PrintJobToRecording, AStabilityModelThatCannotBeComputedEndsTheJobWithAMessage) {
