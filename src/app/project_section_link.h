@@ -9,6 +9,7 @@
 // Form7.lbl1..24, Form7.lbl_t1..4, Form7.chk1 (see projectfile/project_file.cpp).
 #pragma once
 
+class Form22;
 class ProjectFile;
 
 // Lines first..last (within 112..177) of the file into Form22 and Form7, in
@@ -21,8 +22,9 @@ class ProjectFile;
 // (run here, on the model of the half-read design, a refused part would lose
 // its stored bar).
 void applySectionLines(const ProjectFile& f, int first, int last);
-// Lines 112..177 from Form22 and Form7 as they stand.
-void readSectionLines(ProjectFile& f);
+// Lines 112..177 from the cover dialog given (Form22 of the registry, or a
+// spare that stands for it) and Form7 as they stand.
+void readSectionLines(ProjectFile& f, Form22& coverDialog);
 
 // File>Open resets the section-design screen with the other input screens
 // (the cover dialog keeps its state until its lines overwrite it).
