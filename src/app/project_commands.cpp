@@ -23,6 +23,7 @@
 #include "stability/Form4.h"
 
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <cerrno>
 #include <cmath>
 #include <memory>
@@ -295,6 +296,19 @@ private:
     QStringList m_notes;
 };
 
+const QString kLoadedWidthQuestion = QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。");
+
+// The question of "安定性の検討" for the loaded width of the base cohesion:
+// the check-method dialog of the load case has none while the foundation
+// has cohesion.
+bool loadedWidthMissing(Form3& f3, const DesignModel& m) {
+    if (f3.opt3->Value())
+        return forms().get<Form14>().loadedWidthMissing(m.FoundationCohesion);
+    if (f3.opt4->Value())
+        return forms().get<Form21>().loadedWidthMissing(m.FoundationCohesion);
+    return false;
+}
+
 float heightOf(const VbTextBox* box) {
     SingleStore store;   // a height beyond single precision reads as 0
     return store(leadingNumber(box->Text()));
@@ -436,11 +450,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     {
         QuietShell quiet;
 
-        // The three input screens start afresh; the dialogs keep their state
-        // until their lines overwrite it.
+        // The three input screens start afresh, and so do the check-method
+        // dialogs: the first stability run below comes before their lines,
+        // and what the design open before left in them must not decide it.
+        // The other dialogs keep their state until their lines overwrite it.
         forms().reset<Form3>();
         forms().reset<Form4>();
         discardSectionScreen();
+        forms().reset<Form14>();
+        forms().reset<Form21>();
         mw.setCommonDialog1FileName(path);
         showPathAsCaption(path);
 
@@ -490,6 +508,12 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f3.HENSUU();
         if (!f4.GamenHyouji().computed())
             complete = false;
+        // With the foundation's cohesion, sliding rests on the loaded width
+        // chosen in the check-method dialog of the load case: without one
+        // there is no sliding factor, and the open asks for the rule as
+        // "安定性の検討" does instead of showing a factor without the cohesion.
+        if (loadedWidthMissing(f3, m))
+            showInputError(kLoadedWidthQuestion, nullptr);
         f4.Hide();
 
         complete &= replaySectionChecks();
@@ -551,10 +575,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f4.Hihyouji_1();
         f4.Hihyouji_2();
     }
-    if (m.ToeLength == 0.0f) {
+    if (m.ToeLength == 0.0f)
         f4.Frame2->hide();
-        f4.opt3->setValue(false);
-        f4.opt4->setValue(false);
+    // The front-soil choice as the file holds it, whatever the toe: the
+    // stability runs of the replay drop it without a toe (there is no front
+    // soil to count), but it is the engineer's choice, and a save writes it
+    // back. Set without its reaction: it withdraws nothing just computed.
+    for (const auto& [line, option] : {std::pair{67, f4.opt3}, std::pair{68, f4.opt4}}) {
+        const QSignalBlocker quiet(option);
+        option->setValue(f.choice(line));
     }
     if (complete)
         finishSectionOpen();

@@ -154,10 +154,19 @@ bool replaySectionChecks() {
         if (!present(p))
             continue;
         const Form7::Row r = f.row(p);
-        // A bar with a spacing the stress check refuses (not whole
-        // millimetres, or none) is no result: the part opens unchecked, as
-        // the button leaves it.
-        if (r.bar->ListIndex() >= 0 && !designSpacingUsable(f32(leadingNumber(r.designSpacing->Text())))) {
+        // A part present without a bar was never checked (a design saved
+        // before its section design): nothing to check, and the design is
+        // unfinished.
+        if (r.bar->ListIndex() < 0) {
+            ok = false;
+            continue;
+        }
+        // A bar with a spacing the stress check refuses (none, not whole
+        // millimetres, or wider than the calculated one) is no result: the
+        // part opens unchecked, as the button leaves it.
+        const float spacing = f32(leadingNumber(r.designSpacing->Text()));
+        const bool wider = !r.calcSpacing->Caption().isEmpty() && !m.NoSteelDemand[i] && m.CalcSpacing[i] < spacing;
+        if (!designSpacingUsable(spacing) || wider) {
             for (VbLabel* l : {r.concrete, r.steel, r.shear, r.verdict})
                 l->setCaption(QString());
             ok = false;
