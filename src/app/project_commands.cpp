@@ -434,6 +434,10 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f3.HENSUU();
         if (!f4.GamenHyouji().computed())
             complete = false;
+        // A check method "安定性の検討" would ask for: the design is not
+        // finished, as that check stops at the question.
+        if (f4.checkMethodQuestion().dialog)
+            complete = false;
         f4.Hide();
 
         complete &= replaySectionChecks();
