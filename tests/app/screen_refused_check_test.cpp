@@ -259,7 +259,7 @@ TEST_F(RefusedCheck, AStoppedStabilityCheckLeavesNothingToPrintViewDrawOrSave) {
              f4.cmd3->click();
          },
          {QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。")}},
-        {"the earth-pressure coefficient refused (KA 計算する)",
+        {"KA 計算する refused (φ beyond 90° has withdrawn the δ it needs)",
          [&](Form4& f4) {
              typeKey(f4, 3, QStringLiteral("0.5"));
              f4.cmd2->click();   // "< 設計条件"
@@ -300,8 +300,8 @@ TEST_F(RefusedCheck, AStoppedStabilityCheckLeavesNothingToPrintViewDrawOrSave) {
         EXPECT_EQ(sh->pendingModals(), 0u);
         sh->reset();
         expectNothingToPrint();
-        // (The design-conditions refusals are left to that screen's own
-        // tests of reopening.)
+        // (Reopening replays none of the design-conditions screen's own
+        // checks: its refusals are left to that screen's tests.)
         if (!s.messages.isEmpty()) expectSavedWithoutResult(dir.filePath(QStringLiteral("stopped%1.rcy").arg(++n)));
     }
 }
