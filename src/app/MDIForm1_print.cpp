@@ -9,6 +9,8 @@
 #include "report/FormReportRunner.h"
 #include "report/page_surface.h"
 #include "report/print_sink.h"
+#include "report/report_chain.h"
+#include "stability/Form4.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +68,14 @@ void MDIForm1::FilePrint() {
     const bool needsSection = rangeHasSectionPages(settings.range) || settings.range == PrintRange::Drawing;
     if (needsSection && !sectionResultShown()) {
         shell().msgBox(kSectionResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
+        return;
+    }
+    // The stability chapter likewise needs the verdicts of a complete check
+    // on show (the File menu and the toolbar offer no printing without
+    // them): a check that stopped after running the model, or a model run
+    // for the key dialog, prints nothing.
+    if (rangeHasStabilityPages(settings.range) && !stabilityResultShown()) {
+        shell().msgBox(kStabilityResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
         return;
     }
     // The printer is built only when the dialog or the job needs it: a job

@@ -296,19 +296,6 @@ private:
     QStringList m_notes;
 };
 
-const QString kLoadedWidthQuestion = QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。");
-
-// The question of "安定性の検討" for the loaded width of the base cohesion:
-// the check-method dialog of the load case has none while the foundation
-// has cohesion.
-bool loadedWidthMissing(Form3& f3, const DesignModel& m) {
-    if (f3.opt3->Value())
-        return forms().get<Form14>().loadedWidthMissing(m.FoundationCohesion);
-    if (f3.opt4->Value())
-        return forms().get<Form21>().loadedWidthMissing(m.FoundationCohesion);
-    return false;
-}
-
 float heightOf(const VbTextBox* box) {
     SingleStore store;   // a height beyond single precision reads as 0
     return store(leadingNumber(box->Text()));
@@ -508,12 +495,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f3.HENSUU();
         if (!f4.GamenHyouji().computed())
             complete = false;
-        // With the foundation's cohesion, sliding rests on the loaded width
-        // chosen in the check-method dialog of the load case: without one
-        // there is no sliding factor, and the open asks for the rule as
-        // "安定性の検討" does instead of showing a factor without the cohesion.
-        if (loadedWidthMissing(f3, m))
-            showInputError(kLoadedWidthQuestion, nullptr);
+        // A check method "安定性の検討" would ask for: the design is not
+        // finished, as that check stops at the question. Without the loaded
+        // width that the foundation's cohesion needs there is no sliding
+        // factor, and the open asks for the rule as the check does.
+        const Form4::CheckMethodQuestion question = f4.checkMethodQuestion();
+        if (question.dialog)
+            complete = false;
+        if (question.offerLoadedWidth)
+            showInputError(question.message, nullptr);
         f4.Hide();
 
         complete &= replaySectionChecks();
