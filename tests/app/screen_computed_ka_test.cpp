@@ -92,6 +92,8 @@ TEST_F(ComputedKa, ChoosingTheComputedIndicatorComputesKaForTheCheckTheReportThe
         EXPECT_FALSE(l.contains(QStringLiteral("1/2×0.2×"))) << l.toStdString();
     }
 
+    // The section design again, checked, so that the design reopens finished.
+    enterSection(DesignCase{});
     const QString file = path(QStringLiteral("computed-ka.rcy"));
     saveAs(file);
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
