@@ -492,7 +492,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         if (f3.KEISAN().refused() && f3.opt2->Value())
             complete = false;
         f3.jDERUTA();
-        f3.HENSUU();
+        const AllowableStressInput stresses = f3.HENSUU();
         if (!f4.GamenHyouji().computed())
             complete = false;
         // A check method "安定性の検討" would ask for: the design is not
@@ -538,9 +538,14 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
 
         m.DeltaComputedFlag = f.text(projectfile::kDesignLines);
 
-        if (quiet.noted())
+        // Conditions that "寸法の入力 >" refuses never reached the checks
+        // replayed above as they stand: the design is not finished, and what
+        // the gate asks for is the first thing to mend. A computed KA is the
+        // one KEISAN gave the replay (refused above when it could not).
+        const Form3::GateRefusal gate = f3.gateRefusal(stresses, true);
+        if (gate.refused() || quiet.noted())
             complete = false;
-        problem = quiet.firstText();
+        problem = gate.refused() ? gate.message : quiet.firstText();
     }
 
     Form4& f4 = forms().get<Form4>();

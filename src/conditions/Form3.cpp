@@ -791,63 +791,72 @@ void Form3::Text7_LostFocus() {
 // ---- gate ------------------------------------------------------------------------------------
 
 void Form3::cmd3_Click() {
-    const AllowableStressInput outOfRange = HENSUU();
-    const DesignModel& m = designModel();
-
-    if (isEmptyText(Text1)) return showInputError(QStringLiteral("築造地を入力してください。"), Text1);
-    if (!opt_T->Value() && !opt_D->Value())
-        return showInputError(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
-    if (isMissingNumber(Text2))
-        return showInputError(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
-    if (opt_D->Value() && m.ConcreteStrength < 21.0f)
-        return showInputError(QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。"), Text2);
-    if (isMissingNumber(text3)) return showInputError(QStringLiteral("鉄筋の許容引張応力度を入力してください。"), text3);
-    // A long-term bearing whose short-term multiple single precision cannot
-    // hold is refused as an impossible number is.
-    if (isMissingNumber(text4) || outOfRange == AllowableStressInput::BearingLong)
-        return showInputError(QStringLiteral("許容地耐力度を入力してください。"), text4);
-    if (isMissingNumber(Text5)) return showInputError(QStringLiteral("土の単位体積重量を入力してください。"), Text5);
-    if (isMissingNumber(Text6))
-        return showInputError(QStringLiteral("鉄筋コンクリートの単位体積重量を入力してください。"), Text6);
-    if (cbo1->Text().isEmpty()) return showInputError(QStringLiteral("土質を入力してください。"), cbo1);
-    if (isMissingNumber(Text7)) return showInputError(kSlopeMissing, Text7);
-    if (isMissingNumber(Text8)) return showInputError(frictionPrompt(), Text8);
-    if (isMissingNumber(Text10)) return showInputError(kDeltaMissing, Text10);
-    if (isMissingNumber(Text12)) return showInputError(kDeltaMissing, Text12);
-    if (cbo2->Text().isEmpty()) return showInputError(QStringLiteral("土質を入力してください。"), cbo2);
-    // These two checks leave the source of KA as it is: a computed KA in
-    // the box must not pass for a typed one.
-    if (isMissingNumber(Text14)) return showInputError(QStringLiteral("土の粘着力を入力してください。"), Text14);
-    if (isMissingNumber(Text11)) return showInputError(frictionPrompt(), Text11);
-    if (isMissingNumber(Text9)) {
-        const QString msg = QStringLiteral("底盤の摩擦係数を入力又は計算してください。");
-        if (!opt5->Value())
-            return showInputError(msg, opt5);
-        return showInputError(msg, Text9);
+    const GateRefusal r = gateRefusal(HENSUU());
+    if (!r.refused()) {
+        form4().ShowFromDesignConditions();
+        return;
     }
-    if (isMissingNumber(Text15)) {
-        const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
-        if (Text15->Locked())
-            return showInputError(msg, cmd6);   // only a computed KA is admitted
+    if (r.then == GateRefusal::Then::TypedKa) {
         // The box holds no usable KA, so nothing computed is relabelled: KA
         // is typed from here on.
         Text15->setBorder(true);
         opt1->setValue(true);
-        return showInputError(msg, Text15);
     }
-    if (!requireLoadCase())
-        return;
+    showInputError(r.message, r.focus);
+    if (r.then == GateRefusal::Then::SeismicDialog)
+        openSeismicDialog();
+}
+
+Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, bool computedKaStands) const {
+    using Then = GateRefusal::Then;
+    const auto refuse = [](const QString& message, QWidget* focus, Then then = Then::Nothing) {
+        return GateRefusal{message, focus, then};
+    };
+    const DesignModel& m = designModel();
+
+    if (isEmptyText(Text1)) return refuse(QStringLiteral("築造地を入力してください。"), Text1);
+    if (!opt_T->Value() && !opt_D->Value())
+        return refuse(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
+    if (isMissingNumber(Text2)) return refuse(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
+    if (opt_D->Value() && m.ConcreteStrength < 21.0f)
+        return refuse(QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。"), Text2);
+    if (isMissingNumber(text3)) return refuse(QStringLiteral("鉄筋の許容引張応力度を入力してください。"), text3);
+    // A long-term bearing whose short-term multiple single precision cannot
+    // hold is refused as an impossible number is.
+    if (isMissingNumber(text4) || stresses == AllowableStressInput::BearingLong)
+        return refuse(QStringLiteral("許容地耐力度を入力してください。"), text4);
+    if (isMissingNumber(Text5)) return refuse(QStringLiteral("土の単位体積重量を入力してください。"), Text5);
+    if (isMissingNumber(Text6))
+        return refuse(QStringLiteral("鉄筋コンクリートの単位体積重量を入力してください。"), Text6);
+    if (cbo1->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo1);
+    if (isMissingNumber(Text7)) return refuse(kSlopeMissing, Text7);
+    if (isMissingNumber(Text8)) return refuse(frictionPrompt(), Text8);
+    if (isMissingNumber(Text10)) return refuse(kDeltaMissing, Text10);
+    if (isMissingNumber(Text12)) return refuse(kDeltaMissing, Text12);
+    if (cbo2->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo2);
+    // These two checks leave the source of KA as it is: a computed KA in
+    // the box must not pass for a typed one.
+    if (isMissingNumber(Text14)) return refuse(QStringLiteral("土の粘着力を入力してください。"), Text14);
+    if (isMissingNumber(Text11)) return refuse(frictionPrompt(), Text11);
+    if (isMissingNumber(Text9))
+        return refuse(QStringLiteral("底盤の摩擦係数を入力又は計算してください。"),
+                      opt5->Value() ? static_cast<QWidget*>(Text9) : opt5);
+    if (isMissingNumber(Text15) && !(computedKaStands && opt2->Value())) {
+        const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
+        if (Text15->Locked())
+            return refuse(msg, cmd6);   // only a computed KA is admitted
+        return refuse(msg, Text15, Then::TypedKa);
+    }
+    if (loadCase() == LoadCase::None) return refuse(kLoadCaseMissing, cmd1);
     if (opt4->Value()) {
         if (isMissingNumber(Text13))
-            return showInputError(QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。"), Text13);
-        if (forms().get<Form25>().Method() == SeismicLoadMethod::None) {
-            showInputError(kMethodMissing, nullptr);
-            openSeismicDialog();
-            return;
-        }
+            return refuse(QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。"), Text13);
+        // A dialog never opened has no method chosen.
+        const Form25* seismic = forms().ifExists<Form25>();
+        if (!seismic || seismic->Method() == SeismicLoadMethod::None)
+            return refuse(kMethodMissing, nullptr, Then::SeismicDialog);
     }
-
-    form4().ShowFromDesignConditions();
+    return {};
 }
 
 // ---- procedures ----------------------------------------------------------------------------

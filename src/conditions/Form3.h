@@ -18,6 +18,7 @@
 //   f3.KEISAN();                      // HENSUU, then KA by the load case and seismic method
 //   f3.Masatu();                      // μ := tan φB from Text11
 //   f3.Ippan();                       // report chapter 1 on designModel().PageTarget
+//   f3.gateRefusal(f3.HENSUU());      // what "寸法の入力 >" would refuse, asked without a word
 //   f3.seismicCoefficientsChanged();  // the seismic dialog's OK or Cancel changed Kh / Kv
 //   f3.Text1->setFocus();             // File>New and the back buttons
 #pragma once
@@ -124,6 +125,28 @@ public:
     // The message that names an input refused by the earth-pressure and
     // seismic rules (its own box's message; Kh and Kv: the seismic dialog's).
     QString inputFaultMessage(ConditionsInput input) const;
+
+    // The first check of "寸法の入力 >" that the conditions on the screen
+    // fail, found without a message or a change to anything: the gate's
+    // message (empty when every check passes), the control it leads to, and
+    // what the gate does besides. stresses: what HENSUU returned for the
+    // boxes as they stand (the gate runs it first; File>Open asks after its
+    // replay, whether the design it opens would pass). computedKaStands: a
+    // KA the design computes (opt2) counts as there with its box empty, as
+    // it does where File>Open's replay has just computed it into the model
+    // (a file may hold the computed choice without the box's text).
+    struct GateRefusal {
+        enum class Then {
+            Nothing,
+            TypedKa,         // KA switched to direct entry before the message
+            SeismicDialog    // the seismic dialog opened after the message
+        };
+        QString message;
+        QWidget* focus = nullptr;
+        Then then = Then::Nothing;
+        bool refused() const { return !message.isEmpty(); }
+    };
+    GateRefusal gateRefusal(AllowableStressInput stresses, bool computedKaStands = false) const;
 
     // Choices as the option buttons hold them.
     DesignStandard standard() const;

@@ -300,8 +300,8 @@ TEST_F(RefusedCheck, AStoppedStabilityCheckLeavesNothingToPrintViewDrawOrSave) {
         EXPECT_EQ(sh->pendingModals(), 0u);
         sh->reset();
         expectNothingToPrint();
-        // (Reopening replays none of the design-conditions screen's own
-        // checks: its refusals are left to that screen's tests.)
+        // (Files whose design conditions the gate refuses are reopened in
+        // ReopenAsSaved.ConditionsTheGateRefusesOpenUnfinished.)
         if (!s.messages.isEmpty()) expectSavedWithoutResult(dir.filePath(QStringLiteral("stopped%1.rcy").arg(++n)));
     }
 }

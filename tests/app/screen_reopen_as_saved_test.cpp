@@ -3,9 +3,13 @@
 // a design saved before its section design, a sliding check on the
 // foundation's cohesion with no loaded width chosen, a line holding a control
 // character, and a front-soil choice without a toe.
+#include "app/report_render.h"
 #include "project_screen_fixture.h"
 #include "reopen_snapshot.h"
 #include "test_support.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,6 +31,11 @@ protected:
                 mw->Men_FPrn->isEnabled(),
                 mw->Men_FImg->isEnabled(),
                 {mw->toolbarButtonEnabled(3), mw->toolbarButtonEnabled(5), mw->toolbarButtonEnabled(6)}};
+    }
+    // A box emptied as a person empties it: its whole text selected, deleted.
+    static void erase(VbTextBox* box) {
+        type(box, QString());
+        QTest::keyClick(box, Qt::Key_Delete);
     }
     // Opened on screen, but nothing of it to save, print or draw.
     void expectUnfinished() {
@@ -195,4 +204,64 @@ TEST_F(ReopenAsSaved, TheFrontSoilChoiceIsKeptWithoutAToe) {
     sh->reset();
     mw->Men_FNew->trigger();
     EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+}
+
+// A finished file whose design conditions "寸法の入力 >" refuses, its wall
+// and section design intact (as a file of an earlier version or one edited
+// by hand holds them): the stability and section replays alone counted it
+// finished and printed it, with φ 95 under the KA of φ 30. Whatever the gate
+// refuses opens unfinished, in a fresh program, saying what the gate asks
+// for; and the render tool prints nothing of it. An edit the gate accepts
+// opens finished.
+TEST_F(ReopenAsSaved, ConditionsTheGateRefusesOpenUnfinished) {
+    const ProjectFileReadResult base = readProjectFile(fixture("road_seismic_key_finished.rcy"));
+    ASSERT_TRUE(base.ok);
+    struct Edit {
+        const char* what;
+        std::vector<std::pair<int, QString>> lines;
+        QString asked;   // the gate's message; empty: the gate accepts
+    };
+    const QString none;
+    const Edit edits[] = {
+        {"φ 95, its KA withdrawn and 計算する refused",
+         {{12, QStringLiteral("95")}, {19, none}, {21, QStringLiteral("False")}},
+         QStringLiteral("主働土圧係数を入力又は計算してください。")},
+        {"β 100, its δ and KA withdrawn and δ 計算する refused",
+         {{11, QStringLiteral("100")}, {14, none}, {19, none}, {21, QStringLiteral("False")},
+          {projectfile::kDesignLines, QStringLiteral(" 0 ")}},
+         QStringLiteral("壁背面と土との間の壁面摩擦角を入力してください。")},
+        {"no unit weight of the soil", {{9, none}}, QStringLiteral("土の単位体積重量を入力してください。")},
+        {"no short-term rebar tension (seismic)", {{17, none}},
+         QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。")},
+        {"σck 20 under road practice", {{4, QStringLiteral("20")}},
+         QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。")},
+        {"no foundation soil", {{6, none}}, QStringLiteral("土質を入力してください。")},
+        {"the unit weight written 19.0 (accepted)", {{9, QStringLiteral("19.0")}}, none},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        ProjectFile f = base.file;
+        for (const auto& [line, text] : e.lines)
+            f.setText(line, text);
+        const QString p = path(QStringLiteral("edited.rcy"));
+        ASSERT_TRUE(writeProjectFile(p, f).ok);
+        restartProgram();
+        open(p);
+        if (e.asked.isEmpty()) {
+            EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+            EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            EXPECT_TRUE(offered().print);
+            continue;
+        }
+        EXPECT_EQ(sh->messageTexts(),
+                  QStringList{kUnfinished + QStringLiteral("入力を確認して、検討をやり直してください。\n") + e.asked});
+        expectUnfinished();
+
+        restartProgram();
+        const QString pdf = path(QStringLiteral("report.pdf"));
+        QString why;
+        EXPECT_EQ(renderProjectToPdf(*mw, *sh, p, pdf, &why), RenderResult::Incomplete);
+        EXPECT_TRUE(why.endsWith(e.asked)) << why.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
 }
