@@ -542,7 +542,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // replayed above as they stand: the design is not finished, and what
         // the gate asks for is the first thing to mend. A computed KA is the
         // one KEISAN gave the replay (refused above when it could not).
-        const Form3::GateRefusal gate = f3.gateRefusal(stresses, true);
+        const Form3::GateRefusal gate = f3.gateRefusal(stresses, Form3::GateAsker::FileOpen);
         if (gate.refused() || quiet.noted())
             complete = false;
         problem = gate.refused() ? gate.message : quiet.firstText();

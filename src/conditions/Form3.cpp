@@ -807,14 +807,15 @@ void Form3::cmd3_Click() {
         openSeismicDialog();
 }
 
-Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, bool computedKaStands) const {
+Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker asker) const {
     using Then = GateRefusal::Then;
     const auto refuse = [](const QString& message, QWidget* focus, Then then = Then::Nothing) {
         return GateRefusal{message, focus, then};
     };
     const DesignModel& m = designModel();
 
-    if (isEmptyText(Text1)) return refuse(QStringLiteral("築造地を入力してください。"), Text1);
+    const bool fileOpen = asker == GateAsker::FileOpen;
+    if (!fileOpen && isEmptyText(Text1)) return refuse(QStringLiteral("築造地を入力してください。"), Text1);
     if (!opt_T->Value() && !opt_D->Value())
         return refuse(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
     if (isMissingNumber(Text2)) return refuse(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
@@ -841,7 +842,7 @@ Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, bool comput
     if (isMissingNumber(Text9))
         return refuse(QStringLiteral("底盤の摩擦係数を入力又は計算してください。"),
                       opt5->Value() ? static_cast<QWidget*>(Text9) : opt5);
-    if (isMissingNumber(Text15) && !(computedKaStands && opt2->Value())) {
+    if (isMissingNumber(Text15) && !(fileOpen && opt2->Value())) {
         const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
         if (Text15->Locked())
             return refuse(msg, cmd6);   // only a computed KA is admitted

@@ -131,10 +131,12 @@ public:
     // message (empty when every check passes), the control it leads to, and
     // what the gate does besides. stresses: what HENSUU returned for the
     // boxes as they stand (the gate runs it first; File>Open asks after its
-    // replay, whether the design it opens would pass). computedKaStands: a
-    // KA the design computes (opt2) counts as there with its box empty, as
-    // it does where File>Open's replay has just computed it into the model
-    // (a file may hold the computed choice without the box's text).
+    // replay, whether the design it opens would pass). Asked by File>Open,
+    // a KA the design computes (opt2) counts as there with its box empty, as
+    // the replay has just computed it into the model (a file may hold the
+    // computed choice without the box's text), and the site name is not
+    // asked: no calculation reads it and its edit withdraws nothing, so a
+    // design printed without it reopens as printed.
     struct GateRefusal {
         enum class Then {
             Nothing,
@@ -146,7 +148,8 @@ public:
         Then then = Then::Nothing;
         bool refused() const { return !message.isEmpty(); }
     };
-    GateRefusal gateRefusal(AllowableStressInput stresses, bool computedKaStands = false) const;
+    enum class GateAsker { Button, FileOpen };
+    GateRefusal gateRefusal(AllowableStressInput stresses, GateAsker asker = GateAsker::Button) const;
 
     // Choices as the option buttons hold them.
     DesignStandard standard() const;

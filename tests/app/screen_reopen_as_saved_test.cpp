@@ -237,6 +237,9 @@ TEST_F(ReopenAsSaved, ConditionsTheGateRefusesOpenUnfinished) {
          QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。")},
         {"no foundation soil", {{6, none}}, QStringLiteral("土質を入力してください。")},
         {"the unit weight written 19.0 (accepted)", {{9, QStringLiteral("19.0")}}, none},
+        // No calculation reads the site name and emptying it withdraws
+        // nothing: printable in the session, so printable reopened.
+        {"no site name (accepted)", {{3, none}}, none},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
