@@ -275,7 +275,10 @@ void MDIForm1::MDIForm_Load() {
 void MDIForm1::Men_F_Click() {
     const DesignModel& m = designModel();
     const bool fileKnown = m_commonDialog1FileName != QString();
-    if (m.SlidingSafetyFactor == 0) {
+    // A stability result exists while its verdict rows are on show: a check
+    // that stopped after running the model (a refused key, a question) has
+    // none, nor has a model run for the key dialog's ranges.
+    if (!stabilityResultShown()) {
         Men_FSav->setEnabled(false);
         Men_FOvw->setEnabled(false);
         Men_FImg->setEnabled(false);

@@ -7,7 +7,10 @@
 #include "report/Form15.h"
 #include "report/Form7_links.h"
 #include "report/FormReportRunner.h"
+#include "report/page_surface.h"
 #include "report/print_sink.h"
+#include "report/report_chain.h"
+#include "stability/Form4.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +34,8 @@ QString proposedPdfPath(const QString& designPath) {
 // The PDF file chosen in the printer dialog, with ".pdf" appended to a name
 // typed without an extension. The dialog asked about the name as typed only:
 // a file of the appended name is replaced only when the person says so.
-// False when the person keeps that file.
+// False when the person keeps that file; the printer then still holds the
+// name as typed.
 bool settlePdfName(QPrinter& printer) {
     const QString typed = printer.outputFileName();
     if (printer.outputFormat() != QPrinter::PdfFormat || typed.isEmpty())
@@ -51,11 +55,27 @@ void MDIForm1::FilePrint() {
     const Form15* dialog = forms().ifExists<Form15>();
     if (!dialog) return;
     const PrintSettings settings = dialog->settings();
+    // Every report is printed in the report fonts: without them nothing is
+    // printed, and the person is told what to install.
+    const QString fonts = missingReportFontsMessage();
+    if (!fonts.isEmpty()) {
+        shell().msgBox(QStringLiteral("印刷できません。\n") + fonts, MsgButtons::OK, MsgIcon::Critical,
+                       kErrorMessageTitle);
+        return;
+    }
     // The section chapter, and the drawing of its bars, are refused before
     // anything is asked, as the stability viewer's Next refuses them.
     const bool needsSection = rangeHasSectionPages(settings.range) || settings.range == PrintRange::Drawing;
     if (needsSection && !sectionResultShown()) {
         shell().msgBox(kSectionResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
+        return;
+    }
+    // The stability chapter likewise needs the verdicts of a complete check
+    // on show (the File menu and the toolbar offer no printing without
+    // them): a check that stopped after running the model, or a model run
+    // for the key dialog, prints nothing.
+    if (rangeHasStabilityPages(settings.range) && !stabilityResultShown()) {
+        shell().msgBox(kStabilityResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
         return;
     }
     // The printer is built only when the dialog or the job needs it: a job
@@ -75,9 +95,14 @@ void MDIForm1::FilePrint() {
         }
         return *printer;
     };
-    // Cancel in the printer dialog ends the job without a word.
-    if (!shell().printerDialogOnDemand(thePrinter)) return;
-    if (printer && !settlePdfName(*printer)) return;
+    // Cancel in the printer dialog ends the job without a word. No to
+    // replacing the file of the appended name goes back to the dialog, as No
+    // to the dialog's own question does, with every choice made in it and the
+    // name as the person typed it (the box shows what they wrote; OK on it
+    // unchanged asks the same question again).
+    do {
+        if (!shell().printerDialogOnDemand(thePrinter)) return;
+    } while (printer && !settlePdfName(*printer));
 
     std::unique_ptr<PrintSink> chosen;
     PrintSink* sink = printSinkOverride();

@@ -14,6 +14,8 @@
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
 #include "projectfile/project_file.h"
+#include "section/Form22.h"
+#include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
 #include "stability/Form21.h"
@@ -21,8 +23,12 @@
 #include "stability/Form4.h"
 
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <cerrno>
 #include <cmath>
+#include <memory>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -59,11 +65,40 @@ Control cbo(VbComboBox* c) { return {nullptr, nullptr, nullptr, c, nullptr, null
 Control lbl(VbLabel* c) { return {nullptr, nullptr, nullptr, nullptr, c, nullptr}; }
 Control lin(VbLine* c) { return {nullptr, nullptr, nullptr, nullptr, nullptr, c}; }
 
-// The control of lines 1..111 and 179..181. Asking for a control creates its
-// screen or dialog when it does not exist (running its load step).
-Control controlOfLine(int n) {
+// Where the controls of the lines are read. Saving and opening take the
+// registry's forms, creating one that does not exist (running its load
+// step). Comparing with the lines last opened or saved creates nothing: a
+// dialog that an edit discarded is read from a spare built outside the
+// registry, which holds what a save would build it with (the dialogs have no
+// load step), and goes with the comparison.
+class LineForms {
+public:
+    explicit LineForms(bool spares) : m_spares(spares) {}
+
+    template <class F>
+    F& get() {
+        if constexpr (std::is_base_of_v<VbDialog, F>) {
+            if (m_spares && !forms().exists<F>()) {
+                std::unique_ptr<F>& spare = std::get<std::unique_ptr<F>>(m_made);
+                if (!spare)
+                    spare = std::make_unique<F>();
+                return *spare;
+            }
+        }
+        return forms().get<F>();
+    }
+
+private:
+    bool m_spares;
+    std::tuple<std::unique_ptr<Form14>, std::unique_ptr<Form19>, std::unique_ptr<Form21>, std::unique_ptr<Form22>,
+               std::unique_ptr<Form25>, std::unique_ptr<Form26>>
+        m_made;
+};
+
+// The control of lines 1..111 and 179..181, from the forms of the source.
+Control controlOfLine(int n, LineForms& source) {
     if (n <= 27) {
-        Form3& f = forms().get<Form3>();
+        Form3& f = source.get<Form3>();
         switch (n) {
         case 1: return opt(f.opt_T);
         case 2: return opt(f.opt_D);
@@ -90,7 +125,7 @@ Control controlOfLine(int n) {
         return opt(options[n - 20]);
     }
     if (n <= 79) {
-        Form4& f = forms().get<Form4>();
+        Form4& f = source.get<Form4>();
         if (n <= 45) {
             VbTextBox* const boxes[] = {f.Text1,  f.Text2,  f.text3,  f.text4,  f.Text5,  f.Text6,
                                         f.Text7,  f.Text9,  f.Text10, f.Text11, f.Text12, f.Text13,
@@ -118,7 +153,7 @@ Control controlOfLine(int n) {
         return lin(lines[n - 75]);
     }
     if (n <= 83) {
-        Form19& f = forms().get<Form19>();
+        Form19& f = source.get<Form19>();
         switch (n) {
         case 80: return txt(f.txt1);
         case 81: return txt(f.txt2);
@@ -127,7 +162,7 @@ Control controlOfLine(int n) {
         }
     }
     if (n <= 91) {
-        Form25& f = forms().get<Form25>();
+        Form25& f = source.get<Form25>();
         switch (n) {
         case 84: return opt(f.opt_K1);
         case 85: return opt(f.opt_K2);
@@ -140,12 +175,12 @@ Control controlOfLine(int n) {
         }
     }
     if (n <= 97) {
-        Form14& f = forms().get<Form14>();
+        Form14& f = source.get<Form14>();
         VbOptionButton* const options[] = {f.opt1, f.opt2, f.opt3, f.opt4, f.opt5, f.opt6};
         return opt(options[n - 92]);
     }
     if (n <= 111) {
-        Form21& f = forms().get<Form21>();
+        Form21& f = source.get<Form21>();
         if (n <= 107) {
             VbOptionButton* const options[] = {f.opt1, f.opt2, f.opt3, f.opt4, f.opt5,
                                                f.opt6, f.opt7, f.opt8, f.opt9, f.opt10};
@@ -158,9 +193,16 @@ Control controlOfLine(int n) {
         default: return lbl(f.lbl3);
         }
     }
-    Form26& f = forms().get<Form26>();   // 179..181
+    Form26& f = source.get<Form26>();   // 179..181
     VbTextBox* const boxes[] = {f.txt1, f.txt2, f.txt3};
     return txt(boxes[n - projectfile::kRoadKeyFirst]);
+}
+
+// The control of a line among the registry's forms. Asking for a control
+// creates its screen or dialog when it does not exist (running its load step).
+Control controlOfLine(int n) {
+    LineForms registry(false);
+    return controlOfLine(n, registry);
 }
 
 // One line into its control. An option button is selected only by True (False
@@ -190,8 +232,8 @@ void applyLines(const ProjectFile& f, int first, int last) {
         applyLine(f, n);
 }
 
-void readLine(ProjectFile& f, int n) {
-    const Control c = controlOfLine(n);
+void readLine(ProjectFile& f, int n, LineForms& source) {
+    const Control c = controlOfLine(n, source);
     if (c.option) f.setChoice(n, c.option->Value());
     else if (c.check) f.setCheck(n, c.check->Value());
     else if (c.text) f.setText(n, c.text->Text());
@@ -285,16 +327,31 @@ void showPathAsCaption(const QString& path) {
 
 // ---- saving ---------------------------------------------------------------------------
 
-ProjectFile projectFileFromScreens() {
+namespace {
+ProjectFile readDesign(LineForms& source) {
     ProjectFile f;
     for (int n = 1; n <= 111; ++n)
-        readLine(f, n);
-    readSectionLines(f);
+        readLine(f, n, source);
+    readSectionLines(f, source.get<Form22>());
     f.setText(projectfile::kDesignLines, flagLine(designModel().DeltaComputedFlag));
     for (int n = projectfile::kRoadKeyFirst; n <= projectfile::kAllLines; ++n)
-        readLine(f, n);
+        readLine(f, n, source);
     f.setHasRoadKey(true);
     return f;
+}
+}  // namespace
+
+ProjectFile projectFileFromScreens() {
+    LineForms registry(false);
+    return readDesign(registry);
+}
+
+std::optional<ProjectFile> projectFileWithoutBuilding() {
+    const FormRegistry& r = forms();
+    if (!r.exists<Form3>() || !r.exists<Form4>() || !r.exists<Form7>())
+        return std::nullopt;
+    LineForms spares(true);
+    return readDesign(spares);
 }
 
 bool saveProjectFileAs() {
@@ -380,11 +437,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     {
         QuietShell quiet;
 
-        // The three input screens start afresh; the dialogs keep their state
-        // until their lines overwrite it.
+        // The three input screens start afresh, and so do the check-method
+        // dialogs: the first stability run below comes before their lines,
+        // and what the design open before left in them must not decide it.
+        // The other dialogs keep their state until their lines overwrite it.
         forms().reset<Form3>();
         forms().reset<Form4>();
         discardSectionScreen();
+        forms().reset<Form14>();
+        forms().reset<Form21>();
         mw.setCommonDialog1FileName(path);
         showPathAsCaption(path);
 
@@ -431,9 +492,18 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         if (f3.KEISAN().refused() && f3.opt2->Value())
             complete = false;
         f3.jDERUTA();
-        f3.HENSUU();
+        const AllowableStressInput stresses = f3.HENSUU();
         if (!f4.GamenHyouji().computed())
             complete = false;
+        // A check method "安定性の検討" would ask for: the design is not
+        // finished, as that check stops at the question. Without the loaded
+        // width that the foundation's cohesion needs there is no sliding
+        // factor, and the open asks for the rule as the check does.
+        const Form4::CheckMethodQuestion question = f4.checkMethodQuestion();
+        if (question.dialog)
+            complete = false;
+        if (question.offerLoadedWidth)
+            showInputError(question.message, nullptr);
         f4.Hide();
 
         complete &= replaySectionChecks();
@@ -468,9 +538,14 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
 
         m.DeltaComputedFlag = f.text(projectfile::kDesignLines);
 
-        if (quiet.noted())
+        // Conditions that "寸法の入力 >" refuses never reached the checks
+        // replayed above as they stand: the design is not finished, and what
+        // the gate asks for is the first thing to mend. A computed KA is the
+        // one KEISAN gave the replay (refused above when it could not).
+        const Form3::GateRefusal gate = f3.gateRefusal(stresses, Form3::GateAsker::FileOpen);
+        if (gate.refused() || quiet.noted())
             complete = false;
-        problem = quiet.firstText();
+        problem = gate.refused() ? gate.message : quiet.firstText();
     }
 
     Form4& f4 = forms().get<Form4>();
@@ -495,10 +570,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f4.Hihyouji_1();
         f4.Hihyouji_2();
     }
-    if (m.ToeLength == 0.0f) {
+    if (m.ToeLength == 0.0f)
         f4.Frame2->hide();
-        f4.opt3->setValue(false);
-        f4.opt4->setValue(false);
+    // The front-soil choice as the file holds it, whatever the toe: the
+    // stability runs of the replay drop it without a toe (there is no front
+    // soil to count), but it is the engineer's choice, and a save writes it
+    // back. Set without its reaction: it withdraws nothing just computed.
+    for (const auto& [line, option] : {std::pair{67, f4.opt3}, std::pair{68, f4.opt4}}) {
+        const QSignalBlocker quiet(option);
+        option->setValue(f.choice(line));
     }
     if (complete)
         finishSectionOpen();

@@ -10,12 +10,17 @@
 //   ProjectOpenResult r = openProjectFile();      // asks for the file, checks it whole, applies, replays
 #pragma once
 #include <QString>
+#include <optional>
 
 class ProjectFile;
 
 // The lines 1..181 from the controls as they stand (nothing is validated or
 // recomputed first); lines 112..177 through the section link.
 ProjectFile projectFileFromScreens();
+// The same lines, read without creating any screen or dialog: a dialog that
+// does not exist (an edit discarded it) gives the lines it is built with, as
+// a save would build it; nothing when an input screen does not exist.
+std::optional<ProjectFile> projectFileWithoutBuilding();
 
 enum class ProjectOpenResult {
     Cancelled,        // the dialog was cancelled: nothing changed

@@ -26,10 +26,10 @@ struct Control {
 
 // The control of lines 112..177. Asking for one creates the section-design
 // screen or the cover dialog when it does not exist (running its load step).
-Control controlOfLine(int n) {
+Control controlOfLine(int n, Form22* coverDialog = nullptr) {
     Control c;
     if (n <= 115) {
-        Form22& d = forms().get<Form22>();
+        Form22& d = coverDialog ? *coverDialog : forms().get<Form22>();
         VbTextBox* const boxes[] = {d.Text1, d.Text2, d.text3, d.text4};
         c.text = boxes[n - 112];
         return c;
@@ -119,9 +119,9 @@ void applySectionLines(const ProjectFile& f, int first, int last) {
     }
 }
 
-void readSectionLines(ProjectFile& f) {
+void readSectionLines(ProjectFile& f, Form22& coverDialog) {
     for (int n = kFirst; n <= kLast; ++n) {
-        const Control c = controlOfLine(n);
+        const Control c = controlOfLine(n, &coverDialog);
         if (c.option) f.setChoice(n, c.option->Value());
         else if (c.check) f.setCheck(n, c.check->Value());
         else if (c.text) f.setText(n, c.text->Text());
@@ -154,10 +154,19 @@ bool replaySectionChecks() {
         if (!present(p))
             continue;
         const Form7::Row r = f.row(p);
-        // A bar with a spacing the stress check refuses (not whole
-        // millimetres, or none) is no result: the part opens unchecked, as
-        // the button leaves it.
-        if (r.bar->ListIndex() >= 0 && !designSpacingUsable(f32(leadingNumber(r.designSpacing->Text())))) {
+        // A part present without a bar was never checked (a design saved
+        // before its section design): nothing to check, and the design is
+        // unfinished.
+        if (r.bar->ListIndex() < 0) {
+            ok = false;
+            continue;
+        }
+        // A bar with a spacing the stress check refuses (none, not whole
+        // millimetres, or wider than the calculated one) is no result: the
+        // part opens unchecked, as the button leaves it.
+        const float spacing = f32(leadingNumber(r.designSpacing->Text()));
+        const bool wider = !r.calcSpacing->Caption().isEmpty() && !m.NoSteelDemand[i] && m.CalcSpacing[i] < spacing;
+        if (!designSpacingUsable(spacing) || wider) {
             for (VbLabel* l : {r.concrete, r.steel, r.shear, r.verdict})
                 l->setCaption(QString());
             ok = false;

@@ -9,6 +9,7 @@
 // Form7.lbl1..24, Form7.lbl_t1..4, Form7.chk1 (see projectfile/project_file.cpp).
 #pragma once
 
+class Form22;
 class ProjectFile;
 
 // Lines first..last (within 112..177) of the file into Form22 and Form7, in
@@ -21,8 +22,9 @@ class ProjectFile;
 // (run here, on the model of the half-read design, a refused part would lose
 // its stored bar).
 void applySectionLines(const ProjectFile& f, int first, int last);
-// Lines 112..177 from Form22 and Form7 as they stand.
-void readSectionLines(ProjectFile& f);
+// Lines 112..177 from the cover dialog given (Form22 of the registry, or a
+// spare that stands for it) and Form7 as they stand.
+void readSectionLines(ProjectFile& f, Form22& coverDialog);
 
 // File>Open resets the section-design screen with the other input screens
 // (the cover dialog keeps its state until its lines overwrite it).
@@ -37,9 +39,13 @@ bool replaySectionLoads();
 bool replaySectionParts();
 // Last: SectionSurchargeInertiaHeight from Form7.txt_1, Form7.Doatu when
 // Form7.opt2 is selected, Form7.TEKKIN, the part procedures and the checks
-// Form7.Ouryoku_1..7 of the parts present; Form7 hidden. A part with a bar
-// whose design spacing "応力度計算" would refuse (not whole millimetres
-// above 0) is left unchecked, its results empty, and the design unfinished.
+// Form7.Ouryoku_1..7 of the parts present; Form7 hidden. The design is
+// finished only when every part present has a bar (and so a coefficient,
+// see replaySectionParts) and a design spacing the stress check takes:
+// whole millimetres above 0 as its leading number reads, not wider than the
+// calculated spacing. A part without a bar is left as it is, one with a
+// refused spacing is left unchecked with its results empty; either leaves
+// the design unfinished.
 bool replaySectionChecks();
 // A completed open: Form7.cmd7 and Form7.chk1 enabled.
 void finishSectionOpen();

@@ -1,17 +1,7 @@
 #include "app/unsaved_changes.h"
 
 #include "app/project_commands.h"
-#include "conditions/Form25.h"
-#include "conditions/Form3.h"
-#include "platform/formregistry.h"
 #include "projectfile/project_file.h"
-#include "section/Form22.h"
-#include "section/Form7.h"
-#include "stability/Form14.h"
-#include "stability/Form19.h"
-#include "stability/Form21.h"
-#include "stability/Form26.h"
-#include "stability/Form4.h"
 
 #include <QStringList>
 #include <optional>
@@ -28,18 +18,6 @@ struct UnsavedChanges {
 UnsavedChanges& state() {
     static UnsavedChanges s;
     return s;
-}
-
-// Reading the lines needs every screen and dialog whose controls the file
-// holds. Opening and saving built them all; one that is gone since was
-// discarded by an edit (a case button, the key option "無し", the seismic
-// dialog's cancel), and building it again only to compare would run its load
-// step at a moment of its own choosing.
-bool everyFormOfTheFileExists() {
-    const FormRegistry& r = forms();
-    return r.exists<Form3>() && r.exists<Form4>() && r.exists<Form7>() && r.exists<Form14>() &&
-           r.exists<Form19>() && r.exists<Form21>() && r.exists<Form22>() && r.exists<Form25>() &&
-           r.exists<Form26>();
 }
 
 }  // namespace
@@ -60,7 +38,12 @@ bool designChangedSinceSaved() {
     const UnsavedChanges& s = state();
     if (!s.edited)
         return false;
-    if (!s.saved || !everyFormOfTheFileExists())
+    if (!s.saved)
         return true;
-    return projectFileFromScreens().lines() != *s.saved;
+    // Read without building anything: a dialog an edit discarded (a case
+    // button, the key option "無し", a dialog's キャンセル) counts with the
+    // lines a save would build it with, so that a dialog typed into and
+    // cancelled is no change. An input screen that is gone is one.
+    const std::optional<ProjectFile> now = projectFileWithoutBuilding();
+    return !now || now->lines() != *s.saved;
 }

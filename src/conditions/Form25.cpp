@@ -10,7 +10,6 @@
 #include "platform/shell.h"
 
 #include <QShowEvent>
-#include <cmath>
 
 #include "conditions/Form3.h"
 
@@ -161,13 +160,7 @@ bool Form25::coefficientsAccepted() const {
     if (Form3* f3 = forms().ifExists<Form3>())
         copyConditionsInputs(trial, f3->screenInputs());
     computeSeismicCoefficients(trial, inputs());
-    if (!seismicCoefficientsUsable(trial.SeismicCoeffKh, trial.SeismicCoeffKv))
-        return false;
-    const WallFrictionOutcome delta = deriveUsableSeismicWallFriction(trial);
-    // Whatever the soil, (1 − Kv) and (1 + Kv) multiply the formula.
-    if (delta.refused())
-        return delta.input != ConditionsInput::SeismicCoefficients && std::fabs(trial.SeismicCoeffKv) < 1.0f;
-    return true;
+    return seismicCoefficientsAdmitted(trial);
 }
 
 void Form25::cmd1_Click() {
@@ -194,10 +187,11 @@ void Form25::cmd1_Click() {
         showInputError("地域別補正係数を選択して下さい。", opt_A);
         return;
     }
-    // Coefficients the seismic earth pressure cannot use are refused here,
-    // as "KA 計算する" and "δ 計算する" would refuse them: tried with the soil
-    // on the design-conditions screen and the δ the seismic formula gives
-    // (only θk and Kv while the soil admits no such δ).
+    // Coefficients the seismic earth pressure cannot use (a negative Kh
+    // among them) are refused here by the rule "KA 計算する" and "δ 計算する"
+    // apply to them, tried with the soil on the design-conditions screen.
+    // A fault of the soil or of a typed δ is not the dialog's: those buttons
+    // name it.
     if (!coefficientsAccepted()) {
         showInputError(kCoefficientsUnusable, Text1);
         return;

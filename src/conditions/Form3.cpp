@@ -258,6 +258,7 @@ void Form3::buildControls() {
 void Form3::wireFields() {
     connect(opt_T, &QAbstractButton::clicked, this, &Form3::opt_T_Click);
     connect(opt_D, &QAbstractButton::clicked, this, &Form3::opt_D_Click);
+    connect(opt2, &QAbstractButton::clicked, this, &Form3::opt2_Click);
     connect(cmd1, &QAbstractButton::clicked, this, &Form3::cmd1_Click);
     connect(cmd2, &QAbstractButton::clicked, this, &Form3::cmd2_Click);
     connect(cmd3, &QAbstractButton::clicked, this, &Form3::cmd3_Click);
@@ -618,22 +619,37 @@ void Form3::cmd5_Click() {
     withdrawResults(EditReach::StabilityAndSection);
 }
 
+QString Form3::inputFaultMessage(ConditionsInput input) const {
+    switch (input) {
+    case ConditionsInput::BackfillSlope:
+        return QStringLiteral("地平面と水平面とのなす角度の値が正しくありません。");
+    case ConditionsInput::BackfillFriction:
+        return opt_D->Value() ? QStringLiteral("せん断抵抗角の値が正しくありません。")
+                              : QStringLiteral("内部摩擦角の値が正しくありません。");
+    case ConditionsInput::WallFriction:
+        return QStringLiteral("壁面摩擦角の値が正しくありません。");
+    case ConditionsInput::SeismicCoefficients:
+        return QStringLiteral("震度の値が正しくありません。");
+    case ConditionsInput::None:
+        break;
+    }
+    return QString();
+}
+
 void Form3::refuseInput(ConditionsInput input) {
     switch (input) {
     case ConditionsInput::BackfillSlope:
-        showInputError(QStringLiteral("地平面と水平面とのなす角度の値が正しくありません。"), Text7);
+        showInputError(inputFaultMessage(input), Text7);
         break;
     case ConditionsInput::BackfillFriction:
-        showInputError(opt_D->Value() ? QStringLiteral("せん断抵抗角の値が正しくありません。")
-                                      : QStringLiteral("内部摩擦角の値が正しくありません。"),
-                       Text8);
+        showInputError(inputFaultMessage(input), Text8);
         break;
     case ConditionsInput::WallFriction:
-        showInputError(QStringLiteral("壁面摩擦角の値が正しくありません。"), Text10);
+        showInputError(inputFaultMessage(input), Text10);
         break;
     case ConditionsInput::SeismicCoefficients:
         // The coefficients live in the seismic dialog.
-        showInputError(QStringLiteral("震度の値が正しくありません。"), nullptr);
+        showInputError(inputFaultMessage(input), nullptr);
         openSeismicDialog();
         break;
     case ConditionsInput::None:
@@ -641,37 +657,57 @@ void Form3::refuseInput(ConditionsInput input) {
     }
 }
 
-void Form3::cmd6_Click() {
+void Form3::cmd6_Click() { computeKa(); }
+
+bool Form3::computeKa() {
     if (isMissingNumber(Text7)) {
         showInputError(kSlopeMissing, Text7);
-        return;
+        return false;
     }
     if (isMissingNumber(Text8)) {
         showInputError(frictionPrompt(), Text8);
-        return;
+        return false;
     }
     if (isMissingNumber(Text10)) {
         showInputError(kDeltaMissing, Text10);
-        return;
+        return false;
     }
     if (!requireLoadCase())
-        return;
+        return false;
     if (opt4->Value() && forms().get<Form25>().Method() == SeismicLoadMethod::None) {
         showInputError(kMethodMissing, nullptr);
         openSeismicDialog();
-        return;
+        return false;
     }
 
     const EarthPressureOutcome out = KEISAN();
     if (out.refused()) {
         refuseInput(out.input);
-        return;
+        return false;
     }
     opt2->setValue(true);
     Text15->setBorder(false);
     Text15->setText(formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.00#")));
     withdrawResults(EditReach::Everything);
     cmd3->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// Choosing the computed KA computes it, as "計算する" beside it does: the
+// box never holds a typed value under the computed indicator, which the
+// check would use, the report would print under the formula and a reopened
+// design would replace by the formula's value. When "計算する" refuses, the
+// choice fails as its refusal says: a typed KA stays typed. The program's
+// own selections (the button itself, opening a design) compute nothing.
+void Form3::opt2_Click() {
+    if (!opt2->newlyChosenByPerson()) return;
+    if (computeKa()) return;
+    // A refusal that opened the seismic dialog may have settled the choice.
+    if (!opt2->Value()) return;
+    if (!Text15->Text().isEmpty() && opt1->Enabled())
+        opt1->setValue(true);
+    else
+        opt2->setValue(false);
 }
 
 // ---- seismic δ ------------------------------------------------------------------------
@@ -755,63 +791,73 @@ void Form3::Text7_LostFocus() {
 // ---- gate ------------------------------------------------------------------------------------
 
 void Form3::cmd3_Click() {
-    const AllowableStressInput outOfRange = HENSUU();
-    const DesignModel& m = designModel();
-
-    if (isEmptyText(Text1)) return showInputError(QStringLiteral("築造地を入力してください。"), Text1);
-    if (!opt_T->Value() && !opt_D->Value())
-        return showInputError(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
-    if (isMissingNumber(Text2))
-        return showInputError(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
-    if (opt_D->Value() && m.ConcreteStrength < 21.0f)
-        return showInputError(QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。"), Text2);
-    if (isMissingNumber(text3)) return showInputError(QStringLiteral("鉄筋の許容引張応力度を入力してください。"), text3);
-    // A long-term bearing whose short-term multiple single precision cannot
-    // hold is refused as an impossible number is.
-    if (isMissingNumber(text4) || outOfRange == AllowableStressInput::BearingLong)
-        return showInputError(QStringLiteral("許容地耐力度を入力してください。"), text4);
-    if (isMissingNumber(Text5)) return showInputError(QStringLiteral("土の単位体積重量を入力してください。"), Text5);
-    if (isMissingNumber(Text6))
-        return showInputError(QStringLiteral("鉄筋コンクリートの単位体積重量を入力してください。"), Text6);
-    if (cbo1->Text().isEmpty()) return showInputError(QStringLiteral("土質を入力してください。"), cbo1);
-    if (isMissingNumber(Text7)) return showInputError(kSlopeMissing, Text7);
-    if (isMissingNumber(Text8)) return showInputError(frictionPrompt(), Text8);
-    if (isMissingNumber(Text10)) return showInputError(kDeltaMissing, Text10);
-    if (isMissingNumber(Text12)) return showInputError(kDeltaMissing, Text12);
-    if (cbo2->Text().isEmpty()) return showInputError(QStringLiteral("土質を入力してください。"), cbo2);
-    // These two checks leave the source of KA as it is: a computed KA in
-    // the box must not pass for a typed one.
-    if (isMissingNumber(Text14)) return showInputError(QStringLiteral("土の粘着力を入力してください。"), Text14);
-    if (isMissingNumber(Text11)) return showInputError(frictionPrompt(), Text11);
-    if (isMissingNumber(Text9)) {
-        const QString msg = QStringLiteral("底盤の摩擦係数を入力又は計算してください。");
-        if (!opt5->Value())
-            return showInputError(msg, opt5);
-        return showInputError(msg, Text9);
+    const GateRefusal r = gateRefusal(HENSUU());
+    if (!r.refused()) {
+        form4().ShowFromDesignConditions();
+        return;
     }
-    if (isMissingNumber(Text15)) {
-        const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
-        if (Text15->Locked())
-            return showInputError(msg, cmd6);   // only a computed KA is admitted
+    if (r.then == GateRefusal::Then::TypedKa) {
         // The box holds no usable KA, so nothing computed is relabelled: KA
         // is typed from here on.
         Text15->setBorder(true);
         opt1->setValue(true);
-        return showInputError(msg, Text15);
     }
-    if (!requireLoadCase())
-        return;
+    showInputError(r.message, r.focus);
+    if (r.then == GateRefusal::Then::SeismicDialog)
+        openSeismicDialog();
+}
+
+Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker asker) const {
+    using Then = GateRefusal::Then;
+    const auto refuse = [](const QString& message, QWidget* focus, Then then = Then::Nothing) {
+        return GateRefusal{message, focus, then};
+    };
+    const DesignModel& m = designModel();
+
+    const bool fileOpen = asker == GateAsker::FileOpen;
+    if (!fileOpen && isEmptyText(Text1)) return refuse(QStringLiteral("築造地を入力してください。"), Text1);
+    if (!opt_T->Value() && !opt_D->Value())
+        return refuse(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
+    if (isMissingNumber(Text2)) return refuse(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
+    if (opt_D->Value() && m.ConcreteStrength < 21.0f)
+        return refuse(QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。"), Text2);
+    if (isMissingNumber(text3)) return refuse(QStringLiteral("鉄筋の許容引張応力度を入力してください。"), text3);
+    // A long-term bearing whose short-term multiple single precision cannot
+    // hold is refused as an impossible number is.
+    if (isMissingNumber(text4) || stresses == AllowableStressInput::BearingLong)
+        return refuse(QStringLiteral("許容地耐力度を入力してください。"), text4);
+    if (isMissingNumber(Text5)) return refuse(QStringLiteral("土の単位体積重量を入力してください。"), Text5);
+    if (isMissingNumber(Text6))
+        return refuse(QStringLiteral("鉄筋コンクリートの単位体積重量を入力してください。"), Text6);
+    if (cbo1->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo1);
+    if (isMissingNumber(Text7)) return refuse(kSlopeMissing, Text7);
+    if (isMissingNumber(Text8)) return refuse(frictionPrompt(), Text8);
+    if (isMissingNumber(Text10)) return refuse(kDeltaMissing, Text10);
+    if (isMissingNumber(Text12)) return refuse(kDeltaMissing, Text12);
+    if (cbo2->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo2);
+    // These two checks leave the source of KA as it is: a computed KA in
+    // the box must not pass for a typed one.
+    if (isMissingNumber(Text14)) return refuse(QStringLiteral("土の粘着力を入力してください。"), Text14);
+    if (isMissingNumber(Text11)) return refuse(frictionPrompt(), Text11);
+    if (isMissingNumber(Text9))
+        return refuse(QStringLiteral("底盤の摩擦係数を入力又は計算してください。"),
+                      opt5->Value() ? static_cast<QWidget*>(Text9) : opt5);
+    if (isMissingNumber(Text15) && !(fileOpen && opt2->Value())) {
+        const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
+        if (Text15->Locked())
+            return refuse(msg, cmd6);   // only a computed KA is admitted
+        return refuse(msg, Text15, Then::TypedKa);
+    }
+    if (loadCase() == LoadCase::None) return refuse(kLoadCaseMissing, cmd1);
     if (opt4->Value()) {
         if (isMissingNumber(Text13))
-            return showInputError(QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。"), Text13);
-        if (forms().get<Form25>().Method() == SeismicLoadMethod::None) {
-            showInputError(kMethodMissing, nullptr);
-            openSeismicDialog();
-            return;
-        }
+            return refuse(QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。"), Text13);
+        // A dialog never opened has no method chosen.
+        const Form25* seismic = forms().ifExists<Form25>();
+        if (!seismic || seismic->Method() == SeismicLoadMethod::None)
+            return refuse(kMethodMissing, nullptr, Then::SeismicDialog);
     }
-
-    form4().ShowFromDesignConditions();
+    return {};
 }
 
 // ---- procedures ----------------------------------------------------------------------------

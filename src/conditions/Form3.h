@@ -18,6 +18,7 @@
 //   f3.KEISAN();                      // HENSUU, then KA by the load case and seismic method
 //   f3.Masatu();                      // μ := tan φB from Text11
 //   f3.Ippan();                       // report chapter 1 on designModel().PageTarget
+//   f3.gateRefusal(f3.HENSUU());      // what "寸法の入力 >" would refuse, asked without a word
 //   f3.seismicCoefficientsChanged();  // the seismic dialog's OK or Cancel changed Kh / Kv
 //   f3.Text1->setFocus();             // File>New and the back buttons
 #pragma once
@@ -121,6 +122,35 @@ public:
     // and are withdrawn.
     void seismicCoefficientsChanged();
 
+    // The message that names an input refused by the earth-pressure and
+    // seismic rules (its own box's message; Kh and Kv: the seismic dialog's).
+    QString inputFaultMessage(ConditionsInput input) const;
+
+    // The first check of "寸法の入力 >" that the conditions on the screen
+    // fail, found without a message or a change to anything: the gate's
+    // message (empty when every check passes), the control it leads to, and
+    // what the gate does besides. stresses: what HENSUU returned for the
+    // boxes as they stand (the gate runs it first; File>Open asks after its
+    // replay, whether the design it opens would pass). Asked by File>Open,
+    // a KA the design computes (opt2) counts as there with its box empty, as
+    // the replay has just computed it into the model (a file may hold the
+    // computed choice without the box's text), and the site name is not
+    // asked: no calculation reads it and its edit withdraws nothing, so a
+    // design printed without it reopens as printed.
+    struct GateRefusal {
+        enum class Then {
+            Nothing,
+            TypedKa,         // KA switched to direct entry before the message
+            SeismicDialog    // the seismic dialog opened after the message
+        };
+        QString message;
+        QWidget* focus = nullptr;
+        Then then = Then::Nothing;
+        bool refused() const { return !message.isEmpty(); }
+    };
+    enum class GateAsker { Button, FileOpen };
+    GateRefusal gateRefusal(AllowableStressInput stresses, GateAsker asker = GateAsker::Button) const;
+
     // Choices as the option buttons hold them.
     DesignStandard standard() const;
     LoadCase loadCase() const;
@@ -138,6 +168,7 @@ public slots:
 private slots:
     void opt_T_Click();
     void opt_D_Click();
+    void opt2_Click();   // indicator of KA "計算する"
     void opt5_Click();
     void opt6_Click();
     void opt7_Click();
@@ -165,6 +196,8 @@ private:
     bool requireLoadCase();
     void openSeismicDialog();
     void refuseInput(ConditionsInput input);
+    // "計算する" of KA: true when KA was computed and shown, false when refused.
+    bool computeKa();
     Form4& form4();
 
     // The screen's own variables, all back at these values when it is reset.

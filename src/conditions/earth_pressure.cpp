@@ -144,18 +144,49 @@ bool seismicEarthPressureHasValue(const DesignModel& m) {
     return true;
 }
 
+namespace {
+
+// The rules of φ and β, which no other input changes.
+ConditionsInput soilAtFault(const DesignModel& m) {
+    const float phi = m.BackfillFrictionAngle;
+    if (phi < 0.0f || phi >= 90.0f) return ConditionsInput::BackfillFriction;
+    if (std::fabs(double(m.BackFaceInclination) - m.BackfillSlopeAngle) >= 90.0) return ConditionsInput::BackfillSlope;
+    return ConditionsInput::None;
+}
+
+} // namespace
+
+bool seismicCoefficientsAdmitted(const DesignModel& m) {
+    const float kh = m.SeismicCoeffKh;
+    const float kv = m.SeismicCoeffKv;
+    if (!(kh >= 0.0f) || !(std::fabs(kv) < 1.0f) || !seismicCoefficientsUsable(kh, kv)) return false;
+    if (soilAtFault(m) != ConditionsInput::None) return true;
+    DesignModel t = m;
+    if (deriveSeismicWallFriction(t).refused()) return true;
+    return seismicEarthPressureHasValue(t);
+}
+
+ConditionsInput seismicInputAtFault(const DesignModel& m, SeismicWallFriction delta) {
+    if (const ConditionsInput soil = soilAtFault(m); soil != ConditionsInput::None) return soil;
+    if (!seismicCoefficientsAdmitted(m)) return ConditionsInput::SeismicCoefficients;
+    if (delta == SeismicWallFriction::Derived) {
+        DesignModel t = m;
+        const WallFrictionOutcome out = deriveSeismicWallFriction(t);
+        return out.refused() ? out.input : ConditionsInput::None;
+    }
+    return seismicEarthPressureHasValue(m) ? ConditionsInput::None : ConditionsInput::WallFriction;
+}
+
 EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c) {
     // The inertia method with the normal earth pressure computes θk but not
     // the seismic formula: only the formula's own refusals apply there.
     if (!usesSeismicFormula(c))
         return evaluateEarthPressureCoefficient(m, c);
-    // The formula's own refusals name their input first; coefficients the
-    // seismic earth pressure cannot use are refused before anything is stored.
-    DesignModel trial = m;
-    const EarthPressureOutcome out = evaluateEarthPressureCoefficient(trial, c);
-    if (out.refused()) return out;
-    if (!seismicEarthPressureHasValue(m))
-        return {EarthPressureOutcome::Formula::NotComputable, ConditionsInput::SeismicCoefficients};
+    // The seismic formula names the input at fault by the inputs' own rules
+    // before anything is stored.
+    const ConditionsInput fault = seismicInputAtFault(m, SeismicWallFriction::Model);
+    if (fault != ConditionsInput::None)
+        return {EarthPressureOutcome::Formula::NotComputable, fault};
     return evaluateEarthPressureCoefficient(m, c);
 }
 
@@ -209,20 +240,8 @@ WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m) {
 }
 
 WallFrictionOutcome deriveUsableSeismicWallFriction(DesignModel& m) {
-    DesignModel t = m;
-    const WallFrictionOutcome out = deriveSeismicWallFriction(t);
-    if (out.refused()) {
-        m.SeismicAngleRad = t.SeismicAngleRad;
-        m.SeismicAngleDeg = t.SeismicAngleDeg;
-        return out;
-    }
-    // A δ with which the seismic earth pressure has no value is no result:
-    // the coefficients are what cannot be used.
-    if (!seismicEarthPressureHasValue(t)) {
-        m.SeismicAngleRad = t.SeismicAngleRad;
-        m.SeismicAngleDeg = t.SeismicAngleDeg;
-        return {WallFrictionOutcome::Result::NotComputable, ConditionsInput::SeismicCoefficients};
-    }
-    m = t;
-    return out;
+    const ConditionsInput fault = seismicInputAtFault(m, SeismicWallFriction::Derived);
+    if (fault != ConditionsInput::None)
+        return {WallFrictionOutcome::Result::NotComputable, fault};
+    return deriveSeismicWallFriction(m);
 }

@@ -57,9 +57,9 @@ struct EarthPressureOutcome {
 // - a negative product under the square root: WallFriction when sin(φ + δ)
 //   is negative, BackfillSlope when sin|φ − β (− θk)| is;
 // - KA beyond single precision (a cosine in the denominator too close to 0): WallFriction;
-// - Mononobe-Okabe with coefficients for which the seismic earth pressure
-//   has no value (seismicEarthPressureHasValue() below, −Kv too), when
-//   nothing above refused: SeismicCoefficients.
+// Mononobe-Okabe (opt_K1, opt_D1) is refused first by the rules of its
+// inputs (seismicInputAtFault() below, with the model's δ), which name the
+// input at fault; what the formula could still refuse after them is as above.
 EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const EarthPressureChoices& c);
 
 // Whether Kh and Kv give a seismic angle θk = atan(Kh / (1 − Kv)) the
@@ -70,12 +70,38 @@ EarthPressureOutcome computeEarthPressureCoefficient(DesignModel& m, const Earth
 // the seismic δ refuse it.
 bool seismicCoefficientsUsable(float kh, float kv);
 
-// The one rule for Kh and Kv: the seismic earth pressure (Mononobe-Okabe,
-// with φ, β, δ and θ of the model) has a real, finite and positive KA with
-// the vertical coefficient acting either way (Kv and −Kv; so |Kv| < 1).
-// The KA computation, the seismic wall friction angle (with the δ it gives)
-// and the seismic-coefficient dialog's "ＯＫ" refuse what this refuses.
+// Whether the seismic earth pressure (Mononobe-Okabe, with φ, β, δ and θ of
+// the model) has a real, finite and positive KA with the vertical coefficient
+// acting either way (Kv and −Kv; so |Kv| < 1). The rules of the inputs below
+// are built on it.
 bool seismicEarthPressureHasValue(const DesignModel& m);
+
+// The δ the inputs of the seismic earth pressure are judged with.
+enum class SeismicWallFriction {
+    Derived,  // the δ the seismic formula gives for φ, β and θk ("δ 計算する")
+    Model,    // the model's δ, typed or computed ("KA 計算する" by Mononobe-Okabe)
+};
+
+// Which input of the seismic earth pressure is at fault. Each input has one
+// rule, judged with the inputs before it usable; a refusal names the first
+// input whose rule fails, so that the engineer is sent to the box to change:
+// 1. φ (BackfillFriction): 0 <= φ < 90.
+// 2. β (BackfillSlope): |θ − β| < 90.
+// 3. Kh and Kv (SeismicCoefficients): seismicCoefficientsAdmitted().
+// 4. δ: Derived: the seismic formula has a δ for this slope (β + θk above
+//    −φ; BackfillSlope otherwise, BackfillFriction for φ = 0 there);
+//    Model: the seismic earth pressure has a value with the model's δ
+//    (WallFriction otherwise: a typed δ with δ + θk at 90 degrees or more).
+// None when every rule holds.
+ConditionsInput seismicInputAtFault(const DesignModel& m, SeismicWallFriction delta);
+
+// The rule of Kh and Kv, the one the seismic dialog's "ＯＫ", "δ 計算する" and
+// "KA 計算する" apply: Kh not negative (it acts toward the front of the wall),
+// θk short of a right angle (seismicCoefficientsUsable()), |Kv| < 1, and the
+// seismic earth pressure has a value with the δ the seismic formula gives
+// for them. With φ or β at fault, or no seismic δ for this slope, the
+// coefficients are judged without the soil (the soil's own rule names it).
+bool seismicCoefficientsAdmitted(const DesignModel& m);
 
 // θk = atan(Kh / (1 − Kv)) into SeismicAngleRad and SeismicAngleDeg.
 // Refused (nothing stored) when the coefficients are not usable (above):
@@ -115,8 +141,7 @@ WallFrictionOutcome computeSeismicWallFriction(DesignModel& m);
 // stays stored).
 WallFrictionOutcome deriveSeismicWallFriction(DesignModel& m);
 
-// The seismic wall-friction button (Form3.cmd7) and the seismic dialog's
-// check: deriveSeismicWallFriction(), then refused with SeismicCoefficients
-// when the seismic earth pressure has no value with the δ found
-// (seismicEarthPressureHasValue()); refused, only θk stays stored.
+// The seismic wall-friction button (Form3.cmd7): refused, with nothing
+// stored, as seismicInputAtFault() with the derived δ names the input at
+// fault; otherwise deriveSeismicWallFriction().
 WallFrictionOutcome deriveUsableSeismicWallFriction(DesignModel& m);

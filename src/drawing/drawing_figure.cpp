@@ -234,6 +234,8 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
         const QRectF box = textBox(c.X + c.dx, c.turnY + c.dy, items);
         if (box.top() < 0 || box.bottom() > kDrawingBottom || box.left() < 0 || box.right() > kDrawingRight)
             return false;
+        if (!outside(c, items))
+            return false;
         // The leader must leave room above or below the bar for its text.
         if (std::abs(c.turnY - c.Y) < 300)
             return false;
@@ -267,6 +269,18 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
                 return c;
         }
     return candidate(0, 0, 0);
+}
+
+bool Pen::outside(const BentLabel& c, const QStringList& items) const {
+    const QRectF box = textBox(c.X + c.dx, c.turnY + c.dy, items);
+    const double tx = c.X + c.lean;
+    for (const QRectF& r : keepOut_) {
+        if (box.width() > 0 && overlap(box, r))
+            return false;
+        if (crosses(c.X, c.Y, tx, c.turnY, r) || crosses(tx, c.turnY, tx + c.run, c.turnY, r))
+            return false;
+    }
+    return true;
 }
 
 void Pen::draw(const BentLabel& c, const QStringList& items) {

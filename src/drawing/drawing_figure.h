@@ -143,6 +143,10 @@ public:
     // one line. Without items nothing is printed, but the position is set.
     void text(double x, double y, const QStringList& items);
     void setDrawing(bool on) { drawing_ = on; }
+    // A region no bar label's text or leader enters: the dimension rows
+    // under the base, whose lines a leader must not cut (it would read as
+    // an extension line) and among whose values a label does not stand.
+    void keepOut(const QRectF& region) { keepOut_.push_back(region); }
 
     const Layout& layout() const { return layout_; }
     QRectF textBox(double x, double y, const QStringList& items) const;
@@ -177,8 +181,11 @@ private:
     BentLabel place(BentLabel l, const QStringList& items, const Layout* reserved) const;
     void draw(const BentLabel& l, const QStringList& items);
 
+    bool outside(const BentLabel& c, const QStringList& items) const;
+
     PageSurface& s_;
     Layout layout_;
+    std::vector<QRectF> keepOut_;
     bool drawing_ = true;
 };
 

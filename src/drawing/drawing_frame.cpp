@@ -61,6 +61,8 @@ void drawOutline(Pen& pen, const WallFigure& w, const DesignModel& m) {
 // meets a leader across, a small gap.
 constexpr double kExtensionGap = 110;
 constexpr double kTickGap = 50;
+// How far below the key's row a tick of the part row starts.
+constexpr double kBelowKeyRow = 100;
 
 // An extension line from (x1, y1) on its dimension line towards the wall,
 // to (x2, y2). Given the bars' layout, its wall end is drawn back towards
@@ -121,14 +123,26 @@ void drawDimensionLines(Pen& pen, const WallFigure& w, const drawing::Layout* ba
     }
     pen.line(4000, Yd + 2000, w.X(B), Yd + 2000);         // part widths
     pen.line(4000, Yd + 2500, w.X(B), Yd + 2500);         // base width
+    // An extension line stops at the row it bounds: the stem's ticks, which
+    // bound the part row only, start a little below the key's row where
+    // that row runs over them, so that no value of the key's row stands
+    // between ticks that do not bound it.
+    const auto partTop = [&](double x) {
+        const bool underKeyRow = w.hasKey() && x > 4000 + 0.5 && x < w.X(kp + kw) - 0.5;
+        return underKeyRow ? Yd + 1500 + kBelowKeyRow : Yd + 1000;
+    };
     if (w.hasToe()) {
         tick(4000, Yd + 1000, Yd + 2500);
-        tick(w.X(T), Yd + 1000, Yd + 2000);
+        tick(w.X(T), partTop(w.X(T)), Yd + 2000);
     } else {
         tick(w.X(T), Yd + 1000, Yd + 2500);
     }
-    tick(w.X(T + tb), Yd + 1000, Yd + 2000);
+    tick(w.X(T + tb), partTop(w.X(T + tb)), Yd + 2000);
     tick(w.X(B), Yd + 1000, Yd + 2500);
+    // The bars' labels keep out of the rows: a leader running down past the
+    // ticks' tops would cut the rows and read as an extension line.
+    // The region reaches down past the page's foot.
+    pen.keepOut(QRectF(4000, Yd + 1000, w.X(B) - 4000, 20000));
     if (w.hasKey()) {
         pen.line(4000, Yd + 1500, w.X(kp + kw), Yd + 1500);   // key position and width
         ext(w.X(kp + kw), Yd + 1500, w.X(kp + kw), Yd + 1000);

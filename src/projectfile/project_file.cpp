@@ -225,25 +225,33 @@ QString emptyValue(ProjectValueForm form) {
     return QString();
 }
 
-// Splits at CR LF, LF or CR; a break at the very end opens no further line.
+// The file's line end is the first one it holds (CR LF, LF or CR), and every
+// line is ended by it: a CR or LF of another kind is a character inside a
+// line (which the reader refuses as a control character), never a line end
+// of its own that would move every field after it. A break at the very end
+// opens no further line.
 QStringList splitLines(const QString& text) {
-    QStringList lines;
-    QString current;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            current.append(c);
-        }
+    QString eol = QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
+            eol = QString(text[i]);
+        break;
     }
-    if (!current.isEmpty())
-        lines.append(current);
+    QStringList lines = text.split(eol);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     return lines;
+}
+
+// A control character (CR, LF, TAB, NUL, ...) has no place in any value:
+// a save refuses one, naming its field, and the reader refuses the line.
+bool holdsControlCharacter(const QString& v) {
+    for (const QChar c : v)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
 }
 
 // The code page's own forms of what Linux input methods type for the same glyphs.
@@ -400,6 +408,10 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
     f.setHasRoadKey(used == projectfile::kAllLines);
     for (int n = 1; n <= used; ++n) {
         const QString& v = lines[n - 1];
+        if (holdsControlCharacter(v)) {
+            r.reason = refusedLine(n);
+            return r;
+        }
         switch (kLines[n - 1].form) {
         case F::Choice:
         case F::Shown: {
@@ -523,7 +535,7 @@ ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f) {
             r.bytes.clear();
             return r;
         };
-        if (v.contains(u'\r') || v.contains(u'\n') || v.contains(QChar(0)))
+        if (holdsControlCharacter(v))   // CR, LF, NUL and the rest: read back, they would be refused
             return refuse();
         QByteArray b;
         if (!encodeCp932(v, b))

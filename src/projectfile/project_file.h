@@ -112,10 +112,13 @@ struct ProjectFileReadResult {
     QString message() const;
 };
 
-// Checks and converts the whole content: no NUL, code page 932, lines ended by
-// CR LF, LF or CR, at least 178 lines, not 179 or 180, every value of its form
-// (a check 0 or 1; a choice True/False or a number; a position an integer;
-// the flag "", "0" or "1" blanks aside). Lines after 181 are ignored.
+// Checks and converts the whole content: no NUL, code page 932, every line
+// ended by the file's one line end (CR LF, LF or CR: the first the file
+// holds), no line holding another control character (a lone CR or LF
+// among them; refused with the line's number), at least 178 lines, not 179
+// or 180, every value of its form (a check 0 or 1; a choice True/False or a
+// number; a position an integer; the flag "", "0" or "1" blanks aside).
+// Lines after 181 are ignored.
 ProjectFileReadResult parseProjectFile(const QByteArray& bytes);
 // Reads a regular file of at most 1 MiB without blocking on anything else
 // (a directory, a FIFO, a device), then parses it.
@@ -132,7 +135,7 @@ struct ProjectFileEncodeResult {
 // Linux input methods give for the code page's own glyphs are written as the
 // code page's forms (U+301C as U+FF5E, U+2212 as U+FF0D, U+2016 as U+2225,
 // U+00A2 / U+00A3 / U+00AC as U+FFE0 / U+FFE1 / U+FFE2). Refused, naming the
-// field: a line holding CR, LF or NUL, or a character the code page cannot hold
+// field: a line holding a control character (CR, LF, NUL, TAB, ...), or a character the code page cannot hold
 // exactly (nothing is replaced silently).
 ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f);
 

@@ -14,6 +14,7 @@
 #include "report/Form7_links.h"
 #include "report/report_chain.h"
 #include "platform/shell.h"
+#include "stability/Form4.h"
 
 bool openPrintImage() {
     using P = PageProcedure;
@@ -25,6 +26,12 @@ bool openPrintImage() {
         return true;
     }
     if (m.CurrentScreen == TaggedValue(2)) {
+        // The stability chapter is viewed from the verdicts of a complete
+        // check on show only, as the File menu and the toolbar offer it.
+        if (!stabilityResultShown()) {
+            shell().msgBox(kStabilityResultMissingMessage, MsgButtons::OK, MsgIcon::None, kErrorMessageTitle);
+            return false;
+        }
         showReportPage(ReportPage::ShapeAndSelfWeight, {P::DANMEM_1, P::KEIJYOU, P::JIJYUU});
         return true;
     }

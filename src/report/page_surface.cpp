@@ -6,30 +6,23 @@
 #include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QBuffer>
 
 #include "platform/savefile.h"
 #include "report/pdf_document.h"
-#include "report/pdf_text_layer.h"
 #include "report/text_runs.h"
+#include "report/truetype_font.h"
 
 #include <map>
 #include <tuple>
 
 #include <algorithm>
 #include <cmath>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -279,6 +272,30 @@ QString reportFontFamily(const QString& fontName) {
     return QStringLiteral("IPAMincho");
 }
 
+std::vector<ReportFontPackage> missingReportFonts() {
+    static const ReportFontPackage fonts[] = {
+        {QStringLiteral("IPAMincho"), QStringLiteral("fonts-ipafont-mincho")},
+        {QStringLiteral("IPAGothic"), QStringLiteral("fonts-ipafont-gothic")},
+    };
+    std::vector<ReportFontPackage> missing;
+    for (const ReportFontPackage& f : fonts)
+        if (!TrueTypeFont::installed(f.family)) missing.push_back(f);
+    return missing;
+}
+
+QString missingReportFontsMessage() {
+    const std::vector<ReportFontPackage> missing = missingReportFonts();
+    if (missing.empty()) return QString();
+    QStringList families, packages;
+    for (const ReportFontPackage& f : missing) {
+        families << f.family;
+        packages << f.package;
+    }
+    const QString comma = QStringLiteral("、");
+    return QStringLiteral("フォント %1 がありません。\nパッケージ %2 をインストールしてください。")
+        .arg(families.join(comma), packages.join(comma));
+}
+
 char32_t reportFontLookAlike(char32_t cp) {
     switch (cp) {
     case 0x2211: return 0x03A3;  // N-ARY SUMMATION as GREEK CAPITAL SIGMA
@@ -289,8 +306,6 @@ char32_t reportFontLookAlike(char32_t cp) {
 // ---------------------------------------------------------------- renderer
 
 namespace {
-
-bool isBlank(char32_t cp) { return cp <= 0x20 || cp == 0x3000; }
 
 // The character drawn for a printed one: itself when the font has it, else
 // its look-alike when the font has that; 0 when neither.
@@ -356,20 +371,17 @@ public:
             const double w = charWidth(cp, t.fontSize);
             if (x > sw_) break;
             if (x + w >= 0) {
-                if (isBlank(cp)) {
-                    appendCharacter(runOpen_ ? run_.text : pendingBlanks_, cp);
+                if (isTextRunBlank(cp)) {
+                    if (runOpen_) add(cp, cp, x);
+                    else pendingBlanks_.push_back({cp, x});
                 } else if (const char32_t drawnAs = sink_.drawnAs(run_.style, cp)) {
                     // A look-alike is drawn in the report font's own shape
                     // and width; the text keeps the character printed.
-                    if (!runOpen_) open(x);
-                    appendCharacter(run_.text, cp);
-                    run_.printed.push_back(cp);
-                    run_.drawn.push_back(drawnAs);
-                    run_.places.push_back(x);
+                    if (!runOpen_) open();
+                    add(cp, drawnAs, x);
                 } else {
                     flush();
-                    const QString ch = QString::fromUcs4(&cp, 1);
-                    sink_.alone(run_.style, x, run_.y, ch, pendingBlanks_ + ch);
+                    sink_.alone(run_.style, x, run_.y, QString::fromUcs4(&cp, 1));
                     pendingBlanks_.clear();
                 }
             }
@@ -378,13 +390,14 @@ public:
     }
 
     void flush() {
-        if (runOpen_ && !run_.drawn.empty()) {
-            // Blanks after the last character are left out, as on paper.
-            while (!run_.text.isEmpty() && isBlank(run_.text.back().unicode())) run_.text.chop(1);
-            sink_.run(run_);
+        // Blanks after the last character are left out, as on paper.
+        while (!run_.printed.empty() && isTextRunBlank(run_.printed.back())) {
+            run_.printed.pop_back();
+            run_.drawn.pop_back();
+            run_.places.pop_back();
         }
+        if (runOpen_ && !run_.drawn.empty()) sink_.run(run_);
         runOpen_ = false;
-        run_.text.clear();
         run_.printed.clear();
         run_.drawn.clear();
         run_.places.clear();
@@ -397,20 +410,19 @@ public:
     }
 
 private:
-    void open(double x) {
+    // A run starts at its first character, the blanks just before it
+    // included.
+    void open() {
         runOpen_ = true;
-        run_.x = x;
-        run_.text = pendingBlanks_;
+        for (const PendingBlank& b : pendingBlanks_) add(b.cp, b.cp, b.x);
         pendingBlanks_.clear();
     }
 
-    static void appendCharacter(QString& s, char32_t cp) {
-        if (QChar::requiresSurrogates(cp)) {
-            s += QChar(QChar::highSurrogate(cp));
-            s += QChar(QChar::lowSurrogate(cp));
-        } else {
-            s += QChar(static_cast<char16_t>(cp));
-        }
+    void add(char32_t printed, char32_t drawn, double x) {
+        if (run_.places.empty()) run_.x = x;
+        run_.printed.push_back(printed);
+        run_.drawn.push_back(drawn);
+        run_.places.push_back(x);
     }
 
     TextRunSink& sink_;
@@ -419,17 +431,22 @@ private:
     QString family_ = reportFontFamily(QString());
     bool runOpen_ = false;
     TextRun run_;
-    QString pendingBlanks_;
+    // Blanks printed since the last run ended, with their places.
+    struct PendingBlank {
+        char32_t cp;
+        double x;
+    };
+    std::vector<PendingBlank> pendingBlanks_;
 };
 
-// Paints runs: each run in one piece (a PDF receives it as one text object),
-// every character at its fixed-pitch place mapped through the coordinates'
-// scale, the characters themselves drawn at the text scale. A character
-// the report font lacks is drawn alone with the system's fallback fonts.
+// Paints runs: each run in one piece, every character at its fixed-pitch
+// place mapped through the coordinates' scale, the characters themselves
+// drawn at the text scale. A character the report font lacks is drawn alone
+// with the system's fallback fonts.
 class TextPainter : public TextRunSink {
 public:
-    TextPainter(QPainter& painter, const QRectF& area, double sx, double sy, double textScale, QStringList& drawn)
-        : painter_(painter), area_(area), sx_(sx), sy_(sy), ts_(textScale), drawn_(drawn) {}
+    TextPainter(QPainter& painter, const QRectF& area, double sx, double sy, double textScale)
+        : painter_(painter), area_(area), sx_(sx), sy_(sy), ts_(textScale) {}
 
     char32_t drawnAs(const TextRunStyle& style, char32_t cp) override {
         return drawnCharacter(RawFonts::shared().get(style.family, style.size, style.bold), cp);
@@ -442,6 +459,7 @@ public:
         glyphs.reserve(static_cast<qsizetype>(r.drawn.size()));
         positions.reserve(static_cast<qsizetype>(r.drawn.size()));
         for (size_t i = 0; i < r.drawn.size(); ++i) {
+            if (isTextRunBlank(r.drawn[i])) continue;  // nothing to draw
             const QList<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&r.drawn[i], 1));
             glyphs.push_back(g.isEmpty() ? 0 : g.front());
             positions.push_back(QPointF((r.places[i] - r.x) * sx_ / ts_, 0));
@@ -456,10 +474,9 @@ public:
         painter_.setPen(QPen(r.style.colour));
         painter_.drawGlyphRun(QPointF(0, raw.ascent()), run);
         painter_.restore();
-        drawn_ << r.text;
     }
 
-    void alone(const TextRunStyle& style, double x, double y, const QString& ch, const QString& text) override {
+    void alone(const TextRunStyle& style, double x, double y, const QString& ch) override {
         const QFont font = RawFonts::qfont(style.family, style.size, style.bold);
         painter_.save();
         painter_.translate(area_.x() + x * sx_, area_.y() + y * sy_);
@@ -468,14 +485,12 @@ public:
         painter_.setPen(QPen(style.colour));
         painter_.drawText(QPointF(0, QFontMetricsF(font).ascent()), ch);
         painter_.restore();
-        drawn_ << text;
     }
 
 private:
     QPainter& painter_;
     QRectF area_;
     double sx_, sy_, ts_;
-    QStringList& drawn_;
 };
 
 }  // namespace
@@ -505,17 +520,16 @@ void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeom
     renderRecording(page, painter, geometry, printableArea, printableArea.width() / sw);
 }
 
-QStringList renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
-                            const QRectF& printableArea, double textPixelsPerTwip) {
-    QStringList drawn;
+void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
+                     const QRectF& printableArea, double textPixelsPerTwip) {
     const double sw = geometry.ScaleWidth;
     const double sh = geometry.ScaleHeight;
-    if (!(std::isfinite(sw) && std::isfinite(sh) && sw > 0 && sh > 0)) return drawn;
+    if (!(std::isfinite(sw) && std::isfinite(sh) && sw > 0 && sh > 0)) return;
     if (!(std::isfinite(printableArea.x()) && std::isfinite(printableArea.y()) &&
           std::isfinite(printableArea.width()) && std::isfinite(printableArea.height()) &&
           printableArea.width() > 0 && printableArea.height() > 0))
-        return drawn;
-    if (!(std::isfinite(textPixelsPerTwip) && textPixelsPerTwip > 0)) return drawn;
+        return;
+    if (!(std::isfinite(textPixelsPerTwip) && textPixelsPerTwip > 0)) return;
     const double sx = printableArea.width() / sw;
     const double sy = printableArea.height() / sh;
 
@@ -540,10 +554,9 @@ QStringList renderRecording(const RecordedPage& page, QPainter& painter, const P
     }
     painter.restore();
 
-    TextPainter text(painter, printableArea, sx, sy, textPixelsPerTwip, drawn);
+    TextPainter text(painter, printableArea, sx, sy, textPixelsPerTwip);
     layOutTextRuns(page, geometry, text);
     painter.restore();
-    return drawn;
 }
 
 QImage renderPageImage(const RecordedPage& page, const PageGeometry& geometry, double dpi) {
@@ -571,56 +584,6 @@ bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const 
     return !image.isNull() && image.save(path, "PNG");
 }
 
-namespace {
-// Paints the non-blank pages; drawnTexts, when given, receives the text runs
-// of each page painted.
-bool paintPagesCollecting(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device,
-                          const PageGeometry& geometry, std::vector<QStringList>* drawnTexts) {
-    const bool anything = std::any_of(pages.begin(), pages.end(), [](const RecordedPage& p) { return !p.isBlank(); });
-    if (!anything) return true;
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
-    const double kx = device.logicalDpiX() / 1440.0;
-    const double ky = device.logicalDpiY() / 1440.0;
-    const QRectF area(0, 0, geometry.ScaleWidth * kx, geometry.ScaleHeight * ky);
-    bool first = true;
-    for (const RecordedPage& p : pages) {
-        if (p.isBlank()) continue;
-        if (!first && !device.newPage()) {
-            // A sheet that cannot be started fails the whole document.
-            painter.end();
-            return false;
-        }
-        first = false;
-        const QStringList drawn = renderRecording(p, painter, geometry, area, kx);
-        if (drawnTexts) drawnTexts->push_back(drawn);
-    }
-    return painter.end();
-}
-}  // namespace
-
-bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry) {
-    return paintPagesCollecting(pages, device, geometry, nullptr);
-}
-
-namespace {
-// Qt's PDF writer passes every stream (each page, each font) through buffers
-// of 16 MB. With the C library's default thresholds each of them is mapped
-// afresh and handed back to the system when freed, and the page faults and
-// unmapping cost more than writing the document. Keeping such blocks in the
-// heap (up to 64 MB unused) lets one page reuse the previous page's memory.
-void keepLargeBuffersInHeap() {
-#ifdef __GLIBC__
-    static const bool done = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    (void)done;
-#endif
-}
-}  // namespace
-
 bool segmentCrossesBox(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2, double by2,
                        double inset) {
     bx1 += inset, by1 += inset, bx2 -= inset, by2 -= inset;
@@ -645,36 +608,18 @@ bool segmentCrossesBox(double x1, double y1, double x2, double y2, double bx1, d
 
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
               QString* why) {
-    if (std::optional<QByteArray> document = reportPdfDocument(pages, geometry)) {
-        const FileWriteResult w = writeFileWhole(path, *document);
-        if (!w.ok && why) *why = w.reason;
-        return w.ok;
+    // One rule for every print: the report fonts, or nothing.
+    const QString fonts = missingReportFontsMessage();
+    if (!fonts.isEmpty()) {
+        if (why) *why = fonts;
+        return false;
     }
-    // Without the report fonts installed as TrueType files the document
-    // writer has nothing to embed: Qt's PDF writer draws the pages with the
-    // fonts the system has.
-    keepLargeBuffersInHeap();
-    QByteArray pdf;
-    std::vector<QStringList> drawnTexts;
-    {
-        QBuffer buffer(&pdf);
-        if (!buffer.open(QIODevice::WriteOnly)) return false;
-        QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        constexpr double mm = 25.4 / 1440.0;
-        const QPageSize size(QSizeF(geometry.Width * mm, geometry.Height * mm), QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
-        const double right = (geometry.Width - geometry.LeftMargin - geometry.ScaleWidth) * mm;
-        const double bottom = (geometry.Height - geometry.TopMargin - geometry.ScaleHeight) * mm;
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
-                                         QMarginsF(geometry.LeftMargin * mm, geometry.TopMargin * mm,
-                                                   std::max(0.0, right), std::max(0.0, bottom)),
-                                         QPageLayout::Millimeter));
-        if (!paintPagesCollecting(pages, writer, geometry, &drawnTexts)) return false;
+    const std::optional<QByteArray> document = reportPdfDocument(pages, geometry);
+    if (!document) {
+        if (why) *why = QStringLiteral("PDF を作成できません。");
+        return false;
     }
-    // The text layer as printed: each run's characters, blanks included.
-    addPdfActualText(pdf, drawnTexts);
-    const FileWriteResult w = writeFileWhole(path, pdf);
+    const FileWriteResult w = writeFileWhole(path, *document);
     if (!w.ok && why) *why = w.reason;
     return w.ok;
 }

@@ -1,6 +1,6 @@
 // The one surface every report writer draws on, a recording of what was
-// drawn, and the renderer that puts a recording on any QPainter (printer,
-// viewer canvas, PDF writer, image).
+// drawn, the renderer that puts a recording on any QPainter (printer,
+// viewer canvas, image), and the PDF document of recorded pages.
 //
 // Coordinates are twips (1/1440 inch) from the top left of the printable
 // area, x to the right, y downward. A printed line advances by a fixed height
@@ -17,7 +17,6 @@
 #include <vector>
 
 class QPainter;
-class QPagedPaintDevice;
 class QPageLayout;
 class QPrinter;
 class QImage;
@@ -195,6 +194,21 @@ void installReportFonts();
 // The installed family used to draw a report font name.
 QString reportFontFamily(const QString& fontName);
 
+// The report fonts (IPA Mincho, IPA Gothic) that are not installed as
+// TrueType files, each with the Debian package that brings it. A report is
+// printed in these fonts alone, on every printer and into every PDF: without
+// them nothing is printed.
+struct ReportFontPackage {
+    QString family;   // "IPAMincho"
+    QString package;  // "fonts-ipafont-mincho"
+};
+std::vector<ReportFontPackage> missingReportFonts();
+// Why nothing is printed, naming the fonts missing and the packages that
+// bring them ("フォント IPAMincho がありません。" and "パッケージ
+// fonts-ipafont-mincho をインストールしてください。" on two lines); empty when
+// every report font is installed.
+QString missingReportFontsMessage();
+
 // A character the report prints that the report fonts lack is drawn as the
 // fonts' own look-alike (Σ for ∑), so every character on a page has the
 // report font's shape and width; the text of a PDF keeps the character
@@ -211,22 +225,18 @@ void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeom
 // The same, with the text drawn at textPixelsPerTwip painter units per twip
 // whatever the coordinates' scale: a viewer canvas stretches the printable
 // area over the whole sheet, which moves the text without enlarging its
-// characters. Returns the texts drawn, one entry per run of characters in
-// the order they were painted (what a PDF's text layer receives).
-QStringList renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
-                            const QRectF& printableArea, double textPixelsPerTwip);
+// characters.
+void renderRecording(const RecordedPage& page, QPainter& painter, const PageGeometry& geometry,
+                     const QRectF& printableArea, double textPixelsPerTwip);
 
 // The whole sheet as a white image at the given resolution.
 QImage renderPageImage(const RecordedPage& page, const PageGeometry& geometry, double dpi = 150);
 bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const QString& path, double dpi = 150);
 
-// Paints pages on a paged device (a printer or a PDF writer) whose painter
-// origin is the printable area's corner; blank pages are skipped, so a job
-// never ends with an empty sheet. Returns false when painting cannot start.
-bool paintPages(const std::vector<RecordedPage>& pages, QPagedPaintDevice& device, const PageGeometry& geometry);
-// The PDF (reportPdfDocument, or Qt's PDF writer when the report fonts are
-// not installed as TrueType files): its text layer gives each text item's characters as printed,
-// blanks and half-width katakana included. The file is replaced only when
-// the whole document was written (writeFileWhole); why: the reason otherwise.
+// The PDF of the pages (reportPdfDocument): the report fonts embedded, every
+// character with its own code that copies as the character printed. The
+// file is replaced only when the whole document was written
+// (writeFileWhole). False, with the reason in why, when it was not: the
+// report fonts missing (missingReportFontsMessage()), or the file.
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
               QString* why = nullptr);

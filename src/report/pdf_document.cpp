@@ -1,11 +1,12 @@
 #include "report/pdf_document.h"
 
-#include "report/pdf_text_layer.h"
 #include "report/text_runs.h"
 #include "report/truetype_font.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +15,31 @@
 #include <unordered_map>
 
 namespace {
+
+// A stream's data deflated at zlib's default level, as PDF writers compress
+// (FlateDecode, no size in front); empty when it cannot be. One compressor
+// serves every stream: setting one up clears some 256 KB, more than
+// compressing a page costs.
+QByteArray pdfDeflate(const QByteArray& data) {
+    struct Compressor {
+        z_stream z{};
+        bool ready = false;
+        Compressor() { ready = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK; }
+        ~Compressor() {
+            if (ready) deflateEnd(&z);
+        }
+    };
+    thread_local Compressor c;
+    if (!c.ready || deflateReset(&c.z) != Z_OK) return {};
+    QByteArray out(static_cast<qsizetype>(deflateBound(&c.z, static_cast<uLong>(data.size()))), Qt::Uninitialized);
+    c.z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    c.z.avail_in = static_cast<uInt>(data.size());
+    c.z.next_out = reinterpret_cast<Bytef*>(out.data());
+    c.z.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&c.z, Z_FINISH) != Z_STREAM_END) return {};
+    out.truncate(static_cast<qsizetype>(c.z.total_out));
+    return out;
+}
 
 // A sheet's side in whole points, as printers and PDF writers take paper
 // sizes (A4 is 595 by 842).
@@ -143,11 +169,49 @@ public:
     }
 
     void run(const TextRun& r) override {
-        UsedFont* used = fontFor(r.style.family);
-        if (!used || r.drawn.size() != r.printed.size() || r.drawn.size() != r.places.size()) {
+        if (!fontFor(r.style.family) || r.drawn.size() != r.printed.size() || r.drawn.size() != r.places.size() ||
+            r.drawn.empty()) {
             failed = true;
             return;
         }
+        runs_.push_back(r);
+    }
+
+    // Writes the page's runs in the order they were painted. Readers that
+    // take the text in that order (pypdf) join two runs on one line without
+    // anything between them, however far apart they stand: a run that
+    // follows another on its line, where the page shows a blank just before
+    // it, is shown with a blank there, as a reader that places characters
+    // finds it.
+    void finish() {
+        if (failed) return;
+        for (size_t k = 0; k < runs_.size(); ++k) {
+            const TextRun& r = runs_[k];
+            const double blankLeft = r.x - r.style.size / 2;  // a half-width blank's cell before it
+            const bool blankBefore = k > 0 && overlapDown(runs_[k - 1], r.y, r.y + r.style.size) &&
+                                     !isTextRunBlank(r.drawn.front()) && blankLeft >= 0 &&
+                                     fontFor(r.style.family)->lookUp(U' ').glyph != 0 &&
+                                     !inked(blankLeft, r.x, r.y, r.y + r.style.size);
+            if (!blankBefore) {
+                write(r);
+                continue;
+            }
+            TextRun withBlank = r;
+            withBlank.x = blankLeft;
+            withBlank.printed.insert(withBlank.printed.begin(), U' ');
+            withBlank.drawn.insert(withBlank.drawn.begin(), U' ');
+            withBlank.places.insert(withBlank.places.begin(), blankLeft);
+            write(withBlank);
+        }
+    }
+
+    // Reached only for a report font that is not installed as a TrueType
+    // file: no document is written without the report fonts.
+    void alone(const TextRunStyle&, double, double, const QString&) override { failed = true; }
+
+private:
+    void write(const TextRun& r) {
+        UsedFont* used = fontFor(r.style.family);
         const TrueTypeFont& font = *used->font;
         const double size = r.style.size;
         const double em = font.unitsPerEm();
@@ -155,7 +219,9 @@ public:
             colour_ = r.style.colour;
             content_ += rgb(colour_) + " rg\n";
         }
-        content_ += "/Span <</ActualText <" + pdfTextHex(r.text) + ">>> BDC\n";
+        // No marked text span: each code maps to its character through the
+        // font's character map, and a span's text would be spread by
+        // viewers evenly over the glyphs it covers, off the characters.
         if (r.style.bold) {
             // The report fonts have no bold face: the outlines are filled
             // and stroked in the text's colour, solid, a thirtieth of the
@@ -175,32 +241,49 @@ public:
         // lines by their boxes orders them as on the printed page.
         putNumber(content_, r.y + std::round(size * font.ascender() / em * 64.0) / 64.0);
         content_ += " Tm\n[<";
+        // The place after the last character shown: where the text position
+        // stands.
+        double at = r.x;
         for (size_t i = 0; i < r.drawn.size(); ++i) {
+            // A blank is shown as the font's blank glyph, so readers copy it
+            // where it stands; a blank the font has no glyph for is skipped.
+            const bool blank = isTextRunBlank(r.drawn[i]);
+            if (blank && used->lookUp(r.drawn[i]).glyph == 0) continue;
             const uint16_t g = used->cid(r.printed[i], r.drawn[i]);
-            if (i > 0) {
-                // Each character at its own place: the font's advance of
-                // the one before, corrected where the places say otherwise
-                // (over blanks).
-                const double advance = size * used->lookUp(r.drawn[i - 1]).advance / em;
-                const double shift = r.places[i] - r.places[i - 1] - advance;
-                if (std::fabs(shift) > 1e-6) {
-                    content_ += "> ";
-                    putNumber(content_, -shift * 1000.0 / size);
-                    content_ += " <";
-                }
+            // Each character at its own place: the font's advance of the one
+            // before, corrected where the places say otherwise.
+            const double shift = r.places[i] - at;
+            if (std::fabs(shift) > 1e-6) {
+                content_ += "> ";
+                putNumber(content_, -shift * 1000.0 / size);
+                content_ += " <";
             }
             putHex4(content_, g);
+            at = r.places[i] + size * used->lookUp(r.drawn[i]).advance / em;
         }
         content_ += ">] TJ\nET\n";
         if (r.style.bold) content_ += "Q\n";
-        content_ += "EMC\n";
     }
 
-    // Reached only for a report font that is not installed as a TrueType
-    // file: such a document is left to Qt's PDF writer.
-    void alone(const TextRunStyle&, double, double, const QString&, const QString&) override { failed = true; }
+    static bool overlapDown(const TextRun& r, double top, double bottom) {
+        return r.y < bottom - 1e-6 && r.y + r.style.size > top + 1e-6;
+    }
 
-private:
+    // Whether a character of the page is drawn in the box (left to right,
+    // top to bottom, in twips).
+    bool inked(double left, double right, double top, double bottom) {
+        for (const TextRun& r : runs_) {
+            if (!overlapDown(r, top, bottom)) continue;
+            UsedFont& used = *fontFor(r.style.family);
+            for (size_t i = 0; i < r.drawn.size(); ++i) {
+                if (isTextRunBlank(r.drawn[i])) continue;
+                const double end = r.places[i] + r.style.size * used.lookUp(r.drawn[i]).advance / used.font->unitsPerEm();
+                if (r.places[i] < right - 1e-6 && end > left + 1e-6) return true;
+            }
+        }
+        return false;
+    }
+
     UsedFont* fontFor(const QString& family) {
         auto it = fonts_.find(family);
         if (it == fonts_.end()) {
@@ -215,6 +298,7 @@ private:
     QByteArray& content_;
     std::map<QString, UsedFont>& fonts_;
     QColor colour_ = QColor(0, 0, 0);
+    std::vector<TextRun> runs_;
 };
 
 // The page's content: segments first, then text, as the painter draws them.
@@ -263,6 +347,7 @@ std::optional<QByteArray> pageContent(const RecordedPage& page, const PageGeomet
 
     PageText text(c, fonts);
     layOutTextRuns(page, g, text);
+    text.finish();
     if (text.failed) return std::nullopt;
     return c;
 }
@@ -270,9 +355,7 @@ std::optional<QByteArray> pageContent(const RecordedPage& page, const PageGeomet
 // The objects of a document, numbered from 1 in the order they are added.
 class PdfFile {
 public:
-    // 1.5: the text spans (marked content with ActualText) are of that
-    // version.
-    PdfFile() { out_ = "%PDF-1.5\n%\xe2\xe3\xcf\xd3\n"; }
+    PdfFile() { out_ = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"; }
     int reserve() {
         offsets_.push_back(-1);
         return static_cast<int>(offsets_.size());
@@ -336,8 +419,8 @@ QDateTime creationTime() {
 
 QByteArray ref(int number) { return QByteArray::number(number) + " 0 R"; }
 
-// The font's character map for the text layer of viewers that read glyphs:
-// each glyph to the character it draws.
+// The font's character map, through which viewers copy text: each code to
+// the character printed with it.
 QByteArray toUnicodeMap(const std::vector<char32_t>& chars) {
     QByteArray m =
         "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"

@@ -10,6 +10,10 @@ bool rangeHasSectionPages(PrintRange range) {
     return range == PrintRange::Section || range == PrintRange::StabilityAndSection || range == PrintRange::All;
 }
 
+bool rangeHasStabilityPages(PrintRange range) {
+    return range == PrintRange::Stability || range == PrintRange::StabilityAndSection || range == PrintRange::All;
+}
+
 bool readFirstPageNumber(const QString& text, float* value) {
     // Full-width digits and signs read as their ASCII forms; blanks around
     // the number are ignored.
@@ -72,7 +76,7 @@ bool printReport(PageSurface& surface, PageProcedureRunner& runner, const PrintS
     PrintJob job(surface, runner, settings, m);
     const PrintRange r = settings.range;
     if (r == PrintRange::Conditions || r == PrintRange::All) Pri_Ippan(job);
-    if (r == PrintRange::Stability || r == PrintRange::StabilityAndSection || r == PrintRange::All) Pri_Keisan(job);
+    if (rangeHasStabilityPages(r)) Pri_Keisan(job);
     if (rangeHasSectionPages(r)) Pri_Haikin(job);
     // The drawing follows the section chapter on a sheet of its own, or is
     // the whole job.

@@ -32,6 +32,9 @@ enum class PrintRange {
 // Whether the range holds pages of the section chapter (which need a section
 // result).
 bool rangeHasSectionPages(PrintRange range);
+// Whether the range holds pages of the stability chapter (which need a
+// stability result).
+bool rangeHasStabilityPages(PrintRange range);
 
 struct PrintSettings {
     PrintRange range = PrintRange::None;

@@ -24,6 +24,13 @@ PageGeometry PrinterSink::geometry() const { return geometryFromPrinter(m_printe
 
 bool PrinterSink::deliver(const std::vector<RecordedPage>& pages, QString* why) {
     if (!anythingToPrint(pages)) return true;
+    // The printer draws the report fonts: without them it would print the
+    // pages in whatever font the system puts in their place, out of line.
+    const QString fonts = missingReportFontsMessage();
+    if (!fonts.isEmpty()) {
+        setWhy(why, fonts);
+        return false;
+    }
     const PageGeometry g = geometry();
     QPainter painter;
     if (!painter.begin(&m_printer)) {

@@ -94,4 +94,8 @@ ChainStep chainStep(ReportPage from, ChainMove move, const WallParts& parts, boo
 
 // The refusal of the section chapter, by the chain and by the print job.
 inline const QString kSectionResultMissingMessage = QStringLiteral("断面の計算をしてください。");
+
+// The print commands' refusal without a stability result on show
+// (stabilityResultShown, stability/Form4.h); "断面計算 >" says the same.
+inline const QString kStabilityResultMissingMessage = QStringLiteral("安定性の検討をしてください。");
 inline const QString kErrorMessageTitle = QStringLiteral("エラーメッセージ");

@@ -20,15 +20,21 @@ struct TextRunStyle {
 
 struct TextRun {
     TextRunStyle style;
-    double x = 0;  // the first character's left edge, twips
+    double x = 0;  // the first character's left edge (a blank's, when it starts with blanks), twips
     double y = 0;  // the line's top edge
-    // The characters as printed, blanks before and between them included
-    // (what the text layer of a PDF gives); blanks after the last dropped.
-    QString text;
+    // The characters as printed, blanks before and between them included;
+    // blanks after the last dropped. Every character, blanks too, has its
+    // own place: a PDF gives each one a code of its own where it stands, so
+    // a reader copies the blanks the page shows and a viewer boxes each
+    // character on its glyph.
     std::vector<char32_t> printed;  // the character printed at each place
-    std::vector<char32_t> drawn;    // the character drawn there (a look-alike, or the font's mark)
-    std::vector<double> places;   // each drawn character's left edge
+    std::vector<char32_t> drawn;    // the character drawn there (a look-alike, the font's mark, or the blank itself)
+    std::vector<double> places;     // each character's left edge
 };
+
+// A blank: an ASCII blank (or a control character) or an ideographic blank.
+// It is drawn as nothing, but keeps its place in the run.
+inline bool isTextRunBlank(char32_t cp) { return cp <= 0x20 || cp == 0x3000; }
 
 // Receives the runs of a page in the order they are painted.
 class TextRunSink {
@@ -39,9 +45,8 @@ public:
     // draws in its place, or 0 to have it drawn alone.
     virtual char32_t drawnAs(const TextRunStyle& style, char32_t cp) = 0;
     virtual void run(const TextRun& run) = 0;
-    // A character the report font cannot draw, at its place; text is the
-    // character with the blanks printed before it.
-    virtual void alone(const TextRunStyle& style, double x, double y, const QString& ch, const QString& text) = 0;
+    // A character the report font cannot draw, at its place.
+    virtual void alone(const TextRunStyle& style, double x, double y, const QString& ch) = 0;
 };
 
 // A coordinate or size that can be drawn: finite and not far off the sheet.

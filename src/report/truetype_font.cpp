@@ -87,7 +87,21 @@ QString fontFileOf(const QString& family) {
 
 TrueTypeFont::~TrueTypeFont() = default;
 
+namespace {
+QStringList& missingForTests() {
+    static QStringList families;
+    return families;
+}
+}  // namespace
+
+TrueTypeFont::ScopedMissing::ScopedMissing(QStringList families) : previous_(missingForTests()) {
+    missingForTests() = std::move(families);
+}
+
+TrueTypeFont::ScopedMissing::~ScopedMissing() { missingForTests() = previous_; }
+
 const TrueTypeFont* TrueTypeFont::installed(const QString& family) {
+    if (!missingForTests().isEmpty() && missingForTests().contains(family)) return nullptr;
     // Kept for the program's life: mapping and reading a font is dear, and
     // the report uses two.
     static auto* fonts = new std::map<QString, std::unique_ptr<TrueTypeFont>>;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,18 @@ public:
     // outlines of its own (a CFF font, say). Each family is read once and
     // kept for the program's life.
     static const TrueTypeFont* installed(const QString& family);
+    // Tests: while an object lives, installed() finds none of the families
+    // given, as on a machine without them.
+    class ScopedMissing {
+    public:
+        explicit ScopedMissing(QStringList families);
+        ~ScopedMissing();
+        ScopedMissing(const ScopedMissing&) = delete;
+        ScopedMissing& operator=(const ScopedMissing&) = delete;
+
+    private:
+        QStringList previous_;
+    };
     // A font from bytes (a file's contents); nullptr when they are not a
     // usable TrueType font. face picks one font of a collection.
     static std::unique_ptr<TrueTypeFont> fromBytes(const QByteArray& bytes, int face = 0);

@@ -10,11 +10,10 @@
 #include "stability/Form4.h"
 
 void Form7::handOverFromWallScreen() {
-    DesignModel& m = designModel();
-    // The stability model also runs for the key dialog and the report, with
-    // the verdict rows hidden: only verdicts on show are a stability result
-    // to design the sections for.
-    if (m.SlidingSafetyFactor == 0 || !forms().get<Form4>().verdictsShown()) {
+    // Only verdicts on show are a stability result to design the sections
+    // for (the model also runs for the key dialog, a refused check and the
+    // report).
+    if (!stabilityResultShown()) {
         showInputError(QStringLiteral("安定性の検討をしてください。"), forms().get<Form4>().cmd3);
         return;
     }

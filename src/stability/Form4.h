@@ -17,11 +17,14 @@
 #pragma once
 #include <QList>
 
+#include "conditions/earth_pressure.h"
 #include "platform/formregistry.h"
 #include "platform/vbcontrols.h"
+#include "stability/FormShearKey.h"
+
+class CheckMethodDialog;
 #include "stability/stability_model.h"
 
-class ShearKeyDialog;
 class PageSurface;
 struct StabilityPageChoices;
 
@@ -125,13 +128,30 @@ public:
     // The choices the stability model and the verdicts read, from the option
     // buttons and check boxes that hold them.
     StabilityChoices currentChoices() const;
-    // Runs the model and fills and shows the verdict rows (or asks for the
-    // key calculation). Returns the model's outcome (not computable: no row
-    // is written).
+    // Runs the model and fills and shows the verdict rows, or stops after
+    // the run without a result (the run withdrawn, no row shown): asking
+    // for the key calculation, or refusing the key's dimensions with the
+    // key dialog opened at the box concerned. Returns the model's outcome
+    // (not computable: no row is written).
     StabilityOutcome GamenHyouji();
     // True while the verdict rows of a complete stability check are shown:
     // every edit that outdates them hides them.
     bool verdictsShown() const;
+    // A question "安定性の検討" asks about the check-method dialog of the
+    // current case (an overturning or sliding rule, or the loaded width a
+    // foundation cohesion needs), with the dialog it opens; no dialog when
+    // every rule is chosen. A design reopened with one open is unchecked.
+    struct CheckMethodQuestion {
+        QString message;
+        CheckMethodDialog* dialog = nullptr;
+        bool offerLoadedWidth = false;   // its loaded-width choice enabled first
+    };
+    CheckMethodQuestion checkMethodQuestion() const;
+    // A stability result to print, draw and design the sections for: the
+    // model holds one (SlidingSafetyFactor not 0) and its verdict rows are
+    // on show. The model also runs for the key dialog's ranges, for a check
+    // that then stops and for the report, none of which makes a result.
+    bool stabilityResultOnShow() const;
 
     // ---- report ------------------------------------------------------------------------
     // The stability page's choices, from the option buttons that hold them.
@@ -216,7 +236,9 @@ private:
     void copyDimensionsToModel();
     void copyKeyDimensionsToModel();
     bool runInputChecks();
-    bool checkKeyDimensions();
+    ConditionsInput seismicConditionsFault() const;
+    // The first key dimension the check refuses (see the definition).
+    ShearKeyDialog::DimensionProblem keyDimensionProblem() const;
     // The key dialog of the current design standard (none without one).
     ShearKeyDialog* keyDialog() const;
     static float readBox(VbTextBox* box);
@@ -225,3 +247,8 @@ private:
     void reportNotComputable(const StabilityOutcome& out);
     VbTextBox* boxForQuantity(StabilityQuantity q) const;
 };
+
+// Form4::stabilityResultOnShow of the wall screen; false while it does not
+// exist. The File menu, the print image, the print job and "断面計算 >"
+// offer nothing without it.
+bool stabilityResultShown();

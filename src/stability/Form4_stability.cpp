@@ -176,6 +176,8 @@ void Form4::cmd3_Click() {
         reportNotComputable(out);
         return;
     }
+    // A key still refused leaves the focus where its dialog put it.
+    if (!keyDimensionProblem().message.isEmpty()) return;
     cmd1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -204,6 +206,28 @@ VbTextBox* Form4::boxForQuantity(StabilityQuantity q) const {
 void Form4::reportNotComputable(const StabilityOutcome& out) {
     VbTextBox* box = boxForQuantity(out.quantity);
     showInputError(kCannotCompute, box ? box : text3);
+}
+
+// The first choice of the check-method dialog of the current case that the
+// check asks for (checks 10 to 14): none when every rule it needs is chosen.
+Form4::CheckMethodQuestion Form4::checkMethodQuestion() const {
+    const QString overturning = QStringLiteral("転倒に対する検討方法を選択してください。");
+    const QString loadedWidth = QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。");
+    const float cohesion = designModel().FoundationCohesion;
+    Form3& f3 = forms().get<Form3>();
+    if (f3.opt3->Value()) {
+        Form14& d = forms().get<Form14>();
+        if (d.overturningRule() == NormalOverturningRule::None) return {overturning, &d, false};
+        if (d.loadedWidthMissing(cohesion)) return {loadedWidth, &d, true};
+    }
+    if (f3.opt4->Value()) {
+        Form21& d = forms().get<Form21>();
+        if (d.overturningRule() == SeismicOverturningRule::None) return {overturning, &d, false};
+        if (d.slidingRule() == SeismicSlidingRule::None)
+            return {QStringLiteral("滑動に対する検討方法を選択してください。"), &d, false};
+        if (d.loadedWidthMissing(cohesion)) return {loadedWidth, &d, true};
+    }
+    return {};
 }
 
 bool Form4::runInputChecks() {
@@ -252,36 +276,21 @@ bool Form4::runInputChecks() {
 
     Form3& f3 = forms().get<Form3>();
     const bool seismic = f3.opt4->Value();
-    if (f3.opt3->Value()) {
-        Form14& d = forms().get<Form14>();
-        if (d.overturningRule() == NormalOverturningRule::None) {
-            showInputError(QStringLiteral("転倒に対する検討方法を選択してください。"), nullptr);
-            d.ShowModal();
-            return false;
-        }
-        if (d.loadedWidthMissing(m.FoundationCohesion)) {
-            showInputError(QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。"), nullptr);
-            d.offerLoadedWidth();
-            d.ShowModal();
-            return false;
-        }
+    const CheckMethodQuestion question = checkMethodQuestion();
+    if (question.dialog) {
+        showInputError(question.message, nullptr);
+        if (question.offerLoadedWidth) question.dialog->offerLoadedWidth();
+        question.dialog->ShowModal();
+        return false;
     }
+    // A reopened design may hold seismic inputs the design-conditions
+    // screen refuses: each is named by its own message, as "KA 計算する"
+    // names it, rather than as a wall that cannot be computed. They are
+    // changed on that screen (the seismic dialog opened from here would
+    // leave this screen's KA behind).
     if (seismic) {
-        Form21& d = forms().get<Form21>();
-        if (d.overturningRule() == SeismicOverturningRule::None) {
-            showInputError(QStringLiteral("転倒に対する検討方法を選択してください。"), nullptr);
-            d.ShowModal();
-            return false;
-        }
-        if (d.slidingRule() == SeismicSlidingRule::None) {
-            showInputError(QStringLiteral("滑動に対する検討方法を選択してください。"), nullptr);
-            d.ShowModal();
-            return false;
-        }
-        if (d.loadedWidthMissing(m.FoundationCohesion)) {
-            showInputError(QStringLiteral("底版の有効載荷面積に対する検討方法を選択してください。"), nullptr);
-            d.offerLoadedWidth();
-            d.ShowModal();
+        if (const ConditionsInput fault = seismicConditionsFault(); fault != ConditionsInput::None) {
+            showInputError(f3.inputFaultMessage(fault), nullptr);
             return false;
         }
     }
@@ -302,39 +311,36 @@ bool Form4::runInputChecks() {
         opt1->setValue(true);
         return false;
     }
-    return checkKeyDimensions();
+    // The key's own dimensions are checked by the verdict display, after
+    // the model run that gives the key dialog its ranges.
+    return true;
+}
+
+// The seismic inputs of the design conditions by their own rules: with the
+// seismic earth pressure (opt_K1, opt_D1) every rule, δ as it stands
+// included; with the normal earth pressure (opt_K2) those of φ, β, Kh and Kv.
+ConditionsInput Form4::seismicConditionsFault() const {
+    const SeismicLoadMethod method = forms().get<Form25>().Method();
+    if (method == SeismicLoadMethod::None) return ConditionsInput::None;
+    const ConditionsInput fault = seismicInputAtFault(designModel(), SeismicWallFriction::Model);
+    if (fault == ConditionsInput::WallFriction && method == SeismicLoadMethod::InertiaWithNormalPressure)
+        return ConditionsInput::None;
+    return fault;
 }
 
 // A dimensioned key must have its three boxes filled, stand under the base
-// and have a height and a width; otherwise the key dialog opens again with
-// the focus on the box concerned, after one message: an empty box is asked
-// for as the dialog's "計算" asks for it, and a wall that cannot be computed
-// is reported instead of the key (its base gives the key no place).
-bool Form4::checkKeyDimensions() {
-    if (!opt6->Value()) return true;
-    ShearKeyDialog* d = keyDialog();
-    // Not dimensioned yet: the verdict display asks for the key calculation.
-    if (!d || d->txt1->Text().isEmpty()) return true;
-    ShearKeyDialog::DimensionProblem problem;
-    if (numberBoxMissing(d->txt1->Text()))
-        problem = {kNoKeyHeight, d->txt1};
-    else if (numberBoxMissing(d->txt2->Text()))
-        problem = {kNoKeyPosition, d->txt2};
-    else if (numberBoxMissing(d->txt3->Text()))
-        problem = {kNoKeyWidth, d->txt3};
-    else
-        problem = d->dimensionProblem(f32(static_cast<double>(readBox(Text11)) + designModel().ToeLength +
-                                          designModel().HeelLength));
-    if (problem.message.isEmpty()) return true;
-    // The key dialog shows the ranges of a computed wall.
-    const StabilityOutcome out = DANMEM_1();
-    if (!out.computed()) {
-        reportNotComputable(out);
-        return false;
-    }
-    showInputError(problem.message, nullptr);
-    openKeyDialog(problem.box);
-    return false;
+// and have a height and a width; an empty box is asked for as the dialog's
+// "計算" asks for it. Nothing while no key is chosen or its height box is
+// empty (the verdict display asks for the key calculation then).
+ShearKeyDialog::DimensionProblem Form4::keyDimensionProblem() const {
+    if (!opt6->Value()) return {};
+    const ShearKeyDialog* d = keyDialog();
+    if (!d || d->txt1->Text().isEmpty()) return {};
+    if (numberBoxMissing(d->txt1->Text())) return {kNoKeyHeight, d->txt1};
+    if (numberBoxMissing(d->txt2->Text())) return {kNoKeyPosition, d->txt2};
+    if (numberBoxMissing(d->txt3->Text())) return {kNoKeyWidth, d->txt3};
+    const DesignModel& m = designModel();
+    return d->dimensionProblem(f32(static_cast<double>(m.StemBottomThickness) + m.ToeLength + m.HeelLength));
 }
 
 // ---- verdicts ------------------------------------------------------------------------------------
@@ -355,6 +361,18 @@ StabilityOutcome Form4::GamenHyouji() {
         // No result to show or print.
         Hihyouji_1();
         Hihyouji_2();
+        return out;
+    }
+
+    // A key the check refuses stops it after the model has run (the key
+    // dialog shows the ranges of the computed wall): that run is no
+    // stability result, and nothing of it may be shown, printed, drawn or
+    // led on to the section design.
+    const ShearKeyDialog::DimensionProblem keyProblem = keyDimensionProblem();
+    if (!keyProblem.message.isEmpty()) {
+        withdrawResults(EditReach::StabilityVerdicts);
+        showInputError(keyProblem.message, nullptr);
+        openKeyDialog(keyProblem.box);
         return out;
     }
 
@@ -385,6 +403,13 @@ StabilityOutcome Form4::GamenHyouji() {
 }
 
 bool Form4::verdictsShown() const { return Label26->Visible(); }
+
+bool Form4::stabilityResultOnShow() const { return designModel().SlidingSafetyFactor != 0 && verdictsShown(); }
+
+bool stabilityResultShown() {
+    const Form4* f4 = forms().ifExists<Form4>();
+    return f4 && f4->stabilityResultOnShow();
+}
 
 void Form4::writeOverturningRows() {
     const DesignModel& m = designModel();

@@ -104,6 +104,7 @@ TEST_F(MainWindowTest, StartUpShowsMenusToolbarAndDisabledButtons) {
 struct FileMenuCase {
     const char* name;
     float sliding;
+    bool verdictRows;   // the wall screen's verdict rows on show
     TaggedValue sectionCalcDone;
     const char* fileName;
     bool overwrite, saveAs, image, print;
@@ -119,6 +120,9 @@ TEST_P(FileMenuRules, ItemsFollowTheStageFlags) {
     mw->Men_FImg->setEnabled(!c.image);
     mw->Men_FPrn->setEnabled(!c.print);
     model().SlidingSafetyFactor = c.sliding;
+    Form4& f4 = forms().get<Form4>();
+    f4.Hihyouji_3();
+    if (c.verdictRows) f4.Label26->show();
     model().SectionCalcDone = c.sectionCalcDone;
     mw->setCommonDialog1FileName(QString::fromUtf8(c.fileName));
     openFileMenu();
@@ -133,14 +137,18 @@ TEST_P(FileMenuRules, ItemsFollowTheStageFlags) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, FileMenuRules,
     ::testing::Values(
-        FileMenuCase{"StartUp", 0.0f, TaggedValue(), "", false, false, false, false},
-        FileMenuCase{"StabilityOnly", 1.62f, TaggedValue(0), "", false, false, true, true},
-        FileMenuCase{"StabilityOnlyFileKnown", 1.62f, TaggedValue(0), "/tmp/a.rcy", false, false, true, true},
-        FileMenuCase{"StressCheckNeverSaved", 1.62f, TaggedValue(1), "", false, true, true, true},
-        FileMenuCase{"StressCheckFileKnown", 1.62f, TaggedValue(1), "/tmp/a.rcy", true, true, true, true},
-        FileMenuCase{"OpenedFlagAsText", 1.62f, TaggedValue("1"), "/tmp/a.rcy", true, true, true, true},
-        FileMenuCase{"SectionWithoutStability", 0.0f, TaggedValue(1), "/tmp/a.rcy", true, true, false, false},
-        FileMenuCase{"NegativeFactor", -0.5f, TaggedValue(0), "", false, false, true, true}),
+        FileMenuCase{"StartUp", 0.0f, false, TaggedValue(), "", false, false, false, false},
+        FileMenuCase{"StabilityOnly", 1.62f, true, TaggedValue(0), "", false, false, true, true},
+        FileMenuCase{"StabilityOnlyFileKnown", 1.62f, true, TaggedValue(0), "/tmp/a.rcy", false, false, true, true},
+        FileMenuCase{"StressCheckNeverSaved", 1.62f, true, TaggedValue(1), "", false, true, true, true},
+        FileMenuCase{"StressCheckFileKnown", 1.62f, true, TaggedValue(1), "/tmp/a.rcy", true, true, true, true},
+        FileMenuCase{"OpenedFlagAsText", 1.62f, true, TaggedValue("1"), "/tmp/a.rcy", true, true, true, true},
+        FileMenuCase{"SectionWithoutStability", 0.0f, false, TaggedValue(1), "/tmp/a.rcy", true, true, false, false},
+        FileMenuCase{"NegativeFactor", -0.5f, true, TaggedValue(0), "", false, false, true, true},
+        // The model ran (for the key dialog's ranges, or a check that then
+        // stopped) but no verdict rows are on show: no stability result.
+        FileMenuCase{"ModelRunWithoutVerdictRows", 1.62f, false, TaggedValue(0), "/tmp/a.rcy", false, false, false, false},
+        FileMenuCase{"VerdictRowsWithoutFactor", 0.0f, true, TaggedValue(0), "/tmp/a.rcy", false, false, false, false}),
     [](const ::testing::TestParamInfo<FileMenuCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MainWindowTest, NewOpensAFreshDesignConditionsScreen) {

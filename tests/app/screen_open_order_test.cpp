@@ -8,7 +8,11 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <map>
 #include <random>
 
 namespace {
@@ -37,8 +41,8 @@ protected:
     }
     void expectSame(const Opened& fresh, const Opened& again) {
         EXPECT_EQ(int(again.result), int(fresh.result));
-        EXPECT_EQ(reopen::firstDifference(fresh.shown, again.shown), QString());
-        EXPECT_EQ(reopen::firstDifference(fresh.report, again.report), QString());
+        EXPECT_EQ(reopen::firstDifference(fresh.shown, again.shown).toStdString(), "");
+        EXPECT_EQ(reopen::firstDifference(fresh.report, again.report).toStdString(), "");
     }
 };
 
@@ -115,5 +119,146 @@ TEST_F(OpenOrder, LargeAndTinyDimensionsFinishFromFileToReport) {
                                                    QRegularExpression::CaseInsensitiveOption);
         for (const QString& l : report)
             ASSERT_FALSE(notANumber.match(l).hasMatch()) << l.toStdString();
+    }
+}
+
+// Every fixture written with each line end (CR LF, LF, CR, with or without
+// the last one), and sometimes a control character put into one of its
+// lines (a lone CR or LF among them), is opened through File>Open after
+// another design in the same program. A file with a control character in a
+// line is refused by that line, and the design on screen stays; every other
+// opens as its CR LF form opens in a fresh program, and what it saves opens
+// in a fresh program to the same lines, the same results and the same report
+// (the design open before sometimes has choices the next file lacks).
+//   RCWALL_OPEN_FUZZ_RUNS=500 test_app_forms --gtest_filter='OpenOrder.LineEnds*'
+TEST_F(OpenOrder, LineEndsAndControlCharactersOpenAsTheFileOrNotAtAll) {
+    const QStringList all = fixtures();
+    ASSERT_GE(all.size(), 6);
+    const int runs = qEnvironmentVariableIsSet("RCWALL_OPEN_FUZZ_RUNS") ? qEnvironmentVariableIntValue("RCWALL_OPEN_FUZZ_RUNS")
+                                                                           : 24;
+    std::mt19937 rng(37);
+    auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const QByteArray eols[] = {"\r\n", "\n", "\r"};
+    const QByteArray controls[] = {"\r", "\n", QByteArray(1, '\x02'), "\t", "\x1b", "\x7f"};
+
+    // A file as a fresh program opens it, and what it saves.
+    struct Seen {
+        Opened opened;
+        QStringList saved;
+    };
+    std::map<QString, Seen> freshCache;
+    auto openFresh = [&](const QString& p) -> const Seen& {
+        auto it = freshCache.find(p);
+        if (it != freshCache.end()) return it->second;
+        restartProgram();
+        Seen s{openAndTake(p), {}};
+        const QString out = path(QStringLiteral("fresh.rcy"));
+        if (s.opened.result != ProjectOpenResult::Refused) {
+            EXPECT_TRUE(writeProjectFile(out, projectFileFromScreens()).ok);
+            s.saved = reopen::fileLines(out);
+        }
+        return freshCache.emplace(p, s).first->second;
+    };
+
+    for (int run = 0; run < runs; ++run) {
+        const QString base = all[pick(int(all.size()))];
+        QString before = all[pick(int(all.size()))];
+        // The design open before sometimes with a loaded width chosen in
+        // both check-method dialogs, which the file opened next may lack.
+        if (pick(2) == 0) {
+            ProjectFile f = readProjectFile(before).file;
+            f.setChoice(95 + pick(2), true);
+            f.setChoice(104 + pick(2), true);
+            before = path(QStringLiteral("before.rcy"));
+            EXPECT_TRUE(writeProjectFile(before, f).ok);
+        }
+        const QByteArray eol = eols[pick(3)];
+        QList<QByteArray> lines = bytesOf(base).split('\n');
+        lines.removeLast();   // after the last CR LF
+        for (QByteArray& l : lines)
+            l.chop(1);        // the CR
+        // Without its line end a last line that is empty is no line.
+        const bool lastEnded = lines.last().isEmpty() || pick(4) != 0;
+        int controlLine = 0;
+        QByteArray control;
+        bool exactLine = true;   // whether the refusal must name that very line
+        if (pick(2) == 0) {
+            controlLine = 1 + pick(int(lines.size()));
+            // A CR or LF of the file's own line end would only be one more
+            // line end: the other kinds.
+            do
+                control = controls[pick(int(std::size(controls)))];
+            while (eol != "\r\n" && eol.contains(control));
+            // Between two characters (a double-byte one is not split).
+            QStringDecoder decode("windows-31j");
+            QString l = decode(lines[controlLine - 1]);
+            const bool inner = l.size() >= 2;
+            l.insert(inner ? 1 + pick(int(l.size()) - 1) : pick(int(l.size()) + 1), QString::fromLatin1(control));
+            QStringEncoder encode("windows-31j");
+            lines[controlLine - 1] = encode(l);
+            // A CR or LF beside a line end, or in the first line, can be
+            // taken for the file's line end: the file is still refused,
+            // by another line or by its count of lines.
+            if ((control == "\r" || control == "\n") && (!inner || controlLine == 1))
+                exactLine = false;
+        }
+        QByteArray bytes = lines.join(eol);
+        if (lastEnded) bytes += eol;
+        const QString p = path(QStringLiteral("fuzzed.rcy"));
+        writeBytes(p, bytes);
+        SCOPED_TRACE(QStringLiteral("run %1: %2 after %3, line end %4%5%6")
+                         .arg(run)
+                         .arg(QFileInfo(base).fileName(), QFileInfo(before).fileName(),
+                              QString::fromLatin1(eol.toPercentEncoding()), lastEnded ? "" : " (not the last)",
+                              controlLine ? QStringLiteral(", %1 in line %2")
+                                                .arg(QString::fromLatin1(control.toPercentEncoding()))
+                                                .arg(controlLine)
+                                          : QString())
+                         .toStdString());
+
+        restartProgram();
+        open(before);
+        const QString beforeFile = mw->CommonDialog1FileName();
+        const QStringList beforeShown = reopen::shownResults();
+        const Opened got = openAndTake(p);
+        if (controlLine) {
+            EXPECT_EQ(got.result, ProjectOpenResult::Refused);
+            ASSERT_EQ(sh->messages().size(), 1u);
+            EXPECT_TRUE(lastMessage().contains(QStringLiteral("\nプロジェクトファイルではありません。\n")))
+                << lastMessage().toStdString();
+            if (exactLine) {
+                EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("\n%1 行目（%2）の値が正しくありません。")
+                                                       .arg(controlLine)
+                                                       .arg(projectfile::fieldName(controlLine))))
+                    << lastMessage().toStdString();
+            }
+            EXPECT_EQ(mw->CommonDialog1FileName(), beforeFile);
+            EXPECT_EQ(reopen::firstDifference(beforeShown, got.shown), QString());
+            continue;
+        }
+        // As the fixture itself opens in a fresh program. (The report of a
+        // design that opens unfinished is never printed.)
+        const Seen& fresh = openFresh(base);
+        auto expectAsFresh = [&](const Opened& o) {
+            EXPECT_EQ(int(o.result), int(fresh.opened.result));
+            EXPECT_EQ(reopen::firstDifference(fresh.opened.shown, o.shown).toStdString(), "");
+            if (fresh.opened.result == ProjectOpenResult::Opened) {
+                EXPECT_EQ(reopen::firstDifference(fresh.opened.report, o.report).toStdString(), "");
+            }
+        };
+        restartProgram();
+        open(before);
+        const Opened again = openAndTake(p);
+        expectAsFresh(again);
+        const QString saved = path(QStringLiteral("saved.rcy"));
+        ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
+        EXPECT_EQ(reopen::differingLines(fresh.saved, reopen::fileLines(saved)).toStdString(), "");
+        // And what it saved, reopened in a fresh program.
+        restartProgram();
+        expectAsFresh(openAndTake(saved));
+        ASSERT_TRUE(writeProjectFile(path(QStringLiteral("resaved.rcy")), projectFileFromScreens()).ok);
+        EXPECT_EQ(
+            reopen::differingLines(fresh.saved, reopen::fileLines(path(QStringLiteral("resaved.rcy")))).toStdString(),
+            "");
     }
 }

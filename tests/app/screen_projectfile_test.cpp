@@ -183,6 +183,8 @@ TEST_F(ProjectScreens, CodePage932TextsSurviveOpenAndOverwriteSave) {
     forms().get<Form3>().cbo1->setText(QStringLiteral("関東ローム"));
     enterWall(DesignCase{"cp932"});
     if (HasFatalFailure()) return;
+    enterSection(DesignCase{"cp932"});   // a finished design, which opens without a word
+    if (HasFatalFailure()) return;
     const QString p = path(QStringLiteral("cp932.rcy"));
     saveAs(p);
     const QByteArray saved = bytesOf(p);
@@ -253,16 +255,27 @@ TEST_F(ProjectReactions, ChoicesRecomputeWhatTheyStandFor) {
     EXPECT_GE(f3.cbo1->ListIndex(), 0) << "the list holds the practice's soils and the stored one is chosen";
 }
 
-TEST_F(ProjectReactions, NoToeHidesTheFrontSoilChoice) {
+// Without a toe the front-soil choice is hidden, but it stays as the file
+// holds it (the engineer's choice, saved back), whichever it is.
+TEST_F(ProjectReactions, NoToeHidesTheFrontSoilChoiceAndKeepsIt) {
     QStringList l = savedLines();
     if (HasFatalFailure()) return;
     l[39 - 1] = "0";   // toe length
     l[35 - 1] = "0";   // toe end
-    openLines(l);
-    Form4& f4 = forms().get<Form4>();
-    EXPECT_FALSE(f4.Frame2->Visible());
-    EXPECT_FALSE(f4.opt3->Value());
-    EXPECT_FALSE(f4.opt4->Value());
+    const std::pair<const char*, const char*> choices[] = {{"True", "False"}, {"False", "True"}, {"False", "False"}};
+    for (const auto& [counted, notCounted] : choices) {
+        SCOPED_TRACE(counted);
+        l[67 - 1] = counted;
+        l[68 - 1] = notCounted;
+        openLines(l);
+        Form4& f4 = forms().get<Form4>();
+        EXPECT_FALSE(f4.Frame2->Visible());
+        EXPECT_EQ(f4.opt3->Value(), l[67 - 1] == "True");
+        EXPECT_EQ(f4.opt4->Value(), l[68 - 1] == "True");
+        const ProjectFile again = projectFileFromScreens();
+        EXPECT_EQ(again.line(67), l[67 - 1]);
+        EXPECT_EQ(again.line(68), l[68 - 1]);
+    }
 }
 
 TEST_F(ProjectReactions, LenientFormsAndLineEnds) {

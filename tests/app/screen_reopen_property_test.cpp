@@ -5,7 +5,10 @@
 // whenever the program offers it; each saved file is then opened in a fresh
 // main window and must come back complete, with the same stored lines, the
 // same verdict rows and result labels (captions, colours, visibility), and
-// the same recording of the whole printed report.
+// the same recording of the whole printed report. A session sometimes ends
+// with File>New answered "はい", which saves the design finished or not: a
+// finished one reopens finished, and whatever reopens finished has every
+// part present designed and checked.
 //
 // A short seeded series runs in the suite. A longer one:
 //   RCWALL_REOPEN_RUNS=1000 RCWALL_REOPEN_SEED=1 test_app_forms --gtest_filter='ReopenProperty.*'
@@ -17,6 +20,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
+#include "app/unsaved_changes.h"
 #include "conditions/Form23.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
@@ -732,6 +736,24 @@ public:
         m_saved = target;
         return !snap->lines.isEmpty();
     }
+    // File>New with "はい" to "変更を保存しますか？": the design is saved as
+    // it stands, finished or not (Save-as to a new name when it has no file).
+    // True when it was written; *finished says whether it was finished.
+    bool saveByNewQuestion(bool* finished) {
+        closeViewers();
+        if (!designChangedSinceSaved()) return false;
+        *finished = designModel().SectionCalcDone == TaggedValue(1);
+        const QString current = mw->CommonDialog1FileName();
+        const QString target = current.isEmpty() ? QStringLiteral("%1/asked%2.rcy").arg(m_folder).arg(m_seed) : current;
+        log << QStringLiteral("File>New, はい: %1 (%2)").arg(target, *finished ? "finished" : "unfinished");
+        if (current.isEmpty()) QFile::remove(target);
+        sh.setNextAnswer(MsgAnswer::Yes);
+        if (current.isEmpty()) sh.setNextFileName(target);
+        mw->Men_FNew->trigger();
+        noteMessages();
+        m_saved = target;
+        return mw->CommonDialog1FileName().isEmpty() && QFileInfo::exists(target);
+    }
     QString savedPath() const { return m_saved; }
     void openFile(const QString& file) {
         closeViewers();
@@ -779,6 +801,33 @@ QString reopenDiffers(Session& s, const QString& path, const Snapshot& saved) {
     return problems.join(QStringLiteral("\n"));
 }
 
+// A file saved by "はい" at File>New, finished or not, opened in a fresh
+// program: a finished design opens finished, and whatever opens finished has
+// every part present designed and checked ("" when so).
+QString reopenedFinishedness(Session& s, const QString& path, bool finished) {
+    s.mw = startMainWindow();
+    s.sh.reset();
+    s.m_messagesSeen = 0;
+    s.sh.responder = nullptr;
+    s.sh.setNextFileName(path);
+    s.mw->Men_FOpn->trigger();
+    QStringList problems;
+    const bool opened = lastProjectOpenResult() == ProjectOpenResult::Opened;
+    if (finished && !opened)
+        problems << QStringLiteral("saved finished, reopened unfinished: %1").arg(s.sh.messageTexts().join(" / "));
+    if (opened) {
+        const Form7& f7 = forms().get<Form7>();
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const auto p = static_cast<SectionPart>(i);
+            const Form7::Row r = f7.row(p);
+            if (sectionPartPresent(designModel(), p) && (r.bar->ListIndex() < 0 || r.verdict->Caption().isEmpty()))
+                problems << QStringLiteral("opened finished, part %1 unchecked").arg(i);
+        }
+    }
+    s.stop();
+    return problems.join(QStringLiteral("\n"));
+}
+
 RunOutcome runSession(unsigned seed, const QString& folder, bool printLog) {
     RunOutcome out;
     Session s(seed, folder);
@@ -808,6 +857,21 @@ RunOutcome runSession(unsigned seed, const QString& folder, bool printLog) {
             if (s.rng.chance(0.3)) s.openFile(s.savedPath());
         }
     }
+    // Last, sometimes a few more steps and File>New answered "はい": the
+    // design saved as it stands, finished or not.
+    bool askedFinished = false;
+    QString asked;
+    const bool ask = s.rng.chance(0.6);
+    if (ask) {
+        const int steps = 1 + s.rng.below(8);
+        for (int i = 0; i < steps; ++i)
+            s.step();
+    }
+    if (ask && s.saveByNewQuestion(&askedFinished)) {
+        asked = QStringLiteral("%1/asked-%2.rcy").arg(folder).arg(seed);
+        QFile::remove(asked);
+        QFile::copy(s.savedPath(), asked);
+    }
     s.stop();
 
     QStringList failures;
@@ -815,7 +879,11 @@ RunOutcome runSession(unsigned seed, const QString& folder, bool printLog) {
         const QString d = reopenDiffers(s, path, snap);
         if (!d.isEmpty()) failures << QStringLiteral("%1:\n%2").arg(QFileInfo(path).fileName(), d);
     }
-    out.saves = int(saves.size());
+    if (!asked.isEmpty()) {
+        const QString d = reopenedFinishedness(s, asked, askedFinished);
+        if (!d.isEmpty()) failures << QStringLiteral("%1:\n%2").arg(QFileInfo(asked).fileName(), d);
+    }
+    out.saves = int(saves.size()) + (asked.isEmpty() ? 0 : 1);
     if (!failures.isEmpty())
         out.failure = failures.join(QStringLiteral("\n")) + QStringLiteral("\nsteps:\n  ") + s.log.join(QStringLiteral("\n  "));
     setShell(before);

@@ -345,6 +345,73 @@ TEST_F(UnsavedChanges, EveryKindOfEditIsAChange) {
     }
 }
 
+// A dialog typed into and left with キャンセル is gone, and a save would
+// build it again as it is built. Where the file holds it so (the cover
+// dialog of a file saved before it was ever confirmed), nothing a save would
+// write changed: New asks nothing, the asking builds no dialog, and Save-as
+// writes the opened file's bytes. Where the file holds choices of the
+// dialog (the seismic dialog's method), they are lost: that is a change.
+TEST_F(UnsavedChanges, ADialogCancelledIsAChangeOnlyWhenASaveWouldWriteOtherLines) {
+    struct DialogCase {
+        const char* name;
+        std::function<void()> typeAndCancel;
+        bool change;
+    };
+    const DialogCase cases[] = {
+        {"cover dialog",
+         [this] {
+             forms().get<Form3>().cmd3->click();   // "寸法の入力 >"
+             forms().get<Form4>().cmd1->click();   // "断面計算 >"
+             sh->onNextModal<Form22>([](Form22& d) {
+                 type(d.Text1, QStringLiteral("70"));
+                 d.cmd2->click();   // "キャンセル"
+             });
+             forms().get<Form7>().cmd6->click();   // "変更"
+         },
+         false},
+        {"seismic dialog",
+         [this] {
+             sh->onNextModal<Form25>([](Form25& d) {
+                 type(d.Text1, QStringLiteral("0.3"));
+                 d.cmd2->click();   // "キャンセル"
+             });
+             forms().get<Form3>().cmd4->click();
+         },
+         true},
+    };
+    for (const DialogCase& c : cases) {
+        for (bool saveAsFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (saveAsFirst ? ", Save-as" : ", New"));
+            restartProgram();
+            countQuits();
+            openA();
+            if (HasFatalFailure()) return;
+            c.typeAndCancel();
+            FormRegistry::flushDiscarded();
+            ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            ASSERT_EQ(sh->pendingModals(), 0u);
+            if (saveAsFirst) {
+                const QString again = path(QStringLiteral("%1 again.rcy").arg(QString::fromUtf8(c.name)));
+                saveAs(again);
+                ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+                EXPECT_EQ(bytesOf(again) == bytesOf(a), !c.change);
+                continue;
+            }
+            const bool cover = !forms().exists<Form22>(), seismic = !forms().exists<Form25>();
+            sh->setNextAnswer(MsgAnswer::Cancel);
+            mw->Men_FNew->trigger();
+            FormRegistry::flushDiscarded();
+            EXPECT_EQ(sh->messageTexts(), c.change ? QStringList{kQuestion} : QStringList{});
+            // Asking built neither dialog again.
+            EXPECT_EQ(!forms().exists<Form22>(), cover);
+            if (c.change) {
+                EXPECT_EQ(!forms().exists<Form25>(), seismic);
+            }
+            EXPECT_EQ(wentOn(Command::New), !c.change);
+        }
+    }
+}
+
 // After New or Close the empty design-conditions screen shows no file's path
 // in its title.
 TEST_F(UnsavedChanges, EmptyDesignConditionsScreenShowsNoOldPath) {

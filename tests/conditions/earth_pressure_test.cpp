@@ -127,7 +127,11 @@ TEST(EarthPressureCoefficient, RefusesWhatTheFormulaCannotTake) {
         {30, -40, 0, 0, 0, kNormal, ConditionsInput::WallFriction},      // sin(φ + δ) < 0 under the root
         {30, 15, 0, 0.2f, 1, kSeismicK1, ConditionsInput::SeismicCoefficients},  // Kv = 1
         {30, 15, 0, 0.2f, 1, kSeismicK2, ConditionsInput::SeismicCoefficients},
-        {30, 80, 0, 0.2f, 0, kSeismicK1, ConditionsInput::SeismicCoefficients},  // δ + θk past 90
+        // δ + θk past 90 with coefficients the seismic δ admits: the typed δ.
+        {30, 80, 0, 0.2f, 0, kSeismicK1, ConditionsInput::WallFriction},
+        {30, 15, 0, -0.2f, 0, kSeismicK1, ConditionsInput::SeismicCoefficients},  // Kh < 0
+        {30, 15, 100, 0.2f, 0, kSeismicD1, ConditionsInput::BackfillSlope},
+        {30, 15, 100, -2, 0, kSeismicD1, ConditionsInput::BackfillSlope},         // the slope first
         // An absurd Kh: θk passes 90 in single precision and cos θk turns
         // negative, while a negative δ keeps δ + θk below 90.
         {30, -10, 0, 1e9f, 0, kSeismicK1, ConditionsInput::SeismicCoefficients},
@@ -161,20 +165,24 @@ TEST(EarthPressureCoefficient, AbsurdSeismicCoefficientOnlyMattersToMononobeOkab
     EXPECT_TRUE(allFinite(m));
 }
 
-// The check of the seismic dialog refuses exactly the coefficients that the
-// seismic earth pressure refuses for a vertical wall with δ = 0 under level
-// ground (θk = atan(Kh / (1 − Kv)): 100 gives 89.43 degrees).
+// The seismic angle's part of the rule of Kh and Kv: θk short of a right
+// angle (θk = atan(Kh / (1 − Kv)): 100 gives 89.43 degrees). What it refuses
+// the seismic KA refuses, for a vertical wall with δ = 0 under level ground;
+// the whole rule refuses more (Kh = 100 takes the seismic δ, φ itself, with
+// θk past 90 degrees; −100 is negative).
 TEST(SeismicCoefficientsUsable, RefusesWhatTheSeismicKaRefuses) {
-    struct Case { float kh, kv; bool usable; };
+    struct Case { float kh, kv; bool usable, ka; };
     const Case cases[] = {
-        {0.2f, 0, true}, {0, 0, true}, {100, 0, true}, {-100, 0, true}, {0.2f, 0.5f, true},
-        {1e30f, 0, false}, {-1e30f, 0, false}, {FLT_MAX, 0, false}, {1e9f, 0.5f, false}, {0.2f, 1, false},
+        {0.2f, 0, true, true},    {0, 0, true, true},        {100, 0, true, false},    {-100, 0, true, false},
+        {0.2f, 0.5f, true, true}, {1e30f, 0, false, false},  {-1e30f, 0, false, false}, {FLT_MAX, 0, false, false},
+        {1e9f, 0.5f, false, false}, {0.2f, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kh) + " " + std::to_string(c.kv));
         EXPECT_EQ(seismicCoefficientsUsable(c.kh, c.kv), c.usable);
         DesignModel m = soil(30, 0, 0, c.kh, c.kv);
-        EXPECT_EQ(!computeEarthPressureCoefficient(m, kSeismicK1).refused(), c.usable);
+        EXPECT_EQ(!computeEarthPressureCoefficient(m, kSeismicK1).refused(), c.ka);
+        EXPECT_EQ(seismicCoefficientsAdmitted(m), c.ka);
     }
 }
 
@@ -275,8 +283,8 @@ TEST(BaseFriction, TangentOfFoundationFrictionAngle) {
     }
 }
 
-// One rule for Kh and Kv: the seismic earth pressure has a real, finite and
-// positive KA, with Kv acting either way (θk of 0.2 / (1 − 0.99) is 87
+// One rule for Kh and Kv: Kh not negative, and the seismic earth pressure
+// has a real, finite and positive KA, with Kv acting either way (θk of 0.2 / (1 − 0.99) is 87
 // degrees). Under level ground with φ 30 the
 // seismic δ is φ itself once θk reaches 30 degrees (Kh ≥ 0.58), so δ + θk
 // reaches 90 degrees at Kh = tan 60° = 1.732; a Kv of −1e30 gives a finite
@@ -288,7 +296,8 @@ TEST(SeismicEarthPressureHasValue, OneRuleForKaDeltaAndTheDialog) {
         {0.2f, 0, true},  {0.5f, 0, true},      {1.73f, 0, true},      {1.74f, 0, false},   {2, 0, false},
         {10, 0, false},   {100, 0, false},      {0.2f, 0.5f, true},    {0.2f, -0.5f, true}, {0.2f, 0.99f, false},
         {0.2f, -0.99f, false}, {0, 0.99f, true}, {0, -0.99f, true},    {0, -1, false},      {0, 1, false},
-        {0.2f, -1.5f, false}, {0.2f, -1e30f, false}, {0, -1e30f, false}, {0.2f, 2, false}, {-0.2f, 0, true},
+        {0.2f, -1.5f, false}, {0.2f, -1e30f, false}, {0, -1e30f, false}, {0.2f, 2, false}, {-0.2f, 0, false},
+        {-0.5f, 0.5f, false}, {-2, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kh) + " " + std::to_string(c.kv));
@@ -304,7 +313,9 @@ TEST(SeismicEarthPressureHasValue, OneRuleForKaDeltaAndTheDialog) {
             DesignModel d = before;
             if (!deriveSeismicWallFriction(d).refused()) m.WallFrictionAngleStability = d.WallFrictionAngleStability;
         }
-        EXPECT_EQ(seismicEarthPressureHasValue(m), c.usable);
+        EXPECT_EQ(seismicCoefficientsAdmitted(before), c.usable);
+        // A negative Kh has a value in the formula, but acts the wrong way.
+        if (c.kh >= 0) EXPECT_EQ(seismicEarthPressureHasValue(m), c.usable);
         for (const EarthPressureChoices& k : {kSeismicK1, EarthPressureChoices{LoadCase::Seismic,
                                                                                 SeismicLoadMethod::InertiaWithSeismicPressure}}) {
             DesignModel ka = m;

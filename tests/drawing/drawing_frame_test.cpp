@@ -248,12 +248,13 @@ TEST(DrawingFrame, AKeyMovesTheBaseDimensionsDownAndAddsItsOwn) {
         EXPECT_EQ(countSegment(p, {4000, w.Y(3.5) + 2000}, {w.X(3.0), w.Y(3.5) + 2000}), 0);
 
         EXPECT_EQ(textAt(p, 1150 - 330, w.Y(3.5 + k.kh / 2.0) - 150), k.kh == 0.5f ? "500" : "120");
-        // Where the drawing puts the key's position (X(0.75) - 100, 550
-        // wide), the ticks of the stem faces (X(0.8) and X(1.2)) cross its
-        // row: it stands between the toe end and the stem front tick, 40
-        // twips clear of that tick, in steps of 25 from X 4050.
-        EXPECT_EQ(printAt(p, w.X(0.75) - 100, Yd + 1300), nullptr);
-        EXPECT_EQ(textAt(p, 4600, Yd + 1300), "1,500");
+        // The ticks of the stem faces (X(0.8) and X(1.2)) bound the part
+        // row only: under the key's row they start 100 twips below it, so
+        // the key's position stands where the drawing puts it, between the
+        // toe end and the key's front face with no tick through its row.
+        EXPECT_EQ(countSegment(p, {w.X(0.8), Yd + 1600}, {w.X(0.8), Yd + 2000}), 1);
+        EXPECT_EQ(countSegment(p, {w.X(1.2), Yd + 1600}, {w.X(1.2), Yd + 2000}), 1);
+        EXPECT_EQ(textAt(p, w.X(0.75) - 100, Yd + 1300), "1,500");
         EXPECT_EQ(textAt(p, w.X(1.7) - 150, Yd + 1300), "400");
         EXPECT_EQ(textAt(p, (4000 + w.X(3.0)) / 2 - 100, Yd + 2300), "3,000");
         EXPECT_EQ(textAt(p, w.X(0.4) - 250, Yd + 1800), "800");

@@ -5,6 +5,7 @@
 // cases and of a few typical ones land in build-test/pictures.
 #include "drawing_fixtures.h"
 #include "dice.h"
+#include "platform/numbers.h"
 #include "report/print_job.h"
 
 #include <QRectF>
@@ -326,6 +327,114 @@ QString describe(const RecordedLine& l) {
 
 constexpr double kBand = 15400;   // the page number's band reaches from here down
 
+// ---- the dimension rows under the base, read as a person reads them -----------------
+
+// One row: its line, and the verticals that bound its stretches.
+struct Row {
+    const char* name;
+    double y, left, right;
+    std::vector<double> bounds;
+};
+
+std::vector<Row> rowsOf(const DesignModel& m) {
+    const Mapping w{drawingScale(m)};
+    const double T = m.ToeLength, tb = m.StemBottomThickness, B = m.BaseWidth;
+    const double h = double(m.WallHeight) + double(m.StemProjection), kh = m.KeyHeight;
+    const double kp = m.KeyPosition, kw = m.KeyWidth;
+    const double Yd = kh != 0 ? std::max(w.Y(h) + 500, w.Y(h + kh) + 300) : w.Y(h);
+    std::vector<Row> rows;
+    if (kh != 0)
+        rows.push_back({"key row", Yd + 1500, 4000, w.X(kp + kw), {4000, w.X(kp), w.X(kp + kw)}});
+    rows.push_back({"part row", Yd + 2000, 4000, w.X(B), {4000, w.X(T), w.X(T + tb), w.X(B)}});
+    rows.push_back({"base row", Yd + 2500, 4000, w.X(B), {4000, w.X(B)}});
+    return rows;
+}
+
+// The rows as a person reads them: no line reaches a row it does not bound
+// (a tick of a lower row, or a label's leader, running through it reads as
+// one of its extension lines); no bar label stands among the rows, below
+// the tops of their ticks; and each value of the key's row that stands on
+// its row between the row's ticks has its own ticks as the nearest
+// verticals on either side (a tick of the stem running through would make
+// it read as the length of another stretch).
+void rowFaults(Findings& f, const RecordedPage& page, const std::vector<TextBox>& texts, const Design& g) {
+    const DesignModel& m = g.m;
+    const std::vector<Row> rows = rowsOf(m);
+    // The lines that could be read as extension lines: the frame's ticks
+    // (vertical, ending on their row), and every line of the bars' labels
+    // (drawn after the frame). A value's own leader, drawn with the frame
+    // from the middle of its span, is not one.
+    RecordingSurface frame;
+    writeDrawingFrame(frame, g.m, g.c);
+    const size_t frameLines = frame.page().lines.size();
+    const auto readAsExtension = [&](size_t i) {
+        const RecordedLine& l = page.lines[i];
+        if (i >= frameLines) return true;
+        if (std::abs(l.x1 - l.x2) >= 0.01) return false;
+        const double bottom = std::max(l.y1, l.y2);
+        return std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return std::abs(bottom - r.y) < 0.5; });
+    };
+    const double ticksTop = rows.front().y - (m.KeyHeight != 0 ? 500 : 1000);
+    const double right = rows.back().right;
+    for (const Row& r : rows) {
+        const RecordedLine row{r.left, r.y, r.right, r.y};
+        for (size_t i = 0; i < page.lines.size(); ++i) {
+            const RecordedLine& l = page.lines[i];
+            if (!readAsExtension(i))
+                continue;
+            const bool vertical = std::abs(l.x1 - l.x2) < 0.01;
+            if (std::abs(l.y1 - r.y) < 0.01 && std::abs(l.y2 - r.y) < 0.01)
+                continue;   // the row itself
+            if (vertical && std::any_of(r.bounds.begin(), r.bounds.end(),
+                                        [&](double b) { return std::abs(l.x1 - b) < 0.5; }))
+                continue;   // one of its own ticks
+            // A vertical beyond the row's ends does not cut it.
+            if (vertical && (l.x1 < r.left + 0.5 || l.x1 > r.right - 0.5))
+                continue;
+            if (segmentDistance(l, row) < 50)
+                f.add(QStringLiteral("line through the %1 it does not bound: ").arg(r.name) + describe(l));
+        }
+    }
+    for (const TextBox& t : texts)
+        if (isBarLabel(t) && t.box.right() > 4000 && t.box.left() < right && t.box.bottom() > ticksTop)
+            f.add("bar label among the dimension rows: " + t.text + " " + describe(t.box));
+    if (m.KeyHeight == 0)
+        return;
+    const Row& key = rows.front();
+    const auto ownValue = [&](float metres) {
+        return formatNumber(f32(double(metres) * 1000.0), QStringLiteral("##,###"));
+    };
+    const std::pair<QString, std::pair<double, double>> values[] = {
+        {ownValue(m.KeyPosition), {key.bounds[0], key.bounds[1]}},
+        {ownValue(m.KeyWidth), {key.bounds[1], key.bounds[2]}},
+    };
+    for (const auto& [text, span] : values) {
+        if (text.isEmpty())
+            continue;
+        for (const TextBox& t : texts) {
+            if (t.text != text || t.box.bottom() < key.y - 300 || t.box.top() > key.y ||
+                t.box.left() < span.first || t.box.right() > span.second)
+                continue;
+            // The nearest verticals through the text's middle height.
+            const double cx = t.box.center().x(), cy = t.box.center().y();
+            double nearLeft = -1e9, nearRight = 1e9;
+            for (const RecordedLine& l : page.lines)
+                if (std::abs(l.x1 - l.x2) < 0.01 && std::min(l.y1, l.y2) <= cy && std::max(l.y1, l.y2) >= cy) {
+                    if (l.x1 <= cx) nearLeft = std::max(nearLeft, l.x1);
+                    else nearRight = std::min(nearRight, l.x1);
+                }
+            if (std::abs(nearLeft - span.first) > 0.5 || std::abs(nearRight - span.second) > 0.5)
+                f.add(QStringLiteral("%1 of the key's row stands between verticals at %2 and %3, not its own ticks "
+                                     "at %4 and %5")
+                          .arg(text)
+                          .arg(nearLeft, 0, 'f', 0)
+                          .arg(nearRight, 0, 'f', 0)
+                          .arg(span.first, 0, 'f', 0)
+                          .arg(span.second, 0, 'f', 0));
+        }
+    }
+}
+
 Findings check(const RecordedPage& page, const Design& g) {
     Findings f;
     const PageGeometry geo = defaultPageGeometry();
@@ -387,6 +496,8 @@ Findings check(const RecordedPage& page, const Design& g) {
                     f.add("extension line at a label's leader: " + t.text + " " + describe(*u) + " by " + describe(e));
         }
     }
+
+    rowFaults(f, page, texts, g);
 
     const std::vector<QPointF> poly = concrete(g.m);
     for (const RecordedLine& l : barsOf(page, g)) {
@@ -531,6 +642,64 @@ TEST(DrawingLayout, HaunchWithoutHeelPrintsCleanly) {
         const Findings f = check(page, g);
         EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
         writePicture(page, chk1 ? "drawing_layout_haunch_without_heel_single" : "drawing_layout_haunch_without_heel");
+    }
+}
+
+// Two walls engineers sent in, with the bars as they chose them: a single
+// layout whose toe's main bars lie at the bottom beside a key at the toe
+// end (the toe's inner label found no room above the rows and took a
+// leader down through all three of them), and a double layout with a key
+// far behind the stem (the stem's ticks ran through the key's row, so its
+// position stood between the stem's ticks). Both read cleanly now.
+TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
+    struct Case {
+        const char* name;
+        float H, SP, D, dh, dt, tt, tb, L, T, f, hw, hh, kh, kp, kw;
+        int lists[7];
+        const char* spacings[7];
+        int chk1;
+    };
+    const Case cases[] = {
+        {"toe label beside a key at the toe end", 6.0f, 0.3f, 0.5f, 0.5f, 0.35f, 0.2f, 0.65f, 2.25f, 1.6f, 0.0f, 0.0f,
+         0.0f, 0.75f, 0.0f, 0.8f, {10, 4, 6, 10, 6, 10, 2}, {"300", "100", "100", "300", "250", "300", "300"}, 1},
+        {"key far behind the stem", 10.0f, 0.5f, 0.9f, 0.65f, 0.55f, 0.5f, 1.3f, 4.5f, 1.5f, 0.3f, 0.5f, 0.5f, 0.75f,
+         4.1f, 0.75f, {6, 7, 9, 4, 9, 10, 8}, {"300", "100", "125", "190", "300", "250", "100"}, 0},
+    };
+    for (const Case& k : cases) {
+        Design g;
+        DesignModel& m = g.m;
+        m.ChapterNo = QStringLiteral("2");
+        m.WallHeight = k.H;
+        m.StemProjection = k.SP;
+        m.BaseThickness = k.D;
+        m.BackfillAboveBase = k.H - k.D;
+        m.HeelEndThickness = k.dh;
+        m.ToeEndThickness = k.dt;
+        m.StemTopThickness = k.tt;
+        m.StemBottomThickness = k.tb;
+        m.FrontBatter = k.f;
+        m.BackBatter = k.tb - k.tt - k.f;
+        m.HeelLength = k.L;
+        m.ToeLength = k.T;
+        m.BaseWidth = k.T + k.tb + k.L;
+        m.HaunchWidth = k.hw;
+        m.HaunchHeight = k.hh;
+        m.KeyHeight = k.kh;
+        m.KeyPosition = k.kp;
+        m.KeyWidth = k.kw;
+        // The toe's main bars at the bottom.
+        m.SectionMoment[9] = 10;
+        m.SectionMoment[10] = 20;
+        for (size_t i = 0; i < 7; ++i) {
+            chooseBar(m, g.c, static_cast<SectionPart>(i), k.lists[i], k.spacings[i]);
+            m.SectionCover[i] = 60;
+        }
+        g.c.chk1 = k.chk1;
+        g.name = QString::fromLatin1(k.name);
+        const RecordedPage page = printDrawing(g);
+        const Findings f = check(page, g);
+        EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+        writePicture(page, QStringLiteral("drawing_layout_sent_in_%1").arg(k.chk1 ? "toe_label" : "key_row"));
     }
 }
 

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrintDialog>
@@ -270,6 +272,70 @@ TEST(QtTranslation, PrintAndFileDialogStringsReadJapanese) {
     auto* up = files.findChild<QToolButton*>(QStringLiteral("toParentButton"));
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->toolTip(), QStringLiteral("親フォルダー"));
+}
+
+// The printer dialog opened again on a printer that holds a PDF file (as
+// after No to replacing the file of a name typed without ".pdf"): printing to
+// a file is chosen, with that name in its box as it was typed.
+TEST(QtShellPrinterDialog, OpensOnThePdfFileThePrinterHolds) {
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("計算書"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(typed);
+    QString name, chosen, last;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(printers, nullptr);
+        name = box->text();
+        chosen = printers->currentText();
+        last = printers->itemText(printers->count() - 1);   // printing to a file
+        dialog->reject();
+    });
+    QtShell qt;
+    EXPECT_FALSE(qt.printerDialog(printer));
+    EXPECT_EQ(name, typed);
+    EXPECT_EQ(chosen, last);
+    EXPECT_EQ(printer.outputFileName(), typed) << "Cancel leaves the printer's name";
+}
+
+// The type column of the file dialogs (open, save-as, the printer dialog's
+// file) names a folder in Japanese: the production open dialog, with the
+// translations loaded as at start-up, lists a folder as "フォルダー".
+TEST(QtTranslation, FileDialogsNameAFolderInJapanese) {
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "Qt's Japanese translation is not installed";
+    ASSERT_TRUE(installJapaneseQtTranslations());
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("designs")));
+    const QString folder = dir.filePath(QStringLiteral("designs"));
+    QString type, shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        // The folder's details arrive from the file system model's thread.
+        const QModelIndex name = model->index(folder);
+        ASSERT_TRUE(name.isValid());
+        QTRY_VERIFY(!model->type(name).isEmpty());
+        type = model->type(name);
+        shown = model->index(folder, 2).data().toString();   // the column the detail view shows
+        dialog->reject();
+    });
+    QtShell qt;
+    FileDialogRequest r;
+    r.title = QStringLiteral("ルミナフを開く");
+    r.initialFolder = dir.path();
+    r.filter = QStringLiteral("ルミナフ(.rcy)|*.rcy");
+    EXPECT_EQ(qt.openFileName(r), QString());
+    EXPECT_EQ(type, QStringLiteral("フォルダー"));
+    EXPECT_EQ(shown, QStringLiteral("フォルダー"));
 }
 
 // The production open dialog: a folder name typed into its name box opens

@@ -157,6 +157,47 @@ TEST(ProjectFileRead, LineEndsAndLineCounts) {
     }
 }
 
+// Every line ends with the file's own line end, the first it holds: a lone
+// CR or LF of another kind, and any other control character, is refused
+// where it stands, by its line's number, as a value that is not of its form.
+// Read as a line end of its own it would move every field after it.
+TEST(ProjectFileRead, ALineHoldingAControlCharacterIsRefusedByItsNumber) {
+    struct Bad { const char* eol; int line; QString text; };
+    const Bad bad[] = {
+        {"\r\n", 13, QStringLiteral("0.45\r") + QChar(0x02) + "12"},   // a lone CR in the middle of a line
+        {"\r\n", 49, QStringLiteral("\r@")},
+        {"\r\n", 155, QStringLiteral("False!\nTrue")},                  // a lone LF in a choice
+        {"\r\n", 3, QStringLiteral("現場\n")},
+        {"\n", 3, QStringLiteral("現場\r")},                             // a CR in a file of LF line ends
+        {"\r", 30, QStringLiteral("\n2.0")},                              // an LF in a file of CR line ends
+        {"\r\n", 3, QStringLiteral("A\tB")},
+        {"\r\n", 30, QStringLiteral("2.0") + QChar(0x1b)},
+        {"\n", 128, QStringLiteral("2") + QChar(0x7f) + "50"},
+        {"\r\n", 181, QStringLiteral("0.3\r")},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(QStringLiteral("line %1 \"%2\"").arg(b.line).arg(b.text.toHtmlEscaped()).toStdString());
+        QStringList l = emptyLines();
+        l[b.line - 1] = b.text;
+        const ProjectFileReadResult r = parseProjectFile(join(l, b.eol));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.notProjectFile);
+        EXPECT_EQ(r.message(), QStringLiteral("プロジェクトファイルではありません。\n%1 行目（%2）の値が正しくありません。")
+                                   .arg(b.line)
+                                   .arg(fieldName(b.line)));
+    }
+    // The same texts as whole lines of their own read as they are.
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        QStringList l = emptyLines();
+        l[12] = QStringLiteral("0.45");
+        l[13] = QStringLiteral("12");
+        const ProjectFileReadResult r = parseProjectFile(join(l, eol));
+        ASSERT_TRUE(r.ok) << eol;
+        EXPECT_EQ(r.file.text(13), QStringLiteral("0.45"));
+        EXPECT_EQ(r.file.text(14), QStringLiteral("12"));
+    }
+}
+
 TEST(ProjectFileRead, RefusesValuesNotOfTheirForm) {
     struct Bad { int line; const char* text; };
     const Bad bad[] = {
@@ -392,6 +433,11 @@ TEST(ProjectFileWrite, RefusesWhatTheFileCannotHoldNamingTheField) {
         {3, QStringLiteral("abc") + QChar(0xD800), "築造地"},           // half a character at the end
         {3, QString(QChar(0xD800)), "築造地"},
         {30, QStringLiteral("abc") + QChar(0xDC00) + "d", "擁壁の高さ"},
+        // Control characters: the reader refuses the line that holds one.
+        {3, QStringLiteral("A\tB"), "築造地"},
+        {13, QStringLiteral("0.45") + QChar(0x02), "摩擦係数"},
+        {46, QString(QChar(0x7f)), "転倒に対して"},
+        {3, QStringLiteral("A") + QChar(0x85), "築造地"},
     };
     for (const R& r : refused) {
         ProjectFile f;

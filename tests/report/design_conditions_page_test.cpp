@@ -318,15 +318,36 @@ TEST(DesignConditionsPage, PagesAsPicturesForPeople) {
     }
     ASSERT_TRUE(writePdf(pages, defaultPageGeometry(), dir + "/design_conditions.pdf"));
 
-    // Copying the text out of the PDF gives the page's lines as printed.
-    const std::vector<QStringList> copied = rctest::pdfText(dir + "/design_conditions.pdf");
-    ASSERT_EQ(copied.size(), pages.size());
-    for (size_t i = 0; i < pages.size(); ++i) {
-        QStringList printed;
-        for (QString l : pages[i].printedLines()) {
-            while (!l.isEmpty() && (l.back() == QLatin1Char(' ') || l.back() == QChar(0x3000))) l.chop(1);
-            if (!l.isEmpty()) printed << l;
+    // Copying the text out of the PDF gives the page's lines as printed to
+    // readers that take the characters as shown (pypdf, pdfminer; MuPDF with
+    // every blank half-width), and every word printed to poppler, which
+    // takes words by their places (and may read a block of lines before the
+    // words beside it).
+    for (const QString& reader : rctest::pdfReaders()) {
+        SCOPED_TRACE(reader.toStdString());
+        const QStringList copied = rctest::pdfReaderPages(reader, dir + "/design_conditions.pdf");
+        ASSERT_EQ(copied.size(), qsizetype(pages.size()));
+        for (size_t i = 0; i < pages.size(); ++i) {
+            QStringList printed;
+            for (QString l : pages[i].printedLines()) {
+                while (!l.isEmpty() && (l.back() == QLatin1Char(' ') || l.back() == QChar(0x3000))) l.chop(1);
+                if (!l.isEmpty()) printed << l;
+            }
+            QStringList lines;
+            for (const QString& l : copied[qsizetype(i)].split(u'\n'))
+                if (!l.trimmed().isEmpty()) lines << l;
+            if (reader == QStringLiteral("poppler")) {
+                const auto words = [](const QStringList& text) {
+                    QStringList w = text.join(u' ').replace(QChar(0x3000), u' ').split(u' ', Qt::SkipEmptyParts);
+                    w.sort();
+                    return w;
+                };
+                EXPECT_EQ(words(lines), words(printed)) << cases[i].file;
+            } else if (reader == QStringLiteral("mupdf")) {
+                EXPECT_EQ(lines, printed.replaceInStrings(QStringLiteral("\u3000"), QStringLiteral(" "))) << cases[i].file;
+            } else {
+                EXPECT_EQ(lines, printed) << cases[i].file;
+            }
         }
-        EXPECT_EQ(copied[i], printed) << cases[i].file;
     }
 }

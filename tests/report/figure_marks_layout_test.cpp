@@ -38,6 +38,8 @@ struct Design {
     QString name;
 };
 
+std::optional<Design> computed(Design g, bool frontSoil);
+
 // The wall's inputs; the stability run derives the rest (widths, heights,
 // part areas, slope rise, pressures) and the section loads the ordinates.
 std::optional<Design> generate(int seed) {
@@ -88,7 +90,15 @@ std::optional<Design> generate(int seed) {
         m.KeyWidth = d.metres(0.3, 0.5);
         m.KeyPosition = d.chance(0.4) ? 0.0f : d.metres(0.0, 2.0);
     }
+    const bool frontSoil = d.chance(0.7);
+    return computed(std::move(g), frontSoil);
+}
 
+// The rest of a wall from its inputs: the stability run derives the
+// widths, heights, part areas, slope rise and pressures, and the section
+// loads the ordinates.
+std::optional<Design> computed(Design g, bool frontSoil) {
+    DesignModel& m = g.m;
     m.ConcreteUnitWeight = 24;
     m.BackfillUnitWeight = 18;
     m.ActiveEarthPressureCoeff = 0.333f;
@@ -100,7 +110,7 @@ std::optional<Design> generate(int seed) {
     c.standard = g.road ? DesignStandard::Road : DesignStandard::Building;
     c.loadCase = g.seismic ? LoadCase::Seismic : LoadCase::Normal;
     c.seismicMethod = g.seismic ? SeismicLoadMethod::InertiaWithNormalPressure : SeismicLoadMethod::None;
-    c.frontSoilCounted = d.chance(0.7);
+    c.frontSoilCounted = frontSoil;
     c.verticalThrust = VerticalThrustRule::Counted;
     c.fence = g.fence && !g.seismic;
     if (!computeStability(m, c).computed()) return std::nullopt;
@@ -112,7 +122,7 @@ std::optional<Design> generate(int seed) {
     sc.frontSoil = c.frontSoilCounted ? FrontSoilRule::Counted : FrontSoilRule::NotCounted;
     computeSectionLoads(m, 0.35f, sc);
     g.name = QStringLiteral("design %1: H %2 SP %3 t1 %4 t2 %5 T %6 L %7 tb %8 haunch %9x%10 fence %11 β %12 q %13/%14")
-                 .arg(seed)
+                 .arg(g.seed)
                  .arg(double(m.WallHeight))
                  .arg(double(m.StemProjection))
                  .arg(double(m.StemTopThickness))
@@ -273,6 +283,20 @@ QStringList markFaults(const RecordedPage& page, const DesignModel& m) {
         for (const RecordedLine& l : page.lines)
             if (isLeaderOf(l, t.box)) ok = ok || underGround(QPointF(l.x2, l.y2)) || underGround(QPointF(l.x1, l.y1));
         if (!ok) faults << QStringLiteral("⑥ at %1,%2 in the air above the slope").arg(t.box.x()).arg(t.box.y());
+        // Under the sloping ground line itself (as drawn, it runs on past
+        // the heel end), not above it where the triangle is low: a mark
+        // in the air with a leader down through the ground line reads as
+        // marking the air.
+        const QPolygonF& triangle = parts[6];
+        if (triangle.size() == 3 && triangle[2].x() != triangle[0].x()) {
+            const QPointF a = triangle[0], b = triangle[2];
+            const auto groundY = [&](double x) { return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()); };
+            for (const QPointF& c : {t.box.topLeft(), t.box.topRight()})
+                if (c.x() >= a.x() && c.y() < groundY(c.x()) - 1) {
+                    faults << QStringLiteral("⑥ at %1,%2 above the sloping ground line").arg(t.box.x()).arg(t.box.y());
+                    break;
+                }
+        }
     }
     return faults;
 }
@@ -307,6 +331,34 @@ QStringList labelFaults(const RecordedPage& page) {
     return faults;
 }
 
+// The heights of the section opening page's figure, left of the wall: no
+// line runs through a height's digits (its own vertical dimension line, the
+// other one beside it, or an extension line), and no vertical line runs
+// along its side closer than 20 twips, where it would cut its first or
+// last digit.
+QStringList heightFaults(const RecordedPage& page) {
+    QStringList faults;
+    static const QRegularExpression digits(QStringLiteral("^[0-9,]+$"));
+    for (const Text& t : textsOf(page, 7350)) {
+        if (!digits.match(t.text).hasMatch() || t.box.left() >= 2150 || t.box.top() < 1400) continue;
+        // The body: the cell without the foot a value may stand on.
+        const QRectF body(t.box.x(), t.box.y(), t.box.width(), t.box.height() * 200.0 / 220.0);
+        for (const RecordedLine& l : page.lines)
+            if (segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, body.left(), body.top(), body.right(), body.bottom(), 1) ||
+                (l.x1 == l.x2 && l.x1 > body.left() - 20 && l.x1 < body.right() + 20 &&
+                 std::min(l.y1, l.y2) < body.bottom() && std::max(l.y1, l.y2) > body.top()))
+                faults << QStringLiteral("height %1 at %2,%3 crossed by the line %4,%5-%6,%7")
+                              .arg(t.text)
+                              .arg(t.box.x())
+                              .arg(t.box.y())
+                              .arg(l.x1)
+                              .arg(l.y1)
+                              .arg(l.x2)
+                              .arg(l.y2);
+    }
+    return faults;
+}
+
 QString picture(const QString& name) {
     const QString dir = rctest::buildDir() + QStringLiteral("/pictures");
     QDir().mkpath(dir);
@@ -321,18 +373,57 @@ struct Drawn {
     QStringList faults;
 };
 
+// Walls engineers sent in, drawn with the generated ones.
+std::vector<Design> sentIn() {
+    std::vector<Design> out;
+    {
+        // A fence on a short heel under a 30° slope: the slope's triangle
+        // holds the angle α, and mark ⑥ went up into the air above the
+        // sloping line, on a leader down through it.
+        Design g;
+        g.seed = -1;
+        DesignModel& m = g.m;
+        m.ChapterNo = QStringLiteral("2");
+        m.WallMark = QStringLiteral("Ｗ２");
+        g.road = true;
+        g.fence = true;
+        m.ExposedHeight = 4.85f;
+        m.EmbedmentDepth = 1.15f;
+        m.StemProjection = 0.0f;
+        m.BaseThickness = 0.5f;
+        m.HeelEndThickness = 0.5f;
+        m.ToeEndThickness = 0.5f;
+        m.StemTopThickness = 0.2f;
+        m.StemBottomThickness = 0.76f;
+        m.HeelLength = 1.35f;
+        m.ToeLength = 0.3f;
+        m.FrontBatter = 0.11f;
+        m.FenceHeight = 1.5f;
+        m.HaunchWidth = 0.2f;
+        m.HaunchHeight = 0.2f;
+        m.BackfillSlopeAngle = 30.0f;
+        if (std::optional<Design> d = computed(g, true)) {
+            d->name = QStringLiteral("sent in: mark ⑥ above a 30° slope, ") + d->name;
+            out.push_back(*d);
+        }
+    }
+    return out;
+}
+
 const std::vector<Drawn>& drawnDesigns() {
     static std::vector<Drawn> all = [] {
+        std::vector<Design> designs;
+        for (int seed = 1; seed <= kDesigns; ++seed)
+            if (std::optional<Design> g = generate(seed)) designs.push_back(*g);
+        for (const Design& g : sentIn()) designs.push_back(g);
         std::vector<Drawn> out;
-        for (int seed = 1; seed <= kDesigns; ++seed) {
-            std::optional<Design> g = generate(seed);
-            if (!g) continue;
-            Drawn d{*g, {}, {}, {}};
-            const LoadCase lc = g->seismic ? LoadCase::Seismic : LoadCase::Normal;
-            const DesignStandard st = g->road ? DesignStandard::Road : DesignStandard::Building;
+        for (const Design& g : designs) {
+            Drawn d{g, {}, {}, {}};
+            const LoadCase lc = g.seismic ? LoadCase::Seismic : LoadCase::Normal;
+            const DesignStandard st = g.road ? DesignStandard::Road : DesignStandard::Building;
             {
                 RecordingSurface s;
-                writeWallFigure(s, g->m, WallFigureChoices{lc, st, g->fence});
+                writeWallFigure(s, g.m, WallFigureChoices{lc, st, g.fence});
                 d.wall = s.page();
             }
             {
@@ -340,9 +431,9 @@ const std::vector<Drawn>& drawnDesigns() {
                 SectionReportChoices c;
                 c.standard = st;
                 c.loadCase = lc;
-                c.fence = g->fence;
+                c.fence = g.fence;
                 c.sectionKaSource = KaSource::Direct;
-                writeSectionOpeningPage(s, g->m, c);
+                writeSectionOpeningPage(s, g.m, c);
                 d.opening = s.page();
             }
             out.push_back(std::move(d));
@@ -362,9 +453,10 @@ void writeWorst(std::vector<std::pair<int, const RecordedPage*>> worst, const QS
 
 TEST(FigureMarksLayout, GeneratedWallsCoverTheEndsOfTheRanges) {
     const std::vector<Drawn>& all = drawnDesigns();
-    ASSERT_GE(all.size(), 400u);
+    ASSERT_GE(all.size(), 401u);
+    EXPECT_EQ(all.back().design.seed, -1) << "the wall sent in is drawn";
     int noToe = 0, longToe = 0, noHeel = 0, shortHaunched = 0, thinStem = 0, lowFence = 0, tallFence = 0, both = 0,
-        seismic = 0, road = 0, keys = 0;
+        seismic = 0, road = 0, keys = 0, smallerSix = 0;
     for (const Drawn& d : all) {
         const DesignModel& m = d.design.m;
         noToe += m.ToeLength == 0;
@@ -378,9 +470,14 @@ TEST(FigureMarksLayout, GeneratedWallsCoverTheEndsOfTheRanges) {
         seismic += d.design.seismic;
         road += d.design.road;
         keys += m.KeyHeight > 0;
+        // Mark ⑥ made a point smaller to stand inside its triangle.
+        for (const RecordedPrint& pr : d.wall.prints)
+            for (const RecordedText& t : pr.items)
+                smallerSix += t.text == QStringLiteral("⑥") && t.fontSize < 9;
     }
     for (int n : {noToe, longToe, noHeel, shortHaunched, thinStem, lowFence, tallFence, both, seismic, road, keys})
         EXPECT_GE(n, 5);
+    EXPECT_GE(smallerSix, 1);
 }
 
 TEST(FigureMarksLayout, EveryMarkInsideItsPartOrLedToItAndClearOfLinesAndTexts) {
@@ -412,6 +509,19 @@ TEST(FigureMarksLayout, EveryReactionAndLoadLabelClearOfLinesAndOtherTexts) {
     }
     EXPECT_EQ(failing, 0);
     writeWorst(worst, QStringLiteral("figure_labels_worst"));
+}
+
+TEST(FigureMarksLayout, NoHeightOfTheOpeningFigureCrossedByALine) {
+    std::vector<std::pair<int, const RecordedPage*>> worst;
+    int failing = 0;
+    for (const Drawn& d : drawnDesigns()) {
+        const QStringList faults = heightFaults(d.opening);
+        for (const QString& f : faults.mid(0, 3)) ADD_FAILURE() << d.design.name.toStdString() << ": " << f.toStdString();
+        failing += !faults.isEmpty();
+        worst.emplace_back(int(faults.size()), &d.opening);
+    }
+    EXPECT_EQ(failing, 0);
+    writeWorst(worst, QStringLiteral("figure_heights_worst"));
 }
 
 }  // namespace

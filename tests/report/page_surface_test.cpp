@@ -1,5 +1,4 @@
 #include "report/page_surface.h"
-#include "report/pdf_text_layer.h"
 #include "pdf_tools.h"
 #include "test_support.h"
 
@@ -352,9 +351,12 @@ TEST(PageRenderer, TextAndLinesLandAtTheirTwipsInPngAndPdf) {
     }
 }
 
-// Copying text out of the PDF gives each Print's characters: the blanks
-// before and between them, ideographic blanks and the half-width katakana
-// middle dot (which the font shares with another character).
+// Copying text out of the PDF gives each Print's characters. Readers that
+// take the characters as shown (pypdf, pdfminer) get the blanks before and
+// between them as printed, ideographic blanks and the half-width katakana
+// middle dot (which the font shares with another character) included, and
+// MuPDF the same with every blank half-width; poppler, which takes words by
+// their places on the page, gets every word in order.
 TEST(PdfTextLayer, CopiedTextIsThePrintedText) {
     RecordingSurface s;
     s.print("          §１．設計条件（常時）");
@@ -370,37 +372,34 @@ TEST(PdfTextLayer, CopiedTextIsThePrintedText) {
     s.print("              ・築造地 ： ", "東京都中央区");
     const QString dir = rctest::buildDir() + "/pictures";
     QDir().mkpath(dir);
-    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), dir + "/pdf_text_layer.pdf"));
+    const QString pdf = dir + "/pdf_text_layer.pdf";
+    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), pdf));
 
-    const std::vector<QStringList> pages = rctest::pdfText(dir + "/pdf_text_layer.pdf");
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0], (QStringList{QStringLiteral("          §１．設計条件（常時）"),
-                                     QStringLiteral("             　   岡部･物部式による。(水平震度 Kh＝0.2)"),
-                                     QStringLiteral("   ab  c"), QStringLiteral("0.50"),
-                                     QStringLiteral("　　　            なお、応力計算は、")}));
-    EXPECT_EQ(pages[1], QStringList{QStringLiteral("              ・築造地 ： 東京都中央区")});
-}
-
-TEST(PdfTextLayer, ADocumentOfAnotherShapeIsLeftAsItIs) {
-    QByteArray junk = "%PDF-1.4\nnot really\n";
-    const QByteArray before = junk;
-    EXPECT_FALSE(addPdfActualText(junk, {QStringList{"a"}}));
-    EXPECT_EQ(junk, before);
-
-    // A real document whose text objects do not match the runs given.
-    RecordingSurface s;
-    s.print("abc");
-    s.print("def");
-    const QString path = rctest::buildDir() + "/pictures/pdf_text_layer_two_runs.pdf";
-    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), path));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray pdf = f.readAll();
-    const QByteArray original = pdf;
-    EXPECT_FALSE(addPdfActualText(pdf, {QStringList{"abc"}}));
-    EXPECT_FALSE(addPdfActualText(pdf, {QStringList{"abc", "def"}, QStringList{"ghi"}}));
-    EXPECT_EQ(pdf, original);
-    EXPECT_TRUE(addPdfActualText(pdf, {QStringList{"abc", "def"}}));
+    const std::vector<QStringList> printed{
+        {QStringLiteral("          §１．設計条件（常時）"),
+         QStringLiteral("             　   岡部･物部式による。(水平震度 Kh＝0.2)"), QStringLiteral("   ab  c"),
+         QStringLiteral("0.50"), QStringLiteral("　　　            なお、応力計算は、")},
+        {QStringLiteral("              ・築造地 ： 東京都中央区")}};
+    const auto lines = [](const QString& page) {
+        QStringList out;
+        for (const QString& l : page.split(u'\n'))
+            if (!l.trimmed().isEmpty()) out << l;
+        return out;
+    };
+    for (const QString& reader : rctest::pdfReaders()) {
+        SCOPED_TRACE(reader.toStdString());
+        const QStringList pages = rctest::pdfReaderPages(reader, pdf);
+        ASSERT_EQ(pages.size(), 2);
+        for (size_t p = 0; p < printed.size(); ++p) {
+            if (reader == QStringLiteral("poppler")) {
+                EXPECT_EQ(pages[qsizetype(p)].simplified(), printed[p].join(u' ').replace(QChar(0x3000), u' ').simplified());
+            } else if (reader == QStringLiteral("mupdf")) {
+                EXPECT_EQ(lines(pages[qsizetype(p)]), QStringList(printed[p]).replaceInStrings(QStringLiteral("\u3000"), QStringLiteral(" ")));
+            } else {
+                EXPECT_EQ(lines(pages[qsizetype(p)]), printed[p]);
+            }
+        }
+    }
 }
 
 // "∑" is not in the report font: its look-alike "Σ" is drawn in the font's

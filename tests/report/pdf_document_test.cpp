@@ -3,6 +3,8 @@
 // cannot draw still printed in full.
 #include "report/page_surface.h"
 #include "report/pdf_document.h"
+#include "report/print_sink.h"
+#include "report/truetype_font.h"
 #include "pdf_tools.h"
 #include "test_support.h"
 
@@ -10,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -206,8 +210,8 @@ TEST(ReportPdf, WhatTheFontsCannotDrawIsStillPrinted) {
     EXPECT_GT(bold, regular * 1.15);
 }
 
-// A reader that ignores the text spans and reads the characters through
-// the fonts' character maps gets every character as printed: the
+// A reader that reads the characters through the fonts' character maps
+// gets every character as printed: the
 // summation sign drawn as the sigma, half-width katakana, the bars and
 // dots a font may draw with one glyph, a character no font has, a
 // character beyond the basic plane, in both fonts and in bold.
@@ -259,7 +263,7 @@ TEST(ReportPdf, ASubsetIsNamedByItsGlyphsAndADocumentByItsContent) {
     EXPECT_EQ(id(a), id(again));
     EXPECT_TRUE(dateRe.match(QString::fromLatin1(a)).hasMatch());
     EXPECT_EQ(undated(a), undated(again));
-    EXPECT_TRUE(a.startsWith("%PDF-1.5\n"));
+    EXPECT_TRUE(a.startsWith("%PDF-1.4\n"));
 
     const QByteArray before = qgetenv("SOURCE_DATE_EPOCH");
     qputenv("SOURCE_DATE_EPOCH", "1700000000");
@@ -271,4 +275,61 @@ TEST(ReportPdf, ASubsetIsNamedByItsGlyphsAndADocumentByItsContent) {
     EXPECT_EQ(fixed, fixedAgain);
     EXPECT_TRUE(fixed.contains("/CreationDate (D:20231114221320Z)"));
     EXPECT_EQ(id(fixed), id(a));
+}
+
+// Without the report fonts nothing is printed, into a PDF file or on a
+// printer (which would put whatever font the system has in their place, out
+// of the fixed-pitch layout): the reason names each report font missing and
+// the package that brings it, and an earlier PDF of the name stays as it
+// was.
+TEST(ReportPdf, WithoutTheReportFontsNothingIsPrinted) {
+    RecordingSurface s;
+    s.print("設計条件 H=3.000");
+    struct Case {
+        QStringList missing;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("IPAMincho")},
+         "フォント IPAMincho がありません。\nパッケージ fonts-ipafont-mincho をインストールしてください。"},
+        {{QStringLiteral("IPAGothic")},
+         "フォント IPAGothic がありません。\nパッケージ fonts-ipafont-gothic をインストールしてください。"},
+        {{QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic")},
+         "フォント IPAMincho、IPAGothic がありません。\nパッケージ fonts-ipafont-mincho、fonts-ipafont-gothic "
+         "をインストールしてください。"},
+    };
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), earlier));
+    QFile f(earlier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    EXPECT_EQ(missingReportFontsMessage(), QString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing.join(' ').toStdString());
+        const TrueTypeFont::ScopedMissing missing(c.missing);
+        EXPECT_EQ(missingReportFontsMessage(), QString::fromUtf8(c.why));
+
+        QString why;
+        EXPECT_FALSE(writePdf(s.pages(), s.geometry(), earlier, &why));
+        EXPECT_EQ(why, QString::fromUtf8(c.why));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+
+        // The printer, here one that would write the file it is given.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
+        printer.setOutputFileName(printed);
+        PrinterSink sink(printer);
+        why.clear();
+        EXPECT_FALSE(sink.deliver(s.pages(), &why));
+        EXPECT_EQ(why, QString::fromUtf8(c.why));
+        EXPECT_FALSE(QFileInfo::exists(printed));
+    }
+    // Back with the fonts, the page prints.
+    EXPECT_EQ(missingReportFontsMessage(), QString());
+    EXPECT_TRUE(writePdf(s.pages(), s.geometry(), dir.filePath(QStringLiteral("again.pdf"))));
 }

@@ -1,16 +1,21 @@
-// Reading the PDFs the report writes with poppler's command-line tools, as a
-// person's PDF viewer reads them (scripts/deps --test installs poppler-utils).
+// Reading the PDFs the report writes as people's viewers and tools read
+// them: poppler's command-line tools and its library (the GNOME and KDE
+// viewers), MuPDF, pypdf and pdfminer (scripts/deps --test installs them all).
 #pragma once
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include "report/page_surface.h"
+#include "test_support.h"
 
 #include <map>
 
@@ -79,6 +84,116 @@ inline ToolOutput runTool(const QString& tool, const QStringList& args) {
         return {};
     }
     return {p.exitCode(), p.readAll()};
+}
+
+// ---- The libraries of people's viewers and tools.
+
+// Debian's Python, which the packages of scripts/deps --test serve (another
+// python3 earlier on the PATH may lack them).
+inline QString debianPython() {
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                             : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+// Runs tests/report/pdf_readers.py; its output, and a test failure when it
+// fails.
+inline QByteArray runPdfReaders(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    p.start(debianPython(), QStringList{sourceDir() + QStringLiteral("/tests/report/pdf_readers.py")} + args);
+    if (!p.waitForStarted(30000)) {
+        ADD_FAILURE() << "python3 does not start: run scripts/deps --test";
+        return {};
+    }
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdf_readers.py " << args.join(' ').toStdString() << " failed: "
+                      << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+// The readers whose text extraction the report's PDFs are held to.
+inline const QStringList& pdfReaders() {
+    static const QStringList readers{QStringLiteral("poppler"), QStringLiteral("mupdf"), QStringLiteral("pypdf"),
+                                     QStringLiteral("pdfminer")};
+    return readers;
+}
+
+// The text a reader extracts, page by page: poppler's pdftotext, MuPDF's
+// mutool, pypdf or pdfminer.
+inline QStringList pdfReaderPages(const QString& reader, const QString& pdf) {
+    QByteArray text;
+    if (reader == QStringLiteral("poppler")) {
+        text = runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                       QStringLiteral("-")});
+    } else if (reader == QStringLiteral("mupdf")) {
+        const QString exe = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+        if (exe.isEmpty()) {
+            ADD_FAILURE() << "mutool (mupdf-tools) is needed: run scripts/deps --test";
+            return {};
+        }
+        QProcess p;
+        p.start(exe, {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("txt"),
+                      QStringLiteral("-o"), QStringLiteral("-"), pdf});
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            ADD_FAILURE() << "mutool failed: " << p.readAllStandardError().toStdString();
+            return {};
+        }
+        text = p.readAllStandardOutput();
+    } else {
+        text = runPdfReaders({QStringLiteral("text"), reader, pdf});
+    }
+    QStringList pages = QString::fromUtf8(text).split(QLatin1Char('\f'));
+    while (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// One match of poppler's search: the box, in points from the page's top
+// left corner, that a viewer highlights.
+struct SearchHit {
+    int page = 0;  // from 0
+    QString word;
+    QRectF box;
+};
+// Searches each word on its page (from 0) with poppler's library, case
+// sensitive, as a GNOME or KDE viewer searches; every match.
+inline std::vector<SearchHit> popplerSearch(const QString& pdf, const std::vector<std::pair<int, QString>>& words) {
+    QByteArray requests;
+    for (const auto& [page, word] : words) requests += QByteArray::number(page) + '\t' + word.toUtf8() + '\n';
+    std::vector<SearchHit> hits;
+    for (const QString& line : QString::fromUtf8(runPdfReaders({QStringLiteral("search"), pdf}, requests)).split(u'\n')) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() != 6) continue;
+        hits.push_back({f[0].toInt(), f[1], QRectF(QPointF(f[2].toDouble(), f[3].toDouble()),
+                                                   QPointF(f[4].toDouble(), f[5].toDouble()))});
+    }
+    return hits;
+}
+
+// The words of each page as poppler places them (pdftotext -bbox): a word
+// ends where a blank or a gap on the page does. Boxes in points from the
+// page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+inline std::vector<std::vector<PdfWord>> popplerWords(const QString& pdf) {
+    QXmlStreamReader xml(runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                    QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    std::vector<std::vector<PdfWord>> pages;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("page")) pages.emplace_back();
+        if (xml.name() == QStringLiteral("word") && !pages.empty()) {
+            const auto a = xml.attributes();
+            const QRectF box(QPointF(a.value(QStringLiteral("xMin")).toDouble(), a.value(QStringLiteral("yMin")).toDouble()),
+                             QPointF(a.value(QStringLiteral("xMax")).toDouble(), a.value(QStringLiteral("yMax")).toDouble()));
+            pages.back().push_back({xml.readElementText(), box});
+        }
+    }
+    return pages;
 }
 
 // What `qpdf --check` finds wrong with the file (Debian's qpdf): empty when
@@ -252,10 +367,11 @@ inline std::map<uint32_t, QString> pdfToUnicode(const QByteArray& cmap) {
     return map;
 }
 
-// The text of each page as a reader that ignores the text spans gets it:
+// The text of each page as a reader of the character codes gets it:
 // the character codes of every shown string, in the order drawn, through
-// the ToUnicode map of the font they are shown in. A code the map lacks
-// reads as U+FFFD. In UTF-8, as a test prints it.
+// the ToUnicode map of the font they are shown in, the blanks left out (as
+// printedCharacters() leaves them out). A code the map lacks reads as
+// U+FFFD. In UTF-8, as a test prints it.
 inline std::vector<std::string> pdfCodeText(const QByteArray& pdf) {
     std::vector<std::string> pages;
     const qsizetype sx = pdf.lastIndexOf("trailer");
@@ -304,7 +420,8 @@ inline std::vector<std::string> pdfCodeText(const QByteArray& pdf) {
                         for (qsizetype h = 0; h + 4 <= hex.size(); h += 4) {
                             const uint32_t code = hex.mid(h, 4).toUInt(nullptr, 16);
                             const auto found = map ? map->find(code) : std::map<uint32_t, QString>::const_iterator();
-                            text += map && found != map->end() ? found->second : QString(QChar(0xfffd));
+                            const QString c = map && found != map->end() ? found->second : QString(QChar(0xfffd));
+                            if (c != QStringLiteral(" ") && c != QStringLiteral("\u3000")) text += c;
                         }
                 }
                 strings.clear();

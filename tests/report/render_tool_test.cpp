@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
+#include <set>
 #include <sys/resource.h>
 
 namespace {
@@ -22,8 +25,14 @@ struct ToolRun {
 
 // fileSizeLimit > 0: the tool runs as under `ulimit -f`, with the system's
 // signal for a write past the limit at its default (ending the process).
-ToolRun render(const QStringList& args, rlim_t fileSizeLimit = 0) {
+// environment: variables set for the tool on top of the test's own.
+ToolRun render(const QStringList& args, rlim_t fileSizeLimit = 0, const QStringList& environment = {}) {
     QProcess p;
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& v : environment) env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+        p.setProcessEnvironment(env);
+    }
     if (fileSizeLimit > 0)
         p.setChildProcessModifier([fileSizeLimit] {
             ::signal(SIGXFSZ, SIG_DFL);
@@ -139,4 +148,86 @@ TEST(RenderTool, AnotherDesignWithoutAKey) {
     EXPECT_TRUE(pages.front().join(u'\n').contains(QStringLiteral("－ 1 －")));
     EXPECT_TRUE(pages.back().join(u'\n').contains(QStringLiteral("－４ 略配筋図")));
     for (const QStringList& p : pages) EXPECT_FALSE(p.join(u'\n').contains(QStringLiteral("７）突起部")));
+}
+
+// On a machine without the report fonts (the tool under a font
+// configuration that knows no font at all) the report is not printed: the
+// exit status says so, the one line names the fonts and their packages, and
+// no PDF is left.
+TEST(RenderTool, WithoutTheReportFontsNothingIsPrinted) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fonts")));
+    const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile f(conf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                           "<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                .arg(dir.filePath(QStringLiteral("fonts")), dir.filePath(QStringLiteral("cache")))
+                .toUtf8());
+    f.close();
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const ToolRun r = render({fixture("road_seismic_key.rcy"), pdf}, 0, {QStringLiteral("FONTCONFIG_FILE=") + conf});
+    EXPECT_EQ(r.exitCode, 2);
+    ASSERT_EQ(r.lines.size(), 1) << r.lines.join('\n').toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("フォント IPAMincho、IPAGothic がありません。"))) << r.lines[0].toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("fonts-ipafont-mincho、fonts-ipafont-gothic"))) << r.lines[0].toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Numbers the page shows apart (a blank or more between them, or a gap
+// between two columns) stay apart in the text every reader copies out of
+// whole reports: poppler (the GNOME and KDE viewers), MuPDF, pypdf and
+// pdfminer. Two numbers run together ("1.570024.5") where the page shows
+// "1.5700  24.5" is a wrong number in the reader's hands.
+TEST(RenderTool, ReadersKeepApartTheNumbersThePageShowsApart) {
+    const char* const designs[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy",
+                                   "ka_typed_under_computed_option.rcy", "fence_ticked_results_without_fence.rcy"};
+    const auto isDigit = [](QChar c) { return c.isDigit(); };
+    int rendered = 0;
+    for (const char* design : designs) {
+        SCOPED_TRACE(design);
+        const QString pdf = picture(QStringLiteral("render_readers_%1.pdf").arg(QString::fromUtf8(design).section(u'.', 0, 0)));
+        QFile::remove(pdf);
+        const ToolRun r = render({fixture(design), pdf});
+        if (r.exitCode == 2 && r.lines == QStringList{QString::fromUtf8(kNoSectionResult)}) continue;
+        ASSERT_EQ(r.exitCode, 0) << r.lines.join('\n').toStdString();
+        ++rendered;
+
+        // The numbers side by side on a line with a gap between them, as
+        // poppler places the words.
+        const std::vector<std::vector<rctest::PdfWord>> pages = rctest::popplerWords(pdf);
+        std::set<QString> pairs;
+        for (std::vector<rctest::PdfWord> words : pages) {
+            std::stable_sort(words.begin(), words.end(), [](const rctest::PdfWord& a, const rctest::PdfWord& b) {
+                const double ay = std::round(a.box.bottom() * 2), by = std::round(b.box.bottom() * 2);
+                return ay != by ? ay < by : a.box.left() < b.box.left();
+            });
+            for (size_t i = 0; i + 1 < words.size(); ++i) {
+                const rctest::PdfWord &a = words[i], &b = words[i + 1];
+                if (std::fabs(a.box.bottom() - b.box.bottom()) > 0.5 || b.box.left() - a.box.right() < 1) continue;
+                if (a.text.isEmpty() || b.text.isEmpty() || !isDigit(a.text.back()) || !isDigit(b.text.front())) continue;
+                pairs.insert(a.text + b.text);
+            }
+        }
+        ASSERT_GT(pairs.size(), 20u);
+        // How often each pair joined is printed as one word, or inside one.
+        std::map<QString, int> printed;
+        for (const std::vector<rctest::PdfWord>& words : pages)
+            for (const rctest::PdfWord& w : words)
+                for (const QString& pair : pairs) printed[pair] += int(w.text.count(pair));
+
+        for (const QString& reader : rctest::pdfReaders()) {
+            SCOPED_TRACE(reader.toStdString());
+            const QString text = rctest::pdfReaderPages(reader, pdf).join(u'\f');
+            ASSERT_FALSE(text.isEmpty());
+            int joined = 0;
+            for (const QString& pair : pairs) {
+                const int n = int(text.count(pair));
+                if (n > printed[pair] && ++joined <= 10)
+                    ADD_FAILURE() << "run together: " << pair.toStdString() << " (" << n << " times)";
+            }
+            EXPECT_EQ(joined, 0) << "of " << pairs.size() << " pairs";
+        }
+    }
+    if (rendered == 0) GTEST_SKIP() << "an opened file has no section result yet";
 }

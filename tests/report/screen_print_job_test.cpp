@@ -5,6 +5,7 @@
 #include "pdf_tools.h"
 #include "report/Form15.h"
 #include "report/print_sink.h"
+#include "report/truetype_font.h"
 #include "report_flow_fixture.h"
 
 #include <QDir>
@@ -12,6 +13,18 @@
 #include <QTemporaryDir>
 #include <QPageSize>
 #include <QPrinter>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+#include <optional>
 
 namespace {
 
@@ -146,6 +159,37 @@ TEST_F(PrintJobToRecording, SectionPagesWithoutASectionResultAreRefusedBeforeThe
     printRange(&Form15::opt2, nullptr, nullptr);
     EXPECT_TRUE(sh->messages().empty());
     EXPECT_EQ(sink.jobs().size(), 1u);
+}
+
+// Without the report fonts the print is refused before the printer dialog,
+// whatever the range, with the fonts and the packages to install; nothing
+// reaches the printer or a PDF file.
+TEST_F(PrintJobScreens, WithoutTheReportFontsThePrintIsRefusedBeforeThePrinterDialog) {
+    buildDesign();
+    const QString pdf = picturePath(QStringLiteral("print_job_without_fonts.pdf"));
+    QFile::remove(pdf);
+    RecordingSink sink;
+    const TrueTypeFont::ScopedMissing missing({QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic")});
+    for (bool recording : {false, true}) {
+        SCOPED_TRACE(recording ? "into a recording" : "into the printer dialog's PDF file");
+        std::optional<ScopedPrintSink> use;
+        if (recording) use.emplace(&sink);
+        sh->reset();
+        sh->onNextPrinterChoice([pdf](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        });
+        printRange(&Form15::opt2, nullptr, "1");
+        ASSERT_EQ(sh->messages().size(), 1u);
+        EXPECT_EQ(sh->lastMessage()->text,
+                  QStringLiteral("印刷できません。\nフォント IPAMincho、IPAGothic がありません。\n"
+                                 "パッケージ fonts-ipafont-mincho、fonts-ipafont-gothic をインストールしてください。"));
+        EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
+        EXPECT_EQ(sh->lastMessage()->icon, MsgIcon::Critical);
+        EXPECT_EQ(sh->printerDialogs(), 0);
+    }
+    EXPECT_TRUE(sink.jobs().empty());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PrintJobToRecording, AStabilityModelThatCannotBeComputedEndsTheJobWithAMessage) {
@@ -334,25 +378,99 @@ TEST_F(PrintJobScreens, PdfNameTypedWithoutExtensionGetsIt) {
     EXPECT_FALSE(QFile::exists(typed));
     EXPECT_TRUE(isPdf(pdf));
 
-    // The appended name is there: the question; No keeps it and prints nothing.
+    // The appended name is there: the question. No goes back to the printer
+    // dialog, as No to the dialog's own question does, with the name as typed
+    // and the other choices made in it; OK there unchanged asks again, and
+    // Cancel then prints nothing and leaves the file as it was. The same from
+    // File>Print, toolbar button 6 and a viewer's Print.
+    const auto earlierReport = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "earlier report";
+    };
     {
         QFile f(pdf);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("earlier report");
     }
-    sh->reset();
-    sh->setNextAnswer(MsgAnswer::No);
-    printTo(typed);
-    ASSERT_EQ(sh->messages().size(), 1u);
-    EXPECT_EQ(sh->messages()[0].text, QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
-    EXPECT_EQ(sh->messages()[0].title, QStringLiteral("上書き保存の確認"));
-    EXPECT_EQ(sh->messages()[0].defaultButton, MsgAnswer::No);
-    QFile kept(pdf);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("earlier report"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("計算書.pdf")});
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"File>Print", [&] { mw->Men_FPrn->trigger(); }},
+        {"toolbar", [&] { mw->Toolbar1_ButtonClick(6); }},
+        {"viewer",
+         [&] {
+             designModel().CurrentScreen = 2;
+             mw->FileImage();
+             pageViewer(ReportPage::ShapeAndSelfWeight).Men_Prn->trigger();
+         }},
+    };
+    for (const auto& [command, run] : commands) {
+        SCOPED_TRACE(command);
+        sh->reset();
+        QString shownAgain;
+        bool pdfChosenAgain = false;
+        QPageSize::PageSizeId paperAgain = QPageSize::A4;
+        sh->onNextModal<Form15>([](Form15& d) {
+            d.opt1->click();
+            d.cmd1->click();
+        });
+        sh->onNextPrinterChoice([typed](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(typed);
+            p.setPageSize(QPageSize(QPageSize::Letter));
+        });
+        sh->onNextPrinterChoice([&](QPrinter& p) {
+            shownAgain = p.outputFileName();
+            pdfChosenAgain = p.outputFormat() == QPrinter::PdfFormat;
+            paperAgain = p.pageLayout().pageSize().id();
+        });
+        sh->setNextPrinterAnswer(true);
+        sh->setNextPrinterAnswer(true);
+        sh->setNextPrinterAnswer(false);
+        sh->setNextAnswer(MsgAnswer::No);
+        sh->setNextAnswer(MsgAnswer::No);
+        run();
+        EXPECT_EQ(sh->modalNames(), QStringList{"Form15"});
+        EXPECT_EQ(sh->printerDialogs(), 3);
+        ASSERT_EQ(sh->messages().size(), 2u);
+        for (const MessageRequest& m : sh->messages()) {
+            EXPECT_EQ(m.text, QStringLiteral("同名ファイルがあります。上書き保存しますか？"));
+            EXPECT_EQ(m.title, QStringLiteral("上書き保存の確認"));
+            EXPECT_EQ(m.defaultButton, MsgAnswer::No);
+        }
+        EXPECT_EQ(shownAgain, typed);
+        EXPECT_TRUE(pdfChosenAgain);
+        EXPECT_EQ(paperAgain, QPageSize::Letter);
+        EXPECT_TRUE(earlierReport());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("計算書.pdf")});
+    }
 
-    // Yes replaces it; a name with an extension is printed to as typed.
+    // No, then another name typed in the dialog: printed there, and the
+    // earlier file kept.
+    sh->reset();
+    const QString other = dir.filePath(QStringLiteral("計算書2"));
+    sh->onNextPrinterChoice([typed](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(typed);
+    });
+    sh->onNextPrinterChoice([other](QPrinter& p) { p.setOutputFileName(other); });
+    sh->setNextAnswer(MsgAnswer::No);
+    printRange(&Form15::opt1, nullptr, nullptr);
+    EXPECT_EQ(sh->printerDialogs(), 2);
+    EXPECT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(isPdf(other + QStringLiteral(".pdf")));
+    EXPECT_TRUE(earlierReport());
+
+    // Yes replaces it at once; a name with an extension is printed to as typed.
+    sh->reset();
+    sh->setNextAnswer(MsgAnswer::Yes);
+    printTo(typed);
+    EXPECT_EQ(sh->printerDialogs(), 1);
+    EXPECT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(isPdf(pdf));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("earlier report");
+    }
     sh->reset();
     sh->setNextAnswer(MsgAnswer::Yes);
     printTo(typed + QLatin1Char('.'));
@@ -363,4 +481,93 @@ TEST_F(PrintJobScreens, PdfNameTypedWithoutExtensionGetsIt) {
     printTo(asTyped);
     EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_TRUE(isPdf(asTyped));
+}
+
+namespace {
+// Qt's own printer dialog and message boxes, as the program shows them; our
+// own dialogs still answered by the script.
+class RealPrinterDialogAndQuestions : public ScriptedShell {
+public:
+    MsgAnswer message(const MessageRequest& r) override { return qt.message(r); }
+    bool printerDialog(QPrinter& printer) override { return qt.printerDialog(printer); }
+    bool printerDialogOnDemand(const std::function<QPrinter&()>& printer) override {
+        return qt.printerDialog(printer());
+    }
+
+private:
+    QtShell qt;
+};
+}  // namespace
+
+// The same through Qt's own printer dialog and message box: the person
+// chooses printing to a file, types the name without ".pdf" and presses
+// OK; いいえ to the question brings the printer dialog back, printing to a
+// file still chosen and the name in its box as typed; Cancel there leaves
+// the earlier file as it was.
+TEST_F(PrintJobScreens, NoToReplacingGoesBackToTheRealPrinterDialog) {
+    buildDesign();
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("計算書"));
+    const QString pdf = typed + QStringLiteral(".pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier report");
+    }
+    RealPrinterDialogAndQuestions real;
+    real.onNextModal<Form15>([](Form15& d) {
+        d.opt1->click();
+        d.cmd1->click();
+    });
+    Shell* const scripted = setShell(&real);
+
+    QStringList seen;   // what the person met, in order
+    QString nameShownAgain;
+    bool fileChosenAgain = false;
+    int step = 0;
+    QTimer person;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (clock.elapsed() > 20000) {   // something else was asked: give up rather than hang
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!printers || !name) return;
+            if (step == 0) {
+                seen << QStringLiteral("printer dialog");
+                printers->setCurrentIndex(printers->count() - 1);   // printing to a file
+                name->setText(typed);
+                step = 1;
+                dialog->accept();
+            } else if (step == 2) {
+                seen << QStringLiteral("printer dialog");
+                nameShownAgain = name->text();
+                fileChosenAgain = printers->currentIndex() == printers->count() - 1;
+                step = 3;
+                dialog->reject();
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(w); box && step == 1) {
+            seen << box->text();
+            step = 2;
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    person.start(20);
+    mw->Men_FPrn->trigger();
+    person.stop();
+    setShell(scripted);
+
+    EXPECT_EQ(seen, (QStringList{"printer dialog", "同名ファイルがあります。上書き保存しますか？", "printer dialog"}));
+    EXPECT_EQ(nameShownAgain, typed);
+    EXPECT_TRUE(fileChosenAgain);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("計算書.pdf")});
 }

@@ -572,8 +572,7 @@ TEST_F(ReportLayout, EveryPrintedCharacterIsDrawnFromTheReportFont) {
     EXPECT_TRUE(used[QStringLiteral("IPAMincho")].count(U'∑'));
     EXPECT_EQ(reportFontLookAlike(U'∑'), U'Σ');
 
-    // So the PDF of every report is the program's own document, never Qt's
-    // writer's.
+    // So the PDF of every report is the program's own document.
     for (const Rendered& r : rendered()) {
         EXPECT_TRUE(reportPdfDocument(r.pages, pdfA4PageGeometry()).has_value()) << r.design.describe().toStdString();
     }
@@ -581,8 +580,7 @@ TEST_F(ReportLayout, EveryPrintedCharacterIsDrawnFromTheReportFont) {
 
 // The PDF of every generated report is sound in structure (its table and
 // streams checked here, and by qpdf) and gives every printed character
-// through the fonts' character maps, as readers that ignore the text spans
-// copy it. Reports of different text name their font subsets apart: one
+// through the fonts' character maps, as readers copy it. Reports of different text name their font subsets apart: one
 // name, one subset.
 TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText) {
     const QString dir = rctest::buildDir() + QStringLiteral("/pictures/layout_pdf/");

@@ -840,10 +840,10 @@ TEST(StabilityPage, SketchWithoutKeyFourShapes) {
     const Case cases[] = {
         {"trapezoid, toe", 1.2, {{9500, 4600, 11000, 4350}, {11000, 4100, 11000, 4350}},
          {{9000, 4250, "σmax"}, {10650, 4450, "σmin"}}},
-        {"trapezoid, heel", 1.8, {{9500, 4350, 11000, 4600}}, {{10650, 4650, "σmax"}, {9000, 4150, "σmin"}}},
+        {"trapezoid, heel", 1.8, {{9500, 4350, 11000, 4600}}, {{10500, 4620, "σmax"}, {9000, 4150, "σmin"}}},
         {"triangle, toe", 0.9, {{9500, 4100, 10750, 4100}, {9500, 4600, 10750, 4100}}, {{9000, 4350, "σmax"}}},
         {"exactly a sixth: triangle", 1.0, {{9500, 4600, 10750, 4100}}, {{9000, 4350, "σmax"}}},
-        {"triangle, heel", 2.25, {{9750, 4100, 11000, 4600}, {11000, 4600, 11000, 4100}}, {{10650, 4650, "σmax"}}},
+        {"triangle, heel", 2.25, {{9750, 4100, 11000, 4600}, {11000, 4600, 11000, 4100}}, {{10500, 4620, "σmax"}}},
     };
     const StabilityPageChoices c = normal(NormalOverturningRule::FactorAtLeast1_5);
     for (const Case& k : cases) {
@@ -884,11 +884,11 @@ TEST(StabilityPage, SketchWithKeyByPracticeAndShape) {
         {"building, triangle heel", DesignStandard::Building, 2.25,
          {{9750, 5150, 11000, 5150}, {9750, 5150, 9750, 4850}, {9750, 4300, 11000, 4700}, {9900, 4300, 9900, 4370}},
          {},
-         {{9550, 4980, "L1"}, {10450, 4980, "L2"}, {10550, 4450, "σmax"}, {9600, 4380, "σ1"}, {10300, 4320, "σ2"}}},
+         {{9550, 4980, "L1"}, {10450, 4980, "L2"}, {10500, 4720, "σmax"}, {9600, 4380, "σ1"}, {10300, 4320, "σ2"}}},
         {"road, trapezoid heel", DesignStandard::Road, 1.8,
          {{9500, 4450, 11000, 4700}, {10250, 4200, 10250, 4590}},
          {{10250, 4050, 9900, 3800}, {9900, 5150, 9900, 4850}, {9900, 4200, 9900, 4520}},
-         {{9800, 4980, "L1"}, {10550, 4980, "L2"}, {10750, 4350, "ｑ1"}, {9200, 4250, "ｑ2"}, {10300, 4330, "ｑ3"}}},
+         {{9800, 4980, "L1"}, {10550, 4980, "L2"}, {10700, 4350, "ｑ1"}, {9200, 4250, "ｑ2"}, {10300, 4330, "ｑ3"}}},
         {"road, triangle toe", DesignStandard::Road, 0.9,
          {{9500, 5150, 10750, 5150}, {10750, 5150, 10750, 4850}, {9500, 4700, 10750, 4300}},
          {{9900, 5150, 9900, 4850}},
@@ -913,6 +913,81 @@ TEST(StabilityPage, SketchWithKeyByPracticeAndShape) {
         if (k.st == DesignStandard::Road) {
             EXPECT_FALSE(p.find("45ﾟ＋φB/2"));
             EXPECT_EQ(p.labelAt(10050, 4980), QString());
+        }
+    }
+}
+
+// Every sketch read as a person reads it: each label clear of every line
+// (none runs through a label's body; one may graze the corner of its
+// cell), and two labels on the same rows a half-width character apart
+// unless an ordinate stands between them. "σ2" and "σmax" ran together
+// ("σ2σmax") where the larger ordinate is at the heel, and σmax and ｑ1
+// stood across the heel end's line or the sloping line.
+TEST(StabilityPage, SketchLabelsStandClearOfEachOtherAndOfLines) {
+    struct Case {
+        const char* name;
+        KeyChoice key;
+        DesignStandard st;
+        double d;
+    };
+    std::vector<Case> cases;
+    const std::pair<const char*, double> shapes[] = {
+        {"trapezoid toe", 1.2}, {"trapezoid heel", 1.8}, {"triangle toe", 0.9}, {"triangle heel", 2.25}};
+    for (const auto& [shape, d] : shapes) {
+        cases.push_back({shape, KeyChoice::Absent, DesignStandard::Building, d});
+        cases.push_back({shape, KeyChoice::Present, DesignStandard::Building, d});
+        cases.push_back({shape, KeyChoice::Present, DesignStandard::Road, d});
+    }
+    for (const Case& k : cases) {
+        const QString name = QStringLiteral("%1, %2")
+                                 .arg(k.name)
+                                 .arg(k.key == KeyChoice::Absent        ? "no key"
+                                      : k.st == DesignStandard::Building ? "key, building"
+                                                                         : "key, road");
+        SCOPED_TRACE(name.toStdString());
+        const StabilityPageChoices c = normal(NormalOverturningRule::FactorAtLeast1_5, k.key, k.st);
+        Design d = withResultant(k.d, 3.0);
+        d.H = 5.0f;
+        const Drawn p = draw(run(d, c), c);
+        struct Label {
+            QString text;
+            QRectF box;
+        };
+        std::vector<Label> labels;
+        for (const RecordedPrint& pr : p.page.prints)
+            if (pr.fontSize == 9 && pr.x >= 8900 && !pr.text().trimmed().isEmpty())
+                labels.push_back({pr.text(), QRectF(pr.x, pr.y, PageSurface::textWidthFor(pr.text(), 9),
+                                                    PageSurface::lineHeightFor(9))});
+        ASSERT_GE(labels.size(), 2u);
+        const auto verticalBetween = [&](const QRectF& a, const QRectF& b) {
+            const double left = std::min(a.right(), b.right()), right = std::max(a.left(), b.left());
+            const double top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+            for (const RecordedLine& l : p.page.lines)
+                if (l.x1 == l.x2 && l.x1 >= left && l.x1 <= right && std::min(l.y1, l.y2) <= top + 20 &&
+                    std::max(l.y1, l.y2) >= bottom - 20)
+                    return true;
+            return false;
+        };
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label& a = labels[i];
+            // The body: the cell without the foot a label may stand on.
+            const QRectF body(a.box.x(), a.box.y(), a.box.width(), a.box.height() * 200.0 / 220.0);
+            for (const RecordedLine& l : p.page.lines)
+                // A leader ending at the label (the wedge angle's) may reach
+                // into its cell.
+                if ((l.x1 == l.x2 || l.y1 == l.y2) ||
+                    (!a.box.contains(QPointF(l.x1, l.y1)) && !a.box.contains(QPointF(l.x2, l.y2))))
+                    EXPECT_FALSE(segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, body.left(), body.top(), body.right(),
+                                               body.bottom(), 10))
+                    << a.text.toStdString() << " crossed by " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2;
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const Label& b = labels[j];
+                const bool sameRows = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top()) > 1;
+                const double gap = std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
+                if (sameRows && gap < 90 - 1 && !(gap >= 0 && verticalBetween(a.box, b.box)))
+                    ADD_FAILURE() << name.toStdString() << ": \"" << a.text.toStdString() << "\" and \""
+                                  << b.text.toStdString() << "\" " << gap << " twips apart";
+            }
         }
     }
 }

@@ -192,7 +192,9 @@ TEST(WallFigureRecording, EveryMemberOfAFullWall) {
 // faces, no haunch, a short heel (the short ground line at 1.5β), a slope
 // steeper than 20°, the base thicker than the embedment (the front band on
 // the base top, with its extension), no surcharge, equal slab thicknesses and
-// a negative front-soil area.
+// a negative front-soil area. The slope's small triangle cannot hold its
+// mark: ⑥ stands beside it under the ground line, led up into it, not in
+// the air above the slope.
 TEST(WallFigureRecording, PlainWallWithShortHeelAndThickBase) {
     DesignModel m;
     m.ChapterNo = "2";
@@ -242,7 +244,7 @@ TEST(WallFigureRecording, PlainWallWithShortHeelAndThickBase) {
         "P 4500.0 5633.3 9 ②",
         "P 3350.0 5633.3 9 ③",
         "P 4500.0 4016.7 9 ⑤",
-        "P 4520.0 2251.9 9 ⑥",
+        "P 4800.0 2651.9 9 ⑥",
         "P 0.0 7350.0 11                    地表面と水平面とのなす角度 α=25.00ﾟ",
         "P 0.0 7570.0 11                    壁背面と鉛直面とのなす角度 θ=0.00ﾟ（仮想背面）",
         "P 0.0 7790.0 11                                擁 壁 全 高 さ Ｈ=3.333m",
@@ -300,6 +302,7 @@ TEST(WallFigureRecording, PlainWallWithShortHeelAndThickBase) {
         "L 4750.0 5433.3 4750.0 2460.1 2",
         "L 4050.0 5933.3 4050.0 5433.3 2",
         "L 4450.0 5933.3 4450.0 5433.3 2",
-        "L 4668.2 2451.9 4700.0 2511.9 0"};
+        "L 4750.0 6833.3 5040.0 6833.3 0",
+        "L 4789.2 2631.9 4725.0 2561.9 0"};
     EXPECT_RECORDING(expected, actual);
 }

@@ -1,9 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- What Debian's Japanese translation of Qt leaves in English in the print
-     dialog, and "フォルダー" where it says "ディレクトリ" (or "フォルダ") in
-     the print and file dialogs, as the program's own messages say. Loaded
-     after Qt's translation, so these win. The contexts are Qt's own. -->
+     dialog and in the type column of the file dialogs, and "フォルダー"
+     where it says "ディレクトリ" (or "フォルダ") in the print and file
+     dialogs, as the program's own messages say. Loaded after Qt's
+     translation, so these win. The contexts (and a comment where Qt's source
+     gives one, which is part of the key) are Qt's own. -->
 <TS version="2.1" language="ja_JP">
 <context>
     <name>QPrintSettingsOutput</name>
@@ -144,6 +146,24 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>Create a New Folder</source>
         <translation>新しいフォルダーの作成</translation>
+    </message>
+</context>
+<context>
+    <!-- The type column of the file dialogs' list (Qt 6 names a folder
+         here, no longer in QFileDialog). -->
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 </TS>

@@ -419,13 +419,17 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     s.FontSize = 9;
     // A height stands left of its vertical dimension line, ending 50 twips
     // before it, so that the line never runs through its digits; a short
-    // one moves just outside its segment.
+    // one moves just outside its segment. Between the two lines, a value
+    // as wide as the room between them keeps 25 twips from each, so that
+    // neither line cuts its first or last digit.
     auto height = [&](double metres, double lineX, double y, double yTop, double yBottom) {
         const QString text = mm(metres);
         // A height that ends at the base bottom stays above it.
         const bool toBase = yBottom == f.Yb();
         const double width = s.TextWidth(text);
-        segs.printValue(text, heightPlaces(lineX - 50 - width, y, yTop, yBottom, toBase, lineX, width),
+        double x = lineX - 50 - width;
+        if (lineX == 2100 && x < 1600 + 25 && width + 50 <= 2100 - 1600) x = 1600 + 25;
+        segs.printValue(text, heightPlaces(x, y, yTop, yBottom, toBase, lineX, width),
                         toBase ? f.Yb() : std::numeric_limits<double>::infinity());
     };
     const double yU = f.Y(f.F + f.SP + f.BAB);

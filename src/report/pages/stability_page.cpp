@@ -503,7 +503,9 @@ void sketchWithoutKey(PageSurface& s, const Shared& v) {
         s.line(9500, 4100, 9500, 4350);
         s.line(11000, 4100, 11000, 4600);
         s.line(9500, 4350, 11000, 4600);
-        label(s, 10650, 4650, "σmax");
+        // Under the high end, left of the base width's tick at the heel
+        // end (which would run through it further right).
+        label(s, 10500, 4620, "σmax");
         label(s, 9000, 4150, "σmin");
         break;
     case Shape::TriangleToe:
@@ -516,7 +518,7 @@ void sketchWithoutKey(PageSurface& s, const Shared& v) {
         s.line(9500, 4100, 11000, 4100);
         s.line(11000, 4600, 11000, 4100);
         s.line(9750, 4100, 11000, 4600);
-        label(s, 10650, 4650, "σmax");
+        label(s, 10500, 4620, "σmax");
         break;
     }
 }
@@ -638,7 +640,9 @@ void sketchWithKey(PageSurface& s, const StabilityPageChoices& c, const Shared& 
             label(s, 10550, 4350, "σmax");
             label(s, 9000, 4250, "σmin");
             label(s, 9600, 4280, "σ1");
-            label(s, 10300, 4330, "σ2");
+            // Left of its ordinate, as σ1 stands left of its own: right of
+            // it, it would run into σmax.
+            label(s, 9950, 4330, "σ2");
             break;
         case Shape::TriangleToe:
             label(s, 9000, 4450, "σmax");
@@ -646,7 +650,9 @@ void sketchWithKey(PageSurface& s, const StabilityPageChoices& c, const Shared& 
             label(s, 10300, 4440, "σ2");
             break;
         case Shape::TriangleHeel:
-            label(s, 10550, 4450, "σmax");
+            // Under the high end: inside, the sloping line would run
+            // through it and σ2 into it.
+            label(s, 10500, 4720, "σmax");
             label(s, 9600, 4380, "σ1");
             label(s, 10300, 4320, "σ2");
             break;
@@ -659,7 +665,8 @@ void sketchWithKey(PageSurface& s, const StabilityPageChoices& c, const Shared& 
             label(s, 10300, 4280, "ｑ3");
             break;
         case Shape::TrapezoidHeel:
-            label(s, 10750, 4350, "ｑ1");
+            // Inside the heel end's line.
+            label(s, 10700, 4350, "ｑ1");
             label(s, 9200, 4250, "ｑ2");
             label(s, 10300, 4330, "ｑ3");
             break;
@@ -668,7 +675,9 @@ void sketchWithKey(PageSurface& s, const StabilityPageChoices& c, const Shared& 
             label(s, 10300, 4440, "ｑ3");
             break;
         case Shape::TriangleHeel:
-            label(s, 10750, 4450, "ｑ1");
+            // Under the high end, clear of the heel end's and the sloping
+            // line.
+            label(s, 10700, 4720, "ｑ1");
             label(s, 10300, 4320, "ｑ3");
             break;
         }

@@ -535,12 +535,25 @@ private:
         std::vector<QPolygonF> parts{QPolygonF({{X(w.T), yU}, {X(aS), yU}, {X(aS), yB}, {X(w.T), yB}})};
         for (const Mark& k : marks)
             if (k.printed) parts.push_back(k.part);
-        for (const Mark& k : marks)
-            if (k.printed) placeMark(segs, QString::fromUtf8(k.text), k.part, k.first, parts);
+        // The slope's triangle is the one part whose mark, led from outside,
+        // would stand in the air above the ground line: a triangle that
+        // holds it a point or two smaller keeps it inside.
+        // Led from outside, it stands under the drawn ground line (which
+        // runs on past the heel end), never in the air above it.
+        const std::optional<QLineF> ground = groundLine();
+        for (const Mark& k : marks) {
+            if (!k.printed) continue;
+            const bool slopeMark = QString::fromUtf8(k.text) == QStringLiteral("⑥");
+            placeMark(segs, QString::fromUtf8(k.text), k.part, k.first, parts, slopeMark ? kSmallestMark : s_.FontSize,
+                      slopeMark && ground && ground->dx() != 0.0 ? &*ground : nullptr);
+        }
     }
 
+    // The smallest size a mark is made to stand inside its part.
+    static constexpr double kSmallestMark = 8;
+
     void placeMark(FigureSegments& segs, const QString& mark, const QPolygonF& part, ValuePlace first,
-                   const std::vector<QPolygonF>& parts) {
+                   const std::vector<QPolygonF>& parts, double smallest, const QLineF* ground = nullptr) {
         first = {sp(first.x), sp(first.y)};
         const double size = s_.lineHeight();
         const double room = size / 4.0;
@@ -602,6 +615,33 @@ private:
                 print(p);
                 return;
             }
+        // Inside at a smaller size, a point at a time, nearest the first
+        // place; a quarter of its own height clear as at its size.
+        const double full = s_.FontSize;
+        for (double fs = full - 1; fs >= smallest; fs -= 1) {
+            s_.FontSize = fs;
+            const double small = s_.lineHeight(), smallRoom = small / 4.0;
+            const auto insideSmall = [&](ValuePlace p) {
+                for (const QPointF& c : {QPointF(p.x, p.y), QPointF(p.x + small, p.y), QPointF(p.x, p.y + small),
+                                         QPointF(p.x + small, p.y + small)})
+                    if (!part.containsPoint(c, Qt::OddEvenFill)) return false;
+                return true;
+            };
+            std::vector<std::pair<double, ValuePlace>> smaller;
+            for (const auto& [pt, depth] : depths) {
+                const double dx = pt.x() - centre.x(), dy = pt.y() - centre.y();
+                smaller.push_back({dx * dx + dy * dy, {sp(pt.x() - small / 2.0), sp(pt.y() - small / 2.0)}});
+            }
+            std::stable_sort(smaller.begin(), smaller.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [d, p] : smaller)
+                if (insideSmall(p) && !segs.crowded(mark, p, smallRoom, smallRoom)) {
+                    printAt(p.x, p.y, mark);
+                    segs.keepClearOf(mark, {sp(p.x), sp(p.y)}, fs);
+                    s_.FontSize = full;
+                    return;
+                }
+        }
+        s_.FontSize = full;
         // Beside the part, on a leader: the clear place whose leader is the
         // shortest, preferring places outside the other parts and leaders
         // that cross no other line.
@@ -704,6 +744,14 @@ private:
                 for (const QPointF& c0 : bands[band]) {
                     const ValuePlace p{sp(c0.x() - size / 2.0), sp(c0.y() - size / 2.0)};
                     if (!onPage(p) || segs.crowded(mark, p, room, room)) continue;
+                    if (ground) {
+                        const auto groundAt = [&](double x) {
+                            return ground->y1() + ground->dy() * (x - ground->x1()) / ground->dx();
+                        };
+                        // Right of where the ground line leaves the back face.
+                        const auto above = [&](double x) { return x >= ground->x1() && p.y < groundAt(x); };
+                        if (above(p.x) || above(p.x + size)) continue;
+                    }
                     const QPointF c(p.x + size / 2.0, p.y + size / 2.0);
                     const double penalty = inOtherPart(c) ? kInOtherPart : 0.0;
                     if (kBand * double(band) + penalty >= best) continue;

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+# Reads a PDF the report writes with the libraries people's viewers and
+# tools are built on (Debian packages that scripts/deps --test installs):
+#
+#   pdf_readers.py text pypdf|pdfminer FILE.pdf
+#       the text the library extracts, the pages separated by a form feed;
+#   pdf_readers.py search FILE.pdf < requests
+#       poppler's own search, as the GNOME and KDE viewers search and select:
+#       for each request line "PAGE<TAB>WORD" (pages from 0), one line
+#       "PAGE<TAB>WORD<TAB>LEFT<TAB>TOP<TAB>RIGHT<TAB>BOTTOM" per match, in
+#       points from the page's top left corner.
+#
+# Exit status 2 with a line on stderr when a library is missing.
+import os
+import sys
+
+
+def fail(text):
+    sys.stderr.write(text + "\n")
+    sys.exit(2)
+
+
+def extracted_text(reader, path):
+    if reader == "pypdf":
+        try:
+            import pypdf
+        except ImportError:
+            fail("python3-pypdf is needed")
+        return "\f".join(page.extract_text() for page in pypdf.PdfReader(path).pages)
+    if reader == "pdfminer":
+        try:
+            from pdfminer.high_level import extract_text
+        except ImportError:
+            fail("python3-pdfminer is needed")
+        return extract_text(path)
+    fail("no such reader: " + reader)
+
+
+def search(path):
+    try:
+        import gi
+        gi.require_version("Poppler", "0.18")
+        from gi.repository import Poppler
+    except (ImportError, ValueError):
+        fail("python3-gi and gir1.2-poppler-0.18 are needed")
+    document = Poppler.Document.new_from_file("file://" + os.path.abspath(path), None)
+    pages = {}
+    out = []
+    for line in sys.stdin.read().split("\n"):
+        if not line:
+            continue
+        number, word = line.split("\t", 1)
+        n = int(number)
+        if n not in pages:
+            pages[n] = document.get_page(n)
+        page = pages[n]
+        height = page.get_size()[1]
+        for r in page.find_text_with_options(word, Poppler.FindFlags.CASE_SENSITIVE):
+            # poppler gives y up from the page's foot
+            top, bottom = height - max(r.y1, r.y2), height - min(r.y1, r.y2)
+            out.append("%d\t%s\t%.3f\t%.3f\t%.3f\t%.3f" % (n, word, min(r.x1, r.x2), top, max(r.x1, r.x2), bottom))
+    sys.stdout.write("\n".join(out) + ("\n" if out else ""))
+
+
+def main():
+    args = sys.argv[1:]
+    if len(args) == 3 and args[0] == "text":
+        sys.stdout.write(extracted_text(args[1], args[2]))
+    elif len(args) == 2 and args[0] == "search":
+        search(args[1])
+    else:
+        fail("usage: pdf_readers.py text pypdf|pdfminer FILE.pdf | search FILE.pdf < requests")
+
+
+main()
