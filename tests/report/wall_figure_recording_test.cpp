@@ -302,7 +302,6 @@ TEST(WallFigureRecording, PlainWallWithShortHeelAndThickBase) {
         "L 4750.0 5433.3 4750.0 2460.1 2",
         "L 4050.0 5933.3 4050.0 5433.3 2",
         "L 4450.0 5933.3 4450.0 5433.3 2",
-        "L 4750.0 6833.3 5040.0 6833.3 0",
         "L 4789.2 2631.9 4725.0 2561.9 0"};
     EXPECT_RECORDING(expected, actual);
 }
