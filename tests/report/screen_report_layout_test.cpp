@@ -745,7 +745,9 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
 // The saved designs whose figures once read wrong (a value standing on
 // another member's stretch, beyond the toe or heel end, alone in another
 // member's cell, stacked over another's, a height outside its lines), opened
-// and printed as the program does: every figure reads right.
+// and printed as the program does: every figure reads right. The copy of
+// bar-leader-through-dimension-rows holds its key 0.1 m from the toe end, as
+// the key dialog refuses the 0 the design was drawn with.
 TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes) {
     const QString dir = rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/");
     const QStringList files = QDir(dir).entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name);

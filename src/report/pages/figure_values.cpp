@@ -361,6 +361,27 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
         else
             lead({{r, i}});
     }
+    // A value standing in its span that a leader had to cross, nothing else
+    // being clear for that leader, moves along its span clear of it.
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            const WidthValue& v = rows[r][i];
+            const ValuePlace at = chosen[r][i];
+            if (at.hasLeader() || trimmedRight(v.text).isEmpty()) continue;
+            const QRectF box = boxAt(v.text, at);
+            const bool led = std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+                const bool oblique = std::fabs(l.x1 - l.x2) >= 0.5 && std::fabs(l.y1 - l.y2) >= 0.5;
+                return oblique && segmentCrossesBox(l, box.left(), box.top(), box.right(), box.bottom(), 0);
+            });
+            if (!led) continue;
+            const auto own = std::find(values_.begin(), values_.end(), box);
+            if (own == values_.end()) continue;
+            values_.erase(own);
+            const std::vector<ValuePlace> places = placesOf(v);
+            const auto inside = insideOf(v, places);
+            chosen[r][i] = inside != places.end() ? *inside : at;
+            values_.push_back(boxAt(v.text, chosen[r][i]));
+        }
     return chosen;
 }
 
