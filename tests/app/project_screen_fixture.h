@@ -5,6 +5,7 @@
 #pragma once
 #include "app/MDIForm1.h"
 #include "app/project_commands.h"
+#include "app/unsaved_changes.h"
 #include "main_window_session.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
@@ -335,6 +336,14 @@ protected:
     void open(const QString& path) {
         sh->setNextFileName(path);
         mw->Men_FOpn->trigger();
+    }
+    // File>Open with the previous case's edit dropped (いいえ to the save
+    // question), not saved over its file; the question itself forgotten.
+    void openDroppingEdits(const QString& path) {
+        if (designChangedSinceSaved()) sh->setNextAnswer(MsgAnswer::No);
+        open(path);
+        if (sh->messages().size() == 1 && sh->messageTexts().first() == QStringLiteral("変更を保存しますか？"))
+            sh->reset();
     }
     static QByteArray bytesOf(const QString& path) {
         QFile f(path);

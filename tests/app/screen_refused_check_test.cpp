@@ -54,11 +54,7 @@ protected:
     // The finished design opened, its wall screen shown by "寸法の入力 >"
     // and made the screen in use.
     Form4& openFinished() {
-        // The previous case's edit is dropped, not saved over the fixture.
-        if (designChangedSinceSaved()) sh->setNextAnswer(MsgAnswer::No);
-        open(fixture("road_seismic_key_finished.rcy"));
-        if (sh->messages().size() == 1 && sh->messageTexts().first() == QStringLiteral("変更を保存しますか？"))
-            sh->reset();
+        openDroppingEdits(fixture("road_seismic_key_finished.rcy"));
         EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
         EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1));
         forms().get<Form3>().cmd3->click();   // "寸法の入力 >"

@@ -47,8 +47,7 @@ TEST_F(SeismicCheck, TheStabilityCheckNamesTheSeismicInputAtFault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (designChangedSinceSaved()) sh->setNextAnswer(MsgAnswer::No);
-        open(variant("variant.rcy", c.edits));
+        openDroppingEdits(variant("variant.rcy", c.edits));
         forms().get<Form3>().cmd3->click();   // "寸法の入力 >"
         sh->reset();
 

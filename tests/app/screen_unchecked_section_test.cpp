@@ -32,11 +32,7 @@ protected:
     // The finished road-practice seismic wall with heel, toe and key, opened,
     // with its section screen shown by "断面計算 >" and made the screen in use.
     Form7& openFinished() {
-        // The previous case's edit is dropped, not saved over the fixture.
-        if (designChangedSinceSaved()) sh->setNextAnswer(MsgAnswer::No);
-        open(fixture("road_seismic_key_finished.rcy"));
-        if (sh->messages().size() == 1 && sh->messageTexts().first() == QStringLiteral("変更を保存しますか？"))
-            sh->reset();
+        openDroppingEdits(fixture("road_seismic_key_finished.rcy"));
         EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
         EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1));
         forms().get<Form4>().cmd1->click();   // "断面計算 >"
