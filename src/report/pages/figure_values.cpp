@@ -496,18 +496,21 @@ bool fitsInSpan(const QString& text, double room, double fontSize) {
     return room >= PageSurface::textWidthFor(t, std::max(kSmallest, fontSize - 1)) + kSpare;
 }
 
-std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
-                                    const std::function<double(double)>& widthAt, const LeaderRoom& room) {
+// The places of a width value between its own ticks: the figure's own
+// place where it lies inside the span, then centred, then elsewhere in the
+// span, at the figure's size and one point smaller.
+static std::vector<ValuePlace> placesInSpan(double partX, double y, const WidthSpan& span, double fontSize,
+                                            const std::function<double(double)>& widthAt) {
     std::vector<ValuePlace> out;
-    const double spanRoom = span.xRight - span.xLeft;
+    const double room = span.xRight - span.xLeft;
     const double width = widthAt(fontSize);
     // The value's foot stands this far above its dimension line.
     const double foot = span.lineY - y;
-    if (spanRoom >= width + kSpare && partX >= span.xLeft + kGap && partX + width <= span.xRight - kGap)
+    if (room >= width + kSpare && partX >= span.xLeft + kGap && partX + width <= span.xRight - kGap)
         out.push_back({partX, y});
     for (double size = fontSize; size >= kSmallest && size >= fontSize - 1; size -= 1) {
         const double w = widthAt(size);
-        if (spanRoom < w + kSpare) continue;
+        if (room < w + kSpare) continue;
         // A smaller text keeps its foot on the line.
         const double top = span.lineY - foot * size / fontSize;
         const double centred = (span.xLeft + span.xRight - w) / 2.0;
@@ -524,6 +527,13 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
                          [&](double a, double b) { return std::abs(a - partX) < std::abs(b - partX); });
         for (double x : inside) out.push_back({x, top, size == fontSize ? 0.0 : size});
     }
+    return out;
+}
+
+std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
+                                    const std::function<double(double)>& widthAt, const LeaderRoom& room) {
+    std::vector<ValuePlace> out = placesInSpan(partX, y, span, fontSize, widthAt);
+    const double width = widthAt(fontSize);
     // On a leader, in the free room beyond the rows: the text's foot at
     // the leader's end, the leader leaning between about 40 and 70 degrees,
     // towards the end of the row first where the span ends it.
@@ -562,32 +572,8 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
 
 std::vector<ValuePlace> widthPlacesBeyondTicks(double partX, double y, const WidthSpan& span, double fontSize,
                                     const std::function<double(double)>& widthAt, const std::vector<double>& lifts) {
-    std::vector<ValuePlace> out;
-    const double room = span.xRight - span.xLeft;
+    std::vector<ValuePlace> out = placesInSpan(partX, y, span, fontSize, widthAt);
     const double width = widthAt(fontSize);
-    // The value's foot stands this far above its dimension line.
-    const double foot = span.lineY - y;
-    if (room >= width + kSpare && partX >= span.xLeft + kGap && partX + width <= span.xRight - kGap)
-        out.push_back({partX, y});
-    for (double size = fontSize; size >= kSmallest && size >= fontSize - 1; size -= 1) {
-        const double w = widthAt(size);
-        if (room < w + kSpare) continue;
-        // A smaller text keeps its foot on the line.
-        const double top = span.lineY - foot * size / fontSize;
-        const double centred = (span.xLeft + span.xRight - w) / 2.0;
-        out.push_back({centred, top, size == fontSize ? 0.0 : size});
-        // Where another row's tick crosses the middle of a long span:
-        // elsewhere between its ticks, in steps of 25 twips 50 clear of
-        // them, nearest the figure's place first.
-        std::vector<double> inside;
-        // Only places near the sheet are tried: a span many sheets wide (a
-        // dimension typed in kilometres) would otherwise make billions.
-        const double last = std::min(span.xRight - 50 - w, kFarthest);
-        for (double x = std::max(span.xLeft + 50, -kFarthest); x <= last; x += 25) inside.push_back(x);
-        std::stable_sort(inside.begin(), inside.end(),
-                         [&](double a, double b) { return std::abs(a - partX) < std::abs(b - partX); });
-        for (double x : inside) out.push_back({x, top, size == fontSize ? 0.0 : size});
-    }
     // Beyond a tick: the end of the row first, on the row; where the
     // neighbouring member's span lies beyond the tick, raised above the row.
     struct Side {
