@@ -776,15 +776,20 @@ struct RunOutcome {
     QString failure;
 };
 
-// The saved file opened in a fresh program and saved again: what differs
-// from what the session showed and printed when it saved it ("" when nothing).
-QString reopenDiffers(Session& s, const QString& path, const Snapshot& saved) {
+// File>Open of a saved file in a fresh program, nothing scripted.
+void openInFreshProgram(Session& s, const QString& path) {
     s.mw = startMainWindow();
     s.sh.reset();
     s.m_messagesSeen = 0;
     s.sh.responder = nullptr;
     s.sh.setNextFileName(path);
     s.mw->Men_FOpn->trigger();
+}
+
+// The saved file opened in a fresh program and saved again: what differs
+// from what the session showed and printed when it saved it ("" when nothing).
+QString reopenDiffers(Session& s, const QString& path, const Snapshot& saved) {
+    openInFreshProgram(s, path);
     QStringList problems;
     if (lastProjectOpenResult() != ProjectOpenResult::Opened || !s.sh.messages().empty())
         problems << QStringLiteral("reopened incomplete: %1").arg(s.sh.messageTexts().join(QStringLiteral(" / ")));
@@ -805,12 +810,7 @@ QString reopenDiffers(Session& s, const QString& path, const Snapshot& saved) {
 // program: a finished design opens finished, and whatever opens finished has
 // every part present designed and checked ("" when so).
 QString reopenedFinishedness(Session& s, const QString& path, bool finished) {
-    s.mw = startMainWindow();
-    s.sh.reset();
-    s.m_messagesSeen = 0;
-    s.sh.responder = nullptr;
-    s.sh.setNextFileName(path);
-    s.mw->Men_FOpn->trigger();
+    openInFreshProgram(s, path);
     QStringList problems;
     const bool opened = lastProjectOpenResult() == ProjectOpenResult::Opened;
     if (finished && !opened)
