@@ -68,6 +68,13 @@ struct FigureDims {
     // Whether a height outside its lines is a fault (the drawing's heights
     // are read with its bars' labels).
     bool readHeights = true;
+    // Which readings are faults of the figure: those of its widths (each
+    // width value read as its own member's length, no cell holding another
+    // length, no tick across a row it does not bound) and the rest (leaders,
+    // heights, texts too close, values stacked). What is not a fault is
+    // still found, to look at.
+    bool widthsAreFaults = true;
+    bool restAreFaults = false;
 };
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
@@ -187,6 +194,7 @@ inline FigureDims drawingDims(const DesignModel& m) {
     const drawing::WallFigure w = drawing::wallFigure(m);
     const double Yd = w.dimensionRow();
     FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300, {}, false, true, false};
+    d.widthsAreFaults = false;
     d.heights.push_back({mmText(m.BackfillAboveBase), 1700, w.Y(w.p), w.Y(w.hb)});
     d.heights.push_back({mmText(m.BaseThickness), 1700, w.Y(w.hb), w.Y(w.h)});
     d.heights.push_back({mmText(m.WallHeight), 1200, w.Y(w.p), w.Y(w.h)});
@@ -323,16 +331,14 @@ inline bool readsAsHeight(const RecordedPage& page, const Text& t, const Height&
     return beside && b.top() >= h.yTop - 5 && b.bottom() <= h.yBottom + 5;
 }
 
-// The faults a person finds reading the figure. The widths' readings (each
-// width value read as its own member's length, no cell holding another
-// length, no tick across a row it does not bound) are returned; the rest
-// (leaders crossing a line in crowded rows, heights, texts too close, values
-// stacked) go to others when given, else are returned too.
+// The faults a person finds reading the figure: those the figure's dims
+// count as faults are returned, the other findings go to others when given,
+// else are returned too.
 inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, int* led = nullptr,
                                 QStringList* others = nullptr) {
-    QStringList faults;
-    QStringList otherFaults;
-    QStringList& rest = others ? otherFaults : faults;
+    QStringList widthFaults, restFaults, findings;
+    QStringList& faults = d.widthsAreFaults || !others ? widthFaults : findings;
+    QStringList& rest = d.restAreFaults || !others ? restFaults : findings;
     const std::vector<Text> texts = figureTexts(page, d);
     std::vector<std::vector<bool>> spanRead;
     for (const Row& r : d.rows) spanRead.emplace_back(r.spans.size(), false);
@@ -509,8 +515,8 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             else if (xGap < -1 && yGap >= -1 && yGap < 59)
                 rest << QStringLiteral("%1: \"%2\" %3 and \"%4\" %5 touch").arg(d.name, a.text, at(a.box), b.text, at(b.box));
         }
-    if (others) *others << otherFaults;
-    return faults;
+    if (others) *others << findings;
+    return widthFaults + restFaults;
 }
 
 }  // namespace figread

@@ -636,10 +636,8 @@ TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText)
 
 namespace {
 
-// The figures of one printed report, with the faults a person reading their
-// widths finds; what else the reading finds (crowded rows, heights, texts
-// too close, and the whole drawing, whose width rows keep their own
-// placement) goes to others.
+// The figures of one printed report, with the faults a person reading them
+// finds; what else the reading finds goes to others.
 QStringList reportFigureFaults(const std::vector<RecordedPage>& pages, const DesignModel& m, int* led,
                                QStringList* others) {
     QStringList faults;
@@ -648,7 +646,7 @@ QStringList reportFigureFaults(const std::vector<RecordedPage>& pages, const Des
     if (!wall || !opening) faults << QStringLiteral("a figure page is missing");
     if (wall) faults << figread::figureFaults(*wall, figread::wallFigureDims(m, *wall), led, others);
     if (opening) faults << figread::figureFaults(*opening, figread::openingFigureDims(m, *opening), led, others);
-    if (!pages.empty()) *others << figread::figureFaults(pages.back(), figread::drawingDims(m));
+    if (!pages.empty()) faults << figread::figureFaults(pages.back(), figread::drawingDims(m), nullptr, others);
     return faults;
 }
 
