@@ -192,9 +192,31 @@ void Pen::text(double x, double y, const QStringList& items) {
         s_.printItems(items);
 }
 
+void Pen::text(double x, double y, const QStringList& items, double fontSize) {
+    if (fontSize <= 0 || fontSize == s_.FontSize) {
+        text(x, y, items);
+        return;
+    }
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    if (!items.isEmpty())
+        layout_.addText(Layout::textBox(x, y, items, fontSize));
+    if (!drawing_)
+        return;
+    const double size = s_.FontSize;
+    s_.FontSize = fontSize;
+    s_.CurrentX = x;
+    s_.CurrentY = y;
+    if (!items.isEmpty())
+        s_.printItems(items);
+    s_.FontSize = size;
+}
+
 QRectF Pen::textBox(double x, double y, const QStringList& items) const {
     return Layout::textBox(x, y, items, s_.FontSize);
 }
+
+double Pen::fontSize() const { return s_.FontSize; }
 
 BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserved) const {
     const double step = l.turnY < l.Y ? -250.0 : 250.0;
@@ -395,10 +417,11 @@ float baseScale(const DesignModel& m) {
 // The smallest scale at which the whole height with the key, and the base
 // dimension rows below it, end above the page-number band: the stem top
 // stays at Y 3500 and the base width line lies 2500 twips below the
-// dimension row's origin Yd (the base bottom, or below the key).
-double heightScale(const DesignModel& m) {
+// dimension row's origin Yd (the base bottom, or below the key), and the
+// room for the values led out of the rows (below) under it.
+double heightScale(const DesignModel& m, double below) {
     const double h = double(m.WallHeight) + double(m.StemProjection);
-    const double room = drawing::kDrawingBottom - 3500.0 - 2500.0;
+    const double room = drawing::kDrawingBottom - 3500.0 - 2500.0 - below;
     double s = 1000.0 * h / room;
     if (m.KeyHeight != 0) {
         s = std::max(s, 1000.0 * h / (room - 500.0));
@@ -407,11 +430,10 @@ double heightScale(const DesignModel& m) {
     return s;
 }
 
-}  // namespace
-
-float drawingScale(const DesignModel& m) {
+// The base's scale, or the height's where that is larger.
+float scaleFor(const DesignModel& m, double below) {
     const float part = baseScale(m);
-    const double tall = heightScale(m);
+    const double tall = heightScale(m, below);
     if (!std::isfinite(tall) || tall <= double(part))
         return part;
     // Rounded up to single precision, so that the drawing never reaches
@@ -420,6 +442,31 @@ float drawingScale(const DesignModel& m) {
     if (!std::isfinite(s))
         return part;
     return double(s) >= tall ? s : std::nextafter(s, std::numeric_limits<float>::infinity());
+}
+
+// Whether a value of the rows under the base is too wide for its span at
+// the scale (in the size the report prints the drawing in), so that it
+// stands on a leader below the rows.
+bool rowValueLedOut(const DesignModel& m, float scale) {
+    const auto tooWide = [&](float metres, double span) {
+        const QString text = formatNumber(f32(double(metres) * 1000.0), QStringLiteral("##,###"));
+        return !fitsInSpan(text, 1000.0 * span / double(scale), drawing::kDrawingFontSize);
+    };
+    const double T = m.ToeLength, tb = m.StemBottomThickness, L = m.HeelLength;
+    bool out = (T != 0 && tooWide(m.ToeLength, T)) || tooWide(m.StemBottomThickness, tb) ||
+               tooWide(m.HeelLength, L) || tooWide(m.BaseWidth, m.BaseWidth);
+    if (m.KeyHeight != 0)
+        out = out || tooWide(m.KeyPosition, m.KeyPosition) || tooWide(m.KeyWidth, m.KeyWidth);
+    return out;
+}
+
+}  // namespace
+
+float drawingScale(const DesignModel& m) {
+    const float s = scaleFor(m, 0);
+    // A value led out of the rows needs room below them: a wall whose
+    // height sets the scale is drawn a little smaller for it.
+    return rowValueLedOut(m, s) ? scaleFor(m, drawing::kLeaderRoomBelow) : s;
 }
 
 std::array<float, 7> drawingSpacings(const DrawingChoices& c) {

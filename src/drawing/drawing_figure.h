@@ -26,6 +26,12 @@ inline constexpr double kDrawingBottom = 15300.0;
 // The right edge of the printable area of the sheet the pages are laid out
 // for (A4).
 inline constexpr double kDrawingRight = 11400.0;
+// The size the report prints the drawing's texts in.
+inline constexpr double kDrawingFontSize = 11.0;
+// Below the base width's row, the room of the values led out of the rows
+// on leaders: a row's gap and a line of text, and two steps of 50 twips
+// for leaders that fan out.
+inline constexpr double kLeaderRoomBelow = 400.0;
 
 // The wall in metres: x from the toe end towards the heel, y downwards from
 // the stem top. Computed in double from the model's single-precision values.
@@ -106,10 +112,12 @@ public:
     // grown since.
     Layout since(const Layout& earlier) const;
 
-private:
     struct Seg {
         double x1, y1, x2, y2;
     };
+    const std::vector<Seg>& lines() const { return lines_; }
+
+private:
     std::vector<Seg> lines_;
     std::vector<QRectF> texts_;
 };
@@ -142,7 +150,11 @@ public:
     // Sets the print position (the text's top left) and prints the items as
     // one line. Without items nothing is printed, but the position is set.
     void text(double x, double y, const QStringList& items);
+    // The same in the given size (0: the surface's own); the surface keeps
+    // its size.
+    void text(double x, double y, const QStringList& items, double fontSize);
     void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
     // A region no bar label's text or leader enters: the dimension rows
     // under the base, whose lines a leader must not cut (it would read as
     // an extension line) and among whose values a label does not stand.
@@ -150,6 +162,8 @@ public:
 
     const Layout& layout() const { return layout_; }
     QRectF textBox(double x, double y, const QStringList& items) const;
+    // The size the drawing's texts are printed in: the surface's current one.
+    double fontSize() const;
 
     // A label on a bent leader at the place the drawing gives it. Where its
     // text would run into a text or a line already drawn, or into one of

@@ -194,57 +194,28 @@ void placeValue(Pen& pen, const std::vector<QPointF>& places, const QString& tex
     pen.text(at.x(), at.y(), {text});
 }
 
-// One width value of a dimension row: its text, the place the drawing gives
-// it, and its own span.
-struct RowValue {
-    QString text;
-    double partX, y;
-    WidthSpan span;
+// A surface that shows nothing: the values' places are chosen on it, among
+// the frame's lines replayed there, before the pen prints them.
+class PlanningSurface : public PageSurface {
+public:
+    PlanningSurface(const PageGeometry& g, double fontSize) : PageSurface(g, fontSize) { FontSize = fontSize; }
+
+protected:
+    void emitPrint(RecordedPrint&&) override {}
+    void emitLine(const RecordedLine&) override {}
+    void clearPage() override {}
+    void beginNewPage() override {}
+    void endDocument() override {}
 };
 
-// The values of one width row: those that stand in their own spans first,
-// then the others beyond their ticks on a leader (widthPlacesBeyondTicks), each at its
-// first clear place; with none clear, the first beyond its ticks.
-void placeWidthRow(Pen& pen, const std::vector<RowValue>& row, const std::vector<double>& lifts) {
-    const double size = pen.textBox(0, 0, {QStringLiteral("0")}).height() / 20.0;
-    const auto placesOf = [&](const RowValue& v) {
-        const QString text = v.text;
-        std::vector<ValuePlace> places =
-            widthPlacesBeyondTicks(v.partX, v.y, v.span, size,
-                        [text](double fs) { return PageSurface::textWidthFor(text, fs); }, lifts);
-        // The drawing prints in one size.
-        places.erase(std::remove_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.fontSize != 0; }),
-                     places.end());
-        return places;
-    };
-    const auto clear = [&](const RowValue& v, const ValuePlace& p) {
-        return standsClear(pen, {p.x, p.y}, v.text, nullptr, std::numeric_limits<double>::infinity()) &&
-               (!p.hasLeader() || pen.layout().lineClear(p.lx1, p.ly1, p.lx2, p.ly2));
-    };
-    const auto put = [&](const RowValue& v, const ValuePlace& p) {
-        if (p.hasLeader() && !v.text.isEmpty()) pen.line(p.lx1, p.ly1, p.lx2, p.ly2);
-        pen.text(p.x, p.y, {v.text});
-    };
-    std::vector<const RowValue*> later;
-    for (const RowValue& v : row) {
-        if (v.text.isEmpty()) {
-            pen.text(v.partX, v.y, {v.text});
-            continue;
-        }
-        const std::vector<ValuePlace> places = placesOf(v);
-        const auto inside =
-            std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !p.hasLeader() && clear(v, p); });
-        if (inside != places.end())
-            put(v, *inside);
-        else
-            later.push_back(&v);
-    }
-    for (const RowValue* v : later) {
-        const std::vector<ValuePlace> places = placesOf(*v);
-        auto at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return clear(*v, p); });
-        if (at == places.end())
-            at = std::find_if(places.begin(), places.end(), [](const ValuePlace& p) { return p.hasLeader(); });
-        put(*v, at != places.end() ? *at : places.front());
+// Prints a row of width values at their places, each on its leader where it
+// has one (an empty value prints as an empty text at the drawing's place).
+void printWidthRow(Pen& pen, const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places) {
+    for (size_t i = 0; i < row.size() && i < places.size(); ++i) {
+        const ValuePlace& p = places[i];
+        if (p.hasLeader() && !row[i].text.isEmpty())
+            pen.line(p.lx1, p.ly1, p.lx2, p.ly2);
+        pen.text(p.x, p.y, {row[i].text}, p.fontSize);
     }
 }
 
@@ -264,14 +235,45 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     const double D = w.D, H = w.H, kp = w.kp, kw = w.kw, kh = w.kh;
     const double Yd = w.dimensionRow();
 
-    {
-        std::vector<RowValue> top;
-        top.push_back({mm(m.StemTopThickness), w.X(T + f + tt / 2) - 150, 2300,
-                       {w.X(T + f), w.X(T + f + tt), 2500, f == 0, true}});
-        // The batter, narrow as a rule, stands left of its tick at the stem foot.
-        if (f != 0) top.push_back({mm(m.FrontBatter), w.X(T) - 300, 2300, {w.X(T), w.X(T + f), 2500, true, false}});
-        placeWidthRow(pen, top, {});
-    }
+    // The width values' places, chosen among the frame's lines as the other
+    // figures choose theirs: centred in their own spans where they fit (a
+    // point smaller if that makes them fit), else on an oblique leader from
+    // the middle of their span's dimension line to the free room beyond the
+    // rows: above the stem top's row, below the base width's.
+    PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
+    FigureSegments segs(planning);
+    // The drawing's texts stand on their lines: 200 of an 11-point line's
+    // 220 twips above it.
+    segs.setFoot(20.0 / 220.0);
+    for (const drawing::Layout::Seg& l : pen.layout().lines())
+        planning.line(l.x1, l.y1, l.x2, l.y2);
+    std::vector<WidthValue> top;
+    top.push_back({mm(m.StemTopThickness), w.X(T + f + tt / 2) - 150, 2300,
+                   {w.X(T + f), w.X(T + f + tt), 2500, f == 0, true}});
+    if (f != 0) top.push_back({mm(m.FrontBatter), w.X(T) - 300, 2300, {w.X(T), w.X(T + f), 2500, true, false}});
+    // Above the row's values by a row's gap, and below the cover note.
+    const double noteBottom = 1500 + pen.textBox(0, 0, {QStringLiteral("0")}).height();
+    const std::vector<ValuePlace> topPlaces = segs.planWidthRows({top}, LeaderRoom{2300 - 60, false, noteBottom + 60})[0];
+
+    std::vector<WidthValue> parts;
+    if (w.hasToe())
+        parts.push_back({mm(m.ToeLength), w.X(T / 2) - 250, Yd + 1800, {4000, w.X(T), Yd + 2000, true, false}});
+    parts.push_back({mm(m.StemBottomThickness), (w.X(T) + w.X(T + tb)) / 2 - 150, Yd + 1800,
+                     {w.X(T), w.X(T + tb), Yd + 2000, !w.hasToe(), !w.hasHeel()}});
+    parts.push_back({mm(m.HeelLength), (w.X(T + tb) + w.X(B)) / 2 - 150, Yd + 1800,
+                     {w.X(T + tb), w.X(B), Yd + 2000, false, true}});
+    std::vector<std::vector<WidthValue>> rows{
+        parts, {{mm(m.BaseWidth), (4000 + w.X(B)) / 2 - 100, Yd + 2300, {4000, w.X(B), Yd + 2500, true, true}}}};
+    if (w.hasKey())
+        rows.push_back({{mm(m.KeyPosition), w.X(kp / 2) - 100, Yd + 1300, {4000, w.X(kp), Yd + 1500, true, false}},
+                        {mm(m.KeyWidth), w.X(kp + kw / 2) - 150, Yd + 1300,
+                         {w.X(kp), w.X(kp + kw), Yd + 1500, kp == 0, true}}});
+    // A row's gap below the base width's values.
+    const double baseBottom = Yd + 2300 + pen.textBox(0, 0, {QStringLiteral("0")}).height();
+    const std::vector<std::vector<ValuePlace>> rowPlaces =
+        segs.planWidthRows(rows, LeaderRoom{baseBottom + 60, true, drawing::kDrawingBottom});
+
+    printWidthRow(pen, top, topPlaces);
     // a and D between the two height lines (beyond the line at 1700 when
     // too wide for that); H, p and the key's height left of the line at 1200.
     const QString va = mm(m.BackfillAboveBase), vD = mm(m.BaseThickness), vH = mm(m.WallHeight),
@@ -287,26 +289,8 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
         const QString vkh = mm(m.KeyHeight);
         placeValue(pen, besideHeightLine(pen, 1200, w.Y(h + kh / 2) - 150, w.Y(h + kh / 2), vkh), vkh);
     }
-    {
-        // Raised clear of the row: between the key's row and the base row.
-        std::vector<RowValue> parts;
-        if (w.hasToe())
-            parts.push_back({mm(m.ToeLength), w.X(T / 2) - 250, Yd + 1800, {4000, w.X(T), Yd + 2000, true, false}});
-        parts.push_back({mm(m.StemBottomThickness), (w.X(T) + w.X(T + tb)) / 2 - 150, Yd + 1800,
-                         {w.X(T), w.X(T + tb), Yd + 2000, !w.hasToe(), !w.hasHeel()}});
-        parts.push_back({mm(m.HeelLength), (w.X(T + tb) + w.X(B)) / 2 - 150, Yd + 1800,
-                         {w.X(T + tb), w.X(B), Yd + 2000, false, true}});
-        placeWidthRow(pen, parts, {250, 750});
-    }
-    placeWidthRow(pen, {{mm(m.BaseWidth), (4000 + w.X(B)) / 2 - 100, Yd + 2300, {4000, w.X(B), Yd + 2500, true, true}}},
-                  {});
-    if (w.hasKey()) {
-        placeWidthRow(pen,
-                      {{mm(m.KeyPosition), w.X(kp / 2) - 100, Yd + 1300, {4000, w.X(kp), Yd + 1500, true, false}},
-                       {mm(m.KeyWidth), w.X(kp + kw / 2) - 150, Yd + 1300,
-                        {w.X(kp), w.X(kp + kw), Yd + 1500, kp == 0, true}}},
-                      {250});
-    }
+    for (size_t r = 0; r < rows.size(); ++r)
+        printWidthRow(pen, rows[r], rowPlaces[r]);
 }
 
 }  // namespace

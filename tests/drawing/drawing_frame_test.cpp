@@ -269,8 +269,26 @@ TEST(DrawingFrame, FrontBatterGetsItsLineTickAndValue) {
     const Mapping& w = kReference;
     EXPECT_EQ(countSegment(p, {w.X(0.8), 2500}, {w.X(0.85), 2500}), 1);
     EXPECT_EQ(countSegment(p, {w.X(0.8), 2500}, {w.X(0.8), 3000}), 1);
-    EXPECT_EQ(textAt(p, w.X(0.8) - 300, 2300), "50");
     EXPECT_EQ(textAt(p, w.X(1.0) - 150, 2300), "300");
+    // The batter's 76 twips hold no "50": it stands above the row on an
+    // oblique leader from the middle of its span, not left of the tick at
+    // the stem foot, where it would read as a length beyond the stem.
+    EXPECT_EQ(printAt(p, w.X(0.8) - 300, 2300), nullptr);
+    const RecordedPrint* batter = nullptr;
+    for (const RecordedPrint& pr : p.prints)
+        if (pr.text() == QStringLiteral("50")) batter = &pr;
+    ASSERT_NE(batter, nullptr);
+    const double size = batter->items.front().fontSize;
+    const double foot = batter->y + PageSurface::lineHeightFor(size);
+    EXPECT_LE(foot, 2300 - 60) << "a row's gap above the row's values";
+    const double middle = (w.X(0.8) + w.X(0.85)) / 2;
+    const double right = batter->x + PageSurface::textWidthFor(QStringLiteral("50"), size);
+    int leaders = 0;
+    for (const RecordedLine& l : p.lines)
+        if (near(l.x1, middle) && near(l.y1, 2500) && near(l.y2, foot) &&
+            (near(l.x2, batter->x) || near(l.x2, right)) && !near(l.x1, l.x2))
+            ++leaders;
+    EXPECT_EQ(leaders, 1);
 }
 
 TEST(DrawingFrame, NoToeAndNoProjection) {
@@ -348,11 +366,27 @@ TEST(DrawingScale, ATallWallTakesTheScaleThatEndsItsDimensionsAboveThePageNumber
     EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
 
     // With a 1 m key the dimension rows start 300 below the key bottom:
-    // 11 m in 9000 twips.
+    // 11 m in 9000 twips. The key's 400 mm would then span 327 twips, too
+    // narrow for "400" even a point smaller: it stands below the rows on a
+    // leader, and the rows leave it 400 twips of room above the band, so
+    // 11 m in 8600 twips.
     key(m, 1.5f, 0.4f, 1.0f);
-    EXPECT_FLOAT_EQ(drawingScale(m), float(11.0 / 9.0));
-    EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);
-    // A shallow key: 500 below the base bottom, 10 m in 8800 twips.
+    EXPECT_FLOAT_EQ(drawingScale(m), float(11.0 / 8.6));
+    {
+        const RecordedPage p = frameOf(m);
+        const Mapping w{drawingScale(m)};
+        EXPECT_EQ(countSegment(p, {4000, 14900}, {w.X(3.0), 14900}, 0.05), 1) << "the base width line";
+        EXPECT_LE(lowestLine(p), 15300);
+        const RecordedPrint* width = nullptr;
+        for (const RecordedPrint& pr : p.prints)
+            if (pr.text() == QStringLiteral("400")) width = &pr;
+        ASSERT_NE(width, nullptr);
+        EXPECT_GT(width->y, 14900) << "below the base width's row";
+        EXPECT_LE(width->y + 220, 15300) << "above the band";
+    }
+    // A shallow key: 500 below the base bottom, 10 m in 8800 twips; its
+    // 400 mm spans 352 twips, enough for "400" a point smaller, and the
+    // rows keep their place.
     key(m, 1.5f, 0.4f, 0.1f);
     EXPECT_FLOAT_EQ(drawingScale(m), float(10.0 / 8.8));
     EXPECT_NEAR(lowestLine(frameOf(m)), 15300, 0.01);

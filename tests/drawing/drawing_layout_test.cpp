@@ -590,11 +590,12 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
     writePicture(keyUnderToe->page, "drawing_layout_deep_key_under_toe");
 }
 
-// A deep key under a short toe (design 231): the toe's bottom label stands at
-// the height of the key bottom, right of the height line. The key bottom's
-// extension line stops a half-width character short of that label's leader
-// instead of running on into it; with no bars drawn it keeps its whole
-// length to X 2750.
+// A deep key under a short toe (design 231): the toe's bottom label stands
+// just under the key bottom (its top 86 twips below it, the drawing a little
+// smaller since its key's values stand below the rows on leaders), right of
+// the height line. The key bottom's extension line stops a half-width
+// character short of that label instead of running on over it; with no bars
+// drawn it keeps its whole length to X 2750.
 TEST(DrawingLayout, KeyBottomExtensionStopsShortOfALabel) {
     Design g = generate(231);
     const DesignModel& m = g.m;
@@ -612,11 +613,10 @@ TEST(DrawingLayout, KeyBottomExtensionStopsShortOfALabel) {
     const TextBox* label = nullptr;
     const std::vector<TextBox> texts = textsOf(page);
     for (const TextBox& t : texts)
-        if (isBarLabel(t) && std::abs(t.body.bottom() - keyBottom) < 100 && t.box.left() < 2750)
+        if (isBarLabel(t) && t.box.top() > keyBottom && t.box.top() < keyBottom + 110 && t.box.left() < 2750)
             label = &t;
     ASSERT_NE(label, nullptr) << "the design no longer shows the case";
-    // The leader runs 50 twips beyond the text's left end.
-    EXPECT_NEAR(e->x2, label->box.left() - 50 - 110, 5) << label->text.toStdString();
+    EXPECT_NEAR(e->x2, label->box.left() - 110, 5) << label->text.toStdString();
 
     g.c.chk1 = 2;
     const RecordedPage frameOnly = printDrawing(g);

@@ -75,6 +75,11 @@ struct FigureDims {
     // still found, to look at.
     bool widthsAreFaults = true;
     bool restAreFaults = false;
+    // The part of a text's line height that hangs below the line it stands
+    // on (the drawing's texts stand on their lines, 200 of an 11-point
+    // line's 220 twips above them): a tick that reaches the line stands
+    // beside the characters.
+    double foot = 0;
 };
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
@@ -194,7 +199,7 @@ inline FigureDims drawingDims(const DesignModel& m) {
     const drawing::WallFigure w = drawing::wallFigure(m);
     const double Yd = w.dimensionRow();
     FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300, {}, false, true, false};
-    d.widthsAreFaults = false;
+    d.foot = 20.0 / 220.0;
     d.heights.push_back({mmText(m.BackfillAboveBase), 1700, w.Y(w.p), w.Y(w.hb)});
     d.heights.push_back({mmText(m.BaseThickness), 1700, w.Y(w.hb), w.Y(w.h)});
     d.heights.push_back({mmText(m.WallHeight), 1200, w.Y(w.p), w.Y(w.h)});
@@ -487,7 +492,8 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
     };
     const auto tickBetween = [&](const QRectF& a, const QRectF& b) {
         const double x1 = std::min(a.right(), b.right()), x2 = std::max(a.left(), b.left());
-        const double y1 = std::max(a.top(), b.top()), y2 = std::min(a.bottom(), b.bottom());
+        const double y1 = std::max(a.top(), b.top()),
+                     y2 = std::min(a.bottom() - a.height() * d.foot, b.bottom() - b.height() * d.foot);
         return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
             return vertical(l) && l.x1 > x1 && l.x1 < x2 && std::min(l.y1, l.y2) <= y1 + 10 && std::max(l.y1, l.y2) >= y2 - 10;
         });

@@ -79,10 +79,12 @@ QRectF FigureSegments::boxAt(const QString& text, const ValuePlace& at) const {
     return QRectF(at.x, at.y, PageSurface::textWidthFor(trimmedRight(text), size), PageSurface::lineHeightFor(size));
 }
 
+QRectF FigureSegments::bodyOf(const QRectF& box) const { return box.adjusted(0, 0, 0, -box.height() * foot_); }
+
 bool FigureSegments::tickBetween(const QRectF& a, const QRectF& b) const {
     const double left = std::min(a.right(), b.right()), right = std::max(a.left(), b.left());
     if (right <= left) return false;
-    const double top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+    const double top = std::max(a.top(), b.top()), bottom = std::min(bodyOf(a).bottom(), bodyOf(b).bottom());
     return std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
         return std::fabs(l.x1 - l.x2) < 0.5 && l.x1 > left && l.x1 < right && std::min(l.y1, l.y2) <= top + kInset &&
                std::max(l.y1, l.y2) >= bottom - kInset;
@@ -97,9 +99,11 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     // A full-width character of the text's size.
     const double character = b.height();
     // A leader (neither level nor upright) keeps a gap from it.
+    const double bodyBottom = bodyOf(b).bottom();
     const auto lineThrough = [&](const RecordedLine& l) {
         const bool oblique = std::fabs(l.x1 - l.x2) >= 0.5 && std::fabs(l.y1 - l.y2) >= 0.5;
-        return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), oblique ? -kGap : kInset);
+        return oblique ? segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), -kGap)
+                       : segmentCrossesBox(l, b.left(), b.top(), b.right(), bodyBottom, kInset);
     };
     if (std::any_of(lines_.begin(), lines_.end(), lineThrough)) return true;
     if (at.hasLeader()) {
@@ -142,7 +146,7 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
 int FigureSegments::textsOver(const QString& text, const ValuePlace& at) const {
     const QRectF b = boxAt(text, at);
     int n = int(std::count_if(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-        return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), kInset);
+        return segmentCrossesBox(l, b.left(), b.top(), b.right(), bodyOf(b).bottom(), kInset);
     }));
     n += int(std::count_if(values_.begin(), values_.end(), [&](const QRectF& v) {
         return v.intersects(b) || (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(),
@@ -155,7 +159,7 @@ bool FigureSegments::overText(const QString& text, const ValuePlace& at) const {
     if (trimmedRight(text).isEmpty()) return false;
     const QRectF b = boxAt(text, at);
     if (std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-            return segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), kInset);
+            return segmentCrossesBox(l, b.left(), b.top(), b.right(), bodyOf(b).bottom(), kInset);
         }))
         return true;
     return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {

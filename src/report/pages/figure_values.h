@@ -104,6 +104,11 @@ public:
                                                        const LeaderRoom& room);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
+    // The part of a text's line height (from its bottom) that hangs below
+    // the line the text stands on: a line there runs under the characters,
+    // not through them, and a tick that reaches the line stands beside them.
+    // 0 (the texts stand above their lines) unless set.
+    void setFoot(double fraction) { foot_ = fraction; }
     // A stretch the values keep out of until release (the row of values
     // printed later).
     void reserve(const QRectF& box) { reserved_.push_back(box); }
@@ -127,6 +132,8 @@ public:
 
 private:
     QRectF boxAt(const QString& text, const ValuePlace& at) const;
+    // The text's box without its foot.
+    QRectF bodyOf(const QRectF& box) const;
     // Whether a line runs through the text at the place, or it covers a value
     // or its leader passes through one (the least a crowded value keeps to).
     bool overText(const QString& text, const ValuePlace& at) const;
@@ -146,6 +153,7 @@ private:
     std::vector<QRectF> values_;  // the values printed so far
     std::vector<QRectF> reserved_;
     std::vector<QRectF> cells_;  // the rows' cells, which no value on a leader stands in
+    double foot_ = 0;
 };
 
 // Whether two segments cross at a point inside both (meeting at an end, or
