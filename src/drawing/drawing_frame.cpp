@@ -208,6 +208,47 @@ protected:
     void endDocument() override {}
 };
 
+// How many times the values' leaders cross a line of the frame that is not
+// level (a tick), another leader or a value.
+int leaderCrossings(const drawing::Layout& frame, const std::vector<std::vector<WidthValue>>& rows,
+                    const std::vector<std::vector<ValuePlace>>& places) {
+    struct Placed {
+        QRectF box;
+        ValuePlace at;
+    };
+    std::vector<Placed> placed;
+    for (size_t r = 0; r < rows.size() && r < places.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < places[r].size(); ++i) {
+            if (rows[r][i].text.isEmpty())
+                continue;
+            const ValuePlace& p = places[r][i];
+            const double size = p.fontSize > 0 ? p.fontSize : drawing::kDrawingFontSize;
+            placed.push_back({QRectF(p.x, p.y, PageSurface::textWidthFor(rows[r][i].text, size),
+                                     PageSurface::lineHeightFor(size)),
+                              p});
+        }
+    int n = 0;
+    for (const Placed& v : placed) {
+        const ValuePlace& p = v.at;
+        if (!p.hasLeader())
+            continue;
+        for (const drawing::Layout::Seg& l : frame.lines())
+            if (std::fabs(l.y1 - l.y2) >= 0.5 && segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, l.x1, l.y1, l.x2, l.y2))
+                ++n;
+        for (const Placed& o : placed) {
+            if (&o == &v)
+                continue;
+            if (o.at.hasLeader() &&
+                segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, o.at.lx1, o.at.ly1, o.at.lx2, o.at.ly2))
+                ++n;
+            if (segmentCrossesBox(p.lx1, p.ly1, p.lx2, p.ly2, o.box.left(), o.box.top(), o.box.right(),
+                                  o.box.bottom(), 0))
+                ++n;
+        }
+    }
+    return n;
+}
+
 // Prints a row of width values at their places, each on its leader where it
 // has one (an empty value prints as an empty text at the drawing's place).
 void printWidthRow(Pen& pen, const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places) {
@@ -240,20 +281,13 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     // point smaller if that makes them fit), else on an oblique leader from
     // the middle of their span's dimension line to the free room beyond the
     // rows: above the stem top's row, below the base width's.
-    PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
-    FigureSegments segs(planning);
-    // The drawing's texts stand on their lines: 200 of an 11-point line's
-    // 220 twips above it.
-    segs.setFoot(20.0 / 220.0);
-    for (const drawing::Layout::Seg& l : pen.layout().lines())
-        planning.line(l.x1, l.y1, l.x2, l.y2);
     std::vector<WidthValue> top;
     top.push_back({mm(m.StemTopThickness), w.X(T + f + tt / 2) - 150, 2300,
                    {w.X(T + f), w.X(T + f + tt), 2500, f == 0, true}});
     if (f != 0) top.push_back({mm(m.FrontBatter), w.X(T) - 300, 2300, {w.X(T), w.X(T + f), 2500, true, false}});
     // Above the row's values by a row's gap, and below the cover note.
-    const double noteBottom = 1500 + pen.textBox(0, 0, {QStringLiteral("0")}).height();
-    const std::vector<ValuePlace> topPlaces = segs.planWidthRows({top}, LeaderRoom{2300 - 60, false, noteBottom + 60})[0];
+    const double lineHeight = pen.textBox(0, 0, {QStringLiteral("0")}).height();
+    const LeaderRoom above{2300 - 60, false, 1500 + lineHeight + 60};
 
     std::vector<WidthValue> parts;
     if (w.hasToe())
@@ -269,9 +303,44 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
                         {mm(m.KeyWidth), w.X(kp + kw / 2) - 150, Yd + 1300,
                          {w.X(kp), w.X(kp + kw), Yd + 1500, kp == 0, true}}});
     // A row's gap below the base width's values.
-    const double baseBottom = Yd + 2300 + pen.textBox(0, 0, {QStringLiteral("0")}).height();
-    const std::vector<std::vector<ValuePlace>> rowPlaces =
-        segs.planWidthRows(rows, LeaderRoom{baseBottom + 60, true, drawing::kDrawingBottom});
+    const LeaderRoom below{Yd + 2300 + lineHeight + 60, true, drawing::kDrawingBottom};
+
+    // The rows planned together; where a leader then has to cross a tick
+    // or a value, the key's row is tried first (its leaders run down
+    // through the rows below it, whose values then stand clear of them).
+    std::vector<ValuePlace> topPlaces;
+    std::vector<std::vector<ValuePlace>> rowPlaces;
+    int crossings = std::numeric_limits<int>::max();
+    for (bool keyFirst : {false, true}) {
+        if (keyFirst && (!w.hasKey() || crossings == 0))
+            break;
+        PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
+        FigureSegments segs(planning);
+        // The drawing's texts stand on their lines: 200 of an 11-point
+        // line's 220 twips above it.
+        segs.setFoot(20.0 / 220.0);
+        for (const drawing::Layout::Seg& l : pen.layout().lines())
+            planning.line(l.x1, l.y1, l.x2, l.y2);
+        std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
+        std::vector<std::vector<ValuePlace>> tried;
+        if (keyFirst) {
+            const std::vector<ValuePlace> key = segs.planWidthRows({rows[2]}, below)[0];
+            tried = segs.planWidthRows({rows[0], rows[1]}, below);
+            tried.push_back(key);
+        } else {
+            tried = segs.planWidthRows(rows, below);
+        }
+        std::vector<std::vector<WidthValue>> all = rows;
+        all.push_back(top);
+        std::vector<std::vector<ValuePlace>> at = tried;
+        at.push_back(topTried);
+        const int n = leaderCrossings(pen.layout(), all, at);
+        if (n < crossings) {
+            crossings = n;
+            topPlaces = topTried;
+            rowPlaces = tried;
+        }
+    }
 
     printWidthRow(pen, top, topPlaces);
     // a and D between the two height lines (beyond the line at 1700 when
