@@ -124,7 +124,8 @@ void drawDimensionLines(Pen& pen, const WallFigure& w, const drawing::Layout* ba
     pen.line(4000, Yd + 2000, w.X(B), Yd + 2000);         // part widths
     pen.line(4000, Yd + 2500, w.X(B), Yd + 2500);         // base width
     // An extension line stops at the row it bounds: the stem's ticks, which
-    // bound the part row only, start a little below the key's row where
+    // bound the part row only (and the heel end's, which bounds the base
+    // rows), start a little below the key's row where
     // that row runs over them, so that no value of the key's row stands
     // between ticks that do not bound it.
     const auto partTop = [&](double x) {
@@ -138,7 +139,8 @@ void drawDimensionLines(Pen& pen, const WallFigure& w, const drawing::Layout* ba
         tick(w.X(T), Yd + 1000, Yd + 2500);
     }
     tick(w.X(T + tb), partTop(w.X(T + tb)), Yd + 2000);
-    tick(w.X(B), Yd + 1000, Yd + 2500);
+    // The heel end's too, where a key juts out past it.
+    tick(w.X(B), partTop(w.X(B)), Yd + 2500);
     // The bars' labels keep out of the rows: a leader running down past the
     // ticks' tops would cut the rows and read as an extension line.
     // The region reaches down past the page's foot.
