@@ -157,43 +157,78 @@ void drawDimensionLines(Pen& pen, const WallFigure& w, const drawing::Layout* ba
 // as an empty text.
 QString mm(float metres) { return formatNumber(f32(double(metres) * 1000.0), QStringLiteral("##,###")); }
 
-// The places a height value may take: right-aligned to end 50 twips before
-// its line, at the height the drawing gives it or centred on its stretch;
-// else beyond the line (a value too wide to stand between two lines).
-std::vector<QPointF> besideHeightLine(const Pen& pen, double lineX, double partY, double midY, const QString& text,
-                                      double beyondX = -1) {
+// A place of a height value: its text's top left, and the short leader it
+// stands on where it has one.
+struct HeightPlace {
+    QPointF at;
+    bool led = false;
+    QPointF from, to;
+};
+
+// The places a height value may take between the two lines it measures
+// (yTop, yBottom): right-aligned to end 50 twips before its line, at the
+// height the drawing gives it or centred on its stretch, else beyond the
+// line (a value too wide to stand between two lines). A stretch too short
+// for the text has it just above its top line, ending 150 twips before its
+// line, on a short leader from the text's foot to the middle of the stretch.
+std::vector<HeightPlace> besideHeightLine(const Pen& pen, double lineX, double partY, double yTop, double yBottom,
+                                          const QString& text, double beyondX = -1) {
     const double w = pen.textBox(0, 0, {text}).width();
     const double h = pen.textBox(0, 0, {text}).height();
-    std::vector<QPointF> places = {{lineX - 50 - w, partY}, {lineX - 50 - w, midY - h / 2}};
+    const double midY = (yTop + yBottom) / 2;
+    // Within 5 twips of the lines it stands between.
+    const auto between = [&](double y) { return y >= yTop - 5 && y + h <= yBottom + 5; };
+    std::vector<HeightPlace> places;
+    for (const QPointF& p : {QPointF(lineX - 50 - w, partY), QPointF(lineX - 50 - w, midY - h / 2)})
+        if (w <= 0 || between(p.y()))
+            places.push_back({p});
     if (beyondX >= 0)
         for (double shift : {0.0, -250.0, 250.0, -500.0, 500.0})
-            places.push_back({beyondX, partY + shift});
+            if (between(partY + shift))
+                places.push_back({{beyondX, partY + shift}});
+    if (w > 0 && yBottom - yTop < h + 10) {
+        const QPointF at(lineX - 150 - w, yTop - 20 - h);
+        places.push_back({at, true, QPointF(at.x() + w, at.y() + h), QPointF(lineX, midY)});
+    }
+    if (places.empty())
+        places.push_back({{lineX - 50 - w, partY}});
     return places;
 }
 
 // Whether a value stands clear at the place: 40 twips from the lines beside
 // it, and a full-width character from a text on its row (or of what is
-// reserved), no lower than lowest.
-bool standsClear(const Pen& pen, const QPointF& at, const QString& text, const drawing::Layout* reserved,
+// reserved), no lower than lowest; with no line under its foot, where it
+// would read as the length of that line.
+bool standsClear(const Pen& pen, const HeightPlace& place, const QString& text, const drawing::Layout* reserved,
                  double lowest) {
-    const QRectF box = pen.textBox(at.x(), at.y(), {text});
+    const QRectF box = pen.textBox(place.at.x(), place.at.y(), {text});
     if (box.width() <= 0) return true;
     if (box.bottom() > lowest + 10) return false;
     const QRectF wide = box.adjusted(-40, 0, 40, 0);
     const double character = box.height();
+    const double foot = drawing::Layout::body(box).bottom();
+    for (const drawing::Layout::Seg& l : pen.layout().lines())
+        if (std::fabs(l.y1 - l.y2) < 0.5 && l.y1 >= foot - 5 && l.y1 <= box.bottom() + 100 &&
+            std::min(l.x1, l.x2) < box.center().x() && std::max(l.x1, l.x2) > box.center().x())
+            return false;
+    if (place.led && (!pen.layout().lineClear(place.from.x(), place.from.y(), place.to.x(), place.to.y()) ||
+                      (reserved && !reserved->lineClear(place.from.x(), place.from.y(), place.to.x(), place.to.y()))))
+        return false;
     return pen.layout().textClear(wide) && pen.layout().apart(box, character) &&
            (!reserved || (reserved->textClear(wide) && reserved->apart(box, character)));
 }
 
-void placeValue(Pen& pen, const std::vector<QPointF>& places, const QString& text,
+void placeValue(Pen& pen, const std::vector<HeightPlace>& places, const QString& text,
                 const drawing::Layout* reserved = nullptr, double lowest = std::numeric_limits<double>::infinity()) {
-    QPointF at = places.front();
-    for (const QPointF& p : places)
+    HeightPlace at = places.front();
+    for (const HeightPlace& p : places)
         if (standsClear(pen, p, text, reserved, lowest)) {
             at = p;
             break;
         }
-    pen.text(at.x(), at.y(), {text});
+    if (at.led)
+        pen.line(at.from.x(), at.from.y(), at.to.x(), at.to.y());
+    pen.text(at.at.x(), at.at.y(), {text});
 }
 
 // A surface that shows nothing: the values' places are chosen on it, among
@@ -350,15 +385,15 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     const QString va = mm(m.BackfillAboveBase), vD = mm(m.BaseThickness), vH = mm(m.WallHeight),
                   vp = mm(m.StemProjection);
     const drawing::Layout stemLabel = stemFrontLabel(pen, w);
-    placeValue(pen, besideHeightLine(pen, 1700, w.Y(p + a / 2) - 50, w.Y(p + a / 2), va, 1750), va, &stemLabel);
+    placeValue(pen, besideHeightLine(pen, 1700, w.Y(p + a / 2) - 50, w.Y(p), w.Y(p + a), va, 1750), va, &stemLabel);
     // The base thickness stays above the base bottom.
-    placeValue(pen, besideHeightLine(pen, 1700, w.Y(a + p + D / 2) - 50, w.Y(a + p + D / 2), vD, 1750), vD,
+    placeValue(pen, besideHeightLine(pen, 1700, w.Y(a + p + D / 2) - 50, w.Y(a + p), w.Y(h), vD, 1750), vD,
                &stemLabel, w.Y(h));
-    placeValue(pen, besideHeightLine(pen, 1200, w.Y(p + H / 2) - 50, w.Y(p + H / 2), vH), vH);
-    placeValue(pen, besideHeightLine(pen, 1200, w.Y(p / 2) - 50, w.Y(p / 2), vp), vp);
+    placeValue(pen, besideHeightLine(pen, 1200, w.Y(p + H / 2) - 50, w.Y(p), w.Y(h), vH), vH);
+    placeValue(pen, besideHeightLine(pen, 1200, w.Y(p / 2) - 50, w.Y(0), w.Y(p), vp), vp);
     if (w.hasKey()) {
         const QString vkh = mm(m.KeyHeight);
-        placeValue(pen, besideHeightLine(pen, 1200, w.Y(h + kh / 2) - 150, w.Y(h + kh / 2), vkh), vkh);
+        placeValue(pen, besideHeightLine(pen, 1200, w.Y(h + kh / 2) - 150, w.Y(h), w.Y(h + kh), vkh), vkh);
     }
     for (size_t r = 0; r < rows.size(); ++r)
         printWidthRow(pen, rows[r], rowPlaces[r]);

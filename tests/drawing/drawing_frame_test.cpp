@@ -247,7 +247,16 @@ TEST(DrawingFrame, AKeyMovesTheBaseDimensionsDownAndAddsItsOwn) {
         EXPECT_EQ(countSegment(p, {w.X(1.5), Yd + 1500}, {w.X(1.5), Yd + 1000}), 1);
         EXPECT_EQ(countSegment(p, {4000, w.Y(3.5) + 2000}, {w.X(3.0), w.Y(3.5) + 2000}), 0);
 
-        EXPECT_EQ(textAt(p, 1150 - 330, w.Y(3.5 + k.kh / 2.0) - 150), k.kh == 0.5f ? "500" : "120");
+        if (k.kh == 0.5f) {
+            EXPECT_EQ(textAt(p, 1150 - 330, w.Y(3.5 + k.kh / 2.0) - 150), "500");
+        } else {
+            // 182 twips of key height hold no 220-twip text: it stands just
+            // above the base bottom, on a short leader from its foot to the
+            // middle of its stretch.
+            EXPECT_EQ(printAt(p, 1150 - 330, w.Y(3.5 + k.kh / 2.0) - 150), nullptr);
+            EXPECT_EQ(textAt(p, 1050 - 330, w.Y(3.5) - 20 - 220), "120");
+            EXPECT_EQ(countSegment(p, {1050, w.Y(3.5) - 20}, {1200, w.Y(3.5 + k.kh / 2.0)}), 1);
+        }
         // The ticks of the stem faces (X(0.8) and X(1.2)) bound the part
         // row only: under the key's row they start 100 twips below it, so
         // the key's position stands where the drawing puts it, between the

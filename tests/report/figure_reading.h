@@ -198,7 +198,7 @@ inline FigureDims openingFigureDims(const DesignModel& m, const RecordedPage& pa
 inline FigureDims drawingDims(const DesignModel& m) {
     const drawing::WallFigure w = drawing::wallFigure(m);
     const double Yd = w.dimensionRow();
-    FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300, {}, true, true, false};
+    FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300, {}, true, false, true};
     d.foot = 20.0 / 220.0;
     d.heights.push_back({mmText(m.BackfillAboveBase), 1700, w.Y(w.p), w.Y(w.hb)});
     d.heights.push_back({mmText(m.BaseThickness), 1700, w.Y(w.hb), w.Y(w.h)});
