@@ -83,6 +83,14 @@ bool finite(double a, double b, double c, double d) {
 
 void Layout::addLine(double x1, double y1, double x2, double y2) { lines_.push_back({x1, y1, x2, y2}); }
 
+void Layout::addLeader(double x1, double y1, double x2, double y2) { lines_.push_back({x1, y1, x2, y2, true}); }
+
+bool Layout::crossesLeader(double x1, double y1, double x2, double y2) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Seg& l) {
+        return l.leader && segmentsCrossInside(x1, y1, x2, y2, l.x1, l.y1, l.x2, l.y2);
+    });
+}
+
 void Layout::addText(const QRectF& box) {
     if (box.width() > 0)
         texts_.push_back(box);
@@ -153,6 +161,17 @@ Layout Layout::since(const Layout& earlier) const {
     return out;
 }
 
+bool Layout::spaced(const QRectF& box) const {
+    // A row's gap, as the dimension rows keep between their values.
+    constexpr double rowGap = 60;
+    const double character = box.height();
+    return std::none_of(texts_.begin(), texts_.end(), [&](const QRectF& t) {
+        const double xGap = std::max(t.left(), box.left()) - std::min(t.right(), box.right());
+        const double yGap = std::max(t.top(), box.top()) - std::min(t.bottom(), box.bottom());
+        return (xGap < -1 && yGap >= -1 && yGap < rowGap - 1) || (yGap < -1 && xGap < character - 1);
+    });
+}
+
 bool Layout::apart(const QRectF& box, double gap) const {
     return std::none_of(texts_.begin(), texts_.end(), [&](const QRectF& t) { return closeOnRow(t, box, gap); });
 }
@@ -170,6 +189,14 @@ void Pen::line(double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1, x2, y2))
         return;
     layout_.addLine(x1, y1, x2, y2);
+    if (drawing_)
+        s_.line(x1, y1, x2, y2);
+}
+
+void Pen::leader(double x1, double y1, double x2, double y2) {
+    if (!finite(x1, y1, x2, y2))
+        return;
+    layout_.addLeader(x1, y1, x2, y2);
     if (drawing_)
         s_.line(x1, y1, x2, y2);
 }
@@ -252,7 +279,12 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             c.run = std::max(c.run, c.dx - c.lean + width + 50);
         return c;
     };
-    const auto fits = [&](const BentLabel& c, bool withLeader) {
+    // 2: the text and its leader stand clear, the text a row's gap from a
+    // text above or below it and a character from one beside it, its leader
+    // across no other leader; 1: the text and its leader clear; 0: the text
+    // alone clear.
+    const auto fits = [&](const BentLabel& c, int strictness) {
+        const bool withLeader = strictness > 0;
         const QRectF box = textBox(c.X + c.dx, c.turnY + c.dy, items);
         if (box.top() < 0 || box.bottom() > kDrawingBottom || box.left() < 0 || box.right() > kDrawingRight)
             return false;
@@ -263,11 +295,15 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             return false;
         if (!layout_.textClear(box) || (reserved && !reserved->textClear(box)))
             return false;
+        if (strictness > 1 && (!layout_.spaced(box) || (reserved && !reserved->spaced(box))))
+            return false;
         if (!withLeader)
             return true;
         const double tx = c.X + c.lean;
         for (const Layout* L : {&layout_, reserved})
-            if (L && (!L->lineClear(c.X, c.Y, tx, c.turnY) || !L->lineClear(tx, c.turnY, tx + c.run, c.turnY)))
+            if (L && (!L->lineClear(c.X, c.Y, tx, c.turnY) || !L->lineClear(tx, c.turnY, tx + c.run, c.turnY) ||
+                      (strictness > 1 && (L->crossesLeader(c.X, c.Y, tx, c.turnY) ||
+                                          L->crossesLeader(tx, c.turnY, tx + c.run, c.turnY)))))
                 return false;
         return true;
     };
@@ -284,12 +320,26 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
                 order.push_back({k, j, mode});
     for (int k = -1; k >= -4; --k)
         order.push_back({k, 0, 0});
-    for (bool withLeader : {true, false})
-        for (const Try& t : order) {
-            const BentLabel c = candidate(t.k, t.j, t.mode);
-            if (fits(c, withLeader))
-                return c;
+    // The first place where the text and its leader stand clear; a little
+    // farther along (its leader up to 17 steps longer, or the next kind of
+    // leader) where that keeps it spaced from the other texts and across no
+    // other leader.
+    for (size_t i = 0; i < order.size(); ++i) {
+        const BentLabel c = candidate(order[i].k, order[i].j, order[i].mode);
+        if (!fits(c, 1))
+            continue;
+        for (size_t n = i; n < order.size() && n < i + 17; ++n) {
+            const BentLabel spaced = candidate(order[n].k, order[n].j, order[n].mode);
+            if (fits(spaced, 2))
+                return spaced;
         }
+        return c;
+    }
+    for (const Try& t : order) {
+        const BentLabel c = candidate(t.k, t.j, t.mode);
+        if (fits(c, 0))
+            return c;
+    }
     return candidate(0, 0, 0);
 }
 
@@ -308,10 +358,10 @@ bool Pen::outside(const BentLabel& c, const QStringList& items) const {
 void Pen::draw(const BentLabel& c, const QStringList& items) {
     const double tx = c.X + c.lean;
     if (c.turnFirst)
-        line(tx, c.turnY, c.X, c.Y);
+        leader(tx, c.turnY, c.X, c.Y);
     else
-        line(c.X, c.Y, tx, c.turnY);
-    line(tx, c.turnY, tx + c.run, c.turnY);
+        leader(c.X, c.Y, tx, c.turnY);
+    leader(tx, c.turnY, tx + c.run, c.turnY);
     text(c.X + c.dx, c.turnY + c.dy, items);
 }
 
@@ -342,20 +392,30 @@ void Pen::straightLabel(double X, double Y, double run, double dx, const QString
             along.push_back(d);
         std::stable_sort(along.begin() + 1, along.end(),
                          [&](double a, double b) { return std::abs(a - d0) < std::abs(b - d0); });
+        // Along this leader, the nearest place spaced from the other texts
+        // (a row's gap above and below, a character beside), else the
+        // nearest clear one.
+        std::optional<std::pair<double, QPointF>> clear;
         for (double d : along) {
             const double reach = reaching(r, d);
             if (!layout_.lineClear(X, Y, X + reach, Y))
                 continue;
             const QRectF box = textBox(X + d, Y - 200, items);
             if (box.left() >= 0 && box.right() <= kDrawingRight && layout_.textClear(box)) {
-                chosen = {reach, QPointF(X + d, Y - 200)};
-                break;
+                if (!clear)
+                    clear = {reach, QPointF(X + d, Y - 200)};
+                if (layout_.spaced(box)) {
+                    chosen = {reach, QPointF(X + d, Y - 200)};
+                    break;
+                }
             }
         }
+        if (!chosen)
+            chosen = clear;
     }
     if (!chosen)
         chosen = {reaching(run, dx), QPointF(X + dx, Y - 200)};
-    line(X, Y, X + chosen->first, Y);
+    leader(X, Y, X + chosen->first, Y);
     text(chosen->second.x(), chosen->second.y(), items);
 }
 
@@ -372,8 +432,8 @@ Layout Pen::planned(BentLabel l, const QStringList& items, const Layout* reserve
     const BentLabel c = place(l, items, reserved);
     Layout out;
     const double tx = c.X + c.lean;
-    out.addLine(c.X, c.Y, tx, c.turnY);
-    out.addLine(tx, c.turnY, tx + c.run, c.turnY);
+    out.addLeader(c.X, c.Y, tx, c.turnY);
+    out.addLeader(tx, c.turnY, tx + c.run, c.turnY);
     if (!items.isEmpty())
         out.addText(textBox(c.X + c.dx, c.turnY + c.dy, items));
     return out;

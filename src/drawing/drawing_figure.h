@@ -96,7 +96,11 @@ inline size_t idx(SectionPart p) { return static_cast<size_t>(p); }
 class Layout {
 public:
     void addLine(double x1, double y1, double x2, double y2);
+    // A label's or a value's leader.
+    void addLeader(double x1, double y1, double x2, double y2);
     void addText(const QRectF& box);
+    // The segment crosses a leader.
+    bool crossesLeader(double x1, double y1, double x2, double y2) const;
     // No text overlaps the box, and no segment crosses its body.
     bool textClear(const QRectF& box) const;
     // The segment crosses no text's body.
@@ -105,6 +109,9 @@ public:
     bool keepsAway(double x1, double y1, double x2, double y2, double gap) const;
     // No text stands on the box's row less than gap beside it.
     bool apart(const QRectF& box, double gap) const;
+    // No text stands less than a row's gap above or below the box, nor less
+    // than a full-width character beside it.
+    bool spaced(const QRectF& box) const;
     static QRectF textBox(double x, double y, const QStringList& items, double fontSize);
     static QRectF body(const QRectF& box);
     void add(const Layout& other);
@@ -114,6 +121,7 @@ public:
 
     struct Seg {
         double x1, y1, x2, y2;
+        bool leader = false;
     };
     const std::vector<Seg>& lines() const { return lines_; }
 
@@ -144,6 +152,8 @@ public:
     explicit Pen(PageSurface& s) : s_(s) {}
 
     void line(double x1, double y1, double x2, double y2);
+    // A segment of a leader.
+    void leader(double x1, double y1, double x2, double y2);
     // Keeps a segment in the layout without drawing it: what is placed
     // later keeps clear of it as if it were drawn.
     void reserveLine(double x1, double y1, double x2, double y2);

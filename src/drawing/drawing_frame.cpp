@@ -227,7 +227,7 @@ void placeValue(Pen& pen, const std::vector<HeightPlace>& places, const QString&
             break;
         }
     if (at.led)
-        pen.line(at.from.x(), at.from.y(), at.to.x(), at.to.y());
+        pen.leader(at.from.x(), at.from.y(), at.to.x(), at.to.y());
     pen.text(at.at.x(), at.at.y(), {text});
 }
 
@@ -292,7 +292,7 @@ void printWidthRow(Pen& pen, const std::vector<WidthValue>& row, const std::vect
     for (size_t i = 0; i < row.size() && i < places.size(); ++i) {
         const ValuePlace& p = places[i];
         if (p.hasLeader() && !row[i].text.isEmpty())
-            pen.line(p.lx1, p.ly1, p.lx2, p.ly2);
+            pen.leader(p.lx1, p.ly1, p.lx2, p.ly2);
         pen.text(p.x, p.y, {row[i].text}, p.fontSize);
     }
 }

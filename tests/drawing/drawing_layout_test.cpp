@@ -309,6 +309,9 @@ constexpr double kExtensionGap = 40;
 
 struct Findings {
     QStringList faults;
+    // Bar labels one above the other less than a row's gap apart (read as
+    // one label of two lines): still found on some crowded walls.
+    QStringList touching;
     void add(const QString& what) { faults << what; }
 };
 
@@ -465,6 +468,19 @@ Findings check(const RecordedPage& page, const Design& g) {
                 f.add("texts overlap: " + texts[i].text + " " + describe(texts[i].box) + " and " + texts[j].text + " " +
                       describe(texts[j].box));
 
+    // Bar labels one above the other less than a row's gap (60 twips)
+    // apart read as one label of two lines.
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF &a = texts[i].box, &b = texts[j].box;
+            if (!isBarLabel(texts[i]) || !isBarLabel(texts[j]))
+                continue;
+            const double xGap = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+            const double yGap = std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom());
+            if (xGap < -1 && yGap >= -1 && yGap < 59)
+                f.touching << texts[i].text + " " + describe(a) + " and " + texts[j].text + " " + describe(b);
+        }
+
     for (const TextBox& t : texts)
         for (const RecordedLine& l : page.lines)
             if (crosses(l, t.body))
@@ -526,10 +542,12 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
     };
     std::vector<Result> results;
     int tall = 0, single = 0, noHeel = 0, noToe = 0, keys = 0, keysUnderToe = 0, haunches = 0, fences = 0;
+    int touching = 0;
     for (int seed = 1; seed <= kDesigns; ++seed) {
         Design g = generate(uint64_t(seed));
         RecordedPage page = printDrawing(g);
         Findings f = check(page, g);
+        touching += f.touching.isEmpty() ? 0 : 1;
         const DesignModel& m = g.m;
         tall += m.WallHeight >= 6 ? 1 : 0;
         single += g.c.chk1;
@@ -545,6 +563,10 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
             writePicture(page, QStringLiteral("drawing_layout_design_%1").arg(seed));
         results.push_back({std::move(g), std::move(page), std::move(f)});
     }
+    // Labels keep a row's gap where a place a little farther along their
+    // leaders allows it: 73 of these walls had touching labels before, 20
+    // still do.
+    EXPECT_LE(touching, 20);
     // The table covers what it claims to.
     EXPECT_GE(tall, 20);
     EXPECT_GE(single, 60);
@@ -623,6 +645,18 @@ TEST(DrawingLayout, KeyBottomExtensionStopsShortOfALabel) {
     const RecordedLine* whole = extension(frameOnly);
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->x2, 2750);
+}
+
+// Walls whose labels stood one over the other with no row's gap between
+// them, so that two labels read as one of two lines: a little farther
+// along its leader each keeps a row's gap from the others.
+TEST(DrawingLayout, LabelsOneAboveTheOtherKeepARowsGap) {
+    for (int seed : {12, 108, 112, 138}) {
+        Design g = generate(uint64_t(seed));
+        const Findings f = check(printDrawing(g), g);
+        EXPECT_TRUE(f.touching.isEmpty()) << g.name.toStdString() << ":\n  " << f.touching.join("\n  ").toStdString();
+        EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+    }
 }
 
 // A haunch on a wall without heel, double bars: no haunch bar runs into the
