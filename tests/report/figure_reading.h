@@ -193,8 +193,10 @@ inline FigureDims openingFigureDims(const DesignModel& m, const RecordedPage& pa
     return d;
 }
 
-// The drawing's width rows (its key row, its ticks and its heights are read
-// with its bars' labels).
+// The drawing's rows (the stem top's above the wall; the key's, the parts'
+// and the base width's below it) and its heights. What else the reading
+// finds there (a leader across a tick where a base is too narrow for its
+// values, bar labels closer than a row's gap) is not yet a fault.
 inline FigureDims drawingDims(const DesignModel& m) {
     const drawing::WallFigure w = drawing::wallFigure(m);
     const double Yd = w.dimensionRow();
