@@ -392,6 +392,17 @@ TEST(DrawingScale, ATallWallTakesTheScaleThatEndsItsDimensionsAboveThePageNumber
         ASSERT_NE(width, nullptr);
         EXPECT_GT(width->y, 14900) << "below the base width's row";
         EXPECT_LE(width->y + 220, 15300) << "above the band";
+        // On an oblique leader from the middle of the key's span on its row
+        // (1500 twips below the rows' origin, 14900 - 2500) to the text's foot.
+        const double size = width->items.front().fontSize;
+        const double foot = width->y + PageSurface::lineHeightFor(size);
+        const double right = width->x + PageSurface::textWidthFor(QStringLiteral("400"), size);
+        int leaders = 0;
+        for (const RecordedLine& l : p.lines)
+            if (near(l.x1, (w.X(1.5) + w.X(1.9)) / 2, 0.05) && near(l.y1, 14900 - 1000, 0.05) && near(l.y2, foot) &&
+                (near(l.x2, width->x) || near(l.x2, right)))
+                ++leaders;
+        EXPECT_EQ(leaders, 1);
     }
     // A shallow key: 500 below the base bottom, 10 m in 8800 twips; its
     // 400 mm spans 352 twips, enough for "400" a point smaller, and the
