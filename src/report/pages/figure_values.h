@@ -92,6 +92,8 @@ public:
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
     void printValue(const QString& text, const std::vector<ValuePlace>& places,
                     double lowest = std::numeric_limits<double>::infinity());
+    // Prints the text (and its leader) at the place chosen for it.
+    void printValueAt(const QString& text, const ValuePlace& at) { print(text, at); }
     // Prints the values of width rows, row after row: the places of all are
     // chosen first, those that stand in their own spans before the others
     // on their leaders, each at the first clear place of widthPlaces (the
