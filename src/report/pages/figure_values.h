@@ -104,6 +104,15 @@ public:
     // to it.
     std::vector<std::vector<ValuePlace>> planWidthRows(const std::vector<std::vector<WidthValue>>& rows,
                                                        const LeaderRoom& room);
+    // The places of planWidthRows, unless a value is crowded there (on a
+    // leader across a line or a text, or stacked over a value with no line
+    // between them): then the values on leaders are placed again, all
+    // leaning one way, the one whose span lies farthest that way first (its
+    // value nearest the rows), each clear of those before it; a value
+    // standing in a cell that bars their way goes on a leader too. The
+    // plan that leaves the fewest values crowded is taken.
+    std::vector<std::vector<ValuePlace>> planWidthRowsClear(const std::vector<std::vector<WidthValue>>& rows,
+                                                            const LeaderRoom& room);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // A stretch the values keep out of until release (the row of values

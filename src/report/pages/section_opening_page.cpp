@@ -409,7 +409,8 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         if (half.heel) heelHalves();
     }
     // A value too wide for its span goes below the base width's row.
-    segs.printWidthRows(rows, {yr + 1260, true, kLeaderBottom});
+    const std::vector<std::vector<ValuePlace>> places = segs.planWidthRowsClear(rows, {yr + 1260, true, kLeaderBottom});
+    for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }
 
 // The ground-reaction diagram grows with the base pressure; its lowest
