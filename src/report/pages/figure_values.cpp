@@ -471,7 +471,8 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         const WidthSpan& sp = rows[v.first][v.second].span;
         return (sp.xLeft + sp.xRight) / 2.0;
     };
-    const auto leaning = [&](double split, bool outerFirst, const std::vector<Ref>& forced, std::vector<Ref>& bars) {
+    const auto leaning = [&](double split, bool outerFirst, bool lowestLast, const std::vector<Ref>& forced,
+                             std::vector<Ref>& bars) {
         reset();
         Plan plan(rows.size());
         for (size_t r = 0; r < rows.size(); ++r) plan[r].resize(rows[r].size());
@@ -514,11 +515,34 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         });
         led = leftSide;
         led.insert(led.end(), rightSide.begin(), rightSide.end());
+        // Or the values of the lowest row last: no tick runs below that row,
+        // so their leaders lean either way into the room the others leave.
+        double lowest = -std::numeric_limits<double>::infinity();
+        for (const Ref& v : led) lowest = std::max(lowest, rows[v.first][v.second].span.lineY);
+        if (lowestLast)
+            std::stable_partition(led.begin(), led.end(),
+                                  [&](const Ref& v) { return rows[v.first][v.second].span.lineY < lowest - 0.5; });
         const auto ledPlaces = [&](const Ref& v) {
             const bool right = middleOf(v) >= split;
             std::vector<ValuePlace> places = placesOf(v);
             places.erase(std::remove_if(places.begin(), places.end(), [](const ValuePlace& p) { return !p.hasLeader(); }),
                          places.end());
+            // Last, a steep leader past the end tick of a narrow span at the
+            // row's end, at each level of the room.
+            const WidthValue& w = rows[v.first][v.second];
+            const double width = widthAt(w.text)(s_.FontSize), h = PageSurface::lineHeightFor(s_.FontSize);
+            const double sx = (w.span.xLeft + w.span.xRight) / 2.0;
+            for (int level = 0; level < 12; ++level) {
+                const double top = room.edge + 50.0 * level;
+                if (!room.down || top + h > room.limit) break;
+                const double dy = top + h - w.span.lineY;
+                for (double ratio : {0.1, 0.06})
+                    for (bool toRight : {true, false}) {
+                        const double dx = std::max(dy * ratio, kGap);
+                        const double x = toRight ? sx + dx : sx - dx - width;
+                        places.push_back({x, top, 0, sx, w.span.lineY, toRight ? x : x + width, top + h});
+                    }
+            }
             std::stable_partition(places.begin(), places.end(), [&](const ValuePlace& p) { return (p.lx2 > p.lx1) == right; });
             return places;
         };
@@ -533,20 +557,25 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
                     take(plan, v, {rows[v.first][v.second].partX, rows[v.first][v.second].y});
                     return;
                 }
-                // The values standing in cells its leader crosses.
+                // The values standing in cells its leader crosses, or in the
+                // cells below the middle of its span, which its leader passes.
+                const WidthSpan& own = rows[v.first][v.second].span;
+                const double sx = (own.xLeft + own.xRight) / 2.0;
                 for (const Ref& o : all) {
                     const ValuePlace& q = plan[o.first][o.second];
                     if (!shown(o) || q.hasLeader() || (q.x == 0 && q.y == 0)) continue;
                     const QRectF b = boxAt(textOf(o), q);
-                    if (segmentCrossesBox(at->lx1, at->ly1, at->lx2, at->ly2, b.left(), b.top(), b.right(), b.bottom(), -kGap))
+                    const WidthSpan& sp = rows[o.first][o.second].span;
+                    if (segmentCrossesBox(at->lx1, at->ly1, at->lx2, at->ly2, b.left(), b.top(), b.right(), b.bottom(), -kGap) ||
+                        (room.down && sp.lineY > own.lineY + 0.5 && sp.xLeft < sx && sp.xRight > sx))
                         bars.push_back(o);
                 }
             }
             take(plan, v, *at);
         };
         // Each value at a clear place, a later one that finds none trying
-        // the next clear places of those before it (a few of each, within
-        // a bound of tries); else each at its first clear place, or the
+        // the next clear places of those before it (a few leaning each way,
+        // within a bound of tries); else each at its first clear place, or the
         // least crowded.
         std::vector<std::vector<ValuePlace>> ledAt;
         for (const Ref& v : led) ledAt.push_back(ledPlaces(v));
@@ -554,15 +583,16 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         const std::function<bool(size_t)> placeFrom = [&](size_t k) {
             if (k == led.size()) return true;
             const Ref& v = led[k];
-            int taken = 0;
+            int taken[2] = {0, 0};
             for (const ValuePlace& p : ledAt[k]) {
                 if (--tries < 0) return false;
-                if (!clearAt(textOf(v), p)) continue;
+                int& leaning = taken[p.lx2 > p.lx1 ? 1 : 0];
+                if (leaning >= 3 || !clearAt(textOf(v), p)) continue;
                 take(plan, v, p);
                 if (placeFrom(k + 1)) return true;
                 values_.pop_back();
                 lines_.pop_back();
-                if (++taken >= 4) break;
+                ++leaning;
             }
             return false;
         };
@@ -589,12 +619,13 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
     std::vector<double> splits{-std::numeric_limits<double>::infinity()};
     for (const Ref& v : all) splits.push_back(middleOf(v) + 0.5);
     std::sort(splits.begin(), splits.end());
+    for (bool lowestLast : {false, true})
     for (bool outerFirst : {true, false})
         for (double split : splits) {
             std::vector<Ref> forced;
             for (int round = 0; round < 4 && fewest > 0; ++round) {
                 std::vector<Ref> bars;
-                const Plan plan = leaning(split, outerFirst, forced, bars);
+                const Plan plan = leaning(split, outerFirst, lowestLast, forced, bars);
                 const int crowded = crowdedIn(plan);
                 if (crowded < fewest) {
                     fewest = crowded;
