@@ -471,7 +471,9 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         const WidthSpan& sp = rows[v.first][v.second].span;
         return (sp.xLeft + sp.xRight) / 2.0;
     };
-    const auto leaning = [&](double split, bool outerFirst, bool lowestLast, const std::vector<Ref>& forced,
+    // order: 0 the outermost of each side first, 1 the innermost, 2 those
+    // with the fewest clear places first.
+    const auto leaning = [&](double split, int order, bool lowestLast, const std::vector<Ref>& forced,
                              std::vector<Ref>& bars) {
         reset();
         Plan plan(rows.size());
@@ -508,10 +510,10 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         std::vector<Ref> leftSide, rightSide;
         for (const Ref& v : led) (middleOf(v) < split ? leftSide : rightSide).push_back(v);
         std::stable_sort(leftSide.begin(), leftSide.end(), [&](const Ref& a, const Ref& b) {
-            return outerFirst ? middleOf(a) < middleOf(b) : middleOf(a) > middleOf(b);
+            return order == 0 ? middleOf(a) < middleOf(b) : middleOf(a) > middleOf(b);
         });
         std::stable_sort(rightSide.begin(), rightSide.end(), [&](const Ref& a, const Ref& b) {
-            return outerFirst ? middleOf(a) > middleOf(b) : middleOf(a) < middleOf(b);
+            return order == 0 ? middleOf(a) > middleOf(b) : middleOf(a) < middleOf(b);
         });
         led = leftSide;
         led.insert(led.end(), rightSide.begin(), rightSide.end());
@@ -546,6 +548,19 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
             std::stable_partition(places.begin(), places.end(), [&](const ValuePlace& p) { return (p.lx2 > p.lx1) == right; });
             return places;
         };
+        if (order == 2) {
+            std::vector<std::pair<int, Ref>> counted;
+            for (const Ref& v : led) {
+                const std::vector<ValuePlace> places = ledPlaces(v);
+                counted.push_back({int(std::count_if(places.begin(), places.end(),
+                                                     [&](const ValuePlace& p) { return clearAt(textOf(v), p); })),
+                                   v});
+            }
+            std::stable_sort(counted.begin(), counted.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            led.clear();
+            for (const auto& [n, v] : counted) led.push_back(v);
+        }
         const auto lead = [&](const Ref& v) {
             const QString& text = textOf(v);
             const std::vector<ValuePlace> places = ledPlaces(v);
@@ -578,7 +593,14 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         // within a bound of tries); else each at its first clear place, or the
         // least crowded.
         std::vector<std::vector<ValuePlace>> ledAt;
-        for (const Ref& v : led) ledAt.push_back(ledPlaces(v));
+        // Only the places clear of what stands already can be clear later.
+        for (const Ref& v : led) {
+            std::vector<ValuePlace> places = ledPlaces(v);
+            places.erase(std::remove_if(places.begin(), places.end(),
+                                        [&](const ValuePlace& p) { return !clearAt(textOf(v), p); }),
+                         places.end());
+            ledAt.push_back(places);
+        }
         long tries = 6000;
         const std::function<bool(size_t)> placeFrom = [&](size_t k) {
             if (k == led.size()) return true;
@@ -620,12 +642,14 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
     for (const Ref& v : all) splits.push_back(middleOf(v) + 0.5);
     std::sort(splits.begin(), splits.end());
     for (bool lowestLast : {false, true})
-    for (bool outerFirst : {true, false})
+    for (int order : {0, 1, 2})
         for (double split : splits) {
+            // The fewest clear places first: leaning right or left first.
+            if (order == 2 && (lowestLast || (split != splits.front() && split != splits.back()))) continue;
             std::vector<Ref> forced;
             for (int round = 0; round < 4 && fewest > 0; ++round) {
                 std::vector<Ref> bars;
-                const Plan plan = leaning(split, outerFirst, lowestLast, forced, bars);
+                const Plan plan = leaning(split, order, lowestLast, forced, bars);
                 const int crowded = crowdedIn(plan);
                 if (crowded < fewest) {
                     fewest = crowded;
