@@ -529,12 +529,19 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
             std::vector<ValuePlace> places = placesOf(v);
             places.erase(std::remove_if(places.begin(), places.end(), [](const ValuePlace& p) { return !p.hasLeader(); }),
                          places.end());
+            // Then deeper in the room, where it reaches farther.
+            if (room.down) {
+                const WidthValue& d = rows[v.first][v.second];
+                const LeaderRoom deeper{room.edge + 600, true, room.limit};
+                for (const ValuePlace& p : widthPlaces(d.partX, d.y, d.span, s_.FontSize, widthAt(d.text), deeper))
+                    if (p.hasLeader() && p.y + PageSurface::lineHeightFor(s_.FontSize) <= room.limit) places.push_back(p);
+            }
             // Last, a steep leader past the end tick of a narrow span at the
             // row's end, at each level of the room.
             const WidthValue& w = rows[v.first][v.second];
             const double width = widthAt(w.text)(s_.FontSize), h = PageSurface::lineHeightFor(s_.FontSize);
             const double sx = (w.span.xLeft + w.span.xRight) / 2.0;
-            for (int level = 0; level < 12; ++level) {
+            for (int level = 0; level < 24; ++level) {
                 const double top = room.edge + 50.0 * level;
                 if (!room.down || top + h > room.limit) break;
                 const double dy = top + h - w.span.lineY;
