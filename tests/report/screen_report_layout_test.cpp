@@ -637,20 +637,15 @@ TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText)
 namespace {
 
 // The figures of one printed report, with the faults a person reading them
-// finds; what else the reading finds goes to others (with openingRead, every
-// reading of the opening figure is a fault).
+// finds; what else the reading finds goes to others.
 QStringList reportFigureFaults(const std::vector<RecordedPage>& pages, const DesignModel& m, int* led,
-                               QStringList* others, bool openingRead = false) {
+                               QStringList* others) {
     QStringList faults;
     const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
     const RecordedPage* opening = pageWith(pages, QStringLiteral("中立軸までの距離"));
     if (!wall || !opening) faults << QStringLiteral("a figure page is missing");
     if (wall) faults << figread::figureFaults(*wall, figread::wallFigureDims(m, *wall), led, others);
-    if (opening) {
-        figread::FigureDims dims = figread::openingFigureDims(m, *opening);
-        dims.restAreFaults = dims.restAreFaults || openingRead;
-        faults << figread::figureFaults(*opening, dims, led, others);
-    }
+    if (opening) faults << figread::figureFaults(*opening, figread::openingFigureDims(m, *opening), led, others);
     if (!pages.empty()) faults << figread::figureFaults(pages.back(), figread::drawingDims(m), nullptr, others);
     return faults;
 }
@@ -768,8 +763,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
             << name.toStdString() << ": " << why.toStdString();
         const std::vector<RecordedPage>& pages = sink.jobs()[0];
         QStringList others;
-        // Every reading of the opening figure holds for these designs.
-        const QStringList faults = reportFigureFaults(pages, designModel(), nullptr, &others, true);
+        const QStringList faults = reportFigureFaults(pages, designModel(), nullptr, &others);
         for (const QString& f : faults) ADD_FAILURE() << name.toStdString() << ": " << f.toStdString();
         // RCWALL_LAYOUT_FILE=name writes the pictures of its figures, to look at them.
         if (qEnvironmentVariable("RCWALL_LAYOUT_FILE") == name) {

@@ -435,7 +435,13 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     const Pressure p = pressureOf(m);
     const double vmax = maxOrdinate(m, p);
     const HalfRows half = halfRows(f, m, p);
-    const double lowest = rowsNeedLeaders(f, half) ? kLowestRowWithLeaders : kLowestRowLimit;
+    // The halves' values led below the rows besides the others need room
+    // twice as deep.
+    const auto fits = [&](double metres) { return fitsInSpan(mm(metres), metres * 1000.0 / f.fs, 9); };
+    const bool halvesLed = (half.toe && !fits(f.TL / 2.0)) || (half.heel && !fits(f.HL / 2.0));
+    const double lowest = !rowsNeedLeaders(f, half) ? kLowestRowLimit
+                          : halvesLed               ? kLowestRowWithLeaders - 500
+                                                    : kLowestRowWithLeaders;
     const double room = std::max(0.0, lowest - 1200.0 - f.Yb());
     if (vmax > 0.0 && f.ls * vmax > room) f.ls = room / vmax;
     const bool reaction = !noReaction(m);
