@@ -163,6 +163,7 @@ inline FigureDims openingFigureDims(const DesignModel& m, const RecordedPage& pa
         if (l.y1 == l.y2 && std::fabs(l.x1 - 2850) < 0.5 && std::fabs(l.x2 - X(B)) < 0.5 && l.y1 < 7500)
             rowB = std::max(rowB, l.y1);
     FigureDims d{QStringLiteral("opening figure"), {}, {}, 1300, 7500, {}, true};
+    d.restAreFaults = true;
     const double yU = Y(F + SP + BAB);
     d.heights.push_back({mmText(BAB), 2100, Y(F + SP), yU});
     d.heights.push_back({mmText(m.BaseThickness), 2100, yU, yb});

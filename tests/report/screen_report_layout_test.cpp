@@ -681,8 +681,8 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         QStringList others;
         const QStringList faults = reportFigureFaults(r.pages, m, &moved, &others);
         for (const QString& f : others) rest << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
-        // RCWALL_LAYOUT_SEED=n writes the pictures of design n, to look at them.
-        if (qEnvironmentVariableIntValue("RCWALL_LAYOUT_SEED") == r.design.seed) {
+        // RCWALL_LAYOUT_SEED=n (or n,m,...) writes the pictures of design n, to look at them.
+        if (qEnvironmentVariable("RCWALL_LAYOUT_SEED").split(QLatin1Char(',')).contains(QString::number(r.design.seed))) {
             const QString stem = QStringLiteral("figure_design%1_").arg(r.design.seed);
             if (const RecordedPage* p = pageWith(r.pages, QStringLiteral("地表面と水平面とのなす角度 α=")))
                 writePagePng(*p, g, picturePath(stem + QStringLiteral("wall.png")), 200);

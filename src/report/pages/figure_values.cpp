@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -387,6 +388,302 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
             values_.push_back(boxAt(v.text, chosen[r][i]));
         }
     return chosen;
+}
+
+std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
+    const std::vector<std::vector<WidthValue>>& rows, const LeaderRoom& room) {
+    using Plan = std::vector<std::vector<ValuePlace>>;
+    using Ref = std::pair<size_t, size_t>;
+    const size_t values0 = values_.size(), lines0 = lines_.size(), cells0 = cells_.size();
+    const auto reset = [&] {
+        values_.resize(values0);
+        lines_.resize(lines0);
+        cells_.resize(cells0);
+    };
+    const auto shown = [&](const Ref& v) { return !trimmedRight(rows[v.first][v.second].text).isEmpty(); };
+    std::vector<Ref> all;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i) all.push_back({r, i});
+    const auto textOf = [&](const Ref& v) -> const QString& { return rows[v.first][v.second].text; };
+    const auto leaderOf = [](const ValuePlace& p) { return RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0}; };
+    // A value over or under another, overlapping it, less than a character
+    // and a half apart with no horizontal line between them reads as one
+    // stacked over the other.
+    const auto stacked = [&](const QRectF& b) {
+        return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
+            const double x1 = std::max(v.left(), b.left()), x2 = std::min(v.right(), b.right());
+            const QRectF& upper = v.top() < b.top() ? v : b;
+            const QRectF& lower = v.top() < b.top() ? b : v;
+            const double gap = lower.top() - upper.bottom();
+            if (x2 - x1 <= 1 || gap < -1 || gap >= 150) return false;
+            return std::none_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+                return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 >= upper.bottom() - 25 && l.y1 <= lower.top() + 25 &&
+                       std::min(l.x1, l.x2) < x2 && std::max(l.x1, l.x2) > x1;
+            });
+        });
+    };
+    const auto clearAt = [&](const QString& text, const ValuePlace& p) {
+        return !crossed(text, p) && !stacked(boxAt(text, p));
+    };
+    const auto take = [&](Plan& plan, const Ref& v, const ValuePlace& p) {
+        plan[v.first][v.second] = p;
+        if (!shown(v)) return;
+        values_.push_back(boxAt(textOf(v), p));
+        if (p.hasLeader()) lines_.push_back(leaderOf(p));
+    };
+    // How many values of the plan, kept clear of, are crowded.
+    const auto crowdedIn = [&](const Plan& plan) {
+        int n = 0;
+        for (const Ref& v : all) {
+            if (!shown(v)) continue;
+            const ValuePlace& p = plan[v.first][v.second];
+            const QRectF b = boxAt(textOf(v), p);
+            const auto own = std::find(values_.begin() + long(values0), values_.end(), b);
+            if (own == values_.end()) continue;
+            values_.erase(own);
+            std::vector<RecordedLine>::iterator lead = lines_.end();
+            RecordedLine leader{};
+            if (p.hasLeader()) {
+                leader = leaderOf(p);
+                lead = std::find_if(lines_.begin() + long(lines0), lines_.end(), [&](const RecordedLine& l) {
+                    return l.x1 == leader.x1 && l.y1 == leader.y1 && l.x2 == leader.x2 && l.y2 == leader.y2;
+                });
+                if (lead != lines_.end()) lines_.erase(lead);
+            }
+            n += clearAt(textOf(v), p) ? 0 : 1;
+            values_.push_back(b);
+            if (p.hasLeader()) lines_.push_back(leader);
+        }
+        return n;
+    };
+    const auto widthAt = [&](const QString& text) {
+        return [text](double size) { return PageSurface::textWidthFor(trimmedRight(text), size); };
+    };
+    const auto placesOf = [&](const Ref& v) {
+        const WidthValue& w = rows[v.first][v.second];
+        return widthPlaces(w.partX, w.y, w.span, s_.FontSize, widthAt(w.text), room);
+    };
+
+    Plan best = planWidthRows(rows, room);
+    int fewest = crowdedIn(best);
+    if (fewest == 0) return best;
+
+    // The values on leaders all leaning one way; those in forced led
+    // whether they fit or not. Which values standing in cells a crowded
+    // leader crossed go to bars.
+    const auto middleOf = [&](const Ref& v) {
+        const WidthSpan& sp = rows[v.first][v.second].span;
+        return (sp.xLeft + sp.xRight) / 2.0;
+    };
+    // order: 0 the outermost of each side first, 1 the innermost, 2 those
+    // with the fewest clear places first.
+    const auto leaning = [&](double split, int order, bool lowestLast, const std::vector<Ref>& forced,
+                             std::vector<Ref>& bars) {
+        reset();
+        Plan plan(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r) plan[r].resize(rows[r].size());
+        for (const auto& row : rows) {
+            if (row.empty()) continue;
+            double lo = row.front().span.xLeft, hi = row.front().span.xRight;
+            for (const WidthValue& w : row) lo = std::min(lo, w.span.xLeft), hi = std::max(hi, w.span.xRight);
+            cells_.push_back(QRectF(lo, row.front().span.lineY - kCell, hi - lo, kCell));
+        }
+        std::vector<Ref> led, roomy;
+        for (const Ref& v : all) {
+            const WidthValue& w = rows[v.first][v.second];
+            if (!shown(v)) {
+                plan[v.first][v.second] = {w.partX, w.y};
+                continue;
+            }
+            if (std::find(forced.begin(), forced.end(), v) != forced.end()) {
+                led.push_back(v);
+                continue;
+            }
+            const std::vector<ValuePlace> places = placesOf(v);
+            const auto inside = std::find_if(places.begin(), places.end(),
+                                             [&](const ValuePlace& p) { return !p.hasLeader() && clearAt(w.text, p); });
+            if (inside == places.end())
+                led.push_back(v);
+            else if (w.span.xRight - w.span.xLeft >= 2 * widthAt(w.text)(s_.FontSize) + 2 * kSpare)
+                roomy.push_back(v);
+            else
+                take(plan, v, *inside);
+        }
+        // Those left of the split lean left, the others right; the outermost
+        // of each side first, or the innermost.
+        std::vector<Ref> leftSide, rightSide;
+        for (const Ref& v : led) (middleOf(v) < split ? leftSide : rightSide).push_back(v);
+        std::stable_sort(leftSide.begin(), leftSide.end(), [&](const Ref& a, const Ref& b) {
+            return order == 0 ? middleOf(a) < middleOf(b) : middleOf(a) > middleOf(b);
+        });
+        std::stable_sort(rightSide.begin(), rightSide.end(), [&](const Ref& a, const Ref& b) {
+            return order == 0 ? middleOf(a) > middleOf(b) : middleOf(a) < middleOf(b);
+        });
+        led = leftSide;
+        led.insert(led.end(), rightSide.begin(), rightSide.end());
+        // Or the values of the lowest row last: no tick runs below that row,
+        // so their leaders lean either way into the room the others leave.
+        double lowest = -std::numeric_limits<double>::infinity();
+        for (const Ref& v : led) lowest = std::max(lowest, rows[v.first][v.second].span.lineY);
+        if (lowestLast)
+            std::stable_partition(led.begin(), led.end(),
+                                  [&](const Ref& v) { return rows[v.first][v.second].span.lineY < lowest - 0.5; });
+        const auto ledPlaces = [&](const Ref& v) {
+            const bool right = middleOf(v) >= split;
+            std::vector<ValuePlace> places = placesOf(v);
+            places.erase(std::remove_if(places.begin(), places.end(), [](const ValuePlace& p) { return !p.hasLeader(); }),
+                         places.end());
+            // Then deeper in the room, where it reaches farther.
+            if (room.down) {
+                const WidthValue& d = rows[v.first][v.second];
+                const LeaderRoom deeper{room.edge + 600, true, room.limit};
+                for (const ValuePlace& p : widthPlaces(d.partX, d.y, d.span, s_.FontSize, widthAt(d.text), deeper))
+                    if (p.hasLeader() && p.y + PageSurface::lineHeightFor(s_.FontSize) <= room.limit) places.push_back(p);
+            }
+            // Last, a steep leader past the end tick of a narrow span at the
+            // row's end, at each level of the room.
+            const WidthValue& w = rows[v.first][v.second];
+            const double width = widthAt(w.text)(s_.FontSize), h = PageSurface::lineHeightFor(s_.FontSize);
+            const double sx = (w.span.xLeft + w.span.xRight) / 2.0;
+            for (int level = 0; level < 24; ++level) {
+                const double top = room.edge + 50.0 * level;
+                if (!room.down || top + h > room.limit) break;
+                const double dy = top + h - w.span.lineY;
+                for (double ratio : {0.1, 0.06})
+                    for (bool toRight : {true, false}) {
+                        const double dx = std::max(dy * ratio, kGap);
+                        const double x = toRight ? sx + dx : sx - dx - width;
+                        places.push_back({x, top, 0, sx, w.span.lineY, toRight ? x : x + width, top + h});
+                    }
+            }
+            std::stable_partition(places.begin(), places.end(), [&](const ValuePlace& p) { return (p.lx2 > p.lx1) == right; });
+            return places;
+        };
+        if (order == 2) {
+            std::vector<std::pair<int, Ref>> counted;
+            for (const Ref& v : led) {
+                const std::vector<ValuePlace> places = ledPlaces(v);
+                counted.push_back({int(std::count_if(places.begin(), places.end(),
+                                                     [&](const ValuePlace& p) { return clearAt(textOf(v), p); })),
+                                   v});
+            }
+            std::stable_sort(counted.begin(), counted.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            led.clear();
+            for (const auto& [n, v] : counted) led.push_back(v);
+        }
+        const auto lead = [&](const Ref& v) {
+            const QString& text = textOf(v);
+            const std::vector<ValuePlace> places = ledPlaces(v);
+            auto at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return clearAt(text, p); });
+            if (at == places.end()) {
+                at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !overText(text, p); });
+                if (at == places.end()) at = places.begin();
+                if (at == places.end()) {
+                    take(plan, v, {rows[v.first][v.second].partX, rows[v.first][v.second].y});
+                    return;
+                }
+                // The values standing in cells its leader crosses, or in the
+                // cells below the middle of its span, which its leader passes.
+                const WidthSpan& own = rows[v.first][v.second].span;
+                const double sx = (own.xLeft + own.xRight) / 2.0;
+                for (const Ref& o : all) {
+                    const ValuePlace& q = plan[o.first][o.second];
+                    if (!shown(o) || q.hasLeader() || (q.x == 0 && q.y == 0)) continue;
+                    const QRectF b = boxAt(textOf(o), q);
+                    const WidthSpan& sp = rows[o.first][o.second].span;
+                    if (segmentCrossesBox(at->lx1, at->ly1, at->lx2, at->ly2, b.left(), b.top(), b.right(), b.bottom(), -kGap) ||
+                        (room.down && sp.lineY > own.lineY + 0.5 && sp.xLeft < sx && sp.xRight > sx))
+                        bars.push_back(o);
+                }
+            }
+            take(plan, v, *at);
+        };
+        // Each value at a clear place, a later one that finds none trying
+        // the next clear places of those before it (a few leaning each way,
+        // within a bound of tries); else each at its first clear place, or the
+        // least crowded.
+        std::vector<std::vector<ValuePlace>> ledAt;
+        // Only the places clear of what stands already can be clear later.
+        for (const Ref& v : led) {
+            std::vector<ValuePlace> places = ledPlaces(v);
+            places.erase(std::remove_if(places.begin(), places.end(),
+                                        [&](const ValuePlace& p) { return !clearAt(textOf(v), p); }),
+                         places.end());
+            ledAt.push_back(places);
+        }
+        long tries = 6000;
+        const std::function<bool(size_t)> placeFrom = [&](size_t k) {
+            if (k == led.size()) return true;
+            const Ref& v = led[k];
+            int taken[2] = {0, 0};
+            for (const ValuePlace& p : ledAt[k]) {
+                if (--tries < 0) return false;
+                int& leaning = taken[p.lx2 > p.lx1 ? 1 : 0];
+                if (leaning >= 3 || !clearAt(textOf(v), p)) continue;
+                take(plan, v, p);
+                if (placeFrom(k + 1)) return true;
+                values_.pop_back();
+                lines_.pop_back();
+                ++leaning;
+            }
+            return false;
+        };
+        const size_t values1 = values_.size(), lines1 = lines_.size();
+        if (!placeFrom(0)) {
+            values_.resize(values1);
+            lines_.resize(lines1);
+            for (const Ref& v : led) lead(v);
+        }
+        for (const Ref& v : roomy) {
+            const std::vector<ValuePlace> places = placesOf(v);
+            const auto inside = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) {
+                return !p.hasLeader() && clearAt(textOf(v), p);
+            });
+            if (inside != places.end())
+                take(plan, v, *inside);
+            else
+                lead(v);
+        }
+        return plan;
+    };
+    // Every split between the values' spans, each side's outermost or
+    // innermost value first.
+    std::vector<double> splits{-std::numeric_limits<double>::infinity()};
+    for (const Ref& v : all) splits.push_back(middleOf(v) + 0.5);
+    std::sort(splits.begin(), splits.end());
+    for (bool lowestLast : {false, true})
+    for (int order : {0, 1, 2})
+        for (double split : splits) {
+            // The fewest clear places first: leaning right or left first.
+            if (order == 2 && (lowestLast || (split != splits.front() && split != splits.back()))) continue;
+            std::vector<Ref> forced;
+            for (int round = 0; round < 4 && fewest > 0; ++round) {
+                std::vector<Ref> bars;
+                const Plan plan = leaning(split, order, lowestLast, forced, bars);
+                const int crowded = crowdedIn(plan);
+                if (crowded < fewest) {
+                    fewest = crowded;
+                    best = plan;
+                }
+                bool more = false;
+                for (const Ref& b : bars)
+                    if (std::find(forced.begin(), forced.end(), b) == forced.end()) forced.push_back(b), more = true;
+                if (!more) break;
+            }
+        }
+    // The plan taken, kept clear of.
+    reset();
+    for (const auto& row : rows) {
+        if (row.empty()) continue;
+        double lo = row.front().span.xLeft, hi = row.front().span.xRight;
+        for (const WidthValue& w : row) lo = std::min(lo, w.span.xLeft), hi = std::max(hi, w.span.xRight);
+        cells_.push_back(QRectF(lo, row.front().span.lineY - kCell, hi - lo, kCell));
+    }
+    Plan taken(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) taken[r].resize(rows[r].size());
+    for (const Ref& v : all) take(taken, v, best[v.first][v.second]);
+    return taken;
 }
 
 void FigureSegments::showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places) {

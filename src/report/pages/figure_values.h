@@ -92,6 +92,8 @@ public:
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
     void printValue(const QString& text, const std::vector<ValuePlace>& places,
                     double lowest = std::numeric_limits<double>::infinity());
+    // Prints the text (and its leader) at the place chosen for it.
+    void printValueAt(const QString& text, const ValuePlace& at) { print(text, at); }
     // Prints the values of width rows, row after row: the places of all are
     // chosen first, those that stand in their own spans before the others
     // on their leaders, each at the first clear place of widthPlaces (the
@@ -102,6 +104,15 @@ public:
     // to it.
     std::vector<std::vector<ValuePlace>> planWidthRows(const std::vector<std::vector<WidthValue>>& rows,
                                                        const LeaderRoom& room);
+    // The places of planWidthRows, unless a value is crowded there (on a
+    // leader across a line or a text, or stacked over a value with no line
+    // between them): then the values on leaders are placed again, all
+    // leaning one way, the one whose span lies farthest that way first (its
+    // value nearest the rows), each clear of those before it; a value
+    // standing in a cell that bars their way goes on a leader too. The
+    // plan that leaves the fewest values crowded is taken.
+    std::vector<std::vector<ValuePlace>> planWidthRowsClear(const std::vector<std::vector<WidthValue>>& rows,
+                                                            const LeaderRoom& room);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below

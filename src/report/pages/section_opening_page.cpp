@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -333,6 +334,46 @@ void printReactionLabels(PageSurface& s, FigureSegments& segs, const Figure& f, 
 // the figure.
 constexpr double kLeaderBottom = 7500 - 180;
 
+// Texts of the figure stand below the heading.
+constexpr double kFigureTop = 1350;
+
+// The places of a height beside its vertical dimension line at lineX,
+// measuring from yTop to yBottom, left of the line (xOf gives the text's
+// left edge for its width): between its two lines when it fits there, at
+// 9 points or else at 8, its own place first, then along its segment;
+// else on a short oblique leader from the middle of its segment to the
+// text's foot just above the segment, or just below it (first where the
+// segment above holds a value of its own), farther off step by step.
+std::vector<ValuePlace> heightPlacesOfOpening(const QString& text, double partY, double lineX, double yTop,
+                                              double yBottom, const std::function<double(double)>& xOf,
+                                              bool belowFirst) {
+    constexpr double gap = 20;
+    std::vector<ValuePlace> out;
+    for (double size : {9.0, 8.0}) {
+        const double h = PageSurface::lineHeightFor(size);
+        if (yBottom - yTop < h + 2 * gap) continue;
+        const double x = xOf(PageSurface::textWidthFor(text, size));
+        const double lo = yTop + gap, hi = yBottom - gap - h;
+        const double own = size == 9.0 ? partY : (yTop + yBottom - h) / 2.0;
+        const double fs = size == 9.0 ? 0.0 : size;
+        out.push_back({x, std::clamp(own, lo, hi), fs});
+        for (double d = 50; d <= std::min(hi - lo, 20000.0); d += 50)
+            for (double y : {own - d, own + d})
+                if (y >= lo && y <= hi) out.push_back({x, y, fs});
+    }
+    const double w = PageSurface::textWidthFor(text, 9), h = PageSurface::lineHeightFor(9);
+    const double mid = (yTop + yBottom) / 2.0;
+    for (double lift : {20.0, 70.0, 120.0, 170.0, 250.0})
+        for (double shift : {50.0, 100.0, 0.0, 200.0, 300.0})
+            for (bool below : {belowFirst, !belowFirst}) {
+                const double right = xOf(w) + w - shift;
+                const double top = below ? yBottom + lift : yTop - lift - h;
+                if (top < kFigureTop) continue;
+                out.push_back({right - w, top, 0, lineX, mid, right, top + h});
+            }
+    return out;
+}
+
 // Each width at its place when it stands there inside its span, else
 // centred between its ticks, or below the rows on a leader.
 void printRowValues(FigureSegments& segs, const Figure& f, double yr, const HalfRows& half,
@@ -368,7 +409,8 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         if (half.heel) heelHalves();
     }
     // A value too wide for its span goes below the base width's row.
-    segs.printWidthRows(rows, {yr + 1260, true, kLeaderBottom});
+    const std::vector<std::vector<ValuePlace>> places = segs.planWidthRowsClear(rows, {yr + 1260, true, kLeaderBottom});
+    for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }
 
 // The ground-reaction diagram grows with the base pressure; its lowest
@@ -393,7 +435,13 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     const Pressure p = pressureOf(m);
     const double vmax = maxOrdinate(m, p);
     const HalfRows half = halfRows(f, m, p);
-    const double lowest = rowsNeedLeaders(f, half) ? kLowestRowWithLeaders : kLowestRowLimit;
+    // The halves' values led below the rows besides the others need room
+    // twice as deep.
+    const auto fits = [&](double metres) { return fitsInSpan(mm(metres), metres * 1000.0 / f.fs, 9); };
+    const bool halvesLed = (half.toe && !fits(f.TL / 2.0)) || (half.heel && !fits(f.HL / 2.0));
+    const double lowest = !rowsNeedLeaders(f, half) ? kLowestRowLimit
+                          : halvesLed               ? kLowestRowWithLeaders - 500
+                                                    : kLowestRowWithLeaders;
     const double room = std::max(0.0, lowest - 1200.0 - f.Yb());
     if (vmax > 0.0 && f.ls * vmax > room) f.ls = room / vmax;
     const bool reaction = !noReaction(m);
@@ -418,25 +466,51 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     if (c.fence) segs.keepClearOf(QStringLiteral("フェンス荷重 1kN/m"), {f.X(f.FB + f.TL + f.ST / 2.0) + 200, 1450});
     s.FontSize = 9;
     // A height stands left of its vertical dimension line, ending 50 twips
-    // before it, so that the line never runs through its digits; a short
-    // one moves just outside its segment. Between the two lines, a value
-    // as wide as the room between them keeps 25 twips from each, so that
-    // neither line cuts its first or last digit.
-    auto height = [&](double metres, double lineX, double y, double yTop, double yBottom) {
+    // before it, so that the line never runs through its digits. Between
+    // the two lines, a value as wide as the room between them keeps 25
+    // twips from each, so that neither line cuts its first or last digit.
+    // Two heights beside one line stand a character apart, above and below
+    // the tick between them.
+    std::vector<QRectF> heights;
+    const auto stacked = [&](const QString& text, const ValuePlace& p) {
+        const double size = p.fontSize > 0 ? p.fontSize : 9.0;
+        const QRectF b(p.x, p.y, PageSurface::textWidthFor(text, size), PageSurface::lineHeightFor(size));
+        return std::any_of(heights.begin(), heights.end(), [&](const QRectF& o) {
+            return std::min(o.right(), b.right()) - std::max(o.left(), b.left()) > 1 &&
+                   std::max(o.top(), b.top()) - std::min(o.bottom(), b.bottom()) < 150;
+        });
+    };
+    auto height = [&](double metres, double lineX, double y, double yTop, double yBottom, bool belowFirst = false) {
         const QString text = mm(metres);
-        // A height that ends at the base bottom stays above it.
-        const bool toBase = yBottom == f.Yb();
-        const double width = s.TextWidth(text);
-        double x = lineX - 50 - width;
-        if (lineX == 2100 && x < 1600 + 25 && width + 50 <= 2100 - 1600) x = 1600 + 25;
-        segs.printValue(text, heightPlaces(x, y, yTop, yBottom, toBase, lineX, width),
-                        toBase ? f.Yb() : std::numeric_limits<double>::infinity());
+        const auto xOf = [lineX](double width) {
+            double x = lineX - 50 - width;
+            if (lineX == 2100 && x < 1600 + 25 && width + 50 <= 2100 - 1600) x = 1600 + 25;
+            return x;
+        };
+        // Nothing shows of a length of 0: it keeps the figure's place.
+        const std::vector<ValuePlace> places = text.isEmpty() ? std::vector<ValuePlace>{{xOf(0), y}}
+                                                              : heightPlacesOfOpening(text, y, lineX, yTop, yBottom, xOf,
+                                                                                      belowFirst);
+        auto chosen = std::find_if(places.begin(), places.end(),
+                                   [&](const ValuePlace& p) { return !segs.crossed(text, p) && !stacked(text, p); });
+        if (chosen == places.end())
+            chosen = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !segs.crossed(text, p); });
+        // Crowded: nearer than a character to a text rather than off its line.
+        if (chosen == places.end())
+            chosen = std::find_if(places.begin(), places.end(),
+                                  [&](const ValuePlace& p) { return !segs.crossed(text, p, false); });
+        if (chosen == places.end()) chosen = places.begin();
+        segs.printValueAt(text, *chosen);
+        if (!text.isEmpty())
+            heights.emplace_back(chosen->x, chosen->y, PageSurface::textWidthFor(text, chosen->fontSize > 0 ? chosen->fontSize : 9.0),
+                                 PageSurface::lineHeightFor(chosen->fontSize > 0 ? chosen->fontSize : 9.0));
     };
     const double yU = f.Y(f.F + f.SP + f.BAB);
     height(f.BAB, 2100, f.Y(f.F + f.SP + f.BAB / 2.0) - 50, f.Y(f.F + f.SP), yU);
     height(f.BT, 2100, f.Y(f.F + f.SP + f.BAB + f.BT / 2.0) - 50, yU, f.Yb());
     height(f.WH, 1600, f.Y(f.F + f.SP + f.WH / 2.0) - 50, f.Y(f.F + f.SP), f.Yb());
-    height(f.SP, 1600, f.Y(f.F + f.SP / 2.0) - 50, f.Y(f.F), f.Y(f.F + f.SP));
+    // The fence's segment above holds the fence height.
+    height(f.SP, 1600, f.Y(f.F + f.SP / 2.0) - 50, f.Y(f.F), f.Y(f.F + f.SP), c.fence);
     printRowValues(segs, f, yr, half, p);
     if (c.fence) height(f.F, 1600, f.Y(f.F / 2.0) - 50, 1700, f.Y(f.F));
     // The load and reaction labels after the values, clear of them and of
