@@ -436,13 +436,14 @@ bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double l
            std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return v.intersects(grown); });
 }
 
-bool FigureSegments::stackedOver(const QString& text, const ValuePlace& at, double gap) const {
+bool FigureSegments::stackedOver(const QString& text, const ValuePlace& at, double gap, bool acrossLines) const {
     if (trimmedRight(text).isEmpty()) return false;
     const QRectF b = boxAt(text, at);
     return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
         const double xGap = std::max(v.left(), b.left()) - std::min(v.right(), b.right());
         const double yGap = std::max(v.top(), b.top()) - std::min(v.bottom(), b.bottom());
         if (xGap >= -1 || yGap < -1 || yGap >= gap) return false;
+        if (acrossLines) return true;
         const QRectF& upper = v.top() < b.top() ? v : b;
         const QRectF& lower = v.top() < b.top() ? b : v;
         const double x1 = std::max(v.left(), b.left()), x2 = std::min(v.right(), b.right());

@@ -138,8 +138,8 @@ public:
     // Whether a text logged so far stands over or under the text printed at
     // the place, the two overlapping across, less than gap apart and with
     // no horizontal line between them: the two would read as one stacked
-    // pair.
-    bool stackedOver(const QString& text, const ValuePlace& at, double gap) const;
+    // pair. With acrossLines, a line between them does not keep them apart.
+    bool stackedOver(const QString& text, const ValuePlace& at, double gap, bool acrossLines = false) const;
     // Whether the segment comes within margin of a text logged so far (a
     // leader drawn to a mark keeps clear of the values).
     bool nearText(double x1, double y1, double x2, double y2, double margin) const;

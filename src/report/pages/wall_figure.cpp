@@ -130,6 +130,8 @@ constexpr double kHeightInset = 20;
 constexpr double kStackGap = 150;
 // How deep the rows under the base and the values led below them reach.
 constexpr double kRowsDepth = 1260 + 180 + kStackGap + 10 + 180;
+// Texts one above the other keep this far apart.
+constexpr double kRowGap = 60;
 // The smallest size a height is printed at to fit between its lines.
 constexpr double kSmallestValue = 8;
 
@@ -353,6 +355,12 @@ private:
             .adjusted(0, -kStackGap - 10, 0, kStackGap + 10);
     }
 
+    // Whether a text stands less than a row's gap over or under the text at
+    // the place, a line between them or not.
+    static bool touchesText(const FigureSegments& segs, const QString& text, const ValuePlace& p) {
+        return segs.stackedOver(text, p, kRowGap - 1, true);
+    }
+
     // A height beside its line, between the two lines it measures: at the
     // figure's place, else elsewhere along its segment nearest it, at its
     // size and then a point smaller; where no line runs through it, a
@@ -387,7 +395,7 @@ private:
             for (double y : ys)
                 for (bool right : sides) {
                     const ValuePlace p{sp(right ? h.lineX + 50 : h.lineX - 50 - width), sp(y), size == full ? 0.0 : size};
-                    if (!segs.crossed(h.text, p) && !segs.stackedOver(h.text, p, kStackGap)) {
+                    if (!segs.crossed(h.text, p) && !segs.stackedOver(h.text, p, kStackGap) && !touchesText(segs, h.text, p)) {
                         segs.printValueAt(h.text, p);
                         return true;
                     }
@@ -509,8 +517,16 @@ private:
                 if (fitsInSpan(v.text, v.span.xRight - v.span.xLeft, s_.FontSize))
                     segs.reserve(QRectF(v.span.xLeft, Y(w.FH) - 700 - kStackGap, v.span.xRight - v.span.xLeft,
                                         kStackGap - 1));
-            segs.printWidthRow(top, {sp(Y(w.FH) - 560), false, kTextTop});
+            // The front batter's value first, then the stem top's, neither
+            // stacked over the other where both are led above the row.
+            const LeaderRoom above{sp(Y(w.FH) - 560), false, kTextTop};
+            std::vector<ValuePlace> places(top.size());
+            for (size_t i = top.size(); i-- > 0;) {
+                places[i] = segs.planWidthRows({{top[i]}}, above).front().front();
+                if (places[i].hasLeader()) segs.reserve(stackingRoom(top[i].text, places[i]));
+            }
             segs.release();
+            segs.showWidthRow(top, places);
         }
         height(w.EH, 1850, Y(w.dG() + w.EH / 2.0) - 50, Y(w.dG()), Y(w.dF()));
         height(w.ED, 1850, Y(w.dB() - w.ED / 2.0) - 75, Y(w.dF()), yB);
@@ -565,7 +581,7 @@ private:
         for (const LeaderRoom& room : {belowThose, below}) {
             const ValuePlace at = segs.planWidthRows({base}, room).front().front();
             segs.rollback(beforeBase);
-            if (!segs.crossed(base.front().text, at)) {
+            if (!segs.crossed(base.front().text, at) && at.y + s_.lineHeight() <= kLeaderBottom + 1) {
                 baseRoom = room;
                 break;
             }
