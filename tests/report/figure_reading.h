@@ -80,6 +80,9 @@ struct FigureDims {
     // line's 220 twips above them): a tick that reaches the line stands
     // beside the characters.
     double foot = 0;
+    // Whether a dotted line (a boundary between parts, never a tick) may be
+    // crossed by a leader.
+    bool dottedAreNoTicks = false;
 };
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
@@ -116,6 +119,7 @@ inline FigureDims wallFigureDims(const DesignModel& m, const RecordedPage& page)
     auto X = [&](double a) { return map.X(a); };
     auto Y = [&](double d) { return map.Y(d); };
     FigureDims d{QStringLiteral("wall figure"), {}, {}, 1500, 7350, {}, true};
+    d.dottedAreNoTicks = true;
     Row parts{yB + 900, {}};
     if (T != 0) parts.spans.push_back({mmText(T), X(0), X(T)});
     parts.spans.push_back({mmText(t2), X(T), X(T + t2)});
@@ -389,7 +393,8 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                               .arg(s->right, 0, 'f', 0)
                               .arg(s->lineY, 0, 'f', 0);
             for (const RecordedLine& l : page.lines)
-                if (vertical(l) && crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
+                if (vertical(l) && !(d.dottedAreNoTicks && l.drawStyle == 2) &&
+                    crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
                     rest << QStringLiteral("%1: the leader of %2 %3 crosses the line %4,%5-%6")
                                   .arg(d.name, t.text, at(b))
                                   .arg(l.x1, 0, 'f', 0)

@@ -776,3 +776,84 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
         }
     }
 }
+
+// The saved designs of tall fenced walls on sloping ground under surcharges
+// and of thick toes, whose wall figures once stacked two heights between the
+// same lines, ran the fence's label into the back surcharge's over the total
+// height, and printed the toe end's thickness and the haunch height away from
+// their lines: under every reading, their wall figures read right, and those
+// values stand where a person looks for them.
+TEST_F(ReportLayout, WallFigureHeightsAndLabelsOfTallFencedWallsAndThickToesReadRight) {
+    const QString dir = rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/");
+    struct Case {
+        const char* file;
+        const char* outerHeight;  // the total height at the heel end, right of its outer line
+        const char* haunchHeight;  // on a leader from its line, above the base
+        const char* toeThickness;  // beside its line or on a leader from it
+    };
+    const Case cases[] = {
+        {"tall-fence-heights-stacked.rcy", "11,430", "250", "500"},
+        {"total-height-under-two-labels.rcy", "11,571", "300", "500"},
+        {"toe-thickness-over-surcharge-label.rcy", nullptr, nullptr, "350"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        sh->reset();
+        newDesignDroppingChanges(*mw, *sh);
+        sh->setNextFileName(dir + QString::fromLatin1(c.file));
+        mw->FileOpen();
+        ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
+        RecordingSink sink;
+        QString why;
+        ASSERT_TRUE(runPrintJob(sink, PrintSettings{PrintRange::All, true, true, 1}, &why) && sink.jobs().size() == 1)
+            << why.toStdString();
+        const RecordedPage* wall = pageWith(sink.jobs()[0], QStringLiteral("地表面と水平面とのなす角度 α="));
+        ASSERT_NE(wall, nullptr);
+        const DesignModel& m = designModel();
+        figread::FigureDims dims = figread::wallFigureDims(m, *wall);
+        dims.restAreFaults = true;
+        EXPECT_EQ(figread::figureFaults(*wall, dims).join(QLatin1Char('\n')).toStdString(), "");
+
+        const std::vector<figread::Text> texts = figread::figureTexts(*wall, dims);
+        const auto find = [&](const char* text) -> const figread::Text* {
+            for (const figread::Text& t : texts)
+                if (t.text == QString::fromLatin1(text)) return &t;
+            return nullptr;
+        };
+        const WallFigureMapping map = wallFigureMapping(m);
+        if (c.outerHeight) {
+            const figread::Text* t = find(c.outerHeight);
+            ASSERT_NE(t, nullptr);
+            EXPECT_GT(t->box.left(), map.X(m.BaseWidth) + 1400) << "right of its own outer line";
+            // Nothing stands over or under it.
+            for (const figread::Text& o : texts)
+                if (&o != t && o.box.right() > t->box.left() && o.box.left() < t->box.right())
+                    EXPECT_GT(std::max(o.box.top() - t->box.bottom(), t->box.top() - o.box.bottom()), 150.0)
+                        << o.text.toStdString();
+        }
+        // The value that reads as the height on the given line, of all those
+        // of that text.
+        const auto readAs = [&](const char* text, double lineX) -> const figread::Text* {
+            for (const figread::Text& t : texts)
+                if (t.text == QString::fromLatin1(text))
+                    for (const figread::Height& h : dims.heights)
+                        if (std::fabs(h.lineX - lineX) < 1 && figread::readsAsHeight(*wall, t, h)) return &t;
+            return nullptr;
+        };
+        if (c.haunchHeight) {
+            const double xRoot = map.X(double(m.BaseWidth) - double(m.HeelLength)) + 500;
+            const figread::Text* t = readAs(c.haunchHeight, xRoot);
+            ASSERT_NE(t, nullptr) << "the haunch height reads as its own";
+            EXPECT_TRUE(figread::leaderStart(*wall, t->box).has_value());
+            const double yU = map.Y(double(m.FenceHeight) + double(m.StemProjection) + double(m.BackfillAboveBase));
+            EXPECT_LT(t->box.bottom(), yU - double(m.HaunchHeight) * map.k) << "above the haunch, not among the rows";
+        }
+        const figread::Text* toe = readAs(c.toeThickness, 2350);
+        ASSERT_NE(toe, nullptr) << "the toe end's thickness reads as its own";
+        // Not printed over the front surcharge's label.
+        for (const figread::Text& t : texts)
+            if (t.text == QStringLiteral("上載荷重") && t.box.right() < map.X(m.ToeLength) &&
+                toe->box.right() > t.box.left() && toe->box.left() < t.box.right())
+                EXPECT_GT(toe->box.top(), t.box.bottom()) << "over the front surcharge's label";
+    }
+}

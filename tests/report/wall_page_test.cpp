@@ -166,9 +166,10 @@ TEST(WallFigure, DimensionValuesOfAFullWall) {
         m.HeelEndThickness = 0.3f;
         m.ToeEndThickness = 0.3f;
     });
+    // A height too short for its value at 9 points has it a point smaller.
     QStringList values;
     for (const RecordedPrint& p : figurePage(m).prints)
-        if (p.fontSize == 9) values << p.text();
+        if (p.fontSize == 9 || p.fontSize == 8) values << p.text();
     const QStringList expected{
         "200",   "50",    "2,000", "500",   "200", "2,500", "2,846", "346",  "2,200",
         "350",   "300",   "300",   "350",   "1,200", "400", "1,950", "200",  "300",

@@ -737,6 +737,24 @@ bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double l
            std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return v.intersects(grown); });
 }
 
+bool FigureSegments::stackedOver(const QString& text, const ValuePlace& at, double gap, bool acrossLines) const {
+    if (trimmedRight(text).isEmpty()) return false;
+    const QRectF b = boxAt(text, at);
+    return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
+        const double xGap = std::max(v.left(), b.left()) - std::min(v.right(), b.right());
+        const double yGap = std::max(v.top(), b.top()) - std::min(v.bottom(), b.bottom());
+        if (xGap >= -1 || yGap < -1 || yGap >= gap) return false;
+        if (acrossLines) return true;
+        const QRectF& upper = v.top() < b.top() ? v : b;
+        const QRectF& lower = v.top() < b.top() ? b : v;
+        const double x1 = std::max(v.left(), b.left()), x2 = std::min(v.right(), b.right());
+        return std::none_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+            return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 >= upper.bottom() - 25 && l.y1 <= lower.top() + 25 &&
+                   std::min(l.x1, l.x2) < x2 && std::max(l.x1, l.x2) > x1;
+        });
+    });
+}
+
 bool FigureSegments::nearText(double x1, double y1, double x2, double y2, double margin) const {
     return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
         return segmentCrossesBox(x1, y1, x2, y2, v.left() - margin, v.top() - margin, v.right() + margin,

@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -92,7 +93,21 @@ public:
     void printValue(const QString& text, std::initializer_list<ValuePlace> places);
     void printValue(const QString& text, const std::vector<ValuePlace>& places,
                     double lowest = std::numeric_limits<double>::infinity());
-    // Prints the text (and its leader) at the place chosen for it.
+    // What has been logged so far, to go back to when a plan tried turns
+    // out crowded: the values, lines, cells and stretches kept clear of
+    // after it are forgotten.
+    struct Checkpoint {
+        size_t values = 0, lines = 0, cells = 0, reserved = 0;
+    };
+    Checkpoint checkpoint() const { return {values_.size(), lines_.size(), cells_.size(), reserved_.size()}; }
+    void rollback(const Checkpoint& c) {
+        values_.resize(std::min(values_.size(), c.values));
+        lines_.resize(std::min(lines_.size(), c.lines));
+        cells_.resize(std::min(cells_.size(), c.cells));
+        reserved_.resize(std::min(reserved_.size(), c.reserved));
+    }
+    // Prints the text alone at the place chosen for it (and its leader),
+    // kept clear of by the texts placed after it.
     void printValueAt(const QString& text, const ValuePlace& at) { print(text, at); }
     // Prints the values of width rows, row after row: the places of all are
     // chosen first, those that stand in their own spans before the others
@@ -134,6 +149,11 @@ public:
     // that much of the text's edge). Marks and labels placed after the
     // values keep clear by it, of the values' leaders too.
     bool crowded(const QString& text, const ValuePlace& at, double lineMargin, double textMargin) const;
+    // Whether a text logged so far stands over or under the text printed at
+    // the place, the two overlapping across, less than gap apart and with
+    // no horizontal line between them: the two would read as one stacked
+    // pair. With acrossLines, a line between them does not keep them apart.
+    bool stackedOver(const QString& text, const ValuePlace& at, double gap, bool acrossLines = false) const;
     // Whether the segment comes within margin of a text logged so far (a
     // leader drawn to a mark keeps clear of the values).
     bool nearText(double x1, double y1, double x2, double y2, double margin) const;

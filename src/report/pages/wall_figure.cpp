@@ -114,10 +114,32 @@ struct Wall {
     bool haunch() const { return HW != 0.0 || HH != 0.0; }
 };
 
+// A height's value: its text, its vertical line, the figure's place for it
+// (the top of the text) and the two lines it measures between.
+struct HeightValue {
+    QString text;
+    double lineX, y, yTop, yBottom;
+    bool right = false;       // it stands right of its line
+    bool eitherSide = false;  // left of its line, else right of it
+};
+
+// A height stands this far inside the two lines it measures.
+constexpr double kHeightInset = 20;
+// Texts one above the other, overlapping across, stand this far apart (or
+// have a line between them): nearer, they read as one stacked pair.
+constexpr double kStackGap = 150;
+// How deep the rows under the base and the values led below them reach.
+constexpr double kRowsDepth = 1260 + 180 + kStackGap + 10 + 180;
+// Texts one above the other keep this far apart.
+constexpr double kRowGap = 60;
+// The smallest size a height is printed at to fit between its lines.
+constexpr double kSmallestValue = 8;
+
 class Figure {
 public:
-    Figure(PageSurface& s, const DesignModel& m, const WallFigureChoices& c)
-        : s_(s), m_(m), c_(c), w_(m), map_(wallFigureMapping(m)) {}
+    // heading: the section heading printed over the figure, and its place.
+    Figure(PageSurface& s, const DesignModel& m, const WallFigureChoices& c, std::pair<QString, ValuePlace> heading)
+        : s_(s), m_(m), c_(c), w_(m), map_(wallFigureMapping(m)), heading_(std::move(heading)) {}
 
     void draw() {
         {
@@ -125,6 +147,8 @@ public:
             // all of them (a page keeps its segments and its texts apart, so
             // the order between the two is not seen on it).
             FigureSegments segments(s_);
+            // The labels keep clear of the heading over the figure.
+            segments.keepClearOf(heading_.first, heading_.second);
             body();
             fence();
             ground();
@@ -145,7 +169,25 @@ public:
 private:
     double X(double a) const { return map_.X(a); }
     double Y(double d) const { return map_.Y(d); }
-    void line(double x1, double y1, double x2, double y2) { s_.line(sp(x1), sp(y1), sp(x2), sp(y2)); }
+    void line(double x1, double y1, double x2, double y2) {
+        s_.line(sp(x1), sp(y1), sp(x2), sp(y2));
+        // A solid upright line reads as a tick to a leader crossing it (a
+        // dotted one is a boundary between the weight parts).
+        if (sp(x1) == sp(x2) && s_.DrawStyle == 0) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
+    }
+    // A dimension line or tick.
+    void dimensionLine(double x1, double y1, double x2, double y2) {
+        line(x1, y1, x2, y2);
+        if (sp(x1) != sp(x2)) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
+    }
+    // Whether the leader crosses a dimension line or tick, or a solid upright line.
+    // With uprightOnly, only the upright ones count.
+    bool leaderAcrossTick(const ValuePlace& p, bool uprightOnly = false) const {
+        return std::any_of(ticks_.begin(), ticks_.end(), [&](const QLineF& l) {
+            return (!uprightOnly || l.x1() == l.x2()) &&
+                   segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, l.x1(), l.y1(), l.x2(), l.y2());
+        });
+    }
     template <class... Items>
     void printAt(double x, double y, const Items&... items) {
         s_.CurrentX = sp(x);
@@ -241,68 +283,181 @@ private:
         const Wall& w = w_;
         const double yTop = Y(w.FH), yB = Y(w.dB()), yG = Y(w.dG()), yS = Y(w.dS()), xB = X(w.B);
         // Stem-top width.
-        line(X(w.T + w.FB), yTop - 500, X(w.T + w.FB + w.t1), yTop - 500);
-        line(X(w.T + w.FB), yTop - 500, X(w.T + w.FB), yTop - 100);
-        line(X(w.T + w.FB + w.t1), yTop - 500, X(w.T + w.FB + w.t1), yTop - 100);
+        dimensionLine(X(w.T + w.FB), yTop - 500, X(w.T + w.FB + w.t1), yTop - 500);
+        dimensionLine(X(w.T + w.FB), yTop - 500, X(w.T + w.FB), yTop - 100);
+        dimensionLine(X(w.T + w.FB + w.t1), yTop - 500, X(w.T + w.FB + w.t1), yTop - 100);
         if (w.FB != 0.0) {
-            line(X(w.T), yTop - 500, X(w.T + w.FB), yTop - 500);
-            line(X(w.T), yTop - 500, X(w.T), yTop - 100);
+            dimensionLine(X(w.T), yTop - 500, X(w.T + w.FB), yTop - 500);
+            dimensionLine(X(w.T), yTop - 500, X(w.T), yTop - 100);
         }
         // Heights left of the toe and right of the heel.
-        line(1350, yTop, 1350, yB);
-        line(1850, yG, 1850, yB);
-        line(1350, yTop, 2750, yTop);
-        line(1350, yB, 2750, yB);
-        line(xB + 900, yS, xB + 900, yB);
-        if (w.SP != 0.0) line(1350, yG, 2750, yG);
+        dimensionLine(1350, yTop, 1350, yB);
+        dimensionLine(1850, yG, 1850, yB);
+        dimensionLine(1350, yTop, 2750, yTop);
+        dimensionLine(1350, yB, 2750, yB);
+        dimensionLine(xB + 900, yS, xB + 900, yB);
+        if (w.SP != 0.0) dimensionLine(1350, yG, 2750, yG);
         // The slope on the right.
         if (w.beta != 0.0) {
             if (f32(w.BB + w.HL) != 0.0f) {
-                line(xB + 1400, yS, xB + 1400, yB);
-                line(xB + 100, yG, xB + 900, yG);
-                line(xB + 100, yS, xB + 1400, yS);
-                line(xB + 900, yB, xB + 1400, yB);
+                dimensionLine(xB + 1400, yS, xB + 1400, yB);
+                dimensionLine(xB + 100, yG, xB + 900, yG);
+                dimensionLine(xB + 100, yS, xB + 1400, yS);
+                dimensionLine(xB + 900, yB, xB + 1400, yB);
             } else {
-                line(xB + 100, yG, xB + 900, yG);
+                dimensionLine(xB + 100, yG, xB + 900, yG);
             }
         }
         // Heel end and heel root.
-        line(xB + 900, Y(w.dB() - w.th), xB + 900, yB);
-        line(xB + 100, Y(w.dB() - w.th), xB + 900, Y(w.dB() - w.th));
-        line(xB + 100, yB, xB + 900, yB);
+        dimensionLine(xB + 900, Y(w.dB() - w.th), xB + 900, yB);
+        dimensionLine(xB + 100, Y(w.dB() - w.th), xB + 900, Y(w.dB() - w.th));
+        dimensionLine(xB + 100, yB, xB + 900, yB);
         const double xRoot = X(w.B - w.HL);
         if (w.tb != w.th) {
-            line(xRoot + 500, Y(w.dU()), xRoot + 500, yB);
-            line(xRoot + 100, Y(w.dU()), xRoot + 500, Y(w.dU()));
+            dimensionLine(xRoot + 500, Y(w.dU()), xRoot + 500, yB);
+            dimensionLine(xRoot + 100, Y(w.dU()), xRoot + 500, Y(w.dU()));
         }
         // Toe end.
         if (w.T != 0.0) {
-            line(2350, Y(w.dB() - w.tt), 2350, yB);
-            line(2350, Y(w.dB() - w.tt), 2750, Y(w.dB() - w.tt));
+            dimensionLine(2350, Y(w.dB() - w.tt), 2350, yB);
+            dimensionLine(2350, Y(w.dB() - w.tt), 2750, Y(w.dB() - w.tt));
         }
         // Widths below the base.
-        line(X(0), yB + 900, xB, yB + 900);
-        line(X(0), yB + 1200, xB, yB + 1200);
+        dimensionLine(X(0), yB + 900, xB, yB + 900);
+        dimensionLine(X(0), yB + 1200, xB, yB + 1200);
         if (w.T != 0.0) {
-            line(X(0), yB + 1200, X(0), yB + 200);
-            line(X(w.T), yB + 900, X(w.T), yB + 200);
+            dimensionLine(X(0), yB + 1200, X(0), yB + 200);
+            dimensionLine(X(w.T), yB + 900, X(w.T), yB + 200);
         } else {
-            line(X(w.T), yB + 1200, X(w.T), yB + 200);
+            dimensionLine(X(w.T), yB + 1200, X(w.T), yB + 200);
         }
-        line(X(w.T + w.t2), yB + 900, X(w.T + w.t2), yB + 200);
-        line(xB, yB + 1200, xB, yB + 200);
+        dimensionLine(X(w.T + w.t2), yB + 900, X(w.T + w.t2), yB + 200);
+        dimensionLine(xB, yB + 1200, xB, yB + 200);
         // Haunch.
         if (w.haunch()) {
-            line(xRoot + 500, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU()));
-            line(xRoot + 100, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU() - w.HH));
-            line(X(w.T + w.t2), yB + 600, X(w.T + w.t2 + w.HW), yB + 600);
-            line(X(w.T + w.t2 + w.HW), yB + 600, X(w.T + w.t2 + w.HW), yB + 200);
+            dimensionLine(xRoot + 500, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU()));
+            dimensionLine(xRoot + 100, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU() - w.HH));
+            dimensionLine(X(w.T + w.t2), yB + 600, X(w.T + w.t2 + w.HW), yB + 600);
+            dimensionLine(X(w.T + w.t2 + w.HW), yB + 600, X(w.T + w.t2 + w.HW), yB + 200);
         }
         // Fence height.
         if (c_.fence) {
-            line(1350, yTop, 1350, 2600);
-            line(1350, 2600, 2750, 2600);
+            dimensionLine(1350, yTop, 1350, 2600);
+            dimensionLine(1350, 2600, 2750, 2600);
         }
+    }
+
+    // The room over and under a value that no other value across from it
+    // takes: nearer, the two would read as a stacked pair.
+    QRectF stackingRoom(const QString& text, const ValuePlace& p) const {
+        const double size = p.fontSize > 0 ? p.fontSize : s_.FontSize;
+        return QRectF(p.x, p.y, PageSurface::textWidthFor(text, size), PageSurface::lineHeightFor(size))
+            .adjusted(0, -kStackGap - 10, 0, kStackGap + 10);
+    }
+
+    // Whether a text stands less than a row's gap over or under the text at
+    // the place, a line between them or not.
+    static bool touchesText(const FigureSegments& segs, const QString& text, const ValuePlace& p) {
+        return segs.stackedOver(text, p, kRowGap - 1, true);
+    }
+
+    // A height beside its line, between the two lines it measures: at the
+    // figure's place, else elsewhere along its segment nearest it, at its
+    // size and then a point smaller; where no line runs through it, a
+    // character clear of the texts beside it and a stacked pair's gap clear
+    // of those above and below. False where it fits nowhere there.
+    bool heightBesideItsLine(FigureSegments& segs, const HeightValue& h) {
+        if (h.text.isEmpty()) {
+            segs.printValue(h.text, {ValuePlace{sp(h.right ? h.lineX + 50 : h.lineX - 50), sp(h.y)}});
+            return true;
+        }
+        const double full = s_.FontSize;
+        std::vector<bool> sides{h.right};
+        if (h.eitherSide) sides.push_back(!h.right);
+        // At its size, a point smaller, and a point smaller reaching to the
+        // lines themselves (the characters' cells have room around them).
+        for (const auto& [size, inset] : {std::pair{full, kHeightInset}, std::pair{std::max(kSmallestValue, full - 1), kHeightInset},
+                                          std::pair{std::max(kSmallestValue, full - 1), 0.0}}) {
+            const double height = PageSurface::lineHeightFor(size);
+            const double lo = h.yTop + inset, hi = h.yBottom - inset - height;
+            if (hi < lo) continue;
+            const double width = PageSurface::textWidthFor(h.text, size);
+            // A smaller text keeps its middle where the figure puts it.
+            const double own = h.y + (PageSurface::lineHeightFor(full) - height) / 2.0;
+            std::vector<double> ys;
+            if (own >= lo && own <= hi) ys.push_back(own);
+            ys.push_back(std::clamp(own, lo, hi));
+            // Only places near the sheet are tried (a height typed in
+            // kilometres would make millions).
+            for (double d = 50; d <= std::min(hi - lo, 20000.0); d += 50)
+                for (double y : {own - d, own + d})
+                    if (y >= lo && y <= hi) ys.push_back(y);
+            for (double y : ys)
+                for (bool right : sides) {
+                    const ValuePlace p{sp(right ? h.lineX + 50 : h.lineX - 50 - width), sp(y), size == full ? 0.0 : size};
+                    if (!segs.crossed(h.text, p) && !segs.stackedOver(h.text, p, kStackGap) && !touchesText(segs, h.text, p)) {
+                        segs.printValueAt(h.text, p);
+                        return true;
+                    }
+                }
+        }
+        return false;
+    }
+
+    // A height that does not fit between its lines: on a short oblique
+    // leader from the middle of its line's segment to the foot of the text,
+    // in free room: the text on no line and clear of every line and text as
+    // beside its line, the leader across no line and no text; the shortest
+    // leader nearest 45 degrees first, upward and on the value's own side of
+    // its line before the others.
+    void heightOnLeader(FigureSegments& segs, const HeightValue& h) {
+        const double width = s_.TextWidth(h.text), height = s_.lineHeight();
+        const double sx = h.lineX, sy = (h.yTop + h.yBottom) / 2.0;
+        std::vector<std::pair<double, ValuePlace>> places;
+        for (double r = 150; r <= 1500; r += 50)
+            for (double deg : {45.0, 35.0, 55.0, 60.0, 30.0, 65.0, 25.0, 70.0})
+                for (int toward = 0; toward < 4; ++toward) {
+                    const bool right = (toward & 1) != 0, down = (toward & 2) != 0;
+                    const double fx = sx + (right ? 1.0 : -1.0) * r * std::cos(deg * kPi / 180.0);
+                    const double fy = sy + (down ? 1.0 : -1.0) * r * std::sin(deg * kPi / 180.0);
+                    ValuePlace p{sp(right ? fx : fx - width), sp(fy - height)};
+                    p.lx1 = sp(sx);
+                    p.ly1 = sp(sy);
+                    p.lx2 = right ? p.x : sp(p.x + width);
+                    p.ly2 = sp(p.y + height);
+                    const double cost =
+                        r + 3.0 * std::fabs(deg - 45.0) + (right == h.right ? 0.0 : 150.0) + (down ? 200.0 : 0.0);
+                    places.push_back({cost, p});
+                }
+        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto onFigure = [&](const ValuePlace& p) {
+            return p.x >= 0 && p.x + width <= s_.ScaleWidth() && p.y >= kTextTop && p.y + height <= kLeaderBottom;
+        };
+        // Where every leader would cross a line, one across the wall's
+        // outline or the ground (never a tick nor an upright line) rather
+        // than none; else one across a level extension line too (never an
+        // upright one).
+        // Never under the base among the rows' ticks, where it would read as
+        // a value of the rows.
+        const double x0 = X(0), xB = X(w_.B), yB = Y(w_.dB());
+        segs.reserve(QRectF(x0, yB + 10, xB - x0, kRowsDepth));
+        // Across a level extension line, it stands out beside the wall,
+        // leaving the room under the base to the marks of its parts.
+        const auto besideTheWall = [&](const ValuePlace& p) {
+            return p.x + width <= x0 - height || p.x >= xB + height || p.y + height <= yB;
+        };
+        for (int across = 0; across < 3; ++across)
+            for (const auto& [cost, p] : places)
+                if (onFigure(p) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
+                    !segs.stackedOver(h.text, p, kStackGap) &&
+                    (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0 : !leaderAcrossTick(p, across == 2))) {
+                    segs.release();
+                    segs.printValueAt(h.text, p);
+                    return;
+                }
+        segs.release();
+        // Crowded everywhere: near the figure's place.
+        segs.printValue(h.text, {ValuePlace{sp(h.right ? h.lineX + 50 : h.lineX - 50 - width), sp(h.y)}});
     }
 
     // Each value at its place when no segment runs through it there, else
@@ -321,22 +476,19 @@ private:
         if (const auto alpha = slopeLabelPlace()) segs.keepClearOf(QStringLiteral("α"), *alpha);
         for (const auto& [items, at] : frontSurchargeLabels()) segs.keepClearOf(items.join(QString()), at);
         const double yB = Y(w.dB());
-        auto sp2 = [](ValuePlace p) {
-            p.x = sp(p.x);
-            p.y = sp(p.y);
-            return p;
-        };
-        auto place = [&](const QString& text, std::vector<ValuePlace> places, double lowest) {
-            for (ValuePlace& p : places) p = sp2(p);
-            segs.printValue(text, places, lowest);
-        };
-        const double none = std::numeric_limits<double>::infinity();
-        auto height = [&](double v, double lineX, double y, double yTop, double yBottom) {
-            const QString text = millimetres(v);
-            // A height that ends at the base bottom stays above it.
-            const bool toBase = yBottom == yB;
-            const double width = s_.TextWidth(text);
-            place(text, heightPlaces(lineX - 50 - width, y, yTop, yBottom, toBase, lineX, width), toBase ? yB : none);
+        // The heights that stand beside their lines are printed as they come;
+        // those that do not fit between their lines go on leaders after the
+        // widths are placed, into the room left free.
+        std::vector<HeightValue> led;
+        bool widthsPlaced = false;
+        auto height = [&](double v, double lineX, double y, double yTop, double yBottom, bool right = false,
+                          bool eitherSide = false) {
+            const HeightValue h{millimetres(v), lineX, y, yTop, yBottom, right, eitherSide};
+            if (heightBesideItsLine(segs, h)) return;
+            if (widthsPlaced)
+                heightOnLeader(segs, h);
+            else
+                led.push_back(h);
         };
         auto width = [&](double v, double x, double y, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
             return WidthValue{millimetres(v), sp(x), sp(y), {sp(xLeft), sp(xRight), sp(y + 200), leftEnd, rightEnd}};
@@ -358,8 +510,23 @@ private:
                 top.push_back(topWidth(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, xSF, xSB, w.FB == 0.0, true));
             }
             if (w.FB != 0.0) top.push_back(topWidth(w.FB, X(w.T) - 300, X(w.T), xSF, true, false));
-            // A value too wide for its span goes above the row's values.
-            segs.printWidthRow(top, {sp(Y(w.FH) - 560), false, kTextTop});
+            // A value too wide for its span goes above the row's values, not
+            // over a value that stays in its span (the two would read as a
+            // stacked pair).
+            for (const WidthValue& v : top)
+                if (fitsInSpan(v.text, v.span.xRight - v.span.xLeft, s_.FontSize))
+                    segs.reserve(QRectF(v.span.xLeft, Y(w.FH) - 700 - kStackGap, v.span.xRight - v.span.xLeft,
+                                        kStackGap - 1));
+            // The front batter's value first, then the stem top's, neither
+            // stacked over the other where both are led above the row.
+            const LeaderRoom above{sp(Y(w.FH) - 560), false, kTextTop};
+            std::vector<ValuePlace> places(top.size());
+            for (size_t i = top.size(); i-- > 0;) {
+                places[i] = segs.planWidthRows({{top[i]}}, above).front().front();
+                if (places[i].hasLeader()) segs.reserve(stackingRoom(top[i].text, places[i]));
+            }
+            segs.release();
+            segs.showWidthRow(top, places);
         }
         height(w.EH, 1850, Y(w.dG() + w.EH / 2.0) - 50, Y(w.dG()), Y(w.dF()));
         height(w.ED, 1850, Y(w.dB() - w.ED / 2.0) - 75, Y(w.dF()), yB);
@@ -367,36 +534,78 @@ private:
         height(w.H, 1350, Y(w.dG() + w.H / 2.0) - 50, Y(w.dG()), yB);
         const double xR = X(w.B);
         if (w.SR != 0.0) {
-            height(w.SR + w.H, xR + 1400, Y(w.FH + (w.SP + w.H - w.SR) / 2.0) - 50, Y(w.dS()), yB);
+            // The outer line's value stands right of it where it does not fit
+            // between it and the inner line.
+            height(w.SR + w.H, xR + 1400, Y(w.FH + (w.SP + w.H - w.SR) / 2.0) - 50, Y(w.dS()), yB, false, true);
             height(w.SR, xR + 900, Y(w.FH + (w.SP - w.SR) / 2.0) - 50, Y(w.dS()), Y(w.dG()));
         }
         height(w.H - w.th, xR + 900, Y(w.FH + (w.EH + w.SP + w.FSD) / 2.0) - 50, Y(w.dG()), Y(w.dB() - w.th));
         if (w.tb != w.th) height(w.tb, X(w.B - w.HL) + 500, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75, Y(w.dU()), yB);
         height(w.th, xR + 900, Y(w.dB() - w.th / 2.0) - 75, Y(w.dB() - w.th), yB);
-        if (w.T != 0.0) {
-            const QString text = millimetres(w.tt);
-            place(text, heightPlaces(2400, Y(w.dB() - w.tt / 2.0) - 75, Y(w.dB() - w.tt), yB, true, 2350, s_.TextWidth(text)),
-                  yB);
-        }
+        // The toe end's thickness stands right of its line.
+        if (w.T != 0.0) height(w.tt, 2350, Y(w.dB() - w.tt / 2.0) - 75, Y(w.dB() - w.tt), yB, true);
         const double x0 = X(0), xT = X(w.T), xS = X(w.T + w.t2);
-        // A value too wide for its span goes below the base width's row.
-        const LeaderRoom below{sp(yB + 1260), true, kLeaderBottom};
+        // A value too wide for its span goes below the base width's row, in
+        // one row of values; the base width, placed after them, below that
+        // row where it finds no room.
+        const LeaderRoom below{sp(yB + 1260), true, yB + 1260 + 180};
+        const LeaderRoom belowThose{sp(std::min(yB + 1260 + 180 + kStackGap + 10, kLeaderBottom - 180)), true,
+                                    kLeaderBottom};
+
         std::vector<WidthValue> parts;
         parts.push_back(width(w.t2, X(w.T + w.t2 / 2.0) - 150, yB + 700, xT, xS, w.T == 0.0, w.HL == 0.0));
         parts.push_back(width(w.HL, X((w.T + w.t2 + w.B) / 2.0) - 200, yB + 700, xS, xR, false, true));
         if (w.T != 0.0) parts.push_back(width(w.T, X(w.T / 2.0) - 200, yB + 700, x0, xT, true, false));
         const std::vector<WidthValue> base{width(w.B, X(w.B / 2.0) - 200, yB + 1000, x0, xR, true, true)};
-        std::vector<std::vector<WidthValue>> rows{parts, base};
+        std::vector<std::vector<WidthValue>> rows{parts};
         if (w.haunch())
             rows.push_back(
                 {width(w.HW, X(w.T + w.t2 + w.HW / 2.0) - 150, yB + 400, xS, X(w.T + w.t2 + w.HW), true, true)});
-        const std::vector<std::vector<ValuePlace>> places = segs.planWidthRows(rows, below);
+        // The haunch width first: led from its row above the others, its
+        // leader has to run down the middle between their ticks. The base
+        // width after the others: where their leaders pass its row, it
+        // stands along its long span clear of them, nor stacked under one of
+        // their values. Where that leaves it no clear place, all the rows
+        // are placed together, the base width's value first.
+        const FigureSegments::Checkpoint beforeRows = segs.checkpoint();
+        std::vector<std::vector<ValuePlace>> places(rows.size());
+        if (w.haunch()) places[1] = segs.planWidthRows({rows[1]}, below).front();
+        places[0] = segs.planWidthRows({rows[0]}, below).front();
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t i = 0; i < rows[r].size(); ++i)
+                if (places[r][i].hasLeader())
+                    segs.reserve(stackingRoom(rows[r][i].text, places[r][i]) & QRectF(0, yB + 1210, 1e6, 1e6));
+        // Below their row of values, else on it.
+        const FigureSegments::Checkpoint beforeBase = segs.checkpoint();
+        std::optional<LeaderRoom> baseRoom;
+        for (const LeaderRoom& room : {belowThose, below}) {
+            const ValuePlace at = segs.planWidthRows({base}, room).front().front();
+            segs.rollback(beforeBase);
+            if (!segs.crossed(base.front().text, at) && at.y + s_.lineHeight() <= kLeaderBottom + 1) {
+                baseRoom = room;
+                break;
+            }
+        }
+        if (baseRoom) {
+            places.push_back(segs.planWidthRows({base}, *baseRoom).front());
+            segs.release();
+        } else {
+            segs.release();
+            segs.rollback(beforeRows);
+            rows.insert(rows.begin() + 1, base);
+            places = segs.planWidthRows(rows, {sp(yB + 1260), true, kLeaderBottom});
+            places.push_back(places[1]);
+            places.erase(places.begin() + 1);
+            rows.erase(rows.begin() + 1);
+        }
+        for (const HeightValue& h : led) heightOnLeader(segs, h);
+        widthsPlaced = true;
         segs.showWidthRow(parts, places[0]);
-        segs.showWidthRow(base, places[1]);
+        segs.showWidthRow(base, places.back());
         if (w.haunch()) {
             height(w.HH, X(w.B - w.HL) + 500, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH),
                    Y(w.dU()));
-            segs.showWidthRow(rows[2], places[2]);
+            segs.showWidthRow(rows[1], places[1]);
         }
         if (c_.fence) height(w.FH, 1350, Y(w.FH / 2.0) - 50, 2600, Y(w.FH));
     }
@@ -412,8 +621,14 @@ private:
                 const QString label = QStringLiteral("上載荷重 ") + value + QStringLiteral("kN/m2");
                 // Clears the band, whose top rises by 1200·tanβ to its right
                 // end, and stands a character clear of the stem top's width.
-                const ValuePlace at = segs.apartFromValues(
-                    label, {sp(*xg + 100), Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0});
+                ValuePlace at{sp(*xg + 100), Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0};
+                // Along a long text (the fence's label) it may take more
+                // than one move.
+                for (int moves = 0; moves < 8; ++moves) {
+                    const ValuePlace next = segs.apartFromValues(label, at);
+                    if (next.x == at.x) break;
+                    at = next;
+                }
                 segs.keepClearOf(label, at);
                 s_.CurrentX = at.x;
                 s_.CurrentY = at.y;
@@ -839,6 +1054,9 @@ private:
     const WallFigureChoices& c_;
     Wall w_;
     WallFigureMapping map_;
+    // The dimension lines, their ticks and every upright line of the figure.
+    std::vector<QLineF> ticks_;
+    std::pair<QString, ValuePlace> heading_;
 };
 
 }  // namespace
@@ -847,6 +1065,10 @@ void writeWallFigure(PageSurface& s, const DesignModel& m, const WallFigureChoic
     printPageOpening(s);
     printWallChapterHeading(s, m.ChapterNo, m.WallMark);
     s.print();
+    // The heading's place, for the labels to keep clear of (its text
+    // taken at its longest, a load case of five characters).
+    const ValuePlace heading{sp(s.CurrentX), sp(s.CurrentY), s.FontSize};
     printWallSectionHeading(s, m.ChapterNo, WallSection::Loads, loadCaseLabel(c.loadCase, c.standard, m.SeismicCoeffKh));
-    Figure(s, m, c).draw();
+    Figure(s, m, c, {QStringLiteral("            ") + m.ChapterNo + QStringLiteral("－１ 荷重の計算（中地震時）"), heading})
+        .draw();
 }
