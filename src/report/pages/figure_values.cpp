@@ -20,6 +20,9 @@ constexpr double kSmallest = 8;
 constexpr double kRowGap = 60;
 // How high a row's cells are above its dimension line.
 constexpr double kCell = 250;
+// Two values one over the other nearer than this, with no line between
+// them, read as a stacked pair.
+constexpr double kStacked = 150;
 // A horizontal line this far under a value's foot reads as the line it stands on.
 constexpr double kOnLine = 100;
 // Farther than this from the sheet's corner (twips) no place is worth
@@ -390,6 +393,34 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
     return chosen;
 }
 
+int FigureSegments::crowdedValues(const std::vector<std::vector<WidthValue>>& rows,
+                                  const std::vector<std::vector<ValuePlace>>& plan, const Checkpoint& before) {
+    const auto leaderOf = [](const ValuePlace& p) { return RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0}; };
+    int n = 0;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            const QString& text = rows[r][i].text;
+            if (trimmedRight(text).isEmpty()) continue;
+            const ValuePlace& p = plan[r][i];
+            const QRectF b = boxAt(text, p);
+            const auto own = std::find(values_.begin() + long(before.values), values_.end(), b);
+            if (own == values_.end()) continue;
+            values_.erase(own);
+            RecordedLine leader{};
+            if (p.hasLeader()) {
+                leader = leaderOf(p);
+                const auto lead = std::find_if(lines_.begin() + long(before.lines), lines_.end(), [&](const RecordedLine& l) {
+                    return l.x1 == leader.x1 && l.y1 == leader.y1 && l.x2 == leader.x2 && l.y2 == leader.y2;
+                });
+                if (lead != lines_.end()) lines_.erase(lead);
+            }
+            n += !crossed(text, p) && !stackedOver(text, p, kStacked) ? 0 : 1;
+            values_.push_back(b);
+            if (p.hasLeader()) lines_.push_back(leader);
+        }
+    return n;
+}
+
 std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
     const std::vector<std::vector<WidthValue>>& rows, const LeaderRoom& room) {
     using Plan = std::vector<std::vector<ValuePlace>>;
@@ -406,24 +437,8 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         for (size_t i = 0; i < rows[r].size(); ++i) all.push_back({r, i});
     const auto textOf = [&](const Ref& v) -> const QString& { return rows[v.first][v.second].text; };
     const auto leaderOf = [](const ValuePlace& p) { return RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0}; };
-    // A value over or under another, overlapping it, less than a character
-    // and a half apart with no horizontal line between them reads as one
-    // stacked over the other.
-    const auto stacked = [&](const QRectF& b) {
-        return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
-            const double x1 = std::max(v.left(), b.left()), x2 = std::min(v.right(), b.right());
-            const QRectF& upper = v.top() < b.top() ? v : b;
-            const QRectF& lower = v.top() < b.top() ? b : v;
-            const double gap = lower.top() - upper.bottom();
-            if (x2 - x1 <= 1 || gap < -1 || gap >= 150) return false;
-            return std::none_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-                return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 >= upper.bottom() - 25 && l.y1 <= lower.top() + 25 &&
-                       std::min(l.x1, l.x2) < x2 && std::max(l.x1, l.x2) > x1;
-            });
-        });
-    };
     const auto clearAt = [&](const QString& text, const ValuePlace& p) {
-        return !crossed(text, p) && !stacked(boxAt(text, p));
+        return !crossed(text, p) && !stackedOver(text, p, kStacked);
     };
     const auto take = [&](Plan& plan, const Ref& v, const ValuePlace& p) {
         plan[v.first][v.second] = p;
@@ -431,31 +446,8 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         values_.push_back(boxAt(textOf(v), p));
         if (p.hasLeader()) lines_.push_back(leaderOf(p));
     };
-    // How many values of the plan, kept clear of, are crowded.
-    const auto crowdedIn = [&](const Plan& plan) {
-        int n = 0;
-        for (const Ref& v : all) {
-            if (!shown(v)) continue;
-            const ValuePlace& p = plan[v.first][v.second];
-            const QRectF b = boxAt(textOf(v), p);
-            const auto own = std::find(values_.begin() + long(values0), values_.end(), b);
-            if (own == values_.end()) continue;
-            values_.erase(own);
-            std::vector<RecordedLine>::iterator lead = lines_.end();
-            RecordedLine leader{};
-            if (p.hasLeader()) {
-                leader = leaderOf(p);
-                lead = std::find_if(lines_.begin() + long(lines0), lines_.end(), [&](const RecordedLine& l) {
-                    return l.x1 == leader.x1 && l.y1 == leader.y1 && l.x2 == leader.x2 && l.y2 == leader.y2;
-                });
-                if (lead != lines_.end()) lines_.erase(lead);
-            }
-            n += clearAt(textOf(v), p) ? 0 : 1;
-            values_.push_back(b);
-            if (p.hasLeader()) lines_.push_back(leader);
-        }
-        return n;
-    };
+    const Checkpoint before = checkpoint();
+    const auto crowdedIn = [&](const Plan& plan) { return crowdedValues(rows, plan, before); };
     const auto widthAt = [&](const QString& text) {
         return [text](double size) { return PageSurface::textWidthFor(trimmedRight(text), size); };
     };

@@ -128,6 +128,11 @@ public:
     // plan that leaves the fewest values crowded is taken.
     std::vector<std::vector<ValuePlace>> planWidthRowsClear(const std::vector<std::vector<WidthValue>>& rows,
                                                             const LeaderRoom& room);
+    // How many values of a plan of the rows, placed (and kept clear of)
+    // since the checkpoint, are crowded: on a leader across a line or a
+    // text, or stacked over another value with no line between them.
+    int crowdedValues(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
+                      const Checkpoint& before);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
