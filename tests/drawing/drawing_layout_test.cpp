@@ -607,12 +607,13 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
         results.push_back({std::move(g), std::move(page), std::move(f)});
     }
     // Labels keep a row's gap where a place a little farther along their
-    // leaders allows it: 73 of these walls had touching labels before, 20
-    // still do.
-    EXPECT_LE(touching, 20);
-    // Labels whose leaders cross another's: 46 of these walls still have
-    // them; no more may.
-    EXPECT_LE(crossing, 46);
+    // leaders allows it, or the nearest place a few steps farther or
+    // sideways: 73 of these walls had touching labels before, 11 still do.
+    EXPECT_LE(touching, 11);
+    // Labels whose leaders cross another's: 46 of these walls had them
+    // before a label took the nearest place where its leader crosses no
+    // other; 32 still do.
+    EXPECT_LE(crossing, 32);
     // The table covers what it claims to.
     EXPECT_GE(tall, 20);
     EXPECT_GE(single, 60);
