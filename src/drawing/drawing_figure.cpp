@@ -279,8 +279,9 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             c.run = std::max(c.run, c.dx - c.lean + width + 50);
         return c;
     };
-    // 2: the text and its leader stand clear, the text a row's gap from a
+    // 3: the text and its leader stand clear, the text a row's gap from a
     // text above or below it and a character from one beside it, its leader
+    // across no other leader; 2: the text and its leader clear, its leader
     // across no other leader; 1: the text and its leader clear; 0: the text
     // alone clear.
     const auto fits = [&](const BentLabel& c, int strictness) {
@@ -295,11 +296,13 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             return false;
         if (!layout_.textClear(box) || (reserved && !reserved->textClear(box)))
             return false;
-        if (strictness > 1 && (!layout_.spaced(box) || (reserved && !reserved->spaced(box))))
+        if (strictness > 2 && (!layout_.spaced(box) || (reserved && !reserved->spaced(box))))
             return false;
         if (!withLeader)
             return true;
         const double tx = c.X + c.lean;
+        if (std::min(tx, tx + c.run) < 0 || std::max(tx, tx + c.run) > kDrawingRight)
+            return false;
         for (const Layout* L : {&layout_, reserved})
             if (L && (!L->lineClear(c.X, c.Y, tx, c.turnY) || !L->lineClear(tx, c.turnY, tx + c.run, c.turnY) ||
                       (strictness > 1 && (L->crossesLeader(c.X, c.Y, tx, c.turnY) ||
@@ -330,8 +333,26 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             continue;
         for (size_t n = i; n < order.size() && n < i + 17; ++n) {
             const BentLabel spaced = candidate(order[n].k, order[n].j, order[n].mode);
-            if (fits(spaced, 2))
+            if (fits(spaced, 3))
                 return spaced;
+        }
+        // Else the place nearest the first (the fewest steps of 250 farther
+        // or sideways, no more than 8 more) where it is spaced so, else where
+        // its leader at least crosses no other: crossing leaders read as
+        // pointing at each other's bars, labels a row's gap apart as one
+        // label of two lines.
+        const auto steps = [&](const Try& t) { return std::abs(t.k) + t.j; };
+        for (int strictness : {3, 2}) {
+            std::optional<size_t> nearest;
+            for (size_t n = i; n < order.size(); ++n) {
+                if (order[n].k < 0 || steps(order[n]) > steps(order[i]) + 8 ||
+                    (nearest && steps(order[n]) >= steps(order[*nearest])))
+                    continue;
+                if (fits(candidate(order[n].k, order[n].j, order[n].mode), strictness))
+                    nearest = n;
+            }
+            if (nearest)
+                return candidate(order[*nearest].k, order[*nearest].j, order[*nearest].mode);
         }
         return c;
     }

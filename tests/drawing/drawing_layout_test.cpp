@@ -256,6 +256,25 @@ std::vector<RecordedLine> barsOf(const RecordedPage& page, const Design& g) {
     return bars;
 }
 
+// The labels' leaders: what the bar drawing draws after its bar lines (the
+// haunch bar and the short marks across a bar where its label changes
+// aside).
+std::vector<RecordedLine> labelLeadersOf(const RecordedPage& page, const Design& g) {
+    const std::vector<RecordedLine> bars = barsOf(page, g);
+    RecordingSurface frame;
+    writeDrawingFrame(frame, g.m, g.c);
+    std::vector<RecordedLine> out;
+    for (size_t i = frame.page().lines.size(); i < page.lines.size(); ++i) {
+        const RecordedLine& l = page.lines[i];
+        const bool isBar = std::any_of(bars.begin(), bars.end(), [&](const RecordedLine& b) {
+            return b.x1 == l.x1 && b.y1 == l.y1 && b.x2 == l.x2 && b.y2 == l.y2;
+        });
+        if (!isBar && std::hypot(l.x2 - l.x1, l.y2 - l.y1) > 100.5)
+            out.push_back(l);
+    }
+    return out;
+}
+
 // ---- labels and extension lines ------------------------------------------------------
 
 // A bar label: every one carries the "@" of its spacing.
@@ -279,6 +298,17 @@ double segmentDistance(const RecordedLine& a, const RecordedLine& b) {
         return 0;
     return std::min({distanceToSegment(p1, q1, q2), distanceToSegment(p2, q1, q2), distanceToSegment(q1, p1, p2),
                      distanceToSegment(q2, p1, p2)});
+}
+
+// The two segments cross at a point inside both.
+bool crossInside(const RecordedLine& a, const RecordedLine& b) {
+    const QPointF p1(a.x1, a.y1), p2(a.x2, a.y2), q1(b.x1, b.y1), q2(b.x2, b.y2);
+    const auto cross = [](QPointF o, QPointF u, QPointF v) {
+        return (u.x() - o.x()) * (v.y() - o.y()) - (u.y() - o.y()) * (v.x() - o.x());
+    };
+    const double d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2), d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
+    constexpr double e = 1e-6;
+    return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) && ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
 }
 
 // The frame's extension lines: the horizontal ones carried from the height
@@ -312,6 +342,11 @@ struct Findings {
     // Bar labels one above the other less than a row's gap apart (read as
     // one label of two lines): still found on some crowded walls.
     QStringList touching;
+    // Labels' leaders that cross (read as pointing at each other's bars):
+    // still found on walls where a label's leader runs up or down past
+    // another's (a heel label's past the stem's, a toe label's past the
+    // key's).
+    QStringList crossing;
     void add(const QString& what) { faults << what; }
 };
 
@@ -513,6 +548,13 @@ Findings check(const RecordedPage& page, const Design& g) {
         }
     }
 
+    // Two leaders that cross read as pointing at each other's bars.
+    const std::vector<RecordedLine> leaders = labelLeadersOf(page, g);
+    for (size_t i = 0; i < leaders.size(); ++i)
+        for (size_t j = i + 1; j < leaders.size(); ++j)
+            if (crossInside(leaders[i], leaders[j]))
+                f.crossing << describe(leaders[i]) + " and " + describe(leaders[j]);
+
     rowFaults(f, page, texts, g);
 
     const std::vector<QPointF> poly = concrete(g.m);
@@ -542,12 +584,13 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
     };
     std::vector<Result> results;
     int tall = 0, single = 0, noHeel = 0, noToe = 0, keys = 0, keysUnderToe = 0, haunches = 0, fences = 0;
-    int touching = 0;
+    int touching = 0, crossing = 0;
     for (int seed = 1; seed <= kDesigns; ++seed) {
         Design g = generate(uint64_t(seed));
         RecordedPage page = printDrawing(g);
         Findings f = check(page, g);
         touching += f.touching.isEmpty() ? 0 : 1;
+        crossing += f.crossing.isEmpty() ? 0 : 1;
         const DesignModel& m = g.m;
         tall += m.WallHeight >= 6 ? 1 : 0;
         single += g.c.chk1;
@@ -564,9 +607,13 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
         results.push_back({std::move(g), std::move(page), std::move(f)});
     }
     // Labels keep a row's gap where a place a little farther along their
-    // leaders allows it: 73 of these walls had touching labels before, 20
-    // still do.
-    EXPECT_LE(touching, 20);
+    // leaders allows it, or the nearest place a few steps farther or
+    // sideways: 73 of these walls had touching labels before, 11 still do.
+    EXPECT_LE(touching, 11);
+    // Labels whose leaders cross another's: 46 of these walls had them
+    // before a label took the nearest place where its leader crosses no
+    // other; 32 still do.
+    EXPECT_LE(crossing, 32);
     // The table covers what it claims to.
     EXPECT_GE(tall, 20);
     EXPECT_GE(single, 60);

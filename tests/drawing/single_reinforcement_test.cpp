@@ -263,20 +263,23 @@ TEST(SingleReinforcement, HaunchBarWithTheStemsBarName) {
     const double x2 = 1.48, y2 = 3.07 + 0.1 * 0.3 / 1.8;
     // The heel's label stands at (X(2.07) + 50, ym - 900), 100 twips below
     // where this label would stand and across its end: its leader rises
-    // one step of 250 more.
+    // one step of 250 more. There its text would stand on the stem's lower
+    // label with no row's gap between them (read as one label of two
+    // lines): its leader runs on six steps of 250 farther and the text
+    // moves along it, a row's gap clear.
     const double xm = w.X((x1 + x2) / 2), ym = w.Y(3.12) - 250;
     {
         const RecordedPage p = singleBars(m, c);
         EXPECT_EQ(countSegment(p, w.at(x1, y1), w.at(x2, y2)), 1);
         EXPECT_EQ(countSegment(p, QPointF(xm, ym - 800), QPointF(xm, w.Y((y1 + y2) / 2))), 1);
-        EXPECT_EQ(countSegment(p, QPointF(xm, ym - 800), QPointF(xm + 1550, ym - 800)), 1);
-        const RecordedPrint* pr = printAt(p, xm + 50, ym - 1000);
+        EXPECT_EQ(countSegment(p, QPointF(xm, ym - 800), QPointF(xm + 1550 + 1500, ym - 800)), 1);
+        const RecordedPrint* pr = printAt(p, xm + 50 + 1500, ym - 1000);
         ASSERT_NE(pr, nullptr);
         EXPECT_EQ(pr->text(), "D13-300@(60)");
         EXPECT_EQ(pr->items.size(), 2u);
     }
     m.BarName[SectionPart::A] = "";
-    EXPECT_EQ(textAt(singleBars(m, c), xm + 50, ym - 1000), "D19-300@(60)") << "B's name where A has none";
+    EXPECT_EQ(textAt(singleBars(m, c), xm + 50 + 1500, ym - 1000), "D19-300@(60)") << "B's name where A has none";
     m.BarName[SectionPart::B] = "";
     EXPECT_EQ(textAt(singleBars(m, c), xm + 50, ym - 1000), "-300@(60)");
 }

@@ -225,11 +225,3 @@ bool fitsInSpan(const QString& text, double room, double fontSize);
 // width at a font size.
 std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
                                     const std::function<double(double)>& widthAt, const LeaderRoom& room);
-
-// The places the reinforcement drawing gives a width value: those of
-// widthPlaces inside its span, then beyond its ticks with a leader from the
-// tick to the text's far end: on the row where the tick ends the row, else
-// raised by each of lifts above the row; farther out after that.
-std::vector<ValuePlace> widthPlacesBeyondTicks(double partX, double y, const WidthSpan& span, double fontSize,
-                                               const std::function<double(double)>& widthAt,
-                                               const std::vector<double>& lifts);
