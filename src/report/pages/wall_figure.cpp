@@ -568,55 +568,35 @@ private:
         // their values. Where that leaves it no clear place, all the rows
         // are placed together, the base width's value first.
         const FigureSegments::Checkpoint beforeRows = segs.checkpoint();
-        const auto planRows = [&] {
-            std::vector<std::vector<ValuePlace>> places(rows.size());
-            if (w.haunch()) places[1] = segs.planWidthRows({rows[1]}, below).front();
-            places[0] = segs.planWidthRows({rows[0]}, below).front();
-            for (size_t r = 0; r < rows.size(); ++r)
-                for (size_t i = 0; i < rows[r].size(); ++i)
-                    if (places[r][i].hasLeader())
-                        segs.reserve(stackingRoom(rows[r][i].text, places[r][i]) & QRectF(0, yB + 1210, 1e6, 1e6));
-            // Below their row of values, else on it.
-            const FigureSegments::Checkpoint beforeBase = segs.checkpoint();
-            std::optional<LeaderRoom> baseRoom;
-            for (const LeaderRoom& room : {belowThose, below}) {
-                const ValuePlace at = segs.planWidthRows({base}, room).front().front();
-                segs.rollback(beforeBase);
-                if (!segs.crossed(base.front().text, at) && at.y + s_.lineHeight() <= kLeaderBottom + 1) {
-                    baseRoom = room;
-                    break;
-                }
+        std::vector<std::vector<ValuePlace>> places(rows.size());
+        if (w.haunch()) places[1] = segs.planWidthRows({rows[1]}, below).front();
+        places[0] = segs.planWidthRows({rows[0]}, below).front();
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t i = 0; i < rows[r].size(); ++i)
+                if (places[r][i].hasLeader())
+                    segs.reserve(stackingRoom(rows[r][i].text, places[r][i]) & QRectF(0, yB + 1210, 1e6, 1e6));
+        // Below their row of values, else on it.
+        const FigureSegments::Checkpoint beforeBase = segs.checkpoint();
+        std::optional<LeaderRoom> baseRoom;
+        for (const LeaderRoom& room : {belowThose, below}) {
+            const ValuePlace at = segs.planWidthRows({base}, room).front().front();
+            segs.rollback(beforeBase);
+            if (!segs.crossed(base.front().text, at) && at.y + s_.lineHeight() <= kLeaderBottom + 1) {
+                baseRoom = room;
+                break;
             }
-            if (baseRoom) {
-                places.push_back(segs.planWidthRows({base}, *baseRoom).front());
-                segs.release();
-            } else {
-                segs.release();
-                segs.rollback(beforeRows);
-                rows.insert(rows.begin() + 1, base);
-                places = segs.planWidthRows(rows, {sp(yB + 1260), true, kLeaderBottom});
-                places.push_back(places[1]);
-                places.erase(places.begin() + 1);
-                rows.erase(rows.begin() + 1);
-            }
-            return places;
-        };
-        std::vector<std::vector<ValuePlace>> places = planRows();
-        // Where a value is still crowded there (a leader across a tick, a
-        // value stacked over another), the values on leaders are placed
-        // again leaning apart; the plan with fewer crowded values is taken.
-        std::vector<std::vector<WidthValue>> allRows = rows;
-        allRows.push_back(base);
-        if (const int crowded = segs.crowdedValues(allRows, places, beforeRows); crowded > 0) {
+        }
+        if (baseRoom) {
+            places.push_back(segs.planWidthRows({base}, *baseRoom).front());
+            segs.release();
+        } else {
+            segs.release();
             segs.rollback(beforeRows);
-            std::vector<std::vector<ValuePlace>> apart =
-                segs.planWidthRowsClear(allRows, {sp(yB + 1260), true, kLeaderBottom});
-            if (segs.crowdedValues(allRows, apart, beforeRows) < crowded) {
-                places = std::move(apart);
-            } else {
-                segs.rollback(beforeRows);
-                places = planRows();
-            }
+            rows.insert(rows.begin() + 1, base);
+            places = segs.planWidthRows(rows, {sp(yB + 1260), true, kLeaderBottom});
+            places.push_back(places[1]);
+            places.erase(places.begin() + 1);
+            rows.erase(rows.begin() + 1);
         }
         for (const HeightValue& h : led) heightOnLeader(segs, h);
         widthsPlaced = true;
