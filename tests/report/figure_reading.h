@@ -75,6 +75,9 @@ struct FigureDims {
     // still found, to look at.
     bool widthsAreFaults = true;
     bool restAreFaults = false;
+    // Whether the heights' readings (a height between the lines it measures
+    // or on a leader to its line) are faults even where the rest are not.
+    bool heightsAreFaults = false;
     // The part of a text's line height that hangs below the line it stands
     // on (the drawing's texts stand on their lines, 200 of an 11-point
     // line's 220 twips above them): a tick that reaches the line stands
@@ -120,6 +123,7 @@ inline FigureDims wallFigureDims(const DesignModel& m, const RecordedPage& page)
     auto Y = [&](double d) { return map.Y(d); };
     FigureDims d{QStringLiteral("wall figure"), {}, {}, 1500, 7350, {}, true};
     d.dottedAreNoTicks = true;
+    d.heightsAreFaults = true;
     Row parts{yB + 900, {}};
     if (T != 0) parts.spans.push_back({mmText(T), X(0), X(T)});
     parts.spans.push_back({mmText(t2), X(T), X(T + t2)});
@@ -351,6 +355,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
     QStringList widthFaults, restFaults, findings;
     QStringList& faults = d.widthsAreFaults || !others ? widthFaults : findings;
     QStringList& rest = d.restAreFaults || !others ? restFaults : findings;
+    QStringList& heightRest = d.restAreFaults || d.heightsAreFaults || !others ? restFaults : findings;
     const std::vector<Text> texts = figureTexts(page, d);
     std::vector<std::vector<bool>> spanRead;
     for (const Row& r : d.rows) spanRead.emplace_back(r.spans.size(), false);
@@ -381,7 +386,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                 return std::fabs(r.lineY - p->y()) <= 3;
             });
             if (!own)
-                (toHeightLine || !fromRow ? rest : faults)
+                (toHeightLine ? heightRest : !fromRow ? rest : faults)
                     << QStringLiteral("%1: %2 %3 on a leader from %4,%5, the middle of no line of that length")
                               .arg(d.name, t.text, at(b))
                               .arg(p->x(), 0, 'f', 0)
@@ -430,14 +435,14 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             return std::fabs(r.lineY - s->lineY) <= 3;
         });
         if (s)
-            (aHeight && (!aWidth || !onRow || besideHeightLine(t, d)) ? rest : faults)
+            (aHeight && (!aWidth || !onRow || besideHeightLine(t, d)) ? heightRest : faults)
                 << QStringLiteral("%1: %2 %3 reads as the length of its stretch %4-%5 of the line at %6")
                           .arg(d.name, t.text, at(b))
                           .arg(s->left, 0, 'f', 0)
                           .arg(s->right, 0, 'f', 0)
                           .arg(s->lineY, 0, 'f', 0);
         else if (d.readHeights && aHeight)
-            rest << QStringLiteral("%1: %2 %3 stands neither between the lines it measures nor on a leader to them")
+            heightRest << QStringLiteral("%1: %2 %3 stands neither between the lines it measures nor on a leader to them")
                           .arg(d.name, t.text, at(b));
     }
     for (size_t r = 0; r < d.rows.size(); ++r)
@@ -450,7 +455,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                               .arg(d.rows[r].lineY, 0, 'f', 0);
     for (size_t h = 0; h < d.heights.size(); ++h)
         if (d.readHeights && !heightRead[h] && !d.heights[h].text.isEmpty())
-            rest << QStringLiteral("%1: no value reads as the height %2 (on %3 from %4 to %5)")
+            heightRest << QStringLiteral("%1: no value reads as the height %2 (on %3 from %4 to %5)")
                           .arg(d.name, d.heights[h].text)
                           .arg(d.heights[h].lineX, 0, 'f', 0)
                           .arg(d.heights[h].yTop, 0, 'f', 0)
