@@ -678,6 +678,131 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
     return taken;
 }
 
+void FigureSegments::keepPlan(const std::vector<std::vector<WidthValue>>& rows,
+                              const std::vector<std::vector<ValuePlace>>& plan) {
+    for (const auto& row : rows) {
+        if (row.empty()) continue;
+        double lo = row.front().span.xLeft, hi = row.front().span.xRight;
+        for (const WidthValue& v : row) lo = std::min(lo, v.span.xLeft), hi = std::max(hi, v.span.xRight);
+        cells_.push_back(QRectF(lo, row.front().span.lineY - kCell, hi - lo, kCell));
+    }
+    for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i) {
+            if (trimmedRight(rows[r][i].text).isEmpty()) continue;
+            const ValuePlace& p = plan[r][i];
+            values_.push_back(boxAt(rows[r][i].text, p));
+            if (p.hasLeader()) lines_.push_back(RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0});
+        }
+}
+
+std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vector<std::vector<WidthValue>>& rows,
+                                                                  const std::vector<std::vector<ValuePlace>>& plan,
+                                                                  const std::vector<std::vector<bool>>& led,
+                                                                  const std::vector<double>& tops,
+                                                                  const std::vector<LeaderGate>& gates, double left,
+                                                                  double right) {
+    using Ref = std::pair<size_t, size_t>;
+    const Checkpoint before = checkpoint();
+    std::vector<std::vector<ValuePlace>> out = plan;
+    std::vector<std::vector<WidthValue>> standing = rows;
+    std::vector<Ref> ledRefs;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i)
+            if (led[r][i] && !trimmedRight(rows[r][i].text).isEmpty()) {
+                ledRefs.push_back({r, i});
+                standing[r][i].text.clear();
+            }
+    keepPlan(standing, plan);
+    if (ledRefs.empty()) return out;
+    const double h = s_.lineHeight();
+    const auto middleOf = [&](const Ref& v) {
+        const WidthSpan& sp = rows[v.first][v.second].span;
+        return (sp.xLeft + sp.xRight) / 2.0;
+    };
+    std::stable_sort(ledRefs.begin(), ledRefs.end(), [&](const Ref& a, const Ref& b) { return middleOf(a) < middleOf(b); });
+    // The places of a value leaning one way: at each row of values, its
+    // leader nearest 35 degrees from upright first, where the gates let it.
+    const auto placesOf = [&](const Ref& v, bool toLeft) {
+        const WidthValue& w = rows[v.first][v.second];
+        const double width = s_.TextWidth(trimmedRight(w.text));
+        const double sx = middleOf(v), sy = w.span.lineY;
+        std::vector<ValuePlace> places;
+        for (double top : tops) {
+            const double foot = top + h, dy = foot - sy;
+            if (dy <= 0) continue;
+            double lo = left + (toLeft ? width : 0), hi = right - (toLeft ? 0 : width);
+            for (const LeaderGate& g : gates) {
+                if (g.y <= sy + 0.5 || g.y >= foot) continue;
+                // A leader starting near a tick keeps half its way from it.
+                const double t = (g.y - sy) / dy;
+                const double gl = g.lo + std::clamp((sx - g.lo) / 2.0, 5.0, 30.0);
+                const double gh = g.hi - std::clamp((g.hi - sx) / 2.0, 5.0, 30.0);
+                lo = std::max(lo, sx + (gl - sx) / t);
+                hi = std::min(hi, sx + (gh - sx) / t);
+            }
+            if (toLeft) hi = std::min(hi, sx - 5);
+            else lo = std::max(lo, sx + 5);
+            if (lo > hi) continue;
+            std::vector<double> feet;
+            for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15}) {
+                const double f = std::clamp(toLeft ? sx - ratio * dy : sx + ratio * dy, lo, hi);
+                if (std::none_of(feet.begin(), feet.end(), [&](double e) { return std::fabs(e - f) < 10; }))
+                    feet.push_back(f);
+            }
+            for (double f : feet) {
+                ValuePlace p;
+                p.x = toLeft ? f - width : f;
+                p.y = top;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = f;
+                p.ly2 = foot;
+                places.push_back(p);
+            }
+        }
+        return places;
+    };
+    int budget = 3000;
+    std::vector<Ref> order;
+    std::vector<bool> leftward;
+    std::function<bool(size_t)> place = [&](size_t n) {
+        if (n == order.size()) return true;
+        const Ref& v = order[n];
+        const QString& text = rows[v.first][v.second].text;
+        int tried = 0;
+        for (const ValuePlace& p : placesOf(v, leftward[n])) {
+            if (--budget < 0) return false;
+            if (crossed(text, p) || stackedOver(text, p, kStacked)) continue;
+            values_.push_back(boxAt(text, p));
+            lines_.push_back(RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0});
+            out[v.first][v.second] = p;
+            if (place(n + 1)) return true;
+            values_.pop_back();
+            lines_.pop_back();
+            if (++tried >= 3) break;
+        }
+        return false;
+    };
+    // The split between the two sides nearest the middle of the led values first.
+    const size_t k = ledRefs.size();
+    std::vector<size_t> splits;
+    for (size_t m = 0; m <= k; ++m) splits.push_back(m);
+    std::stable_sort(splits.begin(), splits.end(), [&](size_t a, size_t b) {
+        const auto off = [&](size_t m) { return std::fabs(double(m) - double(k) / 2.0); };
+        return off(a) < off(b);
+    });
+    for (size_t m : splits) {
+        order.clear();
+        leftward.clear();
+        for (size_t i = 0; i < m; ++i) order.push_back(ledRefs[i]), leftward.push_back(true);
+        for (size_t i = k; i-- > m;) order.push_back(ledRefs[i]), leftward.push_back(false);
+        if (place(0)) return out;
+        if (budget < 0) break;
+    }
+    rollback(before);
+    return {};
+}
+
 void FigureSegments::showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places) {
     // The leaders are kept already.
     s_.lineLog = nullptr;

@@ -61,6 +61,11 @@ struct LeaderRoom {
     double limit = 0;
 };
 
+// A level a leader crossing it passes between two ticks' feet, lo and hi.
+struct LeaderGate {
+    double y = 0, lo = 0, hi = 0;
+};
+
 // One value of a width row: its text, the place the figure gives it and its span.
 struct WidthValue {
     QString text;
@@ -133,6 +138,22 @@ public:
     // text, or stacked over another value with no line between them.
     int crowdedValues(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
                       const Checkpoint& before);
+    // Keeps clear of a plan of the rows, as planWidthRows does: their cells,
+    // their values and the values' leaders.
+    void keepPlan(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan);
+    // The values marked led placed on leaders that fan out below the rows
+    // into rows of values whose tops are given, the others kept where the
+    // plan has them. The values are split into those leaning left and those
+    // leaning right, the outermost of each side first; each leader passes
+    // every gate it crosses, crosses no tick and no other leader, and its
+    // value stands clear of the others, stacked over none, between left and
+    // right. The plan is kept clear of; when a bounded search finds none,
+    // nothing is kept and the plan returned is empty.
+    std::vector<std::vector<ValuePlace>> planFanBelow(const std::vector<std::vector<WidthValue>>& rows,
+                                                      const std::vector<std::vector<ValuePlace>>& plan,
+                                                      const std::vector<std::vector<bool>>& led,
+                                                      const std::vector<double>& tops,
+                                                      const std::vector<LeaderGate>& gates, double left, double right);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below

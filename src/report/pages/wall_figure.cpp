@@ -28,21 +28,37 @@ constexpr double kLeaderBottom = 7350 - 180;
 // The room below the rows for the values led there: a row of values 60
 // below the lowest line.
 constexpr double kLeaderRoom = 60 + 180;
+// From one row of values led below the rows to the next: a value's height
+// and more than the gap that would read two as a stacked pair.
+constexpr double kLeaderRowStep = 180 + 150 + 10;
 
 namespace {
-// Whether a value of the rows under the base is too wide for its span at the
-// scale and goes below the rows on a leader.
-bool baseRowsNeedLeaders(const DesignModel& m, double scale) {
-    const auto fits = [&](float metres) {
+// Room for a leader to pass beside a value: a character.
+constexpr double kLeaderPassing = 180;
+// Which values of the rows under the base are too wide for their spans at
+// the scale and go below the rows on leaders: how many of the upper rows',
+// and whether the base width's. The base width counts where its value,
+// standing in its span, leaves the others' leaders less than a character's
+// room beside it to pass.
+struct BaseRowsLeaders {
+    int upper = 0;
+    bool base = false;
+};
+
+BaseRowsLeaders baseRowsLeaders(const DesignModel& m, double scale) {
+    const auto fits = [&](float metres, double spare) {
         if (metres == 0.0f) return true;
         const double mm = double(metres) * 1000.0;
         const QString text = fitsSingle(mm) ? formatNumber(f32(mm), QStringLiteral("##,###"))
                                             : formatNumber(mm, QStringLiteral("##,###"));
-        return fitsInSpan(text, double(metres) * 1000.0 / scale, 9);
+        return fitsInSpan(text, double(metres) * 1000.0 / scale - spare, 9);
     };
     const bool haunch = m.HaunchWidth != 0.0f || m.HaunchHeight != 0.0f;
-    return !fits(m.ToeLength) || !fits(m.StemBottomThickness) || !fits(m.HeelLength) || !fits(m.BaseWidth) ||
-           (haunch && !fits(m.HaunchWidth));
+    BaseRowsLeaders led;
+    led.upper = int(!fits(m.ToeLength, 0)) + int(!fits(m.StemBottomThickness, 0)) + int(!fits(m.HeelLength, 0)) +
+                int(haunch && !fits(m.HaunchWidth, 0));
+    led.base = !fits(m.BaseWidth, led.upper > 0 ? 2 * kLeaderPassing : 0.0);
+    return led;
 }
 }  // namespace
 
@@ -55,8 +71,13 @@ float wallFigureScale(const DesignModel& m) {
     if (fit > double(scale) && fitsSingle(fit)) scale = f32(fit);
     // Values led below the rows under the base need room there, a character
     // clear of the lines printed under the figure.
-    if (baseRowsNeedLeaders(m, double(scale))) {
-        const double room = (kLeaderBottom - kLeaderRoom - 1200 - 2600) / 1000.0;
+    if (const BaseRowsLeaders led = baseRowsLeaders(m, double(scale)); led.upper > 0 || led.base) {
+        // One row of values holds the base width's and one other leaning
+        // apart; two or more of the upper rows' (or two beside the base
+        // width's) fan out into two rows, and more into three.
+        const int more = std::max(0, led.upper - 1) + (led.upper >= 2 && led.base ? 1 : 0);
+        const double rows = kLeaderRoom + kLeaderRowStep * std::min(more, 2);
+        const double room = (kLeaderBottom - rows - 1200 - 2600) / 1000.0;
         const double depth = double(m.FenceHeight) + double(m.StemProjection) + double(m.WallHeight);
         const double needed = depth / room;
         if (needed > double(scale) && fitsSingle(needed)) scale = f32(needed);
@@ -597,6 +618,48 @@ private:
             places.push_back(places[1]);
             places.erase(places.begin() + 1);
             rows.erase(rows.begin() + 1);
+        }
+        // Where a value of the rows is crowded there (its leader across an
+        // end tick, or stacked), the values on leaders fan out below the rows
+        // into as many rows of values as the room holds, each leader passing
+        // the end ticks' feet (and a leader from the haunch's row the heel's
+        // ticks) between them; the base width is led too where its value
+        // leaves their leaders no way past it.
+        {
+            std::vector<std::vector<WidthValue>> all{parts, base};
+            std::vector<std::vector<ValuePlace>> plan{places[0], places.back()};
+            if (w.haunch()) all.push_back(rows[1]), plan.push_back(places[1]);
+            if (segs.crowdedValues(all, plan, beforeRows) > 0) {
+                std::vector<double> tops;
+                const double h = s_.lineHeight();
+                for (double top = yB + 1260; top + h <= kLeaderBottom + 1; top += kLeaderRowStep)
+                    tops.push_back(sp(top));
+                const std::vector<LeaderGate> gates{{yB + 1200, x0, xR}, {yB + 900, xS, xR}};
+                std::vector<std::vector<bool>> ledValues;
+                for (const auto& row : plan) {
+                    ledValues.emplace_back();
+                    for (const ValuePlace& p : row) ledValues.back().push_back(p.hasLeader());
+                }
+                segs.rollback(beforeRows);
+                auto fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth());
+                if (fan.empty() && !ledValues[1][0]) {
+                    ledValues[1][0] = true;
+                    fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth());
+                }
+                // Last, every value on a leader: one standing in its span
+                // may bar the others' way out.
+                if (fan.empty()) {
+                    for (auto& row : ledValues) std::fill(row.begin(), row.end(), true);
+                    fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth());
+                }
+                if (fan.empty())
+                    segs.keepPlan(all, plan);
+                else
+                    plan = fan;
+                places[0] = plan[0];
+                places.back() = plan[1];
+                if (w.haunch()) places[1] = plan[2];
+            }
         }
         for (const HeightValue& h : led) heightOnLeader(segs, h);
         widthsPlaced = true;
