@@ -762,7 +762,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
         }
         return places;
     };
-    int budget = 3000;
+    int budget = 1000;
     std::vector<Ref> order;
     std::vector<bool> leftward;
     std::function<bool(size_t)> place = [&](size_t n) {
