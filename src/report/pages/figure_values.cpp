@@ -771,9 +771,20 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
         const QString& text = rows[v.first][v.second].text;
         int tried = 0;
         for (const ValuePlace& p : placesOf(v, leftward[n])) {
+            // Against the values of the fan placed so far first: the
+            // cheapest of the checks below turn most places down.
+            const QRectF b = boxAt(text, p);
+            const QRectF apart = b.adjusted(-b.height() + 1, -kRowGap + 1, b.height() - 1, kRowGap - 1);
+            bool clash = false;
+            for (size_t i = 0; i < n && !clash; ++i) {
+                const ValuePlace& q = out[order[i].first][order[i].second];
+                clash = segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, q.lx1, q.ly1, q.lx2, q.ly2) ||
+                        apart.intersects(boxAt(rows[order[i].first][order[i].second].text, q));
+            }
+            if (clash) continue;
             if (--budget < 0) return false;
             if (crossed(text, p) || stackedOver(text, p, kStacked)) continue;
-            values_.push_back(boxAt(text, p));
+            values_.push_back(b);
             lines_.push_back(RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0});
             out[v.first][v.second] = p;
             if (place(n + 1)) return true;

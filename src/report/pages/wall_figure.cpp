@@ -70,16 +70,23 @@ float wallFigureScale(const DesignModel& m) {
     const double fit = double(m.BaseWidth) * 1000.0 / kBaseRoom;
     if (fit > double(scale) && fitsSingle(fit)) scale = f32(fit);
     // Values led below the rows under the base need room there, a character
-    // clear of the lines printed under the figure.
-    if (const BaseRowsLeaders led = baseRowsLeaders(m, double(scale)); led.upper > 0 || led.base) {
-        // One row of values holds the base width's and one other leaning
-        // apart; two or more of the upper rows' (or two beside the base
-        // width's) fan out into two rows, and more into three.
-        const int more = std::max(0, led.upper - 1) + (led.upper >= 2 && led.base ? 1 : 0);
-        const double rows = kLeaderRoom + kLeaderRowStep * std::min(more, 2);
-        const double room = (kLeaderBottom - rows - 1200 - 2600) / 1000.0;
+    // clear of the lines printed under the figure. One row of values holds
+    // the base width's and one other leaning apart; two or more of the
+    // upper rows' (or two beside the base width's) fan out into two rows,
+    // and more into three. Drawn smaller, more values may need leaders:
+    // the rows are counted again at the smaller scale.
+    const float fitted = scale;
+    int rowsOfValues = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const BaseRowsLeaders led = baseRowsLeaders(m, double(scale));
+        if (led.upper == 0 && !led.base) break;
+        const int more = std::min(std::max(0, led.upper - 1) + (led.upper >= 2 && led.base ? 1 : 0), 2);
+        if (pass > 0 && more + 1 <= rowsOfValues) break;
+        rowsOfValues = more + 1;
+        const double room = (kLeaderBottom - kLeaderRoom - kLeaderRowStep * more - 1200 - 2600) / 1000.0;
         const double depth = double(m.FenceHeight) + double(m.StemProjection) + double(m.WallHeight);
         const double needed = depth / room;
+        scale = fitted;
         if (needed > double(scale) && fitsSingle(needed)) scale = f32(needed);
     }
     return scale;
