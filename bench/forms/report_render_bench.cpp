@@ -45,6 +45,27 @@ void OpenReplayRender(benchmark::State& state) {
 }
 BENCHMARK(OpenReplayRender)->Unit(benchmark::kMillisecond);
 
+// The same for a tall wall on a narrow base, whose values under the base
+// fan out on leaders below it.
+void OpenReplayRenderCrowdedBase(benchmark::State& state) {
+    BenchWindow w;
+    QTemporaryDir dir;
+    const QString in = QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/figures/h-slope-14.rcy");
+    const QString out = dir.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        QString why;
+        if (renderProjectToPdf(*w.mw, w.sh, in, out, &why) != RenderResult::Done) {
+            static std::string message;   // the benchmark library keeps the pointer
+            message = why.toStdString();
+            state.SkipWithError(message.c_str());
+            break;
+        }
+        FormRegistry::flushDiscarded();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(OpenReplayRenderCrowdedBase)->Unit(benchmark::kMillisecond);
+
 // The print job alone: the design opened once, its section design done on
 // the section screen (D13 at 150 everywhere), then the whole report printed
 // to a PDF file in each iteration.

@@ -700,7 +700,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
                                                                   const std::vector<std::vector<bool>>& led,
                                                                   const std::vector<double>& tops,
                                                                   const std::vector<LeaderGate>& gates, double left,
-                                                                  double right) {
+                                                                  double right, int budget) {
     using Ref = std::pair<size_t, size_t>;
     const Checkpoint before = checkpoint();
     std::vector<std::vector<ValuePlace>> out = plan;
@@ -721,7 +721,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
     };
     std::stable_sort(ledRefs.begin(), ledRefs.end(), [&](const Ref& a, const Ref& b) { return middleOf(a) < middleOf(b); });
     // The places of a value leaning one way: at each row of values, its
-    // leader nearest 35 degrees from upright first, where the gates let it.
+    // leader about 30 degrees from upright first, where the gates let it.
     const auto placesOf = [&](const Ref& v, bool toLeft) {
         const WidthValue& w = rows[v.first][v.second];
         const double width = s_.TextWidth(trimmedRight(w.text));
@@ -744,11 +744,15 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             else lo = std::max(lo, sx + 5);
             if (lo > hi) continue;
             std::vector<double> feet;
-            for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15}) {
-                const double f = std::clamp(toLeft ? sx - ratio * dy : sx + ratio * dy, lo, hi);
+            const auto add = [&](double f) {
                 if (std::none_of(feet.begin(), feet.end(), [&](double e) { return std::fabs(e - f) < 10; }))
                     feet.push_back(f);
-            }
+            };
+            for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15})
+                add(std::clamp(toLeft ? sx - ratio * dy : sx + ratio * dy, lo, hi));
+            // Where the gates hold a leader steeper than those, across the
+            // way they leave it.
+            for (double part : {0.25, 0.5, 0.75, 1.0}) add(toLeft ? lo + (hi - lo) * part : hi - (hi - lo) * part);
             for (double f : feet) {
                 ValuePlace p;
                 p.x = toLeft ? f - width : f;
@@ -762,15 +766,25 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
         }
         return places;
     };
-    int budget = 1000;
     std::vector<Ref> order;
     std::vector<bool> leftward;
+    // Where the values placed either way begin in order.
+    size_t free = 0;
     std::function<bool(size_t)> place = [&](size_t n) {
         if (n == order.size()) return true;
         const Ref& v = order[n];
         const QString& text = rows[v.first][v.second].text;
         int tried = 0;
-        for (const ValuePlace& p : placesOf(v, leftward[n])) {
+        std::vector<ValuePlace> places = placesOf(v, leftward[n]);
+        if (n >= free) {
+            // Either way: the shorter leaders first.
+            const std::vector<ValuePlace> other = placesOf(v, !leftward[n]);
+            places.insert(places.end(), other.begin(), other.end());
+            std::stable_sort(places.begin(), places.end(), [](const ValuePlace& a, const ValuePlace& b) {
+                return std::hypot(a.lx2 - a.lx1, a.ly2 - a.ly1) < std::hypot(b.lx2 - b.lx1, b.ly2 - b.ly1);
+            });
+        }
+        for (const ValuePlace& p : places) {
             // Against the values of the fan placed so far first: the
             // cheapest of the checks below turn most places down.
             const QRectF b = boxAt(text, p);
@@ -790,23 +804,37 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             if (place(n + 1)) return true;
             values_.pop_back();
             lines_.pop_back();
-            if (++tried >= 3) break;
+            // A few clear places of each value are enough to try: the
+            // others' turn down the rest alike.
+            if (++tried >= 6) break;
         }
         return false;
     };
-    // The split between the two sides nearest the middle of the led values first.
+    // A value whose leader starts below every gate (the lowest row's)
+    // crosses the others' only below them: it goes last, either way. The
+    // others split into those leaning left and those leaning right, by
+    // where the split falls among all the values, nearest their middle
+    // first.
     const size_t k = ledRefs.size();
+    const auto belowGates = [&](const Ref& v) {
+        const double y = rows[v.first][v.second].span.lineY;
+        return std::all_of(gates.begin(), gates.end(), [&](const LeaderGate& g) { return y >= g.y - 0.5; });
+    };
     std::vector<size_t> splits;
     for (size_t m = 0; m <= k; ++m) splits.push_back(m);
     std::stable_sort(splits.begin(), splits.end(), [&](size_t a, size_t b) {
-        const auto off = [&](size_t m) { return std::fabs(double(m) - double(k) / 2.0); };
-        return off(a) < off(b);
+        return std::fabs(double(a) - double(k) / 2.0) < std::fabs(double(b) - double(k) / 2.0);
     });
     for (size_t m : splits) {
         order.clear();
         leftward.clear();
-        for (size_t i = 0; i < m; ++i) order.push_back(ledRefs[i]), leftward.push_back(true);
-        for (size_t i = k; i-- > m;) order.push_back(ledRefs[i]), leftward.push_back(false);
+        for (size_t i = 0; i < m; ++i)
+            if (!belowGates(ledRefs[i])) order.push_back(ledRefs[i]), leftward.push_back(true);
+        for (size_t i = k; i-- > m;)
+            if (!belowGates(ledRefs[i])) order.push_back(ledRefs[i]), leftward.push_back(false);
+        free = order.size();
+        for (const Ref& v : ledRefs)
+            if (belowGates(v)) order.push_back(v), leftward.push_back(false);
         if (place(0)) return out;
         if (budget < 0) break;
     }

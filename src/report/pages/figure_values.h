@@ -147,13 +147,15 @@ public:
     // leaning right, the outermost of each side first; each leader passes
     // every gate it crosses, crosses no tick and no other leader, and its
     // value stands clear of the others, stacked over none, between left and
-    // right. The plan is kept clear of; when a bounded search finds none,
-    // nothing is kept and the plan returned is empty.
+    // right. The plan is kept clear of; when the search finds none within
+    // budget full checks of a place, nothing is kept and the plan returned
+    // is empty.
     std::vector<std::vector<ValuePlace>> planFanBelow(const std::vector<std::vector<WidthValue>>& rows,
                                                       const std::vector<std::vector<ValuePlace>>& plan,
                                                       const std::vector<std::vector<bool>>& led,
                                                       const std::vector<double>& tops,
-                                                      const std::vector<LeaderGate>& gates, double left, double right);
+                                                      const std::vector<LeaderGate>& gates, double left, double right,
+                                                      int budget = 1500);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below

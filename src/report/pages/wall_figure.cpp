@@ -648,10 +648,10 @@ private:
                     for (const ValuePlace& p : row) ledValues.back().push_back(p.hasLeader());
                 }
                 segs.rollback(beforeRows);
-                auto fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth());
+                auto fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 300);
                 if (fan.empty() && !ledValues[1][0]) {
                     ledValues[1][0] = true;
-                    fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth());
+                    fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600);
                 }
                 // Last, every value on a leader: one standing in its span
                 // may bar the others' way out.
