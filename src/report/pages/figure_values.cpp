@@ -23,6 +23,9 @@ constexpr double kCell = 250;
 // Two values one over the other nearer than this, with no line between
 // them, read as a stacked pair.
 constexpr double kStacked = 150;
+// How far beside a line standing on the middle of its span a leader starts:
+// still at the middle to the eye.
+constexpr double kBesideMiddle = 2;
 // A horizontal line this far under a value's foot reads as the line it stands on.
 constexpr double kOnLine = 100;
 // Farther than this from the sheet's corner (twips) no place is worth
@@ -1013,7 +1016,7 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
     // the leader's end, the leader leaning between about 40 and 70 degrees,
     // towards the end of the row first where the span ends it.
     const double h = PageSurface::lineHeightFor(fontSize);
-    const double sx = (span.xLeft + span.xRight) / 2.0, sy = span.lineY;
+    const double mid = (span.xLeft + span.xRight) / 2.0, sy = span.lineY;
     const bool rightFirst = span.rightEnd || !span.leftEnd;
     std::vector<std::pair<double, ValuePlace>> led;
     for (int level = 0; level < 12; ++level) {
@@ -1026,6 +1029,7 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
         const double dy = std::fabs(foot - sy);
         for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15})
             for (bool right : {true, false}) {
+                const double sx = span.lineAtMiddle ? mid + (right ? kBesideMiddle : -kBesideMiddle) : mid;
                 const double dx = std::max(dy * ratio, kGap);
                 ValuePlace p;
                 p.x = right ? sx + dx : sx - dx - width;

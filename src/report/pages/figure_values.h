@@ -49,6 +49,9 @@ struct WidthSpan {
     // out past that end first.
     bool leftEnd = false;
     bool rightEnd = false;
+    // A line stands on the middle of the span (a post): a leader starts
+    // just beside it, on the side it leans, not across it.
+    bool lineAtMiddle = false;
 };
 
 // The free room the values that do not fit their spans are led to: beyond

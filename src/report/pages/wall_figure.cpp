@@ -534,6 +534,7 @@ private:
                 const QString text = millimetres(w.t1);
                 const double x = X(w.T + w.FB + w.t1 / 2.0) - 50 - s_.TextWidth(text);
                 top.push_back(topWidth(w.t1, x, xSF, xSB, w.FB == 0.0, true));
+                top.back().span.lineAtMiddle = true;
             } else {
                 top.push_back(topWidth(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, xSF, xSB, w.FB == 0.0, true));
             }
