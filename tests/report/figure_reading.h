@@ -124,6 +124,7 @@ inline FigureDims wallFigureDims(const DesignModel& m, const RecordedPage& page)
     FigureDims d{QStringLiteral("wall figure"), {}, {}, 1500, 7350, {}, true};
     d.dottedAreNoTicks = true;
     d.heightsAreFaults = true;
+    d.restAreFaults = true;
     Row parts{yB + 900, {}};
     if (T != 0) parts.spans.push_back({mmText(T), X(0), X(T)});
     parts.spans.push_back({mmText(t2), X(T), X(T + t2)});

@@ -661,10 +661,6 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         keyToe = 0, keyHeel = 0, bothSurcharges = 0, seismic = 0, road = 0;
     std::vector<std::pair<int, const Rendered*>> worst;
     QStringList log, rest;
-    // Walls whose figure has a leader of the rows under the base across a
-    // tick: a base so narrow under a tall wall that its values find no way
-    // out (73 of these walls before the values fanned out into rows).
-    int wallLeadersAcross = 0;
     for (const Rendered& r : all) {
         const DesignModel& m = r.model;
         noToe += m.ToeLength == 0;
@@ -685,9 +681,6 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         QStringList others;
         const QStringList faults = reportFigureFaults(r.pages, m, &moved, &others);
         for (const QString& f : others) rest << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
-        wallLeadersAcross += std::any_of(others.begin(), others.end(), [](const QString& f) {
-            return f.startsWith(QStringLiteral("wall figure: the leader of")) && f.contains(QStringLiteral("crosses"));
-        });
         // RCWALL_LAYOUT_SEED=n (or n,m,...) writes the pictures of design n, to look at them.
         if (qEnvironmentVariable("RCWALL_LAYOUT_SEED").split(QLatin1Char(',')).contains(QString::number(r.design.seed))) {
             const QString stem = QStringLiteral("figure_design%1_").arg(r.design.seed);
@@ -714,7 +707,6 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_GE(bothSurcharges, 20);
     EXPECT_GE(seismic, 50);
     EXPECT_GE(road, 50);
-    EXPECT_LE(wallLeadersAcross, 20);
 
     QFile::remove(picturePath(QStringLiteral("figure_faults.txt")));
     if (!log.isEmpty()) {

@@ -23,9 +23,6 @@ constexpr double kCell = 250;
 // Two values one over the other nearer than this, with no line between
 // them, read as a stacked pair.
 constexpr double kStacked = 150;
-// How far beside a line standing on the middle of its span a leader starts:
-// still at the middle to the eye.
-constexpr double kBesideMiddle = 2;
 // A horizontal line this far under a value's foot reads as the line it stands on.
 constexpr double kOnLine = 100;
 // Farther than this from the sheet's corner (twips) no place is worth
@@ -1027,9 +1024,13 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
         if (beyond && level > 4) break;
         const double foot = top + h;
         const double dy = std::fabs(foot - sy);
-        for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15})
+        for (double ratio : {0.6, 0.8, 1.0, 0.45, 1.25, 1.6, 2.0, 2.5, 3.0, 0.35, 0.25, 0.15, 4.0, 5.0})
             for (bool right : {true, false}) {
-                const double sx = span.lineAtMiddle ? mid + (right ? kBesideMiddle : -kBesideMiddle) : mid;
+                // A flat leader, reaching out along a room too shallow for
+                // the others, only inside the room and where no other is
+                // clear.
+                if (ratio > 3.5 && beyond) continue;
+                const double sx = span.lineAtMiddle.value_or(mid);
                 const double dx = std::max(dy * ratio, kGap);
                 ValuePlace p;
                 p.x = right ? sx + dx : sx - dx - width;
@@ -1040,7 +1041,7 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
                 p.ly2 = foot;
                 // A steep leader, nearly upright, only where no other is clear.
                 const double cost = std::hypot(dx, dy) + (right == rightFirst ? 0.0 : 60.0) + 40.0 * std::fabs(ratio - 0.6) +
-                                    (ratio < 0.3 ? 1000.0 : 0.0) + (beyond ? 1e6 : 0.0);
+                                    (ratio < 0.3 ? 1000.0 : 0.0) + (ratio > 3.5 ? 2000.0 : 0.0) + (beyond ? 1e6 : 0.0);
                 led.push_back({cost, p});
             }
     }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "report/page_surface.h"
@@ -49,9 +50,9 @@ struct WidthSpan {
     // out past that end first.
     bool leftEnd = false;
     bool rightEnd = false;
-    // A line stands on the middle of the span (a post): a leader starts
-    // just beside it, on the side it leans, not across it.
-    bool lineAtMiddle = false;
+    // Where a line stands on the middle of the span (a post): its x, where
+    // a leader starts, on the line and not across it.
+    std::optional<double> lineAtMiddle;
 };
 
 // The free room the values that do not fit their spans are led to: beyond

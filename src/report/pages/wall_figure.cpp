@@ -438,9 +438,12 @@ private:
     // beside its line, the leader across no line and no text; the shortest
     // leader nearest 45 degrees first, upward and on the value's own side of
     // its line before the others.
-    void heightOnLeader(FigureSegments& segs, const HeightValue& h) {
+    // The same from a point of its segment, its leader across no line
+    // (across 0), else across the wall's outline or the ground (1), else
+    // across a level extension line too (2).
+    bool heightOnLeaderFrom(FigureSegments& segs, const HeightValue& h, double from, int across) {
         const double width = s_.TextWidth(h.text), height = s_.lineHeight();
-        const double sx = h.lineX, sy = (h.yTop + h.yBottom) / 2.0;
+        const double sx = h.lineX, sy = from;
         std::vector<std::pair<double, ValuePlace>> places;
         for (double r = 150; r <= 1500; r += 50)
             for (double deg : {45.0, 35.0, 55.0, 60.0, 30.0, 65.0, 25.0, 70.0})
@@ -474,16 +477,28 @@ private:
         const auto besideTheWall = [&](const ValuePlace& p) {
             return p.x + width <= x0 - height || p.x >= xB + height || p.y + height <= yB;
         };
-        for (int across = 0; across < 3; ++across)
-            for (const auto& [cost, p] : places)
-                if (onFigure(p) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
-                    !segs.stackedOver(h.text, p, kStackGap) &&
-                    (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0 : !leaderAcrossTick(p, across == 2))) {
-                    segs.release();
-                    segs.printValueAt(h.text, p);
-                    return;
-                }
+        for (const auto& [cost, p] : places)
+            if (onFigure(p) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
+                !segs.stackedOver(h.text, p, kStackGap) &&
+                (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0 : !leaderAcrossTick(p, across == 2))) {
+                segs.release();
+                segs.printValueAt(h.text, p);
+                return true;
+            }
         segs.release();
+        return false;
+    }
+
+    void heightOnLeader(FigureSegments& segs, const HeightValue& h) {
+        // From the middle of its segment; where no leader from there finds
+        // a clear place (a label standing over the segment), from nearer
+        // one of its ends.
+        for (int across = 0; across < 3; ++across)
+            if (heightOnLeaderFrom(segs, h, (h.yTop + h.yBottom) / 2.0, across)) return;
+        for (int across = 0; across < 3; ++across)
+            for (const double along : {0.75, 0.25, 0.9, 0.1})
+                if (heightOnLeaderFrom(segs, h, h.yTop + (h.yBottom - h.yTop) * along, across)) return;
+        const double width = s_.TextWidth(h.text);
         // Crowded everywhere: near the figure's place.
         segs.printValue(h.text, {ValuePlace{sp(h.right ? h.lineX + 50 : h.lineX - 50 - width), sp(h.y)}});
     }
@@ -534,7 +549,7 @@ private:
                 const QString text = millimetres(w.t1);
                 const double x = X(w.T + w.FB + w.t1 / 2.0) - 50 - s_.TextWidth(text);
                 top.push_back(topWidth(w.t1, x, xSF, xSB, w.FB == 0.0, true));
-                top.back().span.lineAtMiddle = true;
+                top.back().span.lineAtMiddle = sp(X(w.T + w.FB + w.t1 / 2.0));
             } else {
                 top.push_back(topWidth(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, xSF, xSB, w.FB == 0.0, true));
             }
