@@ -541,13 +541,33 @@ bool rowValueLedOut(const DesignModel& m, float scale) {
     return out;
 }
 
+// Whether the values at both ends of the part row (the toe's and the heel's,
+// or the stem's where there is no heel) are led out of a base too narrow for
+// its width's value and a character on either side of it: the base rows are
+// then led out together, the base width's value below the others.
+bool bothEndsLedOut(const DesignModel& m, float scale) {
+    if (m.KeyHeight != 0 || m.ToeLength == 0) return false;
+    const auto tooWide = [&](float metres, double span) {
+        const QString text = formatNumber(f32(double(metres) * 1000.0), QStringLiteral("##,###"));
+        return !fitsInSpan(text, 1000.0 * span / double(scale), drawing::kDrawingFontSize);
+    };
+    const double character = PageSurface::lineHeightFor(drawing::kDrawingFontSize);
+    const bool lastOut = m.HeelLength != 0 ? tooWide(m.HeelLength, m.HeelLength)
+                                           : tooWide(m.StemBottomThickness, m.StemBottomThickness);
+    return tooWide(m.ToeLength, m.ToeLength) && lastOut &&
+           tooWide(m.BaseWidth, double(m.BaseWidth) - 2.0 * character * double(scale) / 1000.0);
+}
+
 }  // namespace
 
 float drawingScale(const DesignModel& m) {
     const float s = scaleFor(m, 0);
     // A value led out of the rows needs room below them: a wall whose
-    // height sets the scale is drawn a little smaller for it.
-    return rowValueLedOut(m, s) ? scaleFor(m, drawing::kLeaderRoomBelow) : s;
+    // height sets the scale is drawn a little smaller for it (smaller still
+    // where the base rows are led out together).
+    if (!rowValueLedOut(m, s)) return s;
+    const float led = scaleFor(m, drawing::kLeaderRoomBelow);
+    return bothEndsLedOut(m, led) ? scaleFor(m, drawing::kLeaderRoomTogether) : led;
 }
 
 std::array<float, 7> drawingSpacings(const DrawingChoices& c) {

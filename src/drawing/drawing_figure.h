@@ -32,6 +32,11 @@ inline constexpr double kDrawingFontSize = 11.0;
 // on leaders: a row's gap and a line of text, and two steps of 50 twips
 // for leaders that fan out.
 inline constexpr double kLeaderRoomBelow = 400.0;
+// The room where the base is too narrow for the values led out of both ends
+// of the part row to leave the base width's value between them: the three
+// values of the base rows may stand one below another, each a stacked
+// pair's gap (150 twips) below the one over it, with room to spare.
+inline constexpr double kLeaderRoomTogether = 1100.0;
 
 // The wall in metres: x from the toe end towards the heel, y downwards from
 // the stem top. Computed in double from the model's single-precision values.
