@@ -353,15 +353,16 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             }
             if (nearest)
                 return candidate(order[*nearest].k, order[*nearest].j, order[*nearest].mode);
-            // Spaced nowhere near: the nearest place spaced so up to twice
-            // as far, its leader longer or its horizontal segment (a label a
-            // row's gap from another reads apart from it, one closer as its
-            // second line). Not for a label placed before a neighbour
-            // reserved for, which is placed again after it.
+            // Spaced nowhere near: the nearest place spaced so a little
+            // farther, its leader longer (up to 24 steps) or its horizontal
+            // segment (up to 8): a label a row's gap from another reads
+            // apart from it, one closer as its second line. Not for a label
+            // placed before a neighbour reserved for, which is placed again
+            // after it.
             if (strictness == 3 && !reserved) {
                 std::optional<Try> far;
-                for (int j = 0; j <= 12; ++j)
-                    for (int k = -4; k <= 24; ++k) {
+                for (int j = 0; j <= 8; ++j)
+                    for (int k = 0; k <= 24; ++k) {
                         const Try t{k, j, 0};
                         if ((far && steps(t) >= steps(*far)) || !fits(candidate(k, j, 0), 3))
                             continue;

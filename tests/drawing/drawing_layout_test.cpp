@@ -608,12 +608,13 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
     }
     // Labels keep a row's gap where a place a little farther along their
     // leaders allows it, or the nearest place a few steps farther or
-    // sideways: 73 of these walls had touching labels before, 11 still do.
-    EXPECT_LE(touching, 11);
+    // sideways, or else a little farther still: 73 of these walls had
+    // touching labels before, 9 still do.
+    EXPECT_LE(touching, 9);
     // Labels whose leaders cross another's: 46 of these walls had them
     // before a label took the nearest place where its leader crosses no
-    // other; 32 still do.
-    EXPECT_LE(crossing, 32);
+    // other; 29 still do.
+    EXPECT_LE(crossing, 29);
     // The table covers what it claims to.
     EXPECT_GE(tall, 20);
     EXPECT_GE(single, 60);
