@@ -463,7 +463,27 @@ void Pen::bentLabelPair(const BentLabel& outer, const QStringList& outerText, co
     Layout innerPlace = planned(inner, innerText, reserved);
     if (reserved)
         innerPlace.add(*reserved);
-    bentLabel(outer, outerText, &innerPlace);
+    BentLabel outerAt = place(outer, outerText, &innerPlace);
+    // Where the outer leader still crosses one of the inner's or of what is
+    // reserved, the inner is placed where it will go with the outer drawn,
+    // and the outer again clear of that: taken where its leader then
+    // crosses none of them.
+    const auto crossing = [&](const BentLabel& c, const Layout& others) {
+        const double tx = c.X + c.lean;
+        return others.crossesLeader(c.X, c.Y, tx, c.turnY) || others.crossesLeader(tx, c.turnY, tx + c.run, c.turnY);
+    };
+    if (crossing(outerAt, innerPlace)) {
+        Pen trial(*this);
+        trial.setDrawing(false);
+        trial.draw(outerAt, outerText);
+        Layout movedInner = trial.planned(inner, innerText, reserved);
+        if (reserved)
+            movedInner.add(*reserved);
+        const BentLabel again = place(outer, outerText, &movedInner);
+        if (!crossing(again, movedInner))
+            outerAt = again;
+    }
+    draw(outerAt, outerText);
     bentLabel(inner, innerText, reserved);
 }
 

@@ -732,7 +732,9 @@ TEST(DrawingLayout, HaunchWithoutHeelPrintsCleanly) {
 // end (the toe's inner label found no room above the rows and took a
 // leader down through all three of them), and a double layout with a key
 // far behind the stem (the stem's ticks ran through the key's row, so its
-// position stood between the stem's ticks). Both read cleanly now.
+// position stood between the stem's ticks). Both read cleanly now, and no
+// label's leader crosses another's (the toe's outer label once ran across
+// the key's leader).
 TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
     struct Case {
         const char* name;
@@ -781,6 +783,7 @@ TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
         const RecordedPage page = printDrawing(g);
         const Findings f = check(page, g);
         EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+        EXPECT_TRUE(f.crossing.isEmpty()) << g.name.toStdString() << ":\n  " << f.crossing.join("\n  ").toStdString();
         writePicture(page, QStringLiteral("drawing_layout_sent_in_%1").arg(k.chk1 ? "toe_label" : "key_row"));
     }
 }
