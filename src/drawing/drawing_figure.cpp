@@ -64,6 +64,10 @@ PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
 
 namespace {
 
+// How far a label's leader passes from the foot of one reserved for a label
+// drawn after it: a row's gap.
+constexpr double kNearLeaderEnd = 60;
+
 // The interiors of two rectangles meet (touching edges do not count).
 bool overlap(const QRectF& a, const QRectF& b) {
     constexpr double e = 0.5;
@@ -88,6 +92,23 @@ void Layout::addLeader(double x1, double y1, double x2, double y2) { lines_.push
 bool Layout::crossesLeader(double x1, double y1, double x2, double y2) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Seg& l) {
         return l.leader && segmentsCrossInside(x1, y1, x2, y2, l.x1, l.y1, l.x2, l.y2);
+    });
+}
+
+bool Layout::nearLeaderEnd(double x1, double y1, double x2, double y2, double gap) const {
+    const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+    const auto distance = [&](double px, double py) {
+        const double t = len2 == 0 ? 0 : std::clamp(((px - x1) * dx + (py - y1) * dy) / len2, 0.0, 1.0);
+        return std::hypot(x1 + t * dx - px, y1 + t * dy - py);
+    };
+    const auto own = [&](double px, double py) {
+        return std::hypot(px - x1, py - y1) < 1 || std::hypot(px - x2, py - y2) < 1;
+    };
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Seg& l) {
+        if (!l.leader) return false;
+        for (const auto& [px, py] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
+            if (!own(px, py) && distance(px, py) < gap) return true;
+        return false;
     });
 }
 
@@ -308,6 +329,12 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
                       (strictness > 1 && (L->crossesLeader(c.X, c.Y, tx, c.turnY) ||
                                           L->crossesLeader(tx, c.turnY, tx + c.run, c.turnY)))))
                 return false;
+        // Nor does it pass by the foot of a leader reserved for a label
+        // drawn after it, which would seem to cross it there.
+        if (strictness > 1 && reserved &&
+            (reserved->nearLeaderEnd(c.X, c.Y, tx, c.turnY, kNearLeaderEnd) ||
+             reserved->nearLeaderEnd(tx, c.turnY, tx + c.run, c.turnY, kNearLeaderEnd)))
+            return false;
         return true;
     };
     // Longer leaders first, then longer horizontal segments, then leaning

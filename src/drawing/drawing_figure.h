@@ -106,6 +106,9 @@ public:
     void addText(const QRectF& box);
     // The segment crosses a leader.
     bool crossesLeader(double x1, double y1, double x2, double y2) const;
+    // The segment passes within gap of the end of a leader it does not
+    // start or end at (it would seem to cross it there).
+    bool nearLeaderEnd(double x1, double y1, double x2, double y2, double gap) const;
     // No text overlaps the box, and no segment crosses its body.
     bool textClear(const QRectF& box) const;
     // The segment crosses no text's body.
