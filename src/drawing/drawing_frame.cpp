@@ -292,14 +292,14 @@ int leaderCrossings(const drawing::Layout& frame, const std::vector<std::vector<
 // a toe a few millimetres long, or from a stem that ends the row), the base
 // rows are led out together: the values that fit their spans stay in them,
 // the base width's value goes on a leader too, and the part row's leaders
-// run down through the base width's row between its end ticks. Each value
-// on a leader then stands in the room below the rows, placed from the
-// outermost in (the base width's last, its leader between theirs): beside
-// the rows where it can, with its leader across no tick, near no tick's end
-// and no other leader, past no value; a character from any value beside it,
-// and below one over it only with a row's gap and more (it would read as a
-// stacked pair); the values in the order of the spans they come from. False, with nothing changed, where some value finds no
-// such place.
+// run down through the base width's row between its end ticks. The values
+// on leaders are placed together in the room below the rows, the cheapest
+// arrangement found: each beside the rows where it can, its leader across
+// no tick, near no tick's end and no other leader, past no value; a
+// character from any value beside it, and below one over it only with more
+// than a row's gap (nearer it would read as a stacked pair); the values in
+// the order of the spans they come from. False, with nothing changed, where
+// they find no such places.
 bool ledTogether(const Pen& pen, const WallFigure& w, const std::vector<std::vector<WidthValue>>& rows,
                  const LeaderRoom& room, std::vector<std::vector<ValuePlace>>& places) {
     if (rows.size() < 2 || rows[1].empty() || places.size() < 2) return false;
@@ -339,7 +339,7 @@ bool ledTogether(const Pen& pen, const WallFigure& w, const std::vector<std::vec
                        v.span.leftEnd ? -1 : v.span.rightEnd ? 1 : 0});
     }
     if (led.empty()) return false;
-    // The outermost first, taking turns from either end.
+    // The outermost first, taking turns from either end, the base width's last.
     std::stable_sort(led.begin(), led.end(), [](const Led& a, const Led& b) { return a.sx < b.sx; });
     std::vector<Led> order;
     for (size_t lo = 0, hi = led.size(); lo < hi;) {
