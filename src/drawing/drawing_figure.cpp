@@ -64,6 +64,10 @@ PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
 
 namespace {
 
+// How far a label's leader passes from the foot of one reserved for a label
+// drawn after it: a row's gap.
+constexpr double kNearLeaderEnd = 60;
+
 // The interiors of two rectangles meet (touching edges do not count).
 bool overlap(const QRectF& a, const QRectF& b) {
     constexpr double e = 0.5;
@@ -88,6 +92,23 @@ void Layout::addLeader(double x1, double y1, double x2, double y2) { lines_.push
 bool Layout::crossesLeader(double x1, double y1, double x2, double y2) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Seg& l) {
         return l.leader && segmentsCrossInside(x1, y1, x2, y2, l.x1, l.y1, l.x2, l.y2);
+    });
+}
+
+bool Layout::nearLeaderEnd(double x1, double y1, double x2, double y2, double gap) const {
+    const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+    const auto distance = [&](double px, double py) {
+        const double t = len2 == 0 ? 0 : std::clamp(((px - x1) * dx + (py - y1) * dy) / len2, 0.0, 1.0);
+        return std::hypot(x1 + t * dx - px, y1 + t * dy - py);
+    };
+    const auto own = [&](double px, double py) {
+        return std::hypot(px - x1, py - y1) < 1 || std::hypot(px - x2, py - y2) < 1;
+    };
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Seg& l) {
+        if (!l.leader) return false;
+        for (const auto& [px, py] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
+            if (!own(px, py) && distance(px, py) < gap) return true;
+        return false;
     });
 }
 
@@ -308,6 +329,12 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
                       (strictness > 1 && (L->crossesLeader(c.X, c.Y, tx, c.turnY) ||
                                           L->crossesLeader(tx, c.turnY, tx + c.run, c.turnY)))))
                 return false;
+        // Nor does it pass by the foot of a leader reserved for a label
+        // drawn after it, which would seem to cross it there.
+        if (strictness > 1 && reserved &&
+            (reserved->nearLeaderEnd(c.X, c.Y, tx, c.turnY, kNearLeaderEnd) ||
+             reserved->nearLeaderEnd(tx, c.turnY, tx + c.run, c.turnY, kNearLeaderEnd)))
+            return false;
         return true;
     };
     // Longer leaders first, then longer horizontal segments, then leaning
@@ -353,6 +380,24 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             }
             if (nearest)
                 return candidate(order[*nearest].k, order[*nearest].j, order[*nearest].mode);
+            // Spaced nowhere near: the nearest place spaced so a little
+            // farther, its leader longer (up to 24 steps) or its horizontal
+            // segment (up to 8): a label a row's gap from another reads
+            // apart from it, one closer as its second line. Not for a label
+            // placed before a neighbour reserved for, which is placed again
+            // after it.
+            if (strictness == 3 && !reserved) {
+                std::optional<Try> far;
+                for (int j = 0; j <= 8; ++j)
+                    for (int k = 0; k <= 24; ++k) {
+                        const Try t{k, j, 0};
+                        if ((far && steps(t) >= steps(*far)) || !fits(candidate(k, j, 0), 3))
+                            continue;
+                        far = t;
+                    }
+                if (far)
+                    return candidate(far->k, far->j, far->mode);
+            }
         }
         return c;
     }
@@ -445,7 +490,27 @@ void Pen::bentLabelPair(const BentLabel& outer, const QStringList& outerText, co
     Layout innerPlace = planned(inner, innerText, reserved);
     if (reserved)
         innerPlace.add(*reserved);
-    bentLabel(outer, outerText, &innerPlace);
+    BentLabel outerAt = place(outer, outerText, &innerPlace);
+    // Where the outer leader still crosses one of the inner's or of what is
+    // reserved, the inner is placed where it will go with the outer drawn,
+    // and the outer again clear of that: taken where its leader then
+    // crosses none of them.
+    const auto crossing = [&](const BentLabel& c, const Layout& others) {
+        const double tx = c.X + c.lean;
+        return others.crossesLeader(c.X, c.Y, tx, c.turnY) || others.crossesLeader(tx, c.turnY, tx + c.run, c.turnY);
+    };
+    if (crossing(outerAt, innerPlace)) {
+        Pen trial(*this);
+        trial.setDrawing(false);
+        trial.draw(outerAt, outerText);
+        Layout movedInner = trial.planned(inner, innerText, reserved);
+        if (reserved)
+            movedInner.add(*reserved);
+        const BentLabel again = place(outer, outerText, &movedInner);
+        if (!crossing(again, movedInner))
+            outerAt = again;
+    }
+    draw(outerAt, outerText);
     bentLabel(inner, innerText, reserved);
 }
 
@@ -541,13 +606,33 @@ bool rowValueLedOut(const DesignModel& m, float scale) {
     return out;
 }
 
+// Whether the values at both ends of the part row (the toe's and the heel's,
+// or the stem's where there is no heel) are led out of a base too narrow for
+// its width's value and a character on either side of it: the base rows are
+// then led out together, the base width's value below the others.
+bool bothEndsLedOut(const DesignModel& m, float scale) {
+    if (m.KeyHeight != 0 || m.ToeLength == 0) return false;
+    const auto tooWide = [&](float metres, double span) {
+        const QString text = formatNumber(f32(double(metres) * 1000.0), QStringLiteral("##,###"));
+        return !fitsInSpan(text, 1000.0 * span / double(scale), drawing::kDrawingFontSize);
+    };
+    const double character = PageSurface::lineHeightFor(drawing::kDrawingFontSize);
+    const bool lastOut = m.HeelLength != 0 ? tooWide(m.HeelLength, m.HeelLength)
+                                           : tooWide(m.StemBottomThickness, m.StemBottomThickness);
+    return tooWide(m.ToeLength, m.ToeLength) && lastOut &&
+           tooWide(m.BaseWidth, double(m.BaseWidth) - 2.0 * character * double(scale) / 1000.0);
+}
+
 }  // namespace
 
 float drawingScale(const DesignModel& m) {
     const float s = scaleFor(m, 0);
     // A value led out of the rows needs room below them: a wall whose
-    // height sets the scale is drawn a little smaller for it.
-    return rowValueLedOut(m, s) ? scaleFor(m, drawing::kLeaderRoomBelow) : s;
+    // height sets the scale is drawn a little smaller for it (smaller still
+    // where the base rows are led out together).
+    if (!rowValueLedOut(m, s)) return s;
+    const float led = scaleFor(m, drawing::kLeaderRoomBelow);
+    return bothEndsLedOut(m, led) ? scaleFor(m, drawing::kLeaderRoomTogether) : led;
 }
 
 std::array<float, 7> drawingSpacings(const DrawingChoices& c) {

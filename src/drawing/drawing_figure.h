@@ -32,6 +32,11 @@ inline constexpr double kDrawingFontSize = 11.0;
 // on leaders: a row's gap and a line of text, and two steps of 50 twips
 // for leaders that fan out.
 inline constexpr double kLeaderRoomBelow = 400.0;
+// The room where the base is too narrow for the values led out of both ends
+// of the part row to leave the base width's value between them: the three
+// values of the base rows may stand one below another, each a stacked
+// pair's gap (150 twips) below the one over it, with room to spare.
+inline constexpr double kLeaderRoomTogether = 1100.0;
 
 // The wall in metres: x from the toe end towards the heel, y downwards from
 // the stem top. Computed in double from the model's single-precision values.
@@ -101,6 +106,9 @@ public:
     void addText(const QRectF& box);
     // The segment crosses a leader.
     bool crossesLeader(double x1, double y1, double x2, double y2) const;
+    // The segment passes within gap of the end of a leader it does not
+    // start or end at (it would seem to cross it there).
+    bool nearLeaderEnd(double x1, double y1, double x2, double y2, double gap) const;
     // No text overlaps the box, and no segment crosses its body.
     bool textClear(const QRectF& box) const;
     // The segment crosses no text's body.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -286,6 +287,241 @@ int leaderCrossings(const drawing::Layout& frame, const std::vector<std::vector<
     return n;
 }
 
+// Where a base is so narrow that the part row's leaders cannot leave the
+// rows clear of the end ticks beside the base width's value (a leader from
+// a toe a few millimetres long, or from a stem that ends the row), the base
+// rows are led out together: the values that fit their spans stay in them,
+// the base width's value goes on a leader too, and the part row's leaders
+// run down through the base width's row between its end ticks. The values
+// on leaders are placed together in the room below the rows, the cheapest
+// arrangement found: each beside the rows where it can, its leader across
+// no tick, near no tick's end and no other leader, past no value; a
+// character from any value beside it, and below one over it only with more
+// than a row's gap (nearer it would read as a stacked pair); the values in
+// the order of the spans they come from. False, with nothing changed, where
+// they find no such places.
+bool ledTogether(const Pen& pen, const WallFigure& w, const std::vector<std::vector<WidthValue>>& rows,
+                 const LeaderRoom& room, std::vector<std::vector<ValuePlace>>& places) {
+    if (rows.size() < 2 || rows[1].empty() || places.size() < 2) return false;
+    const double size = pen.fontSize();
+    const double h = PageSurface::lineHeightFor(size);
+    const double character = h;
+    const double x0 = 4000, xE = w.X(w.B), yB = rows[1][0].span.lineY;
+    // How far a leader keeps from an end tick's foot, from another leader
+    // and from a value; how far a value keeps from a line.
+    constexpr double kTickEnd = 30, kApart = 40, kFromValue = 30, kFromLine = 20;
+    // Values one over the other nearer than this read as a stacked pair.
+    constexpr double kStackedGap = 150;
+
+    struct Placed {
+        QRectF box;
+        bool led = false;
+        double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+    };
+    std::vector<Placed> placed;
+    struct Led {
+        size_t r, i;
+        double sx, sy, width;
+        int outward;  // -1 a span ending the row on the left, +1 on the right
+    };
+    std::vector<Led> led;
+    std::vector<std::vector<ValuePlace>> out = places;
+    for (size_t i = 0; i < rows[0].size(); ++i) {
+        const WidthValue& v = rows[0][i];
+        if (v.text.trimmed().isEmpty()) continue;
+        const ValuePlace& p = places[0][i];
+        if (!p.hasLeader()) {
+            const double fs = p.fontSize > 0 ? p.fontSize : size;
+            placed.push_back({QRectF(p.x, p.y, PageSurface::textWidthFor(v.text, fs), PageSurface::lineHeightFor(fs))});
+            continue;
+        }
+        led.push_back({0, i, (v.span.xLeft + v.span.xRight) / 2, v.span.lineY, PageSurface::textWidthFor(v.text, size),
+                       v.span.leftEnd ? -1 : v.span.rightEnd ? 1 : 0});
+    }
+    if (led.empty()) return false;
+    // The outermost first, taking turns from either end, the base width's last.
+    std::stable_sort(led.begin(), led.end(), [](const Led& a, const Led& b) { return a.sx < b.sx; });
+    std::vector<Led> order;
+    for (size_t lo = 0, hi = led.size(); lo < hi;) {
+        order.push_back(led[lo++]);
+        if (lo < hi) order.push_back(led[--hi]);
+    }
+    const WidthValue& base = rows[1][0];
+    if (!base.text.trimmed().isEmpty())
+        order.push_back({1, 0, (base.span.xLeft + base.span.xRight) / 2, base.span.lineY,
+                         PageSurface::textWidthFor(base.text, size), 0});
+
+    const auto pointToSegment = [](double px, double py, double x1, double y1, double x2, double y2) {
+        const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+        const double t = len2 == 0 ? 0 : std::clamp(((px - x1) * dx + (py - y1) * dy) / len2, 0.0, 1.0);
+        return std::hypot(x1 + t * dx - px, y1 + t * dy - py);
+    };
+    const auto segmentToBox = [&](double x1, double y1, double x2, double y2, const QRectF& b) {
+        if (segmentCrossesBox(x1, y1, x2, y2, b.left(), b.top(), b.right(), b.bottom(), 0)) return 0.0;
+        double d = std::numeric_limits<double>::infinity();
+        for (const QPointF& c : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()})
+            d = std::min(d, pointToSegment(c.x(), c.y(), x1, y1, x2, y2));
+        for (const auto& [px, py] : {std::pair{x1, y1}, std::pair{x2, y2}})
+            d = std::min(d, std::hypot(std::max({b.left() - px, 0.0, px - b.right()}),
+                                       std::max({b.top() - py, 0.0, py - b.bottom()})));
+        return d;
+    };
+    // Whether the value at the box, on its leader from (sx, sy) to (ex, ey),
+    // stands clear of a value placed before it.
+    const auto clearOf = [&](const Placed& o, const QRectF& b, double sx, double sy, double ex, double ey) {
+        if (segmentToBox(sx, sy, ex, ey, o.box) < kFromValue) return false;
+        if (o.led) {
+            // The values stand in the order of the spans their leaders come
+            // from: leaders that swap sides seem to cross.
+            if ((sx < o.lx1) != (b.center().x() < o.box.center().x())) return false;
+            if (segmentsCrossInside(sx, sy, ex, ey, o.lx1, o.ly1, o.lx2, o.ly2) ||
+                segmentToBox(o.lx1, o.ly1, o.lx2, o.ly2, b) < kFromValue)
+                return false;
+            for (const auto& [px, py] : {std::pair{sx, sy}, std::pair{ex, ey}})
+                if (pointToSegment(px, py, o.lx1, o.ly1, o.lx2, o.ly2) < kApart) return false;
+            for (const auto& [px, py] : {std::pair{o.lx1, o.ly1}, std::pair{o.lx2, o.ly2}})
+                if (pointToSegment(px, py, sx, sy, ex, ey) < kApart) return false;
+        }
+        const double xGap = std::max(b.left(), o.box.left()) - std::min(b.right(), o.box.right());
+        const double yGap = std::max(b.top(), o.box.top()) - std::min(b.bottom(), o.box.bottom());
+        if (yGap < 0 && xGap < character + 1) return false;
+        if (xGap < 0 && yGap < kStackedGap + 1) return false;
+        return true;
+    };
+    // The frame's lines that reach down to the rows under the base (those
+    // of the wall above them are far from the values led below them).
+    std::vector<drawing::Layout::Seg> near;
+    for (const drawing::Layout::Seg& l : pen.layout().lines())
+        if (std::max(l.y1, l.y2) >= rows[0].front().span.lineY - 600) near.push_back(l);
+    // Whether it stands clear of the frame's lines and the values in their
+    // spans.
+    const auto clearOfFrame = [&](const QRectF& b, double sx, double sy, double ex, double ey) {
+        if (b.left() < 2500) return false;
+        // The leader across no line but a dimension line, and clear of the
+        // feet of the end ticks, which it would seem to run on from.
+        for (const double x : {x0, xE})
+            if (pointToSegment(x, yB, sx, sy, ex, ey) < kTickEnd) return false;
+        for (const drawing::Layout::Seg& l : near) {
+            const bool level = std::fabs(l.y1 - l.y2) < 0.5;
+            if (!level && segmentsCrossInside(sx, sy, ex, ey, l.x1, l.y1, l.x2, l.y2)) return false;
+            // The value on no line and clear of every line, standing on none.
+            if (segmentToBox(l.x1, l.y1, l.x2, l.y2, b) < kFromLine) return false;
+            if (level && l.y1 >= b.bottom() - 30 && l.y1 <= b.bottom() + 110 && std::max(l.x1, l.x2) > b.left() &&
+                std::min(l.x1, l.x2) < b.right())
+                return false;
+        }
+        return std::all_of(placed.begin(), placed.end(),
+                           [&](const Placed& o) { return clearOf(o, b, sx, sy, ex, ey); });
+    };
+
+    // Each value's places clear of the frame, the cheapest first, a few
+    // apart from each other: leaning out past its end of the row, about 30
+    // degrees off upright, nearest the rows, and beside the rows rather than
+    // under them (most of its width), where it would seem one of their values.
+    struct Candidate {
+        double cost;
+        ValuePlace at;
+        QRectF box;
+    };
+    constexpr double kStep = 30;
+    constexpr size_t kSamples = 4;
+    std::vector<std::vector<Candidate>> candidates(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Led& v = order[k];
+        for (double top = room.edge; top + h <= room.limit; top += 100) {
+            const double foot = top + h, dy = foot - v.sy;
+            for (int lean : {-1, 1}) {
+                // Of the leaders clear of the frame at this height and on
+                // this side, the cheapest, the steepest, the flattest and a
+                // few between them.
+                std::vector<Candidate> clearHere;
+                for (double d = 10; d <= 2 * dy; d += kStep) {
+                    ValuePlace p;
+                    p.lx1 = v.sx;
+                    p.ly1 = v.sy;
+                    p.lx2 = v.sx + lean * d;
+                    p.ly2 = foot;
+                    p.x = lean < 0 ? p.lx2 - v.width : p.lx2;
+                    p.y = top;
+                    const double underRows = std::min(p.x + v.width, xE) - std::max(p.x, x0);
+                    const double cost = 4 * (top - room.edge) + 200 * std::fabs(d / dy - 0.6) +
+                                        (v.outward != 0 && lean != v.outward ? 300 : 0) +
+                                        (underRows > v.width / 3 ? 600 : 0);
+                    const QRectF box(p.x, p.y, v.width, h);
+                    if (clearOfFrame(box, p.lx1, p.ly1, p.lx2, p.ly2)) clearHere.push_back({cost, p, box});
+                }
+                if (clearHere.empty()) continue;
+                std::vector<size_t> kept{0, clearHere.size() - 1};
+                for (size_t q = 1; q < kSamples; ++q) kept.push_back(q * (clearHere.size() - 1) / kSamples);
+                kept.push_back(size_t(std::min_element(clearHere.begin(), clearHere.end(),
+                                                       [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; }) -
+                                      clearHere.begin()));
+                std::sort(kept.begin(), kept.end());
+                kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+                for (size_t q : kept) candidates[k].push_back(clearHere[q]);
+            }
+        }
+        std::stable_sort(candidates[k].begin(), candidates[k].end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+    }
+    // The cheapest places together: one value after another at one of its places,
+    // the places left to those after it narrowed to the ones clear of it
+    // (a value left none is given another place); the search gives up after
+    // a bounded number of trials.
+    constexpr long kBudget = 30000;
+    long trials = 0;
+    double best = std::numeric_limits<double>::infinity();
+    std::vector<const Candidate*> chosen(order.size()), bestChosen;
+    const auto clearOfCandidate = [&](const Candidate& o, const Candidate& c) {
+        return clearOf({o.box, true, o.at.lx1, o.at.ly1, o.at.lx2, o.at.ly2}, c.box, c.at.lx1, c.at.ly1, c.at.lx2,
+                       c.at.ly2);
+    };
+    std::vector<std::vector<const Candidate*>> initial(order.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        for (const Candidate& c : candidates[k]) initial[k].push_back(&c);
+    // Then the value with the fewest places left.
+    std::vector<bool> placedYet(order.size(), false);
+    const std::function<void(size_t, double, const std::vector<std::vector<const Candidate*>>&)> search =
+        [&](size_t n, double cost, const std::vector<std::vector<const Candidate*>>& left) {
+            if (n == order.size()) {
+                best = cost;
+                bestChosen = chosen;
+                return;
+            }
+            // The base width's value first: its leader runs between the others'.
+            size_t k = n == 0 ? order.size() - 1 : order.size();
+            double rest = 0;
+            for (size_t j = 0; j < order.size(); ++j)
+                if (!placedYet[j]) {
+                    rest += left[j].front()->cost;
+                    if (n > 0 && (k == order.size() || left[j].size() < left[k].size())) k = j;
+                }
+            rest -= left[k].front()->cost;
+            placedYet[k] = true;
+            for (const Candidate* c : left[k]) {
+                if (cost + c->cost + rest >= best || trials >= kBudget) break;
+                std::vector<std::vector<const Candidate*>> narrowed(order.size());
+                bool possible = true;
+                for (size_t j = 0; j < order.size() && possible; ++j) {
+                    if (placedYet[j]) continue;
+                    for (const Candidate* o : left[j])
+                        if (clearOfCandidate(*c, *o)) narrowed[j].push_back(o);
+                    trials += long(left[j].size());
+                    possible = !narrowed[j].empty();
+                }
+                if (!possible) continue;
+                chosen[k] = c;
+                search(n + 1, cost + c->cost, narrowed);
+            }
+            placedYet[k] = false;
+        };
+    if (std::none_of(initial.begin(), initial.end(), [](const auto& l) { return l.empty(); })) search(0, 0, initial);
+    if (bestChosen.empty()) return false;
+    for (size_t k = 0; k < order.size(); ++k) out[order[k].r][order[k].i] = bestChosen[k]->at;
+    places = out;
+    return true;
+}
+
 // Prints a row of width values at their places, each on its leader where it
 // has one (an empty value prints as an empty text at the drawing's place).
 void printWidthRow(Pen& pen, const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places) {
@@ -378,6 +614,10 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
             rowPlaces = tried;
         }
     }
+
+    // A base too narrow for the part row's leaders to leave beside its
+    // width's value: the base rows led out together.
+    if (crossings > 0 && !w.hasKey()) ledTogether(pen, w, rows, below, rowPlaces);
 
     printWidthRow(pen, top, topPlaces);
     // a and D between the two height lines (beyond the line at 1700 when

@@ -608,12 +608,13 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
     }
     // Labels keep a row's gap where a place a little farther along their
     // leaders allows it, or the nearest place a few steps farther or
-    // sideways: 73 of these walls had touching labels before, 11 still do.
-    EXPECT_LE(touching, 11);
+    // sideways, or else a little farther still: 73 of these walls had
+    // touching labels before, 9 still do.
+    EXPECT_LE(touching, 9);
     // Labels whose leaders cross another's: 46 of these walls had them
     // before a label took the nearest place where its leader crosses no
-    // other; 32 still do.
-    EXPECT_LE(crossing, 32);
+    // other; 29 still do.
+    EXPECT_LE(crossing, 29);
     // The table covers what it claims to.
     EXPECT_GE(tall, 20);
     EXPECT_GE(single, 60);
@@ -731,7 +732,9 @@ TEST(DrawingLayout, HaunchWithoutHeelPrintsCleanly) {
 // end (the toe's inner label found no room above the rows and took a
 // leader down through all three of them), and a double layout with a key
 // far behind the stem (the stem's ticks ran through the key's row, so its
-// position stood between the stem's ticks). Both read cleanly now.
+// position stood between the stem's ticks). Both read cleanly now, and no
+// label's leader crosses another's or passes by its foot (the toe's labels
+// once ran across the key's leader and by its foot).
 TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
     struct Case {
         const char* name;
@@ -780,6 +783,20 @@ TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
         const RecordedPage page = printDrawing(g);
         const Findings f = check(page, g);
         EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+        EXPECT_TRUE(f.crossing.isEmpty()) << g.name.toStdString() << ":\n  " << f.crossing.join("\n  ").toStdString();
+        // Nor does a leader pass by the foot of another (a row's gap from
+        // it), where the two would seem to cross.
+        const std::vector<RecordedLine> leaders = labelLeadersOf(page, g);
+        for (const RecordedLine& a : leaders)
+            for (const RecordedLine& b : leaders)
+                for (const QPointF& end : {QPointF(b.x1, b.y1), QPointF(b.x2, b.y2)}) {
+                    const QPointF p1(a.x1, a.y1), p2(a.x2, a.y2);
+                    if (std::hypot(end.x() - p1.x(), end.y() - p1.y()) < 1 || std::hypot(end.x() - p2.x(), end.y() - p2.y()) < 1)
+                        continue;
+                    EXPECT_GE(distanceToSegment(end, p1, p2), 60)
+                        << g.name.toStdString() << ": " << describe(a).toStdString() << " by the end of "
+                        << describe(b).toStdString();
+                }
         writePicture(page, QStringLiteral("drawing_layout_sent_in_%1").arg(k.chk1 ? "toe_label" : "key_row"));
     }
 }

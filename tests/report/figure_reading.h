@@ -204,13 +204,12 @@ inline FigureDims openingFigureDims(const DesignModel& m, const RecordedPage& pa
 }
 
 // The drawing's rows (the stem top's above the wall; the key's, the parts'
-// and the base width's below it) and its heights. What else the reading
-// finds there (a leader across a tick where a base is too narrow for its
-// values, bar labels closer than a row's gap) is not yet a fault.
+// and the base width's below it) and its heights, every reading a fault.
 inline FigureDims drawingDims(const DesignModel& m) {
     const drawing::WallFigure w = drawing::wallFigure(m);
     const double Yd = w.dimensionRow();
     FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300, {}, true, false, true};
+    d.restAreFaults = true;
     d.foot = 20.0 / 220.0;
     d.heights.push_back({mmText(m.BackfillAboveBase), 1700, w.Y(w.p), w.Y(w.hb)});
     d.heights.push_back({mmText(m.BaseThickness), 1700, w.Y(w.hb), w.Y(w.h)});
