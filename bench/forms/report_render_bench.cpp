@@ -27,30 +27,9 @@ namespace {
 const QString kFixture = QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/projectfile/road_seismic_key.rcy");
 
 // Open, replay and print, each iteration from the file.
-void OpenReplayRender(benchmark::State& state) {
+void openReplayRender(benchmark::State& state, const QString& in) {
     BenchWindow w;
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("report.pdf"));
-    for (auto _ : state) {
-        QString why;
-        if (renderProjectToPdf(*w.mw, w.sh, kFixture, out, &why) != RenderResult::Done) {
-            static std::string message;   // the benchmark library keeps the pointer
-            message = why.toStdString();
-            state.SkipWithError(message.c_str());
-            break;
-        }
-        FormRegistry::flushDiscarded();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(OpenReplayRender)->Unit(benchmark::kMillisecond);
-
-// The same for a tall wall on a narrow base, whose values under the base
-// fan out on leaders below it.
-void OpenReplayRenderCrowdedBase(benchmark::State& state) {
-    BenchWindow w;
-    QTemporaryDir dir;
-    const QString in = QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/figures/h-slope-14.rcy");
     const QString out = dir.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
         QString why;
@@ -63,6 +42,15 @@ void OpenReplayRenderCrowdedBase(benchmark::State& state) {
         FormRegistry::flushDiscarded();
         QApplication::processEvents();
     }
+}
+
+void OpenReplayRender(benchmark::State& state) { openReplayRender(state, kFixture); }
+BENCHMARK(OpenReplayRender)->Unit(benchmark::kMillisecond);
+
+// The same for a tall wall on a narrow base, whose values under the base
+// fan out on leaders below it.
+void OpenReplayRenderCrowdedBase(benchmark::State& state) {
+    openReplayRender(state, QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/figures/h-slope-14.rcy"));
 }
 BENCHMARK(OpenReplayRenderCrowdedBase)->Unit(benchmark::kMillisecond);
 
