@@ -776,12 +776,25 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
         const QString& text = rows[v.first][v.second].text;
         int tried = 0;
         std::vector<ValuePlace> places = placesOf(v, leftward[n]);
-        if (n >= free) {
-            // Either way: the shorter leaders first.
+        const auto upright = [](const ValuePlace& p) {
+            return std::fabs(p.lx2 - p.lx1) < 0.3 * std::fabs(p.ly2 - p.ly1);
+        };
+        if (n < free)
+            // A nearly upright leader reads as an extension line: one in a
+            // lower row of values first.
+            std::stable_partition(places.begin(), places.end(), [&](const ValuePlace& p) { return !upright(p); });
+        else {
+            // Either way: the nearest row of values first, and in it the
+            // leaders nearest 30 degrees from upright; a nearly upright one
+            // (it would read as an extension line) last.
             const std::vector<ValuePlace> other = placesOf(v, !leftward[n]);
             places.insert(places.end(), other.begin(), other.end());
-            std::stable_sort(places.begin(), places.end(), [](const ValuePlace& a, const ValuePlace& b) {
-                return std::hypot(a.lx2 - a.lx1, a.ly2 - a.ly1) < std::hypot(b.lx2 - b.lx1, b.ly2 - b.ly1);
+            const auto lean = [](const ValuePlace& p) {
+                return std::fabs(std::fabs(p.lx2 - p.lx1) / std::max(1.0, std::fabs(p.ly2 - p.ly1)) - 0.6);
+            };
+            std::stable_sort(places.begin(), places.end(), [&](const ValuePlace& a, const ValuePlace& b) {
+                if (upright(a) != upright(b)) return upright(b);
+                return a.y != b.y ? a.y < b.y : lean(a) < lean(b);
             });
         }
         for (const ValuePlace& p : places) {
