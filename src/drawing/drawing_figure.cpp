@@ -273,7 +273,7 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
     // j steps of 250 sideways: the horizontal segment longer (mode 0), or
     // the leader leaning the way the label points (mode 1) or back (mode
     // 2), the text moving with it.
-    const auto candidate = [&](int k, int j, int mode) {
+    const auto candidate = [&](double k, int j, int mode) {
         BentLabel c = l;
         c.turnY = l.turnY + k * step;
         if (mode == 0)
@@ -369,7 +369,69 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
         // pointing at each other's bars, labels a row's gap apart as one
         // label of two lines.
         const auto steps = [&](const Try& t) { return std::abs(t.k) + t.j; };
+        // A crowded corner, spaced nowhere near: the place fewest steps away
+        // in finer steps, its leader up to 4 steps shorter or 16 longer, its
+        // horizontal segment or its lean up to 8 steps, where it stands
+        // spaced (else, after the searches above, where its leader crosses
+        // no other). There a short leader stays on its own side of the bar
+        // and a leaning one runs through no text of its own.
+        const auto crossesOwnText = [&](const BentLabel& c) {
+            const QRectF b = Layout::body(textBox(c.X + c.dx, c.turnY + c.dy, items));
+            return crosses(c.X, c.Y, c.X + c.lean, c.turnY, b);
+        };
+        // Its text comes within a row's gap of no line above or beside it
+        // (an extension line's end).
+        const auto roomy = [&](const BentLabel& c) {
+            const QRectF box = textBox(c.X + c.dx, c.turnY + c.dy, items);
+            return layout_.textClear(box.adjusted(-kNearLeaderEnd, -kNearLeaderEnd, kNearLeaderEnd, 0));
+        };
+        // Its leader cuts across no more of the drawing's lines than at its
+        // own place (a leader leaning across the stem reads as the stem's).
+        const auto cuts = [&](const BentLabel& c) {
+            const double tx = c.X + c.lean;
+            return std::count_if(layout_.lines().begin(), layout_.lines().end(), [&](const Layout::Seg& s) {
+                return !s.leader && (segmentsCrossInside(c.X, c.Y, tx, c.turnY, s.x1, s.y1, s.x2, s.y2) ||
+                                     segmentsCrossInside(tx, c.turnY, tx + c.run, c.turnY, s.x1, s.y1, s.x2, s.y2));
+            });
+        };
+        const auto ownCuts = cuts(candidate(0, 0, 0));
+        // And its leader keeps a row's gap from every other leader: one
+        // running along another reads as its continuation.
+        const auto leadersApart = [&](const BentLabel& c) {
+            const double tx = c.X + c.lean;
+            return std::none_of(layout_.lines().begin(), layout_.lines().end(), [&](const Layout::Seg& s) {
+                return s.leader && (segmentDistance(c.X, c.Y, tx, c.turnY, s.x1, s.y1, s.x2, s.y2) < kNearLeaderEnd ||
+                                    segmentDistance(tx, c.turnY, tx + c.run, c.turnY, s.x1, s.y1, s.x2, s.y2) <
+                                        kNearLeaderEnd);
+            });
+        };
+        const auto wider = [&](int strictness) -> std::optional<BentLabel> {
+            // Steps of 50 twips along the leader up to 4 steps of 250 either
+            // way, steps of 250 beyond; nearest first.
+            struct Fine {
+                double k;
+                int j, mode;
+            };
+            std::vector<Fine> tries;
+            for (int mode = 0; mode <= 2; ++mode)
+                for (int j = mode == 0 ? 0 : 1; j <= 8; ++j)
+                    for (int fifth = -20; fifth <= 80; fifth += fifth < 20 ? 1 : 5)
+                        tries.push_back({fifth / 5.0, j, mode});
+            std::stable_sort(tries.begin(), tries.end(), [](const Fine& a, const Fine& b) {
+                return std::abs(a.k) + a.j < std::abs(b.k) + b.j;
+            });
+            for (const Fine& t : tries) {
+                const BentLabel c = candidate(t.k, t.j, t.mode);
+                if ((c.turnY - c.Y) * (l.turnY - l.Y) > 0 && fits(c, strictness) && !crossesOwnText(c) && roomy(c) &&
+                    cuts(c) <= ownCuts && leadersApart(c))
+                    return c;
+            }
+            return std::nullopt;
+        };
         for (int strictness : {3, 2}) {
+            if (strictness == 2)
+                if (const auto w = wider(3))
+                    return *w;
             std::optional<size_t> nearest;
             for (size_t n = i; n < order.size(); ++n) {
                 if (order[n].k < 0 || steps(order[n]) > steps(order[i]) + 8 ||
@@ -399,6 +461,8 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
                     return candidate(far->k, far->j, far->mode);
             }
         }
+        if (const auto w = wider(2))
+            return *w;
         return c;
     }
     for (const Try& t : order) {

@@ -608,13 +608,16 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
     }
     // Labels keep a row's gap where a place a little farther along their
     // leaders allows it, or the nearest place a few steps farther or
-    // sideways, or else a little farther still: 73 of these walls had
-    // touching labels before, 9 still do.
-    EXPECT_LE(touching, 9);
+    // sideways, or else a little farther still, or in a crowded corner the
+    // nearest place in steps of 50 twips, a shorter leader or a leaning one:
+    // 73 of these walls had touching labels before, 9 after the first three,
+    // 2 still do.
+    EXPECT_LE(touching, 2);
     // Labels whose leaders cross another's: 46 of these walls had them
     // before a label took the nearest place where its leader crosses no
-    // other; 29 still do.
-    EXPECT_LE(crossing, 29);
+    // other, 29 before the crowded corners' search; 22 still do (there a
+    // place clear of the other leaders would lean across the wall's lines).
+    EXPECT_LE(crossing, 22);
     // The table covers what it claims to.
     EXPECT_GE(tall, 20);
     EXPECT_GE(single, 60);
