@@ -41,6 +41,10 @@ struct Drawer {
     const PartBars& b;
     const DesignModel& m;
     Pen& pen;
+    // Steps of 250 twips by which the lowest back-face label is raised.
+    int raise = 0;
+    // Where the last back-face label's leader starts (the lowest's).
+    QPointF anchor;
 
     double cA() const { return b.coverM[idx(SectionPart::A)]; }
     double cC() const { return b.coverM[idx(SectionPart::C)]; }
@@ -79,7 +83,8 @@ struct Drawer {
 
     // A straight leader of 2000 twips towards the heel with the label above it.
     void backFaceLabel(double x, double y, const QStringList& label) {
-        pen.straightLabel(w.X(x), w.Y(y), 2000, 500, label);
+        anchor = {w.X(x), w.Y(y)};
+        pen.straightLabel(anchor.x(), anchor.y(), 2000, 500, label);
     }
 
     void stemLabels() {
@@ -96,15 +101,32 @@ struct Drawer {
         const double xt = T + f + tt - cA(), xb = T + tb - cA();
         const double s = tb - (tt + f);
         const double y0 = h - D + 0.04;
+        const double r = drawing::raisedShare(w, y0, lowest(), raise);
         if (sameBars(b, SectionPart::A, SectionPart::B)) {
-            backFaceLabel((xt + xb) / 2, y0 / 2, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+            if (raise == 0)
+                backFaceLabel((xt + xb) / 2, y0 / 2, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+            else
+                backFaceLabel(xt + r * s, r * y0, Pen::barLabel(b, SectionPart::B, SectionPart::A));
         } else {
             const double X = w.X(xt + s / 3), Y = w.Y(y0 / 3);
             pen.line(X, Y, X - 100, Y);
             backFaceLabel(xt + s / 6, y0 / 6, Pen::barLabel(b, SectionPart::A, SectionPart::A));
-            backFaceLabel(xt + 2 * s / 3, 2 * y0 / 3, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+            if (raise == 0)
+                backFaceLabel(xt + 2 * s / 3, 2 * y0 / 3, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+            else
+                backFaceLabel(xt + r * s, r * y0, Pen::barLabel(b, SectionPart::B, SectionPart::A));
         }
     }
+
+    // The lowest back-face label's place on its bar and the highest it may
+    // be raised to, as shares of the bar's height from the stem top: B's
+    // label stays a step below the tick that ends part A.
+    drawing::StemShare lowest() const {
+        if (sameBars(b, SectionPart::A, SectionPart::B))
+            return {1.0 / 2, 1.0 / 6, 0};
+        return {2.0 / 3, 1.0 / 3, 1};
+    }
+    int raiseSteps() const { return drawing::raiseSteps(w, w.h - w.D + 0.04, lowest()); }
 
     void heelLabels() {
         if (!w.hasHeel())
@@ -262,13 +284,16 @@ struct Drawer {
 
 void drawing::drawDoubleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c) {
     const PartBars b = drawing::partBars(m, c);
-    Drawer d{w, b, m, pen};
-    d.barLines();
-    d.stemLabels();
-    d.heelLabels();
-    d.toeLabels();
-    d.keyLabels();
-    d.haunchBar();
+    drawing::drawLeastCrossed(pen, Drawer{w, b, m, pen}.raiseSteps(), [&](Pen& p, int raise) -> QPointF {
+        Drawer d{w, b, m, p, raise};
+        d.barLines();
+        d.stemLabels();
+        d.heelLabels();
+        d.toeLabels();
+        d.keyLabels();
+        d.haunchBar();
+        return d.anchor;
+    });
 }
 
 void writeDoubleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {

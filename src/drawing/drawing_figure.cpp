@@ -182,15 +182,79 @@ Layout Layout::since(const Layout& earlier) const {
     return out;
 }
 
-bool Layout::spaced(const QRectF& box) const {
+namespace {
+
+// The text t stands less than a row's gap above or below the box, or less
+// than a full-width character (the box's height) beside it.
+bool crowding(const QRectF& t, const QRectF& box) {
     // A row's gap, as the dimension rows keep between their values.
     constexpr double rowGap = 60;
     const double character = box.height();
-    return std::none_of(texts_.begin(), texts_.end(), [&](const QRectF& t) {
-        const double xGap = std::max(t.left(), box.left()) - std::min(t.right(), box.right());
-        const double yGap = std::max(t.top(), box.top()) - std::min(t.bottom(), box.bottom());
-        return (xGap < -1 && yGap >= -1 && yGap < rowGap - 1) || (yGap < -1 && xGap < character - 1);
+    const double xGap = std::max(t.left(), box.left()) - std::min(t.right(), box.right());
+    const double yGap = std::max(t.top(), box.top()) - std::min(t.bottom(), box.bottom());
+    return (xGap < -1 && yGap >= -1 && yGap < rowGap - 1) || (yGap < -1 && xGap < character - 1);
+}
+
+}  // namespace
+
+bool Layout::spaced(const QRectF& box) const {
+    return std::none_of(texts_.begin(), texts_.end(), [&](const QRectF& t) { return crowding(t, box); });
+}
+
+int Layout::crossingLeadersSince(const Layout& earlier) const {
+    int n = 0;
+    for (size_t i = std::min(earlier.lines_.size(), lines_.size()); i < lines_.size(); ++i) {
+        const Seg& a = lines_[i];
+        if (!a.leader)
+            continue;
+        for (size_t j = 0; j < i; ++j) {
+            const Seg& b = lines_[j];
+            if (b.leader && segmentsCrossInside(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2))
+                ++n;
+        }
+    }
+    return n;
+}
+
+int Layout::crossedTextsSince(const Layout& earlier) const {
+    const size_t oldLines = std::min(earlier.lines_.size(), lines_.size());
+    const size_t oldTexts = std::min(earlier.texts_.size(), texts_.size());
+    int n = 0;
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const QRectF b = body(texts_[i]);
+        for (size_t j = i < oldTexts ? oldLines : 0; j < lines_.size(); ++j)
+            if (crosses(lines_[j].x1, lines_[j].y1, lines_[j].x2, lines_[j].y2, b))
+                ++n;
+    }
+    return n;
+}
+
+int Layout::cutLinesSince(const Layout& earlier) const {
+    int n = 0;
+    for (size_t i = std::min(earlier.lines_.size(), lines_.size()); i < lines_.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const Seg& a = lines_[i];
+            const Seg& b = lines_[j];
+            if (a.leader != b.leader && segmentsCrossInside(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2))
+                ++n;
+        }
+    return n;
+}
+
+bool Layout::leaderFromCrosses(const QPointF& start) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Seg& a) {
+        return a.leader && std::abs(a.x1 - start.x()) < 0.5 && std::abs(a.y1 - start.y()) < 0.5 &&
+               crossesLeader(a.x1, a.y1, a.x2, a.y2);
     });
+}
+
+int Layout::crowdedTextsSince(const Layout& earlier) const {
+    int n = 0;
+    for (size_t i = std::min(earlier.texts_.size(), texts_.size()); i < texts_.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (crowding(texts_[j], texts_[i]))
+                ++n;
+    return n;
 }
 
 bool Layout::apart(const QRectF& box, double gap) const {
@@ -210,16 +274,90 @@ void Pen::line(double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1, x2, y2))
         return;
     layout_.addLine(x1, y1, x2, y2);
-    if (drawing_)
-        s_.line(x1, y1, x2, y2);
+    paint({x1, y1, x2, y2, false, {}, 0});
 }
 
 void Pen::leader(double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1, x2, y2))
         return;
     layout_.addLeader(x1, y1, x2, y2);
-    if (drawing_)
-        s_.line(x1, y1, x2, y2);
+    paint({x1, y1, x2, y2, false, {}, 0});
+}
+
+void Pen::paint(const Stroke& k) {
+    if (keeping_)
+        kept_.push_back(k);
+    if (!drawing_)
+        return;
+    if (!k.isText) {
+        s_.line(k.x1, k.y1, k.x2, k.y2);
+        return;
+    }
+    const double size = s_.FontSize;
+    if (k.fontSize > 0)
+        s_.FontSize = k.fontSize;
+    s_.CurrentX = k.x1;
+    s_.CurrentY = k.y1;
+    if (!k.items.isEmpty())
+        s_.printItems(k.items);
+    s_.FontSize = size;
+}
+
+Pen Pen::trial() const {
+    Pen t(*this);
+    t.drawing_ = false;
+    t.keeping_ = true;
+    t.kept_.clear();
+    return t;
+}
+
+void Pen::adopt(const Pen& trial) {
+    for (const Stroke& k : trial.kept_)
+        paint(k);
+    layout_ = trial.layout_;
+}
+
+double raisedShare(const WallFigure& w, double y0, const StemShare& s, int n) {
+    if (n <= 0)
+        return s.at;
+    const double pitch = w.Y(y0) - w.Y(0);
+    return pitch > 0 ? s.at - n * 250 / pitch : s.at;
+}
+
+int raiseSteps(const WallFigure& w, double y0, const StemShare& s) {
+    const double pitch = w.Y(y0) - w.Y(0);
+    if (!(pitch > 0))
+        return 0;
+    const double room = (s.at - s.highest) * pitch / 250 - s.stepsBelowHighest;
+    return std::clamp(int(std::floor(room)), 0, 12);
+}
+
+void drawLeastCrossed(Pen& pen, int steps, const std::function<QPointF(Pen&, int)>& draw) {
+    std::optional<Pen> best(pen.trial());
+    const QPointF start = draw(*best, 0);
+    const Layout& before = pen.layout();
+    if (steps > 0 && best->layout().leaderFromCrosses(start)) {
+        int crossing = best->layout().crossingLeadersSince(before);
+        const int crowded = best->layout().crowdedTextsSince(before);
+        const int crossed = best->layout().crossedTextsSince(before);
+        const int cut = best->layout().cutLinesSince(before);
+        for (int n = 1; n <= steps; ++n) {
+            Pen t = pen.trial();
+            const QPointF raised = draw(t, n);
+            const int c = t.layout().crossingLeadersSince(before);
+            const bool stillCrossed = t.layout().leaderFromCrosses(raised);
+            if (c < crossing && t.layout().crowdedTextsSince(before) <= crowded &&
+                t.layout().crossedTextsSince(before) <= crossed && t.layout().cutLinesSince(before) <= cut) {
+                best.emplace(std::move(t));
+                crossing = c;
+            }
+            // Once the label's leader is crossed by none, raising it further
+            // helps no other.
+            if (crossing == 0 || !stillCrossed)
+                break;
+        }
+    }
+    pen.adopt(*best);
 }
 
 void Pen::reserveLine(double x1, double y1, double x2, double y2) {
@@ -227,37 +365,16 @@ void Pen::reserveLine(double x1, double y1, double x2, double y2) {
         layout_.addLine(x1, y1, x2, y2);
 }
 
-void Pen::text(double x, double y, const QStringList& items) {
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return;
-    if (!items.isEmpty())
-        layout_.addText(textBox(x, y, items));
-    if (!drawing_)
-        return;
-    s_.CurrentX = x;
-    s_.CurrentY = y;
-    if (!items.isEmpty())
-        s_.printItems(items);
-}
+void Pen::text(double x, double y, const QStringList& items) { text(x, y, items, 0); }
 
 void Pen::text(double x, double y, const QStringList& items, double fontSize) {
-    if (fontSize <= 0 || fontSize == s_.FontSize) {
-        text(x, y, items);
-        return;
-    }
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
+    if (fontSize == s_.FontSize)
+        fontSize = 0;
     if (!items.isEmpty())
-        layout_.addText(Layout::textBox(x, y, items, fontSize));
-    if (!drawing_)
-        return;
-    const double size = s_.FontSize;
-    s_.FontSize = fontSize;
-    s_.CurrentX = x;
-    s_.CurrentY = y;
-    if (!items.isEmpty())
-        s_.printItems(items);
-    s_.FontSize = size;
+        layout_.addText(Layout::textBox(x, y, items, fontSize > 0 ? fontSize : s_.FontSize));
+    paint({x, y, x, y, true, items, fontSize});
 }
 
 QRectF Pen::textBox(double x, double y, const QStringList& items) const {

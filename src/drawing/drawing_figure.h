@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "drawing/reinforcement_drawing.h"
@@ -126,6 +127,18 @@ public:
     // What was added after the given layout, of which this one is a copy
     // grown since.
     Layout since(const Layout& earlier) const;
+    // Pairs of leaders that cross, and pairs of texts closer than spaced()
+    // keeps them, of which at least one was added after the given layout
+    // (of which this one is a copy grown since).
+    int crossingLeadersSince(const Layout& earlier) const;
+    int crowdedTextsSince(const Layout& earlier) const;
+    // Pairs of a text and a line across its body, either added since.
+    int crossedTextsSince(const Layout& earlier) const;
+    // Pairs of a leader and a line of the drawing it cuts across, either
+    // added since.
+    int cutLinesSince(const Layout& earlier) const;
+    // A leader that starts at the point crosses another leader.
+    bool leaderFromCrosses(const QPointF& start) const;
 
     struct Seg {
         double x1, y1, x2, y2;
@@ -179,6 +192,11 @@ public:
     void keepOut(const QRectF& region) { keepOut_.push_back(region); }
 
     const Layout& layout() const { return layout_; }
+    // A copy that draws nothing but keeps what it would draw, to try a
+    // plan; adopt() draws what such a copy kept (where this pen draws) and
+    // takes its layout.
+    Pen trial() const;
+    void adopt(const Pen& trial);
     QRectF textBox(double x, double y, const QStringList& items) const;
     // The size the drawing's texts are printed in: the surface's current one.
     double fontSize() const;
@@ -215,11 +233,43 @@ private:
 
     bool outside(const BentLabel& c, const QStringList& items) const;
 
+    // What a trial pen would have drawn, in order.
+    struct Stroke {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool isText = false;
+        QStringList items;
+        double fontSize = 0;
+    };
+    void paint(const Stroke& s);
+
     PageSurface& s_;
     Layout layout_;
     std::vector<QRectF> keepOut_;
     bool drawing_ = true;
+    bool keeping_ = false;
+    std::vector<Stroke> kept_;
 };
+
+// A stem label's place on its bar as a share of the bar's height from the
+// stem top (the bar's height y0 in metres): where it stands, the highest it
+// may be raised to, and how many steps of 250 twips it keeps below that.
+struct StemShare {
+    double at = 0, highest = 0;
+    int stepsBelowHighest = 0;
+};
+// The share raised by n steps of 250 twips on the page.
+double raisedShare(const WallFigure& w, double y0, const StemShare& s, int n);
+// The steps it can be raised (no more than 12).
+int raiseSteps(const WallFigure& w, double y0, const StemShare& s);
+
+// Draws the bars' labels with draw(pen, n), n the steps of 250 twips by
+// which the stem's lowest back-face label is raised along its bar; draw
+// gives back where that label's leader starts. Where that leader is
+// crossed, the fewest steps (up to `steps`) that leave fewer leaders
+// crossing, and no more texts crowded or crossed nor
+// more lines cut by leaders, are taken: a heel or
+// haunch label rising past the stem's label then finds room below it.
+void drawLeastCrossed(Pen& pen, int steps, const std::function<QPointF(Pen&, int)>& draw);
 
 // The frame's figure (outline, dimension lines and values, the cover note)
 // as the frame draws it; with a pen that is not drawing, the bars learn

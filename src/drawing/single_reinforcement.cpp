@@ -24,6 +24,10 @@ struct Drawer {
     const PartBars& b;
     Pen& pen;
     bool toeMainOnTop;
+    // Steps of 250 twips by which the lowest stem label is raised.
+    int raise = 0;
+    // Where the last back-face label's leader starts (the lowest's).
+    QPointF anchor;
 
     double cA() const { return b.coverM[idx(SectionPart::A)]; }
     double cC() const { return b.coverM[idx(SectionPart::C)]; }
@@ -56,21 +60,42 @@ struct Drawer {
             seg(w.kp + cG(), w.h - cG(), w.kp + cG(), w.h + w.kh - cE());  // key front
     }
 
-    void stemLabel(double x, double y, const QStringList& label) { pen.straightLabel(w.X(x), w.Y(y), 2000, 500, label); }
+    void stemLabel(double x, double y, const QStringList& label) {
+        anchor = {w.X(x), w.Y(y)};
+        pen.straightLabel(anchor.x(), anchor.y(), 2000, 500, label);
+    }
 
     void stemLabels() {
         const double s = w.tb - (w.tt + w.f);
-        const double y0 = w.h - w.D + 0.04;
+        const double y0 = stemHeight();
+        const double r = drawing::raisedShare(w, y0, lowest(), raise);
         if (sameBars(b, SectionPart::A, SectionPart::B)) {
-            stemLabel((xt() + xb()) / 2, y0 / 2, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+            if (raise == 0)
+                stemLabel((xt() + xb()) / 2, y0 / 2, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+            else
+                stemLabel(xt() + r * s, r * y0, Pen::barLabel(b, SectionPart::B, SectionPart::A));
             return;
         }
         // Split at half height, labels at one and three quarters.
         const double X = w.X((xt() + xb()) / 2), Y = w.Y(y0 / 2);
         pen.line(X, Y, X - 100, Y);
         stemLabel(xt() + s / 4, y0 / 4, Pen::barLabel(b, SectionPart::A, SectionPart::A));
-        stemLabel(xt() + 3 * s / 4, 3 * y0 / 4, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+        if (raise == 0)
+            stemLabel(xt() + 3 * s / 4, 3 * y0 / 4, Pen::barLabel(b, SectionPart::B, SectionPart::A));
+        else
+            stemLabel(xt() + r * s, r * y0, Pen::barLabel(b, SectionPart::B, SectionPart::A));
     }
+
+    double stemHeight() const { return w.h - w.D + 0.04; }
+    // The lowest stem label's place on the bar and the highest it may be
+    // raised to, as shares of the bar's height from the stem top: B's label
+    // stays a step below the tick at the split.
+    drawing::StemShare lowest() const {
+        if (sameBars(b, SectionPart::A, SectionPart::B))
+            return {1.0 / 2, 1.0 / 6, 0};
+        return {3.0 / 4, 1.0 / 2, 1};
+    }
+    int raiseSteps() const { return drawing::raiseSteps(w, stemHeight(), lowest()); }
 
     void heelLabels() {
         if (!w.hasHeel())
@@ -174,13 +199,17 @@ void drawing::drawSingleBars(Pen& pen, const WallFigure& w, const DesignModel& m
     const PartBars b = drawing::partBars(m, c);
     // Part E's moments decide the face of the toe's main bars; equal moments
     // put them on top.
-    Drawer d{w, b, pen, m.SectionMoment[9] >= m.SectionMoment[10]};
-    d.barLines();
-    d.stemLabels();
-    d.heelLabels();
-    d.toeLabels();
-    d.keyLabel();
-    d.haunchBar();
+    const bool toeMainOnTop = m.SectionMoment[9] >= m.SectionMoment[10];
+    drawing::drawLeastCrossed(pen, Drawer{w, b, pen, toeMainOnTop}.raiseSteps(), [&](Pen& p, int raise) -> QPointF {
+        Drawer d{w, b, p, toeMainOnTop, raise};
+        d.barLines();
+        d.stemLabels();
+        d.heelLabels();
+        d.toeLabels();
+        d.keyLabel();
+        d.haunchBar();
+        return d.anchor;
+    });
 }
 
 void writeSingleReinforcement(PageSurface& s, const DesignModel& m, const DrawingChoices& c) {
