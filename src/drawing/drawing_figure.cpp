@@ -429,8 +429,9 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             return false;
         if (!outside(c, items))
             return false;
-        // The leader must leave room above or below the bar for its text.
-        if (std::abs(c.turnY - c.Y) < 300)
+        // The leader must leave room above or below the bar for its text,
+        // on the bar's own side: a top face's label stands above it.
+        if (std::abs(c.turnY - c.Y) < 300 || (c.turnY - c.Y) * (l.turnY - l.Y) < 0)
             return false;
         if (!layout_.textClear(box) || (reserved && !reserved->textClear(box)))
             return false;
@@ -539,7 +540,7 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
             });
             for (const Fine& t : tries) {
                 const BentLabel c = candidate(t.k, t.j, t.mode);
-                if ((c.turnY - c.Y) * (l.turnY - l.Y) > 0 && fits(c, strictness) && !crossesOwnText(c) && roomy(c) &&
+                if (fits(c, strictness) && !crossesOwnText(c) && roomy(c) &&
                     cuts(c) <= ownCuts && leadersApart(c))
                     return c;
             }

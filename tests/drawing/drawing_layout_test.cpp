@@ -713,6 +713,19 @@ TEST(DrawingLayout, LabelsOneAboveTheOtherKeepARowsGap) {
     }
 }
 
+// Walls whose heel or haunch label rose across the leader of the stem's
+// lowest back-face label, for want of room between it and the heel: that
+// label is raised along its bar until the other finds room below it.
+TEST(DrawingLayout, ALabelRisingPastTheStemsLabelFindsRoomBelowIt) {
+    for (int seed : {5, 58, 70, 132, 181, 265}) {
+        Design g = generate(uint64_t(seed));
+        const Findings f = check(printDrawing(g), g);
+        EXPECT_TRUE(f.crossing.isEmpty()) << g.name.toStdString() << ":\n  " << f.crossing.join("\n  ").toStdString();
+        EXPECT_TRUE(f.touching.isEmpty()) << g.name.toStdString() << ":\n  " << f.touching.join("\n  ").toStdString();
+        EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+    }
+}
+
 // A haunch on a wall without heel, double bars: no haunch bar runs into the
 // backfill.
 TEST(DrawingLayout, HaunchWithoutHeelPrintsCleanly) {
