@@ -329,7 +329,7 @@ int raiseSteps(const WallFigure& w, double y0, const StemShare& s) {
     if (!(pitch > 0))
         return 0;
     const double room = (s.at - s.highest) * pitch / 250 - s.stepsBelowHighest;
-    return std::clamp(int(std::floor(room)), 0, 12);
+    return int(std::clamp(std::floor(room), 0.0, 12.0));
 }
 
 void drawLeastCrossed(Pen& pen, int steps, const std::function<QPointF(Pen&, int)>& draw) {

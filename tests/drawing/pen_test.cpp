@@ -35,21 +35,25 @@ TEST(DrawingPen, ALabelStaysOnItsBarsSideWhereNoPlaceThereIsClear) {
 // A plan is tried without drawing; the one taken is drawn once, in order.
 // draw(pen, n) draws a fixed upright leader and a label's level leader n
 // steps of 250 twips higher.
+// What a raised label costs elsewhere.
+enum class Cost { None, CrowdsAText, CutsALine, CrossesAText };
 struct Raise {
     const char* what;
     double uprightTop;    // where the upright leader ends (it starts at 2000)
-    bool crowdAbove;      // a text stands where the raised label's text would go
+    Cost cost;
     int steps;
     double expectedLevel;
 };
 
 TEST(DrawingPen, ALabelIsRaisedToTheFirstStepWhereNoLeaderCrossesIt) {
     const Raise cases[] = {
-        {"nothing crossed: left where it is", 1600, false, 8, 1500},
-        {"crossed: the first step clear of the upright", 1100, false, 8, 1000},
-        {"no step clear: the fewest crossings, else where it is", 100, false, 4, 1500},
-        {"a raise that crowds a text is not taken", 1100, true, 8, 1500},
-        {"no steps allowed", 1100, false, 0, 1500},
+        {"nothing crossed: left where it is", 1600, Cost::None, 8, 1500},
+        {"crossed: the first step clear of the upright", 1100, Cost::None, 8, 1000},
+        {"no step clear: the fewest crossings, else where it is", 100, Cost::None, 4, 1500},
+        {"a raise that crowds a text is not taken", 1100, Cost::CrowdsAText, 8, 1500},
+        {"a raise whose leader cuts a line of the wall is not taken", 1100, Cost::CutsALine, 8, 1500},
+        {"a raise that puts a line across a text is not taken", 1100, Cost::CrossesAText, 8, 1500},
+        {"no steps allowed", 1100, Cost::None, 0, 1500},
     };
     for (const Raise& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,8 +66,12 @@ TEST(DrawingPen, ALabelIsRaisedToTheFirstStepWhereNoLeaderCrossesIt) {
             p.leader(1000, 2000, 1000, c.uprightTop);
             p.leader(500, y, 2500, y);
             p.text(1200, y - 200, {QStringLiteral("D13-300@(40)")});
-            if (c.crowdAbove && n > 0)
+            if (n > 0 && c.cost == Cost::CrowdsAText)
                 p.text(1200, y - 260, {QStringLiteral("D16")});
+            if (n > 0 && c.cost == Cost::CutsALine)
+                p.line(2000, y - 100, 2000, y + 100);
+            if (n > 0 && c.cost == Cost::CrossesAText)
+                p.line(1300, y - 300, 1300, y - 50);
             return QPointF(500, y);
         });
         const RecordedPage& page = s.page();
@@ -92,6 +100,7 @@ TEST(DrawingPen, AStemLabelIsRaisedNoHigherThanItsPart) {
         {0.5, 9.0, {3.0 / 4, 1.0 / 2, 1}, 12},   // a tall wall: no more than 12
         {1.0, 0.0, {1.0 / 2, 1.0 / 6, 0}, 0},    // no height
         {1.0, 0.9, {2.0 / 3, 1.0 / 3, 1}, 0},    // 300 twips of the bar: none
+        {1e-300, 3.0, {2.0 / 3, 1.0 / 3, 1}, 12},  // a bar beyond any page: still 12
     };
     for (const Case& c : cases) {
         drawing::WallFigure w;
