@@ -598,7 +598,7 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
         std::vector<std::vector<ValuePlace>> tried;
         if (keyFirst) {
             const std::vector<ValuePlace> key = segs.planWidthRows({rows[2]}, below)[0];
-            tried = segs.planWidthRows({rows[0], rows[1]}, below);
+            tried = segs.planWidthRowsClear({rows[0], rows[1]}, below);
             tried.push_back(key);
         } else {
             tried = segs.planWidthRows(rows, below);

@@ -245,10 +245,21 @@ protected:
         static std::vector<Rendered> all;
         static int attempted = 0;
         if (all.empty()) {
-            for (int seed = 1; static_cast<int>(all.size()) < kDesigns && seed < 6 * kDesigns; ++seed) {
+            int seed = 1;
+            for (; static_cast<int>(all.size()) < kDesigns && seed < 6 * kDesigns; ++seed) {
                 ++attempted;
                 sh->reset();
                 if (std::optional<Rendered> r = enterAndPrint(generate(seed))) all.push_back(std::move(*r));
+            }
+            // Designs further on whose figures a longer run found crowded: a
+            // height's leader across the stem's back face (711), a toe's
+            // value stacked under the key position's (1074, 1334).
+            for (int more : {711, 1074, 1334}) {
+                if (more < seed) continue;
+                sh->reset();
+                std::optional<Rendered> r = enterAndPrint(generate(more));
+                EXPECT_TRUE(r.has_value()) << "design " << more;
+                if (r) all.push_back(std::move(*r));
             }
         }
         EXPECT_GE(static_cast<int>(all.size()), kDesigns) << "of " << attempted << " designs tried";

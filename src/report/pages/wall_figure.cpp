@@ -480,7 +480,8 @@ private:
         for (const auto& [cost, p] : places)
             if (onFigure(p) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
                 !segs.stackedOver(h.text, p, kStackGap) &&
-                (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0 : !leaderAcrossTick(p, across == 2))) {
+                (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0
+                             : !leaderAcrossTick(p, across == 2) && !segs.crossesUpright(p.lx1, p.ly1, p.lx2, p.ly2))) {
                 segs.release();
                 segs.printValueAt(h.text, p);
                 return true;
