@@ -442,6 +442,9 @@ BentLabel Pen::place(BentLabel l, const QStringList& items, const Layout* reserv
         const double tx = c.X + c.lean;
         if (std::min(tx, tx + c.run) < 0 || std::max(tx, tx + c.run) > kDrawingRight)
             return false;
+        // A leaning leader runs through no text of its own.
+        if (crosses(c.X, c.Y, tx, c.turnY, Layout::body(box)))
+            return false;
         for (const Layout* L : {&layout_, reserved})
             if (L && (!L->lineClear(c.X, c.Y, tx, c.turnY) || !L->lineClear(tx, c.turnY, tx + c.run, c.turnY) ||
                       (strictness > 1 && (L->crossesLeader(c.X, c.Y, tx, c.turnY) ||

@@ -726,6 +726,16 @@ TEST(DrawingLayout, ALabelRisingPastTheStemsLabelFindsRoomBelowIt) {
     }
 }
 
+// Deep keys under long toes, where the key back's label found room only
+// leaning back towards the toe: its leader ran down through its own text.
+TEST(DrawingLayout, ALeaningLeaderRunsThroughNoTextOfItsOwn) {
+    for (int seed : {652, 717}) {
+        Design g = generate(uint64_t(seed));
+        const Findings f = check(printDrawing(g), g);
+        EXPECT_TRUE(f.faults.isEmpty()) << g.name.toStdString() << ":\n  " << f.faults.join("\n  ").toStdString();
+    }
+}
+
 // A haunch on a wall without heel, double bars: no haunch bar runs into the
 // backfill.
 TEST(DrawingLayout, HaunchWithoutHeelPrintsCleanly) {
