@@ -253,8 +253,9 @@ protected:
             }
             // Designs further on whose figures a longer run found crowded: a
             // height's leader across the stem's back face (711), a toe's
-            // value stacked under the key position's (1074, 1334).
-            for (int more : {711, 1074, 1334}) {
+            // value stacked under the key position's (1074, 1334), a steep
+            // slope's α under the fence's label (1865).
+            for (int more : {711, 1074, 1334, 1865}) {
                 if (more < seed) continue;
                 sh->reset();
                 std::optional<Rendered> r = enterAndPrint(generate(more));

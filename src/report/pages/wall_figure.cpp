@@ -160,6 +160,8 @@ constexpr double kStackGap = 150;
 constexpr double kRowsDepth = 1260 + 180 + kStackGap + 10 + 180;
 // Texts one above the other keep this far apart.
 constexpr double kRowGap = 60;
+// The size the values and the slope's α are printed in.
+constexpr double kValueSize = 9;
 // The smallest size a height is printed at to fit between its lines.
 constexpr double kSmallestValue = 8;
 
@@ -263,6 +265,7 @@ private:
         line(xp, 2600, xp + 750, 2600);
         line(xp, 2600, xp + 200, 2550);
         printAt(xp + 200, 2350, "フェンス荷重 1kN/m");
+        fenceLabel_ = QRectF(xp + 200, 2350, s_.TextWidth(QStringLiteral("フェンス荷重 1kN/m")), s_.lineHeight());
     }
 
     void ground() {
@@ -516,7 +519,7 @@ private:
         // and so do the marks placed after the values.
         if (c_.fence)
             segs.keepClearOf(QStringLiteral("フェンス荷重 1kN/m"), {X(w.T + w.FB + w.t1 / 2.0) + 200, 2350}, s_.FontSize);
-        s_.FontSize = 9;
+        s_.FontSize = kValueSize;
         if (const auto alpha = slopeLabelPlace()) segs.keepClearOf(QStringLiteral("α"), *alpha);
         for (const auto& [items, at] : frontSurchargeLabels()) segs.keepClearOf(items.join(QString()), at);
         const double yB = Y(w.dB());
@@ -761,7 +764,16 @@ private:
         const auto xg = backFaceForLabels();
         if (!xg) return std::nullopt;
         const double yg = Y(w.dG());
-        return ValuePlace{*xg + 500, w.beta > 20.0 ? yg - 200 : yg + 50};
+        const ValuePlace above{*xg + 500, yg - 200};
+        // Over the ground line in a steep angle, unless it would stand under
+        // the fence's label less than a row's gap from it (read as one
+        // label); then below it, as in a shallow angle.
+        if (w.beta > 20.0) {
+            const QRectF alpha(above.x, above.y, PageSurface::textWidthFor(QStringLiteral("α"), kValueSize),
+                               PageSurface::lineHeightFor(kValueSize));
+            if (!fenceLabel_ || !fenceLabel_->adjusted(0, 0, 0, kRowGap).intersects(alpha)) return above;
+        }
+        return ValuePlace{*xg + 500, yg + 50};
     }
     // Logged with the values, which keep clear of it.
     void slopeLabel() {
@@ -1144,6 +1156,8 @@ private:
     // The dimension lines, their ticks and every upright line of the figure.
     std::vector<QLineF> ticks_;
     std::pair<QString, ValuePlace> heading_;
+    // Where the fence's label stands, once drawn.
+    std::optional<QRectF> fenceLabel_;
 };
 
 }  // namespace
