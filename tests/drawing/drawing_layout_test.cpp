@@ -617,10 +617,10 @@ TEST(DrawingLayout, GeneratedDesignsPrintCleanly) {
     // before a label took the nearest place where its leader crosses no
     // other, 29 before the crowded corners' search, 22 before the stem's
     // lowest label was raised along its bar where a heel or haunch label
-    // rose across its leader; 11 still do (there a place clear of the other
+    // rose across its leader; 10 still do (there a place clear of the other
     // leaders would lean across the wall's lines, or the stem label would
     // leave its part of the bar).
-    EXPECT_LE(crossing, 11);
+    EXPECT_LE(crossing, 10);
     // The table covers what it claims to.
     EXPECT_GE(tall, 20);
     EXPECT_GE(single, 60);
