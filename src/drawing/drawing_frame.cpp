@@ -580,13 +580,17 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
 
     // The rows planned together; where a leader then has to cross a tick
     // or a value, the key's row is tried first (its leaders run down
-    // through the rows below it, whose values then stand clear of them).
+    // through the rows below it, whose values then stand clear of them);
+    // else the rows together again, the values on leaders all leaning one
+    // way where that leaves fewer crowded.
     std::vector<ValuePlace> topPlaces;
     std::vector<std::vector<ValuePlace>> rowPlaces;
     int crossings = std::numeric_limits<int>::max();
-    for (bool keyFirst : {false, true}) {
-        if (keyFirst && (!w.hasKey() || crossings == 0))
+    enum class Plan { Together, KeyFirst, TogetherLeaningOneWay };
+    for (Plan plan : {Plan::Together, Plan::KeyFirst, Plan::TogetherLeaningOneWay}) {
+        if (plan != Plan::Together && (!w.hasKey() || crossings == 0))
             break;
+        const bool keyFirst = plan == Plan::KeyFirst;
         PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
         FigureSegments segs(planning);
         // The drawing's texts stand on their lines: 200 of an 11-point
@@ -600,8 +604,10 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
             const std::vector<ValuePlace> key = segs.planWidthRows({rows[2]}, below)[0];
             tried = segs.planWidthRowsClear({rows[0], rows[1]}, below);
             tried.push_back(key);
-        } else {
+        } else if (plan == Plan::Together) {
             tried = segs.planWidthRows(rows, below);
+        } else {
+            tried = segs.planWidthRowsClear(rows, below);
         }
         std::vector<std::vector<WidthValue>> all = rows;
         all.push_back(top);

@@ -253,9 +253,10 @@ protected:
             }
             // Designs further on whose figures a longer run found crowded: a
             // height's leader across the stem's back face (711), a toe's
-            // value stacked under the key position's (1074, 1334), a steep
-            // slope's α under the fence's label (1865).
-            for (int more : {711, 1074, 1334, 1865}) {
+            // value stacked under the key position's (1074, 1334) or crossed
+            // by the key's leaders (3554), a steep slope's α under the
+            // fence's label (1865).
+            for (int more : {711, 1074, 1334, 1865, 3554}) {
                 if (more < seed) continue;
                 sh->reset();
                 std::optional<Rendered> r = enterAndPrint(generate(more));
