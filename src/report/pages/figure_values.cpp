@@ -942,12 +942,6 @@ int FigureSegments::crossings(double x1, double y1, double x2, double y2) const 
     }));
 }
 
-bool FigureSegments::crossesUpright(double x1, double y1, double x2, double y2) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-        return l.drawStyle != 2 && std::fabs(l.x1 - l.x2) < 0.5 && segmentsCrossInside(x1, y1, x2, y2, l.x1, l.y1, l.x2, l.y2);
-    });
-}
-
 void FigureSegments::printValue(const QString& text, std::initializer_list<ValuePlace> places) {
     printValue(text, std::vector<ValuePlace>(places));
 }

@@ -192,9 +192,6 @@ public:
     // How many segments drawn so far the segment crosses (a leader that
     // crosses fewer lines is read more easily).
     int crossings(double x1, double y1, double x2, double y2) const;
-    // Whether the segment crosses an upright line drawn so far (a dotted
-    // one, which divides the wall into its parts, does not count).
-    bool crossesUpright(double x1, double y1, double x2, double y2) const;
 
 private:
     QRectF boxAt(const QString& text, const ValuePlace& at) const;

@@ -202,19 +202,22 @@ private:
     void line(double x1, double y1, double x2, double y2) {
         s_.line(sp(x1), sp(y1), sp(x2), sp(y2));
         // A solid upright line reads as a tick to a leader crossing it (a
-        // dotted one is a boundary between the weight parts).
-        if (sp(x1) == sp(x2) && s_.DrawStyle == 0) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
+        // dotted one is a boundary between the weight parts); so does one
+        // whose ends stand a hair apart (a stem face whose batter rounds
+        // away).
+        if (upright(x1, x2) && s_.DrawStyle == 0) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
     // A dimension line or tick.
     void dimensionLine(double x1, double y1, double x2, double y2) {
         line(x1, y1, x2, y2);
-        if (sp(x1) != sp(x2)) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
+        if (!upright(x1, x2)) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
+    static bool upright(double x1, double x2) { return std::fabs(sp(x1) - sp(x2)) < 0.5; }
     // Whether the leader crosses a dimension line or tick, or a solid upright line.
     // With uprightOnly, only the upright ones count.
     bool leaderAcrossTick(const ValuePlace& p, bool uprightOnly = false) const {
         return std::any_of(ticks_.begin(), ticks_.end(), [&](const QLineF& l) {
-            return (!uprightOnly || l.x1() == l.x2()) &&
+            return (!uprightOnly || upright(l.x1(), l.x2())) &&
                    segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, l.x1(), l.y1(), l.x2(), l.y2());
         });
     }
@@ -484,7 +487,7 @@ private:
             if (onFigure(p) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
                 !segs.stackedOver(h.text, p, kStackGap) &&
                 (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0
-                             : !leaderAcrossTick(p, across == 2) && !segs.crossesUpright(p.lx1, p.ly1, p.lx2, p.ly2))) {
+                             : !leaderAcrossTick(p, across == 2))) {
                 segs.release();
                 segs.printValueAt(h.text, p);
                 return true;
