@@ -1,6 +1,7 @@
 #include "app/project_commands.h"
 
 #include "app/MDIForm1.h"
+#include "app/design_checks.h"
 #include "app/file_places.h"
 #include "app/project_section_link.h"
 #include "app/unsaved_changes.h"
@@ -296,6 +297,26 @@ private:
     QStringList m_notes;
 };
 
+// The lines of the two computed coefficients and the patterns their boxes
+// show them with ("δ 計算する", "KA 計算する").
+constexpr int kDeltaLine = 14;   // Form3.Text10
+constexpr int kKaLine = 19;      // Form3.Text15
+const QString kDeltaPattern = QStringLiteral("0.00");
+const QString kKaPattern = QStringLiteral("0.00#");
+
+// Whether a file's text is the value a box shows: one whole number, the
+// same as the shown text within the digits shown.
+bool sameAsShown(const QString& fileText, const QString& shown) {
+    return !numberBoxMissing(fileText) && f32(leadingNumber(fileText)) == f32(leadingNumber(shown));
+}
+
+// Which coefficient to compute again, and why.
+QString differingCoefficient(const QString& name, const QString& symbol, const QString& fileText,
+                             const QString& formula) {
+    return QStringLiteral("ファイルの%1 %2=%3 は計算した値 %4 と異なります。%1を計算し直してください。")
+        .arg(name, symbol, fileText.isEmpty() ? QStringLiteral("空欄") : fileText, formula);
+}
+
 float heightOf(const VbTextBox* box) {
     SingleStore store;   // a height beyond single precision reads as 0
     return store(leadingNumber(box->Text()));
@@ -464,6 +485,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         Form3& f3 = forms().get<Form3>();
         Form4& f4 = forms().get<Form4>();
         Form25& f25 = forms().get<Form25>();
+        f4.fenceBoxAsItsLines();
         // Kh and Kv as the seismic dialog's "ＯＫ" stored them before any
         // later screen computed with them.
         f25.Jisin();
@@ -484,26 +506,45 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f25.Jisin();
         const bool seismic = f3.opt4->Value();
         const bool deltaComputed = TaggedValue(f.text(projectfile::kDesignLines)) == TaggedValue(1);
-        // The wall friction angle from this design's θk, found first as
-        // "δ 計算する" finds it.
-        const bool angleFound = computeSeismicAngle(m) == ConditionsInput::None;
-        if ((!angleFound || f3.jDERUTA().refused()) && seismic && deltaComputed)
-            complete = false;
-        if (f3.KEISAN().refused() && f3.opt2->Value())
-            complete = false;
+        // A coefficient under its computed indicator is the formula's, as the
+        // button beside it would show it in its box: the file's text is not
+        // used, and a file that holds another value than the formula gives
+        // (within the digits the box shows) is not a finished design.
+        QString coefficientFault;
+        if (seismic && deltaComputed) {
+            // The wall friction angle from this design's θk, found first as
+            // "δ 計算する" finds it.
+            ConditionsInput fault = computeSeismicAngle(m);
+            if (fault == ConditionsInput::None) fault = f3.jDERUTA().input;
+            if (fault != ConditionsInput::None) {
+                complete = false;
+                coefficientFault = f3.inputFaultMessage(fault);
+            } else {
+                const QString formula = formatNumber(m.WallFrictionAngleStability, kDeltaPattern);
+                if (!sameAsShown(f.text(kDeltaLine), formula))
+                    coefficientFault = differingCoefficient(QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"), f.text(kDeltaLine),
+                                                            formula);
+                f3.Text10->setText(formula);
+            }
+        }
+        const EarthPressureOutcome ka = f3.KEISAN();
+        if (f3.opt2->Value()) {
+            if (ka.refused()) {
+                complete = false;
+                // No value: the file's text is not one either.
+                f3.Text15->setText(QString());
+                if (coefficientFault.isEmpty()) coefficientFault = f3.inputFaultMessage(ka.input);
+            } else if (ka.formula != EarthPressureOutcome::Formula::None) {
+                const QString formula = formatNumber(m.ActiveEarthPressureCoeff, kKaPattern);
+                if (!sameAsShown(f.text(kKaLine), formula) && coefficientFault.isEmpty())
+                    coefficientFault = differingCoefficient(QStringLiteral("主働土圧係数"), QStringLiteral("KA"), f.text(kKaLine),
+                                                            formula);
+                f3.Text15->setText(formula);
+            }
+        }
         f3.jDERUTA();
         const AllowableStressInput stresses = f3.HENSUU();
-        if (!f4.GamenHyouji().computed())
-            complete = false;
-        // A check method "安定性の検討" would ask for: the design is not
-        // finished, as that check stops at the question. Without the loaded
-        // width that the foundation's cohesion needs there is no sliding
-        // factor, and the open asks for the rule as the check does.
-        const Form4::CheckMethodQuestion question = f4.checkMethodQuestion();
-        if (question.dialog)
-            complete = false;
-        if (question.offerLoadedWidth)
-            showInputError(question.message, nullptr);
+        const StabilityOutcome stability = f4.GamenHyouji();
         f4.Hide();
 
         complete &= replaySectionChecks();
@@ -538,14 +579,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
 
         m.DeltaComputedFlag = f.text(projectfile::kDesignLines);
 
-        // Conditions that "寸法の入力 >" refuses never reached the checks
-        // replayed above as they stand: the design is not finished, and what
-        // the gate asks for is the first thing to mend. A computed KA is the
-        // one KEISAN gave the replay (refused above when it could not).
-        const Form3::GateRefusal gate = f3.gateRefusal(stresses, Form3::GateAsker::FileOpen);
-        if (gate.refused() || quiet.noted())
+        // Every check of the person's path, asked in the person's order of
+        // the design as replayed: the first refusal is what to mend first.
+        // Anything else the replay stopped at (a message or a dialog it
+        // would have shown) leaves the design unfinished too.
+        problem = firstDesignRefusal({stresses, stability, coefficientFault});
+        if (!problem.isEmpty() || quiet.noted())
             complete = false;
-        problem = gate.refused() ? gate.message : quiet.firstText();
+        if (problem.isEmpty())
+            problem = quiet.firstText();
     }
 
     Form4& f4 = forms().get<Form4>();

@@ -282,6 +282,14 @@ void Form3::wireFields() {
                     Text11, Text9, Text15})
         connect(b, &VbTextBox::enterPressed, this, [this, b] { enterFrom(b); });
 
+    // The site name is no input of any calculation: typing in it withdraws
+    // nothing. Left empty, it is a name "寸法の入力 >" refuses, and nothing
+    // checked may be printed or saved without it: the stability result and
+    // the finished section design are withdrawn until the checks pass again.
+    connect(Text1, &VbTextBox::personInput, this, [this] {
+        if (Text1->Text().isEmpty()) withdrawResults(EditReach::StabilityVerdicts);
+    });
+
     // Boxes that withdraw everything and nothing more.
     for (auto* b : {Text2, text3, Text13, text4, Text5, Text6}) {
         connect(b, &VbTextBox::clicked, this, &Form3::invalidateFull);
@@ -810,12 +818,17 @@ void Form3::cmd3_Click() {
 Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker asker) const {
     using Then = GateRefusal::Then;
     const auto refuse = [](const QString& message, QWidget* focus, Then then = Then::Nothing) {
-        return GateRefusal{message, focus, then};
+        return GateRefusal{message, focus, then, QString()};
+    };
+    // Two checks share the sentence of φ and of δ: the box is named too.
+    const auto named = [](GateRefusal r, const QString& box) {
+        r.box = box;
+        return r;
     };
     const DesignModel& m = designModel();
 
     const bool fileOpen = asker == GateAsker::FileOpen;
-    if (!fileOpen && isEmptyText(Text1)) return refuse(QStringLiteral("築造地を入力してください。"), Text1);
+    if (isEmptyText(Text1)) return refuse(QStringLiteral("築造地を入力してください。"), Text1);
     if (!opt_T->Value() && !opt_D->Value())
         return refuse(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
     if (isMissingNumber(Text2)) return refuse(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
@@ -831,14 +844,14 @@ Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker a
         return refuse(QStringLiteral("鉄筋コンクリートの単位体積重量を入力してください。"), Text6);
     if (cbo1->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo1);
     if (isMissingNumber(Text7)) return refuse(kSlopeMissing, Text7);
-    if (isMissingNumber(Text8)) return refuse(frictionPrompt(), Text8);
-    if (isMissingNumber(Text10)) return refuse(kDeltaMissing, Text10);
-    if (isMissingNumber(Text12)) return refuse(kDeltaMissing, Text12);
+    if (isMissingNumber(Text8)) return named(refuse(frictionPrompt(), Text8), QStringLiteral("背面土"));
+    if (isMissingNumber(Text10)) return named(refuse(kDeltaMissing, Text10), QStringLiteral("安定計算時"));
+    if (isMissingNumber(Text12)) return named(refuse(kDeltaMissing, Text12), QStringLiteral("断面計算時"));
     if (cbo2->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo2);
     // These two checks leave the source of KA as it is: a computed KA in
     // the box must not pass for a typed one.
     if (isMissingNumber(Text14)) return refuse(QStringLiteral("土の粘着力を入力してください。"), Text14);
-    if (isMissingNumber(Text11)) return refuse(frictionPrompt(), Text11);
+    if (isMissingNumber(Text11)) return named(refuse(frictionPrompt(), Text11), QStringLiteral("基礎地盤"));
     if (isMissingNumber(Text9))
         return refuse(QStringLiteral("底盤の摩擦係数を入力又は計算してください。"),
                       opt5->Value() ? static_cast<QWidget*>(Text9) : opt5);
@@ -858,6 +871,10 @@ Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker a
             return refuse(kMethodMissing, nullptr, Then::SeismicDialog);
     }
     return {};
+}
+
+QString Form3::GateRefusal::messageNamingBox() const {
+    return box.isEmpty() ? message : QStringLiteral("%1（%2）").arg(message, box);
 }
 
 // ---- procedures ----------------------------------------------------------------------------

@@ -134,9 +134,7 @@ public:
     // replay, whether the design it opens would pass). Asked by File>Open,
     // a KA the design computes (opt2) counts as there with its box empty, as
     // the replay has just computed it into the model (a file may hold the
-    // computed choice without the box's text), and the site name is not
-    // asked: no calculation reads it and its edit withdraws nothing, so a
-    // design printed without it reopens as printed.
+    // computed choice without the box's text).
     struct GateRefusal {
         enum class Then {
             Nothing,
@@ -146,7 +144,14 @@ public:
         QString message;
         QWidget* focus = nullptr;
         Then then = Then::Nothing;
+        // Where two checks share one sentence (φ of the backfill and of the
+        // foundation, δ of the stability check and of the section design):
+        // which box, as the screen names it ("背面土", "断面計算時").
+        QString box;
         bool refused() const { return !message.isEmpty(); }
+        // The message with the box named, for a refusal read away from
+        // the screen (no focus shows the box there).
+        QString messageNamingBox() const;
     };
     enum class GateAsker { Button, FileOpen };
     GateRefusal gateRefusal(AllowableStressInput stresses, GateAsker asker = GateAsker::Button) const;

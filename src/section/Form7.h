@@ -183,6 +183,29 @@ public:
     // disabled, and the section result withdrawn when anything was there.
     void withdrawPartForNewCover(SectionPart p);
 
+    // What "断面計算 >" refuses when it computes the coefficient (the
+    // computed KA chosen, opt2), asked without a message or a change to
+    // anything: its message, empty when the coefficient has a value.
+    QString coefficientRefusal() const;
+    // The first validation of "応力度計算" that the screen fails, found
+    // without a message or a change to anything: the coefficient, the
+    // surcharge inertia's height, then the bar, the design spacing and a
+    // spacing wider than the calculated one of each part present. The
+    // button and File>Open ask the same.
+    struct StressCheckRefusal {
+        enum class Kind { None, Coefficient, InertiaHeight, Bar, Spacing, SpacingWider };
+        Kind kind = Kind::None;
+        QString message;
+        QWidget* focus = nullptr;
+        SectionPart part = SectionPart::A;   // Bar, Spacing, SpacingWider: the part's row
+        bool refused() const { return kind != Kind::None; }
+    };
+    StressCheckRefusal stressCheckRefusal() const;
+    // Whether the surcharge inertia counts, so that its height is asked
+    // for: ticked under a seismic method with the inertia force, where the
+    // screen offers its box.
+    bool surchargeInertiaAsked() const;
+
     // The choices of the section calculations, from the screens that hold them.
     SectionChoices currentChoices() const;
 

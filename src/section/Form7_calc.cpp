@@ -3,6 +3,7 @@
 // (cmd_r1..cmd_r7) and the stress check "応力度計算" with its validation and
 // the per-part checks (Ouryoku_1..Ouryoku_7).
 #include <cmath>
+#include <vector>
 
 #include "app/MDIForm1.h"
 #include "conditions/Form25.h"
@@ -21,6 +22,9 @@ const QString kKaMissing = QStringLiteral("主働土圧係数を入力又は計�
 const QString kInertiaHeightMissing = QStringLiteral("上載荷重の慣性力の作用位置を入力して下さい。");
 const QString kMethodMissing = QStringLiteral("地震時水平荷重の計算方法を選択してください。");
 const QString kFormat = QStringLiteral("0.000");
+const QString kBarMissing = QStringLiteral("鉄筋の種類を選択してください。");
+const QString kSpacingMissing = QStringLiteral("設計上の鉄筋の間隔を入力してください。");
+const QString kSpacingWider = QStringLiteral("設計の鉄筋の間隔を計算値よりも小さくしてください。");
 
 float readNumber(const QString& text) { return f32(leadingNumber(text)); }
 
@@ -145,52 +149,86 @@ SectionPartOutcome Form7::cmd_r(SectionPart p, bool tell) {
 
 // ---- stress check ----------------------------------------------------------------------------
 
-void Form7::Er_Syurui() { shell().msgBox(QStringLiteral("鉄筋の種類を選択してください。")); }
-void Form7::Er_Kankaku1() { shell().msgBox(QStringLiteral("設計上の鉄筋の間隔を入力してください。")); }
-void Form7::Er_Kankaku2() { shell().msgBox(QStringLiteral("設計の鉄筋の間隔を計算値よりも小さくしてください。")); }
+void Form7::Er_Syurui() { shell().msgBox(kBarMissing); }
+void Form7::Er_Kankaku1() { shell().msgBox(kSpacingMissing); }
+void Form7::Er_Kankaku2() { shell().msgBox(kSpacingWider); }
+
+QString Form7::coefficientRefusal() const {
+    if (!opt2->Value()) return QString();
+    DesignModel trial = designModel();
+    const SectionKaOutcome out = computeSectionKA(trial, currentChoices());
+    if (out.refused()) return kaRefusal(out.input);
+    if (out.formula == SectionKaOutcome::Formula::None) return kMethodMissing;
+    return QString();
+}
+
+bool Form7::surchargeInertiaAsked() const {
+    if (chk_1->Value() != 1) return false;
+    const Form3& f3 = forms().get<Form3>();
+    if (!f3.opt4->Value()) return false;
+    const SeismicLoadMethod method = forms().get<Form25>().Method();
+    return method == SeismicLoadMethod::InertiaWithNormalPressure ||
+           method == SeismicLoadMethod::InertiaWithSeismicPressure;
+}
+
+Form7::StressCheckRefusal Form7::stressCheckRefusal() const {
+    using Kind = StressCheckRefusal::Kind;
+    const DesignModel& m = designModel();
+    if (numberBoxMissing(Text7->Text())) return {Kind::Coefficient, kKaMissing, Text7, SectionPart::A};
+    // The surcharge inertia counts only where its box can be filled in.
+    if (surchargeInertiaAsked() && numberBoxMissing(txt_1->Text()))
+        return {Kind::InertiaHeight, kInertiaHeightMissing, txt_1, SectionPart::A};
+    auto parts = [&m] {
+        std::vector<SectionPart> out;
+        for (int i = 0; i < kSectionPartCount; ++i)
+            if (sectionPartPresent(m, static_cast<SectionPart>(i))) out.push_back(static_cast<SectionPart>(i));
+        return out;
+    };
+    const std::vector<SectionPart> present = parts();
+    for (SectionPart p : present) {
+        const Row r = row(p);
+        if (r.bar->Text().isEmpty()) return {Kind::Bar, kBarMissing, r.bar, p};
+    }
+    for (SectionPart p : present) {
+        const Row r = row(p);
+        // A spacing of zero or less cannot be built, and one that is not
+        // whole millimetres would be printed other than it is used: both
+        // are asked for again.
+        if (numberBoxMissing(r.designSpacing->Text()) || !designSpacingUsable(readNumber(r.designSpacing->Text())))
+            return {Kind::Spacing, kSpacingMissing, r.designSpacing, p};
+    }
+    for (SectionPart p : present) {
+        const Row r = row(p);
+        if (r.calcSpacing->Caption().isEmpty() || m.NoSteelDemand[p]) continue;
+        if (m.CalcSpacing[p] < readNumber(r.designSpacing->Text()))
+            return {Kind::SpacingWider, kSpacingWider, r.designSpacing, p};
+    }
+    return {};
+}
 
 void Form7::cmd1_Click() {
     DesignModel& m = designModel();
     for (int i = 0; i < kSectionPartCount; ++i)
         m.DesignSpacing[i] = readNumber(row(static_cast<SectionPart>(i)).designSpacing->Text());
 
-    if (numberBoxMissing(Text7->Text())) {
-        showInputError(kKaMissing, Text7);
+    const StressCheckRefusal refusal = stressCheckRefusal();
+    switch (refusal.kind) {
+    case StressCheckRefusal::Kind::None:
+        break;
+    case StressCheckRefusal::Kind::Coefficient:
+    case StressCheckRefusal::Kind::InertiaHeight:
+        showInputError(refusal.message, refusal.focus);
         return;
-    }
-    // The surcharge inertia counts only where its box can be filled in.
-    if (chk_1->Visible() && chk_1->Enabled() && chk_1->Value() == 1 && numberBoxMissing(txt_1->Text())) {
-        showInputError(kInertiaHeightMissing, txt_1);
+    case StressCheckRefusal::Kind::Bar:
+        Er_Syurui();
+        refusal.focus->setFocus(Qt::OtherFocusReason);
         return;
-    }
-    for (int i = 0; i < kSectionPartCount; ++i) {
-        const Row r = row(static_cast<SectionPart>(i));
-        if (r.bar->Visible() && r.bar->Text().isEmpty()) {
-            Er_Syurui();
-            r.bar->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    for (int i = 0; i < kSectionPartCount; ++i) {
-        const Row r = row(static_cast<SectionPart>(i));
-        // A spacing of zero or less cannot be built, and one that is not
-        // whole millimetres would be printed other than it is used: both
-        // are asked for again.
-        if (r.designSpacing->Visible() &&
-            (numberBoxMissing(r.designSpacing->Text()) || !designSpacingUsable(m.DesignSpacing[i]))) {
-            Er_Kankaku1();
-            r.designSpacing->focusWithCaretAtStart();
-            return;
-        }
-    }
-    for (int i = 0; i < kSectionPartCount; ++i) {
-        const Row r = row(static_cast<SectionPart>(i));
-        if (!r.designSpacing->Visible() || r.calcSpacing->Caption().isEmpty() || m.NoSteelDemand[i]) continue;
-        if (m.CalcSpacing[i] < m.DesignSpacing[i]) {
-            Er_Kankaku2();
-            r.designSpacing->focusWithCaretAtStart();
-            return;
-        }
+    case StressCheckRefusal::Kind::Spacing:
+    case StressCheckRefusal::Kind::SpacingWider:
+        if (refusal.kind == StressCheckRefusal::Kind::Spacing) Er_Kankaku1();
+        else Er_Kankaku2();
+        row(refusal.part).designSpacing->focusWithCaretAtStart();
+        return;
     }
 
     m.SectionCalcDone = 1;

@@ -285,6 +285,15 @@ void Form4::wireTextBoxes() {
         });
         if (invalidates)
             connect(b, &VbTextBox::personInput, this, [] { withdrawResults(EditReach::Everything); });
+        // The heading is no input of any calculation: typing in it withdraws
+        // nothing. Left empty, it is a heading the check refuses, and nothing
+        // checked may be printed or saved under it: the stability result and
+        // the finished section design are withdrawn (the section's bars and
+        // spacings stay for the next check).
+        else
+            connect(b, &VbTextBox::personInput, this, [b] {
+                if (b->Text().isEmpty()) withdrawResults(EditReach::StabilityVerdicts);
+            });
         connect(b, &VbTextBox::enterPressed, this, [this, b] { enterFrom(b); });
     }
     connect(Text12, &VbTextBox::focusLost, this, &Form4::heelRuleFromLength);
@@ -415,6 +424,13 @@ void Form4::chk_F_Click() {
 }
 
 void Form4::chk1_Click() { withdrawResults(EditReach::Everything); }
+
+void Form4::fenceBoxAsItsLines() {
+    if (chk_F->Value() != 1) return;
+    const bool shown = vbVisible(Line46);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text15, Label53, Label54})
+        w->setVisible(shown);
+}
 
 void Form4::showFenceItems(bool show) {
     for (QWidget* w : std::initializer_list<QWidget*>{Text15, Label53, Line46, Line36, Line42, Line51, Line52, Label54})

@@ -147,6 +147,33 @@ public:
         bool offerLoadedWidth = false;   // its loaded-width choice enabled first
     };
     CheckMethodQuestion checkMethodQuestion() const;
+    // The first input check of "安定性の検討" that the screen fails (the
+    // heading, the dimensions and surcharges, the front-soil choice, the
+    // check-method question, the seismic inputs of the design conditions,
+    // the fence height and the vertical component, in this order), found
+    // without a message or a change to anything: its message (empty when
+    // every check passes), the control it leads to and what the button
+    // does besides. The button and File>Open ask the same.
+    struct InputRefusal {
+        enum class Then {
+            Nothing,
+            CheckMethodDialog,        // `question`'s dialog opened after the message
+            ShowFence,                // the fence items shown before the focus moves
+            ShowFrontSoil,            // the front-soil frame shown for the choice
+            CountVerticalComponent    // "参入する" chosen after the message
+        };
+        QString message;
+        QWidget* focus = nullptr;
+        Then then = Then::Nothing;
+        CheckMethodQuestion question;
+        bool refused() const { return !message.isEmpty(); }
+    };
+    InputRefusal inputRefusal() const;
+    // What the verdict display stops at after the model ran (the model
+    // cannot compute the wall, the key calculation not done, or a key
+    // dimension it refuses), asked of the model's last run without a
+    // message: the message, empty when there is a stability result.
+    QString verdictRefusal(const StabilityOutcome& out) const;
     // A stability result to print, draw and design the sections for: the
     // model holds one (SlidingSafetyFactor not 0) and its verdict rows are
     // on show. The model also runs for the key dialog's ranges, for a check
@@ -187,6 +214,13 @@ public:
 
     // The backfill sketch on the screen's own surface (drawn on activation).
     void drawBackfillSketch();
+
+    // A design being reopened: with the fence ticked, its height box and
+    // labels on show as its lines were saved (the file holds the lines'
+    // visibility, which the screen's activation in the seismic case
+    // withdraws with the box), so that the fence check asks what it asked
+    // of the design saved.
+    void fenceBoxAsItsLines();
 
     // Whether Text13 holds a toe (neither "" nor "0", compared as text).
     bool hasToe() const;

@@ -26,6 +26,10 @@ const QString kNoKeyHeight = QStringLiteral("突起の高さを入力してく�
 const QString kNoKeyPosition = QStringLiteral("突起の位置を入力してください。");
 const QString kNoKeyWidth = QStringLiteral("突起の巾を入力してください。");
 const QString kNoSurcharge = QStringLiteral("上載荷重を入力してください。");
+const QString kKeyNotCalculated = QStringLiteral("突起の計算をしてください。");
+const QString kNoChapterNo = QStringLiteral("§番号を入力してください。");
+const QString kNoWallMark = QStringLiteral("擁壁の記号を入力してください。");
+const QString kNoFenceHeight = QStringLiteral("フェンスの高さを入力してください。");
 const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
 const QString kFormat = QStringLiteral("0.000");
 
@@ -238,50 +242,88 @@ bool Form4::runInputChecks() {
     m.ToeLength = readBox(Text13);
     m.BackSurcharge = readBox(Text18);
 
-    auto fail = [](const QString& message, QWidget* focus) {
-        showInputError(message, focus);
-        return false;
+    const InputRefusal r = inputRefusal();
+    if (!r.refused()) return true;
+    switch (r.then) {
+    case InputRefusal::Then::Nothing:
+        showInputError(r.message, r.focus);
+        break;
+    case InputRefusal::Then::CheckMethodDialog:
+        showInputError(r.message, nullptr);
+        if (r.question.offerLoadedWidth) r.question.dialog->offerLoadedWidth();
+        r.question.dialog->ShowModal();
+        break;
+    case InputRefusal::Then::ShowFence:
+        showFenceItems(true);
+        Label54->setCaption(QStringLiteral("1kN/m"));
+        showInputError(r.message, r.focus);
+        break;
+    case InputRefusal::Then::ShowFrontSoil:
+        Frame2->show();
+        showInputError(r.message, r.focus);
+        break;
+    case InputRefusal::Then::CountVerticalComponent:
+        showInputError(r.message, nullptr);
+        opt1->setValue(true);
+        break;
+    }
+    return false;
+}
+
+Form4::InputRefusal Form4::inputRefusal() const {
+    using Then = InputRefusal::Then;
+    auto fail = [](const QString& message, QWidget* focus, Then then = Then::Nothing) {
+        return InputRefusal{message, focus, then, {}};
     };
+    // The five values the button copies into the model first, read here
+    // from their boxes as it reads them.
+    const float heelEnd = readBox(Text7), toeEnd = readBox(Text9);
+    const float heelLength = readBox(Text12), toeLength = readBox(Text13);
+    const float backSurcharge = readBox(Text18);
+
     // A number single precision cannot hold reads as 0: the box counts as
     // holding no value, and its check refuses it as it refuses an empty box.
     // So does a text that is not wholly one number ("1,5" would be read as
     // 1): the wall it describes cannot be computed as shown.
     auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
     auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || numberBoxMissing(b->Text()); };
-    auto refuse = [&](const QString& message, VbTextBox* b) {
+    auto refuse = [&](const QString& message, VbTextBox* b, Then then = Then::Nothing) {
         const bool notANumber = !b->Text().isEmpty() && !wholeNumber(b->Text());
-        return fail(notANumber ? kCannotCompute : message, b);
+        return fail(notANumber ? kCannotCompute : message, b, then);
     };
 
-    if (Text1->Text().isEmpty()) return fail(QStringLiteral("§番号を入力してください。"), Text1);
-    if (Text2->Text().isEmpty()) return fail(QStringLiteral("擁壁の記号を入力してください。"), Text2);
+    if (Text1->Text().isEmpty()) return fail(kNoChapterNo, Text1);
+    if (Text2->Text().isEmpty()) return fail(kNoWallMark, Text2);
     for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text12, Text6, Text7, Text13, Text16, Text17})
         if (missing(b)) return refuse(kNoDimension, b);
     if (missing(Text18)) return refuse(kNoSurcharge, Text18);
-    if (m.HeelLength != 0.0f || m.HeelEndThickness != 0.0f) {
+    if (heelLength != 0.0f || heelEnd != 0.0f) {
         if (missingOrZero(Text7)) return refuse(kNoDimension, Text7);
         if (missingOrZero(Text12)) return refuse(kNoDimension, Text12);
     }
-    const bool toePair = m.ToeLength != 0.0f || m.ToeEndThickness != 0.0f || !leadingNumberFitsSingle(Text9->Text());
+    const bool toePair = toeLength != 0.0f || toeEnd != 0.0f || !leadingNumberFitsSingle(Text9->Text());
     if (toePair) {
         if (missingOrZero(Text9)) return refuse(kNoDimension, Text9);
         if (missingOrZero(Text13)) return refuse(kNoDimension, Text13);
         if (missing(Text19)) return refuse(kNoSurcharge, Text19);
     }
-    if (chk1->Value() == 1 && m.BackSurcharge < 5.0f)
+    if (chk1->Value() == 1 && backSurcharge < 5.0f)
         return fail(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。"),
                     Text18);
-    if (Frame2->Visible() && !opt3->Value() && !opt4->Value())
-        return fail(QStringLiteral("前面土荷重の計算の有無を選択してください。"), nullptr);
+    // The front soil's choice is asked for whenever the wall has a toe,
+    // whether or not its frame came on show as the toe was typed (it shows
+    // on leaving the box): the frame is shown for the choice.
+    if (toeLength != 0.0f && !opt3->Value() && !opt4->Value())
+        return fail(QStringLiteral("前面土荷重の計算の有無を選択してください。"), nullptr,
+                    Frame2->Visible() ? Then::Nothing : Then::ShowFrontSoil);
 
     Form3& f3 = forms().get<Form3>();
     const bool seismic = f3.opt4->Value();
     const CheckMethodQuestion question = checkMethodQuestion();
     if (question.dialog) {
-        showInputError(question.message, nullptr);
-        if (question.offerLoadedWidth) question.dialog->offerLoadedWidth();
-        question.dialog->ShowModal();
-        return false;
+        InputRefusal r = fail(question.message, nullptr, Then::CheckMethodDialog);
+        r.question = question;
+        return r;
     }
     // A reopened design may hold seismic inputs the design-conditions
     // screen refuses: each is named by its own message, as "KA 計算する"
@@ -289,31 +331,21 @@ bool Form4::runInputChecks() {
     // changed on that screen (the seismic dialog opened from here would
     // leave this screen's KA behind).
     if (seismic) {
-        if (const ConditionsInput fault = seismicConditionsFault(); fault != ConditionsInput::None) {
-            showInputError(f3.inputFaultMessage(fault), nullptr);
-            return false;
-        }
+        if (const ConditionsInput fault = seismicConditionsFault(); fault != ConditionsInput::None)
+            return fail(f3.inputFaultMessage(fault), nullptr);
     }
     // The fence height is asked for in both cases while its box is on show.
     // In the seismic case the screen withdraws the box (the seismic model
     // carries no fence load): a hidden box is not asked for there. In the
     // normal case the fence load counts, so a box still hidden from an
     // earlier seismic activation is shown again for the focus to reach it.
-    if (chk_F->Value() == 1 && missing(Text15) && (Text15->Visible() || !seismic)) {
-        if (!Text15->Visible()) {
-            showFenceItems(true);
-            Label54->setCaption(QStringLiteral("1kN/m"));
-        }
-        return refuse(QStringLiteral("フェンスの高さを入力してください。"), Text15);
-    }
-    if (!opt1->Value() && !opt2->Value()) {
-        showInputError(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr);
-        opt1->setValue(true);
-        return false;
-    }
+    if (chk_F->Value() == 1 && missing(Text15) && (Text15->Visible() || !seismic))
+        return refuse(kNoFenceHeight, Text15, Text15->Visible() ? Then::Nothing : Then::ShowFence);
+    if (!opt1->Value() && !opt2->Value())
+        return fail(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr, Then::CountVerticalComponent);
     // The key's own dimensions are checked by the verdict display, after
     // the model run that gives the key dialog its ranges.
-    return true;
+    return {};
 }
 
 // The seismic inputs of the design conditions by their own rules: with the
@@ -341,6 +373,18 @@ ShearKeyDialog::DimensionProblem Form4::keyDimensionProblem() const {
     if (numberBoxMissing(d->txt3->Text())) return {kNoKeyWidth, d->txt3};
     const DesignModel& m = designModel();
     return d->dimensionProblem(f32(static_cast<double>(m.StemBottomThickness) + m.ToeLength + m.HeelLength));
+}
+
+// What GamenHyouji stops at after a model run, in its order.
+QString Form4::verdictRefusal(const StabilityOutcome& out) const {
+    if (!out.computed()) return kCannotCompute;
+    const ShearKeyDialog::DimensionProblem keyProblem = keyDimensionProblem();
+    if (!keyProblem.message.isEmpty()) return keyProblem.message;
+    if (opt6->Value()) {
+        const ShearKeyDialog* d = keyDialog();
+        if (d && d->txt1->Text().isEmpty()) return kKeyNotCalculated;
+    }
+    return QString();
 }
 
 // ---- verdicts ------------------------------------------------------------------------------------
@@ -388,7 +432,7 @@ StabilityOutcome Form4::GamenHyouji() {
             // the model at the next check, and only that check's verdicts
             // lead on to the section design.
             withdrawResults(EditReach::StabilityVerdicts);
-            shell().msgBox(QStringLiteral("突起の計算をしてください。"));
+            shell().msgBox(kKeyNotCalculated);
             m.BaseWidth = f32(static_cast<double>(m.StemBottomThickness) + m.ToeLength + m.HeelLength);
             openKeyDialog();
             return out;

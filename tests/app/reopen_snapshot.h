@@ -5,8 +5,10 @@
 #pragma once
 #include "report/recording_text.h"
 
+#include "conditions/Form3.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
+#include "platform/shell.h"
 #include "platform/vbcontrols.h"
 #include "report/FormReportRunner.h"
 #include "report/page_surface.h"
@@ -85,6 +87,35 @@ inline QStringList wholeReport() {
         out << rctest::recordingText(p);
     }
     return out;
+}
+
+// A person's path through the checks on the design on screen: "寸法の入力 >",
+// "安定性の検討", "断面計算 >" and "応力度計算" pressed in turn. "" when each
+// passes its checks (no message, no dialog, the next screen shown) and the
+// section design ends finished; otherwise where and why it stopped.
+inline QString pressThroughChecks(ScriptedShell& sh) {
+    const size_t messages = sh.messages().size(), modals = sh.modals().size();
+    auto stopped = [&](const char* at) -> QString {
+        const QString where = QString::fromUtf8(at);
+        if (sh.messages().size() > messages) return where + QStringLiteral(": ") + sh.messages()[messages].text;
+        if (sh.modals().size() > modals) return where + QStringLiteral(": dialog ") + sh.modals()[modals].name;
+        return QString();
+    };
+    forms().get<Form3>().cmd3->click();
+    if (const QString s = stopped("寸法の入力 >"); !s.isEmpty()) return s;
+    Form4& f4 = forms().get<Form4>();
+    if (f4.isHidden()) return QStringLiteral("寸法の入力 >: the wall screen not shown");
+    f4.cmd3->click();
+    if (const QString s = stopped("安定性の検討"); !s.isEmpty()) return s;
+    if (!f4.stabilityResultOnShow()) return QStringLiteral("安定性の検討: no verdicts");
+    f4.cmd1->click();
+    if (const QString s = stopped("断面計算 >"); !s.isEmpty()) return s;
+    Form7& f7 = forms().get<Form7>();
+    if (f7.isHidden()) return QStringLiteral("断面計算 >: the section screen not shown");
+    f7.cmd1->click();
+    if (const QString s = stopped("応力度計算"); !s.isEmpty()) return s;
+    if (designModel().SectionCalcDone != TaggedValue(1)) return QStringLiteral("応力度計算: not finished");
+    return QString();
 }
 
 // The first differences of two lists, for a failure message.

@@ -229,7 +229,7 @@ TEST_F(ReopenAsSaved, ConditionsTheGateRefusesOpenUnfinished) {
         {"β 100, its δ and KA withdrawn and δ 計算する refused",
          {{11, QStringLiteral("100")}, {14, none}, {19, none}, {21, QStringLiteral("False")},
           {projectfile::kDesignLines, QStringLiteral(" 0 ")}},
-         QStringLiteral("壁背面と土との間の壁面摩擦角を入力してください。")},
+         QStringLiteral("壁背面と土との間の壁面摩擦角を入力してください。（安定計算時）")},
         {"no unit weight of the soil", {{9, none}}, QStringLiteral("土の単位体積重量を入力してください。")},
         {"no short-term rebar tension (seismic)", {{17, none}},
          QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。")},
@@ -237,9 +237,9 @@ TEST_F(ReopenAsSaved, ConditionsTheGateRefusesOpenUnfinished) {
          QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。")},
         {"no foundation soil", {{6, none}}, QStringLiteral("土質を入力してください。")},
         {"the unit weight written 19.0 (accepted)", {{9, QStringLiteral("19.0")}}, none},
-        // No calculation reads the site name and emptying it withdraws
-        // nothing: printable in the session, so printable reopened.
-        {"no site name (accepted)", {{3, none}}, none},
+        // No calculation reads the site name, but the gate asks for it, and
+        // emptying it withdraws the finished design in the session.
+        {"no site name", {{3, none}}, QStringLiteral("築造地を入力してください。")},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);

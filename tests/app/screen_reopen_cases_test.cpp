@@ -62,12 +62,16 @@ protected:
 };
 
 // A design whose stored results were made before "フェンス有り" was ticked.
-// Ticking it after the checks withdraws them like any other wall input; the
+// It opens unfinished, as "安定性の検討" asks for the fence height. Ticking
+// the fence after the checks withdraws them like any other wall input; the
 // design is saved again only once the checks ran with the fence.
 TEST_F(ReopenCases, TickingTheFenceAfterTheChecksWithdrawsTheirResults) {
     open(fixture("fence_ticked_results_without_fence.rcy"));
-    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
-    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
+    ASSERT_EQ(sh->messageTexts(),
+              QStringList{QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。\n"
+                                         "フェンスの高さを入力してください。")});
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
+    sh->reset();
     Form3& f3 = forms().get<Form3>();
     f3.cmd3->click();   // "寸法の入力 >"
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();

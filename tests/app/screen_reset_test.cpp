@@ -54,8 +54,9 @@ protected:
                            {{38, "0.8"}, {72, " 0 "}, {124, "-1 "}, {131, ""}, {138, ""}, {152, ""}, {158, ""},
                             {164, ""}, {170, ""}});
         case Design::RoadNoToe:
+            // Toe length and end thickness 0 (the check asks for both or none).
             return variant(fixtures + QStringLiteral("road_seismic_key.rcy"), QStringLiteral("notoe.rcy"),
-                           {{39, "0"}});
+                           {{39, "0"}, {35, "0"}});
         }
         return QString();
     }

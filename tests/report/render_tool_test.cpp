@@ -181,7 +181,7 @@ TEST(RenderTool, WithoutTheReportFontsNothingIsPrinted) {
 // "1.5700  24.5" is a wrong number in the reader's hands.
 TEST(RenderTool, ReadersKeepApartTheNumbersThePageShowsApart) {
     const char* const designs[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy",
-                                   "ka_typed_under_computed_option.rcy", "fence_ticked_results_without_fence.rcy"};
+                                   "ka_typed_under_computed_option.rcy", "road_seismic_key_finished.rcy"};
     const auto isDigit = [](QChar c) { return c.isDigit(); };
     int rendered = 0;
     for (const char* design : designs) {

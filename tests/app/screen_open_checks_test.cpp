@@ -1,0 +1,199 @@
+// File>Open asks every check of a person's path through the screens, in the
+// person's order, of the design it has replayed: a file the screens would
+// refuse opens unfinished, and the message says which check refused it. A
+// coefficient under its computed indicator is the formula's, in the box, the
+// model and the report, whatever the file's text says.
+#include "project_screen_fixture.h"
+#include "reopen_snapshot.h"
+#include "test_support.h"
+
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kUnfinished =
+    QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");
+
+QString unfinishedFixture(const char* name) {
+    return rctest::sourceDir() + QStringLiteral("/tests/fixtures/unfinished/") + QString::fromUtf8(name);
+}
+QString projectFixture(const char* name) {
+    return rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/") + QString::fromUtf8(name);
+}
+
+bool reportHas(const QStringList& report, const QString& text) {
+    return std::any_of(report.begin(), report.end(), [&](const QString& l) { return l.contains(text); });
+}
+
+class OpenChecks : public ProjectScreens {
+protected:
+    // Opens the file in a fresh program: the open's one message, or the
+    // failure of an open that finished or said nothing.
+    QString openUnfinished(const QString& file) {
+        restartProgram();
+        open(file);
+        if (lastProjectOpenResult() != ProjectOpenResult::OpenedIncomplete) return QStringLiteral("(opened finished)");
+        if (sh->messages().size() != 1) return QStringLiteral("(%1 messages)").arg(sh->messages().size());
+        const QString text = lastMessage();
+        if (!text.startsWith(kUnfinished + QStringLiteral("\n"))) return QStringLiteral("(no reason) ") + text;
+        return text.mid(kUnfinished.size() + 1);
+    }
+    // A copy of a fixture with some lines replaced.
+    QString edited(const QString& file, std::initializer_list<std::pair<int, const char*>> lines) {
+        ProjectFile f = readProjectFile(file).file;
+        for (const auto& [n, text] : lines)
+            f.setText(n, QString::fromUtf8(text));
+        const QString p = path(QStringLiteral("edited.rcy"));
+        EXPECT_TRUE(writeProjectFile(p, f).ok);
+        return p;
+    }
+    bool saveAsOffered() {
+        mw->Men_F_Click();
+        return mw->Men_FSav->isEnabled();
+    }
+};
+
+}  // namespace
+
+// Each file holds what one check of the screens refuses; it opens with
+// nothing to save or print, and the message names that check.
+TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // "安定性の検討": the wall's own inputs.
+        {"wall_height_not_a_number.rcy", "入力値では安定計算ができません。入力値を確認してください。"},
+        {"front_soil_unchosen_with_toe.rcy", "前面土荷重の計算の有無を選択してください。"},
+        {"fence_ticked_without_height.rcy", "フェンスの高さを入力してください。"},
+        {"vertical_component_unchosen.rcy", "土圧の鉛直成分の参入の有無を選択してください。"},
+        {"seismic_check_method_unchosen.rcy", "転倒に対する検討方法を選択してください。"},
+        // The seismic coefficients, under the inertia method too.
+        {"inertia_method_negative_kh.rcy", "震度の値が正しくありません。"},
+        {"inertia_method_kv_minus_099.rcy", "震度の値が正しくありません。"},
+        // "応力度計算"
+        {"key_section_without_bar.rcy", "鉄筋の種類を選択してください。（Ｇ 固定部）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(openUnfinished(unfinishedFixture(c.file)), QString::fromUtf8(c.reason));
+        EXPECT_FALSE(saveAsOffered());
+        for (int b : {3, 5, 6})
+            EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+    }
+}
+
+// The wall height as no number the check admits, whichever way it is not one.
+TEST_F(OpenChecks, AWallHeightThatIsNoNumberOpensUnfinished) {
+    for (const char* height : {"abc", "NaN", "1e39", "3,0", ""}) {
+        SCOPED_TRACE(height);
+        const QString reason = openUnfinished(edited(projectFixture("road_seismic_key_finished.rcy"), {{30, height}}));
+        EXPECT_TRUE(reason == QStringLiteral("入力値では安定計算ができません。入力値を確認してください。") ||
+                    reason == QStringLiteral("寸法を入力してください。"))
+            << reason.toStdString();
+    }
+}
+
+// Where two checks share one sentence, the open names the box; a section
+// part's refusal names the part.
+TEST_F(OpenChecks, ARefusalSharedByTwoBoxesNamesTheBox) {
+    struct Case {
+        int line;
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {12, "", "せん断抵抗角を入力してください。（背面土）"},
+        {15, "", "せん断抵抗角を入力してください。（基礎地盤）"},
+        {16, "", "壁背面と土との間の壁面摩擦角を入力してください。（断面計算時）"},
+        {28, "", "§番号を入力してください。"},
+        {29, "", "擁壁の記号を入力してください。"},
+        // A design spacing wider than the calculated one.
+        {135, "990", "設計の鉄筋の間隔を計算値よりも小さくしてください。（Ａ 中央部）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(openUnfinished(edited(projectFixture("road_seismic_key_finished.rcy"), {{c.line, c.text}})),
+                  QString::fromUtf8(c.reason));
+    }
+}
+
+// A coefficient under its computed indicator is the formula's in the box, the
+// model and every printed line. A file holding another value (within the
+// digits the box shows) opens unfinished, saying which to compute again; one
+// holding the formula's opens finished.
+TEST_F(OpenChecks, ACoefficientUnderItsComputedIndicatorIsTheFormulas) {
+    struct Case {
+        const char* file;
+        const char* box;        // Form3.Text15 (KA) or Form3.Text10 (δ) after opening
+        const char* reason;
+        const char* printed;    // a report item that holds the formula's value
+        const char* notPrinted; // one that held the file's
+    };
+    const Case cases[] = {
+        {"ka_computed_box_empty.rcy", "0.461",
+         "ファイルの主働土圧係数 KA=空欄 は計算した値 0.461 と異なります。主働土圧係数を計算し直してください。",
+         "3.386", "1/2×0.00×"},
+        {"ka_computed_box_stale.rcy", "0.348",
+         "ファイルの主働土圧係数 KA=0.2 は計算した値 0.348 と異なります。主働土圧係数を計算し直してください。",
+         "1.241", "1.951"},
+        {"delta_computed_box_stale.rcy", "25.68",
+         "ファイルの壁面摩擦角（安定計算時） δ=10 は計算した値 25.68 と異なります。壁面摩擦角（安定計算時）を計算し直してください。",
+         "∴δ=25.68ﾟ", "∴δ=10.00ﾟ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(openUnfinished(unfinishedFixture(c.file)), QString::fromUtf8(c.reason));
+        Form3& f3 = forms().get<Form3>();
+        const bool ka = QByteArray(c.file).startsWith("ka");
+        EXPECT_EQ((ka ? f3.Text15 : f3.Text10)->Text(), QString::fromUtf8(c.box));
+        EXPECT_EQ(ka ? designModel().ActiveEarthPressureCoeff : designModel().WallFrictionAngleStability,
+                  f32(QString::fromUtf8(c.box).toDouble()));
+        const QStringList report = reopen::wholeReport();
+        EXPECT_TRUE(reportHas(report, QString::fromUtf8(c.printed)));
+        EXPECT_FALSE(reportHas(report, QString::fromUtf8(c.notPrinted)));
+    }
+    // The formula's value as the box shows it: finished.
+    restartProgram();
+    open(edited(unfinishedFixture("ka_computed_box_empty.rcy"), {{19, "0.461"}}));
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    restartProgram();
+    open(edited(unfinishedFixture("delta_computed_box_stale.rcy"), {{14, "25.68"}}));
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+}
+
+// The heading and the site name: typing in them withdraws nothing, but a
+// chapter number, wall mark or site name left empty is one the checks
+// refuse, and nothing checked is printed or saved without it until the
+// checks pass again.
+TEST_F(OpenChecks, AnEmptiedHeadingWithdrawsTheFinishedDesign) {
+    const DesignCase c{"building"};
+    for (int box = 0; box < 3; ++box) {
+        SCOPED_TRACE(box);
+        restartProgram();
+        enterDesign(c);
+        ASSERT_FALSE(HasFatalFailure());
+        Form4& f4 = forms().get<Form4>();
+        if (box == 2) forms().get<Form7>().cmd2->click();   // "<< 設計条件"
+        VbTextBox* const heading = box == 0 ? f4.Text1 : box == 1 ? f4.Text2 : forms().get<Form3>().Text1;
+        type(heading, QStringLiteral("7"));
+        EXPECT_TRUE(saveAsOffered());
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1));
+        heading->setFocus();
+        heading->selectAll();
+        QTest::keyClick(heading, Qt::Key_Delete);
+        EXPECT_FALSE(saveAsOffered());
+        EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
+        for (int b : {3, 5, 6})
+            EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+        EXPECT_FALSE(f4.verdictsShown());
+        // Typed again, the checks finish the design with its bars as they were.
+        type(heading, QStringLiteral("B"));
+        sh->reset();
+        EXPECT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
+        EXPECT_TRUE(saveAsOffered());
+    }
+}
