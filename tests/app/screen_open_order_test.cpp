@@ -129,7 +129,9 @@ TEST_F(OpenOrder, LargeAndTinyDimensionsFinishFromFileToReport) {
 // line is refused by that line, and the design on screen stays; every other
 // opens as its CR LF form opens in a fresh program, and what it saves opens
 // in a fresh program to the same lines, the same results and the same report
-// (the design open before sometimes has choices the next file lacks).
+// (the design open before sometimes has choices the next file lacks). That
+// design opens finished exactly when a person's path through the checks
+// passes on it, and the path then leaves the report the open gave.
 //   RCWALL_OPEN_FUZZ_RUNS=500 test_app_forms --gtest_filter='OpenOrder.LineEnds*'
 TEST_F(OpenOrder, LineEndsAndControlCharactersOpenAsTheFileOrNotAtAll) {
     const QStringList all = fixtures();
@@ -255,10 +257,20 @@ TEST_F(OpenOrder, LineEndsAndControlCharactersOpenAsTheFileOrNotAtAll) {
         EXPECT_EQ(reopen::differingLines(fresh.saved, reopen::fileLines(saved)).toStdString(), "");
         // And what it saved, reopened in a fresh program.
         restartProgram();
-        expectAsFresh(openAndTake(saved));
+        const Opened reopened = openAndTake(saved);
+        expectAsFresh(reopened);
         ASSERT_TRUE(writeProjectFile(path(QStringLiteral("resaved.rcy")), projectFileFromScreens()).ok);
         EXPECT_EQ(
             reopen::differingLines(fresh.saved, reopen::fileLines(path(QStringLiteral("resaved.rcy")))).toStdString(),
             "");
+        // A person's path through the checks passes exactly when it opened
+        // finished, and then leaves the report the open gave.
+        const QString stop = reopen::pressThroughChecks(*sh);
+        if (reopened.result == ProjectOpenResult::Opened) {
+            EXPECT_EQ(stop.toStdString(), "");
+            EXPECT_EQ(reopen::firstDifference(reopened.report, reopen::wholeReport()).toStdString(), "");
+        } else {
+            EXPECT_FALSE(stop.isEmpty()) << "opened unfinished, but every check passes";
+        }
     }
 }

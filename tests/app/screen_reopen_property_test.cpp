@@ -8,7 +8,10 @@
 // the same recording of the whole printed report. A session sometimes ends
 // with File>New answered "はい", which saves the design finished or not: a
 // finished one reopens finished, and whatever reopens finished has every
-// part present designed and checked.
+// part present designed and checked. Every file reopened opens finished
+// exactly when a person's path through the checks ("寸法の入力 >",
+// "安定性の検討", "断面計算 >", "応力度計算") passes on it, and that path then
+// leaves the report the open gave.
 //
 // A short seeded series runs in the suite. A longer one:
 //   RCWALL_REOPEN_RUNS=1000 RCWALL_REOPEN_SEED=1 test_app_forms --gtest_filter='ReopenProperty.*'
@@ -786,6 +789,20 @@ void openInFreshProgram(Session& s, const QString& path) {
     s.mw->Men_FOpn->trigger();
 }
 
+// The person's path through the checks on the design just opened: it passes
+// exactly when the design opened finished, and then the report after it is
+// the report the open gave ("" when so).
+QString pathDiffersFromOpen(Session& s, const QStringList& openedReport) {
+    const bool opened = lastProjectOpenResult() == ProjectOpenResult::Opened;
+    const QString stop = pressThroughChecks(s.sh);
+    if (opened && !stop.isEmpty()) return QStringLiteral("opened finished, but the checks stop at %1").arg(stop);
+    if (!opened && stop.isEmpty())
+        return QStringLiteral("opened unfinished (%1), but every check passes").arg(s.sh.messageTexts().join(" / "));
+    if (opened && openedReport != wholeReport())
+        return QStringLiteral("the report after the checks differs: ") + firstDifference(openedReport, wholeReport());
+    return QString();
+}
+
 // The saved file opened in a fresh program and saved again: what differs
 // from what the session showed and printed when it saved it ("" when nothing).
 QString reopenDiffers(Session& s, const QString& path, const Snapshot& saved) {
@@ -796,6 +813,8 @@ QString reopenDiffers(Session& s, const QString& path, const Snapshot& saved) {
     const QString again = path + QStringLiteral(".reopened");
     writeProjectFile(again, projectFileFromScreens());
     const Snapshot reopened{fileLines(again), shownResults(), wholeReport()};
+    problems << pathDiffersFromOpen(s, reopened.report);
+    problems.removeAll(QString());
     s.stop();
     if (reopened.lines != saved.lines)
         problems << QStringLiteral("stored lines differ:\n") + differingLines(saved.lines, reopened.lines);
@@ -815,6 +834,7 @@ QString reopenedFinishedness(Session& s, const QString& path, bool finished) {
     const bool opened = lastProjectOpenResult() == ProjectOpenResult::Opened;
     if (finished && !opened)
         problems << QStringLiteral("saved finished, reopened unfinished: %1").arg(s.sh.messageTexts().join(" / "));
+    const QStringList openedReport = opened ? wholeReport() : QStringList();
     if (opened) {
         const Form7& f7 = forms().get<Form7>();
         for (int i = 0; i < kSectionPartCount; ++i) {
@@ -824,6 +844,7 @@ QString reopenedFinishedness(Session& s, const QString& path, bool finished) {
                 problems << QStringLiteral("opened finished, part %1 unchecked").arg(i);
         }
     }
+    if (const QString d = pathDiffersFromOpen(s, openedReport); !d.isEmpty()) problems << d;
     s.stop();
     return problems.join(QStringLiteral("\n"));
 }
