@@ -155,12 +155,12 @@ SeismicCoefficientInputs Form25::inputs() const {
 
 void Form25::Jisin() { computeSeismicCoefficients(designModel(), inputs()); }
 
-bool Form25::coefficientsAccepted() const {
+SeismicCoefficient Form25::coefficientAtFault() const {
     DesignModel trial = designModel();
     if (Form3* f3 = forms().ifExists<Form3>())
         copyConditionsInputs(trial, f3->screenInputs());
     computeSeismicCoefficients(trial, inputs());
-    return seismicCoefficientsAdmitted(trial);
+    return seismicCoefficientAtFault(trial);
 }
 
 void Form25::cmd1_Click() {
@@ -191,9 +191,9 @@ void Form25::cmd1_Click() {
     // among them) are refused here by the rule "KA 計算する" and "δ 計算する"
     // apply to them, tried with the soil on the design-conditions screen.
     // A fault of the soil or of a typed δ is not the dialog's: those buttons
-    // name it.
-    if (!coefficientsAccepted()) {
-        showInputError(kCoefficientsUnusable, Text1);
+    // name it. The focus goes to the coefficient to mend.
+    if (const SeismicCoefficient fault = coefficientAtFault(); fault != SeismicCoefficient::None) {
+        showInputError(kCoefficientsUnusable, fault == SeismicCoefficient::Vertical ? Text2 : Text1);
         return;
     }
 

@@ -8,6 +8,7 @@
 //   if (forms().get<Form25>().Method() == SeismicLoadMethod::None) ...
 //   forms().get<Form25>().Jisin();                     // project file: boxes restored, copy to the model
 #pragma once
+#include "conditions/earth_pressure.h"
 #include "conditions/seismic_coefficients.h"
 #include "model/enums.h"
 #include "platform/formregistry.h"
@@ -69,8 +70,9 @@ private slots:
     void cmd2_Click();
 
 private:
-    // Whether "ＯＫ" takes the coefficients on the dialog (see cmd1_Click).
-    bool coefficientsAccepted() const;
+    // Which coefficient keeps "ＯＫ" from taking those on the dialog (see
+    // cmd1_Click); None when they are taken.
+    SeismicCoefficient coefficientAtFault() const;
     // What the boxes and region options hold, for Jisin and the check of "ＯＫ".
     SeismicCoefficientInputs inputs() const;
     VbOptionGroup* m_methods = nullptr;

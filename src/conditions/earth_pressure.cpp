@@ -166,6 +166,14 @@ bool seismicCoefficientsAdmitted(const DesignModel& m) {
     return seismicEarthPressureHasValue(t);
 }
 
+SeismicCoefficient seismicCoefficientAtFault(const DesignModel& m) {
+    if (seismicCoefficientsAdmitted(m)) return SeismicCoefficient::None;
+    if (!(m.SeismicCoeffKh >= 0.0f)) return SeismicCoefficient::Horizontal;
+    DesignModel t = m;
+    t.SeismicCoeffKv = 0.0f;
+    return seismicCoefficientsAdmitted(t) ? SeismicCoefficient::Vertical : SeismicCoefficient::Horizontal;
+}
+
 ConditionsInput seismicInputAtFault(const DesignModel& m, SeismicWallFriction delta) {
     if (const ConditionsInput soil = soilAtFault(m); soil != ConditionsInput::None) return soil;
     if (!seismicCoefficientsAdmitted(m)) return ConditionsInput::SeismicCoefficients;

@@ -103,6 +103,13 @@ ConditionsInput seismicInputAtFault(const DesignModel& m, SeismicWallFriction de
 // coefficients are judged without the soil (the soil's own rule names it).
 bool seismicCoefficientsAdmitted(const DesignModel& m);
 
+// The coefficient a refusal by seismicCoefficientsAdmitted() is sent to
+// mend: Kh when it is negative or when it is refused with Kv = 0 as well
+// (Kh alone takes θk too far), Kv otherwise (a Kv near ±1 leaves 1 ∓ Kv
+// too little to divide by). None when they are admitted.
+enum class SeismicCoefficient { None, Horizontal, Vertical };
+SeismicCoefficient seismicCoefficientAtFault(const DesignModel& m);
+
 // θk = atan(Kh / (1 − Kv)) into SeismicAngleRad and SeismicAngleDeg.
 // Refused (nothing stored) when the coefficients are not usable (above):
 // returns SeismicCoefficients.

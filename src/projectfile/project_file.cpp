@@ -225,33 +225,103 @@ QString emptyValue(ProjectValueForm form) {
     return QString();
 }
 
-// The file's line end is the first one it holds (CR LF, LF or CR), and every
-// line is ended by it: a CR or LF of another kind is a character inside a
-// line (which the reader refuses as a control character), never a line end
-// of its own that would move every field after it. A break at the very end
-// opens no further line.
-QStringList splitLines(const QString& text) {
-    QString eol = QStringLiteral("\r\n");
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
-            eol = QString(text[i]);
-        break;
+// The three kinds of line break; CR LF is always one break, never a CR and
+// an LF.
+enum class LineBreak { CrLf, Lf, Cr };
+
+QString breakName(LineBreak b) {
+    switch (b) {
+    case LineBreak::CrLf: return QStringLiteral("CR LF");
+    case LineBreak::Lf: return QStringLiteral("LF");
+    case LineBreak::Cr: return QStringLiteral("CR");
     }
-    QStringList lines = text.split(eol);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return QString();
+}
+
+// The file cut into its lines at its own line end: the kind of break most of
+// its lines end with (among equals the first it holds; CR LF in a file without
+// one). A break of another kind is no line end: it stays inside its line,
+// which is refused by its number, as a line end of its own would move every
+// field after it. A break at the very end opens no further line. CR and LF
+// bytes are never part of a double-byte character of the code page, so the
+// bytes are cut before they are decoded.
+struct FileLines {
+    LineBreak end = LineBreak::CrLf;
+    QList<QByteArray> lines;
+    // For each line, the first break of another kind it holds.
+    QList<std::optional<LineBreak>> otherBreak;
+    qsizetype otherBreaks = 0;   // in the whole file
+    qsizetype ignoredFrom = 0;   // where the lines after the road-practice key start
+};
+
+FileLines cutLines(const QByteArray& bytes) {
+    struct Break { qsizetype at; qsizetype size; LineBreak kind; };
+    QList<Break> breaks;
+    qsizetype counts[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        const bool crlf = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        const LineBreak kind = crlf ? LineBreak::CrLf : c == '\r' ? LineBreak::Cr : LineBreak::Lf;
+        breaks.append({i, crlf ? 2 : 1, kind});
+        ++counts[int(kind)];
+        if (crlf)
+            ++i;
+    }
+    FileLines f;
+    if (!breaks.isEmpty()) {
+        f.end = breaks.first().kind;
+        for (const LineBreak k : {LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr})
+            if (counts[int(k)] > counts[int(f.end)])
+                f.end = k;
+    }
+    qsizetype start = 0;
+    std::optional<LineBreak> other;
+    for (const Break& b : breaks) {
+        if (b.kind != f.end) {
+            if (!other)
+                other = b.kind;
+            ++f.otherBreaks;
+            continue;
+        }
+        f.lines.append(bytes.mid(start, b.at - start));
+        f.otherBreak.append(other);
+        other.reset();
+        start = b.at + b.size;
+        if (f.lines.size() == projectfile::kAllLines)
+            f.ignoredFrom = start;
+    }
+    if (start < bytes.size()) {
+        f.lines.append(bytes.mid(start));
+        f.otherBreak.append(other);
+    }
+    return f;
 }
 
 // A control character (CR, LF, TAB, NUL, ...) has no place in any value:
-// a save refuses one, naming its field, and the reader refuses the line.
-bool holdsControlCharacter(const QString& v) {
+// a save refuses one, naming its field, and the reader refuses the line
+// (but for what it is told to let pass). The first one, if any.
+std::optional<QChar> controlCharacter(const QString& v, QChar allowed = QChar()) {
     for (const QChar c : v)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
+        if (c.category() == QChar::Other_Control && !(c == allowed && !allowed.isNull()))
+            return c;
+    return std::nullopt;
+}
+
+QString controlCharacterName(QChar c) {
+    switch (c.unicode()) {
+    case u'\t': return QStringLiteral("タブ");
+    case u'\r': return QStringLiteral("CR");
+    case u'\n': return QStringLiteral("LF");
+    default: return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    }
+}
+
+// A value quoted in a message: a long one is cut short.
+QString shownValue(const QString& v) {
+    constexpr qsizetype kShown = 20;
+    return v.size() <= kShown ? v : v.left(kShown) + QStringLiteral("…");
 }
 
 // The code page's own forms of what Linux input methods type for the same glyphs.
@@ -288,10 +358,6 @@ bool decodeCp932(const QByteArray& bytes, QString& text) {
 ProjectFileSink& sinkSlot() {
     static ProjectFileSink sink = saveBytesAtomically;
     return sink;
-}
-
-QString refusedLine(int n) {
-    return QStringLiteral("%1 行目（%2）の値が正しくありません。").arg(n).arg(projectfile::fieldName(n));
 }
 
 }  // namespace
@@ -382,53 +448,108 @@ QString ProjectFileReadResult::message() const {
 }
 
 namespace {
+// A count of lines a project file can have: the design's 178, or more (the
+// road-practice key's three and whatever follows, which is ignored).
+bool lineCountFits(qsizetype count) { return count == projectfile::kDesignLines || count >= projectfile::kAllLines; }
+
 ProjectFileReadResult parseContent(const QByteArray& bytes) {
     ProjectFileReadResult r;
-    if (bytes.contains('\0')) {
-        r.reason = QStringLiteral("NUL 文字を含んでいます。");
+    // Refusals of the file as a whole say it is another program's file; a
+    // file with the shape of a project file is refused by its first bad line,
+    // saying what is wrong with it.
+    const auto notOurs = [&r](const QString& reason) {
+        r.reason = reason;
+        r.notProjectFile = true;
         return r;
-    }
-    QString text;
-    if (!decodeCp932(bytes, text) || text.contains(QChar::ReplacementCharacter)) {
-        r.reason = QStringLiteral("シフトJIS（コードページ 932）のテキストではありません。");
+    };
+    const auto badLine = [&r](int n, const QString& what) {
+        r.reason = QStringLiteral("%1 行目（%2）%3").arg(n).arg(projectfile::fieldName(n), what);
         return r;
+    };
+    if (bytes.contains('\0'))
+        return notOurs(QStringLiteral("NUL 文字を含んでいます。"));
+    const FileLines cut = cutLines(bytes);
+    const qsizetype count = cut.lines.size();
+    // With its breaks of another kind taken for line ends, the count may be
+    // a project file's: such a file is refused by the line holding one.
+    const bool shaped = lineCountFits(count) || lineCountFits(count + cut.otherBreaks);
+
+    // The lines that are read are decoded one by one, so that a character
+    // outside the code page is found in its line; the lines after them
+    // (ignored) are decoded at once.
+    const qsizetype read = qMin<qsizetype>(count, projectfile::kAllLines);
+    QStringList lines;
+    lines.reserve(read);
+    int badCodes = 0;
+    int firstBadCode = 0;
+    // One decoder while the lines decode cleanly; one that met an error is
+    // made anew in place (a converter is not to be moved: its error count
+    // would stay behind).
+    std::optional<QStringDecoder> dec;
+    dec.emplace("windows-31j", QStringConverter::Flag::Stateless);
+    const auto decodes = [&dec](const QByteArray& b, QString* text) {
+        QString t = dec->decode(b);
+        const bool ok = dec->isValid() && !dec->hasError() && !t.contains(QChar::ReplacementCharacter);
+        if (!ok) {
+            dec.reset();
+            dec.emplace("windows-31j", QStringConverter::Flag::Stateless);
+        }
+        if (text)
+            *text = std::move(t);
+        return ok;
+    };
+    for (qsizetype i = 0; i < read; ++i) {
+        QString t;
+        if (!decodes(cut.lines[i], &t) && badCodes++ == 0)
+            firstBadCode = int(i + 1);
+        lines.append(std::move(t));
     }
-    const QStringList lines = splitLines(text);
-    const int count = int(qMin<qsizetype>(lines.size(), 1 << 30));
-    if (count < projectfile::kDesignLines) {
-        r.reason = QStringLiteral("行の数が足りません（%1 行）。").arg(count);
-        return r;
+    if (count > read && !decodes(bytes.mid(cut.ignoredFrom), nullptr))
+        badCodes += 2;   // beyond the design: another kind of text
+    if (badCodes > 0 && (badCodes > 1 || !shaped))
+        return notOurs(QStringLiteral("シフトJIS（コードページ 932）のテキストではありません。"));
+    if (!shaped) {
+        if (count < projectfile::kDesignLines)
+            return notOurs(QStringLiteral("行の数が足りません（%1 行）。").arg(count));
+        return notOurs(QStringLiteral("行の数が正しくありません（%1 行）。").arg(count));
     }
-    if (count > projectfile::kDesignLines && count < projectfile::kAllLines) {
-        r.reason = QStringLiteral("行の数が正しくありません（%1 行）。").arg(count);
-        return r;
+    // Lines after the road-practice key are ignored, whatever they hold.
+    for (int n = 1; n <= qMin<qsizetype>(count, projectfile::kAllLines); ++n) {
+        if (n == firstBadCode)
+            return badLine(n, QStringLiteral("にシフトJIS（コードページ 932）で読めない文字があります。"));
+        if (const std::optional<LineBreak> other = cut.otherBreak[n - 1])
+            return badLine(n, QStringLiteral("に、ファイルの行末（%1）と違う改行（%2）があります。")
+                                  .arg(breakName(cut.end), breakName(*other)));
     }
+    if (!lineCountFits(count))   // (a break of another kind was found above)
+        return notOurs(QStringLiteral("行の数が正しくありません（%1 行）。").arg(count));
     const int used = count >= projectfile::kAllLines ? projectfile::kAllLines : projectfile::kDesignLines;
     ProjectFile& f = r.file;
     f.setHasRoadKey(used == projectfile::kAllLines);
     for (int n = 1; n <= used; ++n) {
         const QString& v = lines[n - 1];
-        if (holdsControlCharacter(v)) {
-            r.reason = refusedLine(n);
-            return r;
-        }
-        switch (kLines[n - 1].form) {
+        const ProjectValueForm form = kLines[n - 1].form;
+        // A TAB moves no line: a text box keeps one that an earlier version
+        // saved from a paste, and a save names the box until it is taken out.
+        if (const std::optional<QChar> c = controlCharacter(v, form == F::Text ? u'\t' : QChar()))
+            return badLine(n, QStringLiteral("に制御文字（%1）があります。").arg(controlCharacterName(*c)));
+        const auto notOfForm = [&](const QString& expected) {
+            return badLine(n, v.isEmpty() ? QStringLiteral("の値が空です（%1）。").arg(expected)
+                                          : QStringLiteral("の値「%1」が正しくありません（%2）。").arg(shownValue(v), expected));
+        };
+        switch (form) {
         case F::Choice:
         case F::Shown: {
             const std::optional<bool> b = projectfile::readBoolean(v);
-            if (!b) {
-                r.reason = refusedLine(n);
-                return r;
-            }
+            if (!b)
+                return notOfForm(QStringLiteral("True または False"));
             f.setChoice(n, *b);
             break;
         }
         case F::Check: {
             const std::optional<int> i = projectfile::readInteger(v);
-            if (!i || (*i != 0 && *i != 1)) {
-                r.reason = refusedLine(n);
-                return r;
-            }
+            if (!i || (*i != 0 && *i != 1))
+                return notOfForm(QStringLiteral("0 または 1"));
             f.setCheck(n, *i);
             break;
         }
@@ -436,19 +557,15 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
             // Any integer is a well-formed position; one outside the
             // catalogue leaves the list as it is when the design is applied.
             const std::optional<int> i = projectfile::readInteger(v);
-            if (!i) {
-                r.reason = refusedLine(n);
-                return r;
-            }
+            if (!i)
+                return notOfForm(QStringLiteral("整数"));
             f.setPosition(n, *i);
             break;
         }
         case F::Flag: {
             const QString t = v.trimmed();
-            if (!t.isEmpty() && t != QLatin1String("0") && t != QLatin1String("1")) {
-                r.reason = refusedLine(n);
-                return r;
-            }
+            if (!t.isEmpty() && t != QLatin1String("0") && t != QLatin1String("1"))
+                return notOfForm(QStringLiteral("0、1 または空"));
             f.setText(n, v);   // kept as read, written back as read
             break;
         }
@@ -461,11 +578,7 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
 }
 }  // namespace
 
-ProjectFileReadResult parseProjectFile(const QByteArray& bytes) {
-    ProjectFileReadResult r = parseContent(bytes);
-    r.notProjectFile = !r.ok;
-    return r;
-}
+ProjectFileReadResult parseProjectFile(const QByteArray& bytes) { return parseContent(bytes); }
 
 ProjectFileReadResult readProjectFile(const QString& path) {
     ProjectFileReadResult r;
@@ -529,14 +642,17 @@ ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f) {
     QByteArray out;
     for (int n = 1; n <= lines.size(); ++n) {
         const QString v = toCodePageForms(lines[n - 1]);
-        const auto refuse = [&] {
+        const auto refuse = [&](const QString& which = QString()) {
             r.badLine = n;
-            r.reason = QStringLiteral("「%1」にファイルに保存できない文字が含まれています。").arg(projectfile::fieldName(n));
+            r.reason = QStringLiteral("「%1」にファイルに保存できない文字%2が含まれています。")
+                           .arg(projectfile::fieldName(n), which.isEmpty() ? QString() : QStringLiteral("（%1）").arg(which));
             r.bytes.clear();
             return r;
         };
-        if (holdsControlCharacter(v))   // CR, LF, NUL and the rest: read back, they would be refused
-            return refuse();
+        // CR, LF, NUL and the rest: read back, they would be refused (a TAB,
+        // which an earlier version saved from a paste, is read but not written).
+        if (const std::optional<QChar> c = controlCharacter(v))
+            return refuse(controlCharacterName(*c));
         QByteArray b;
         if (!encodeCp932(v, b))
             return refuse();

@@ -103,7 +103,8 @@ struct ProjectFileReadResult {
     bool ok = false;
     QString reason;      // why the file is refused, for the engineer's message
     // The file was read, but what it holds (or its size) is not a project
-    // file's: another program's file, as opposed to one that cannot be read.
+    // file's: another program's file, as opposed to one that cannot be read
+    // or a project file with a bad line.
     bool notProjectFile = false;
     ProjectFile file;
 
@@ -113,12 +114,16 @@ struct ProjectFileReadResult {
 };
 
 // Checks and converts the whole content: no NUL, code page 932, every line
-// ended by the file's one line end (CR LF, LF or CR: the first the file
-// holds), no line holding another control character (a lone CR or LF
-// among them; refused with the line's number), at least 178 lines, not 179
-// or 180, every value of its form (a check 0 or 1; a choice True/False or a
-// number; a position an integer; the flag "", "0" or "1" blanks aside).
-// Lines after 181 are ignored.
+// ended by the file's one line end (CR LF, LF or CR: the kind most of its
+// lines end with), at least 178 lines, not 179 or 180, no line holding a
+// break of another kind or another control character (a TAB in a text box's
+// line aside: it is kept), every value of its form (a check 0 or 1; a choice
+// True/False or a number; a position an integer; the flag "", "0" or "1"
+// blanks aside). Lines after 181 are ignored.
+// A file of another shape (a NUL, more than one line outside the code page,
+// a count of lines no break of another kind explains) is refused as another
+// program's file; a project file with a bad line is refused by that line's
+// number and field, saying what is wrong with it.
 ProjectFileReadResult parseProjectFile(const QByteArray& bytes);
 // Reads a regular file of at most 1 MiB without blocking on anything else
 // (a directory, a FIFO, a device), then parses it.
@@ -135,8 +140,9 @@ struct ProjectFileEncodeResult {
 // Linux input methods give for the code page's own glyphs are written as the
 // code page's forms (U+301C as U+FF5E, U+2212 as U+FF0D, U+2016 as U+2225,
 // U+00A2 / U+00A3 / U+00AC as U+FFE0 / U+FFE1 / U+FFE2). Refused, naming the
-// field: a line holding a control character (CR, LF, NUL, TAB, ...), or a character the code page cannot hold
-// exactly (nothing is replaced silently).
+// field: a line holding a control character (CR, LF, NUL, TAB, ...; named
+// too), or a character the code page cannot hold exactly (nothing is
+// replaced silently).
 ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f);
 
 struct ProjectFileWriteResult {

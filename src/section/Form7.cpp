@@ -365,10 +365,17 @@ void Form7::opt1_Click() { Text7->setBorder(true); }
 // Choosing the computed coefficient computes it, as "計算する" beside it
 // does: the box never holds a typed value under the computed mode, which
 // the report would print under the formula and a reopened design would
-// replace by the formula's value. Choosing it again while it is the mode
-// changes nothing.
+// replace by the formula's value. When the formula refuses, the choice
+// fails as its refusal says: a typed KA stays typed (a click into the box
+// makes it so even while "直接入力" is not offered). Choosing it again
+// while it is the mode changes nothing.
 void Form7::opt2_Click() {
-    if (opt2->newlyChosenByPerson()) cmd5_Click();
+    if (!opt2->newlyChosenByPerson()) return;
+    if (computeKa()) return;
+    if (!Text7->Text().isEmpty())
+        opt1->setValue(true);
+    else
+        opt2->setValue(false);
 }
 
 void Form7::cmd4_Click() {
@@ -379,11 +386,7 @@ void Form7::cmd4_Click() {
     newCoefficientMode();
 }
 
-void Form7::cmd5_Click() {
-    Doatu();
-    opt2->setValue(true);
-    newCoefficientMode();
-}
+void Form7::cmd5_Click() { computeKa(); }
 
 void Form7::newCoefficientMode() {
     const bool cleared = clearParts({SectionPart::A, SectionPart::B, SectionPart::C, SectionPart::D, SectionPart::E, SectionPart::F, SectionPart::G});

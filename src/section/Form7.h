@@ -149,6 +149,12 @@ public:
     // The section coefficient into the KA box ("0.000", no border); refused:
     // the box is left empty and the engineer is told why (when `tell`).
     SectionKaOutcome Doatu(bool tell = true);
+    // The person's "計算する" (and choice of the computed mode): the section
+    // coefficient into the KA box, the computed mode chosen and the parts
+    // worked out with the old one withdrawn. Refused, the engineer is told
+    // why and the box and its mode stay as they were (a typed KA stays
+    // typed). True when computed.
+    bool computeKa();
     // The guard for a KA box without a usable number (empty, not wholly one
     // number, beyond single precision): message and focus. Without `tell`
     // (a design being reopened) only an empty box is refused, silently.
@@ -241,6 +247,9 @@ private:
     void withdrawSectionResult();
     // What "直接入力" and "計算する" withdraw.
     void newCoefficientMode();
+    // The section coefficient into the KA box when the formula gives one;
+    // refused, the box is left as it is (the engineer told when `tell`).
+    SectionKaOutcome computeKaIntoBox(bool tell);
     void enterFromSpacing(SectionPart p);
     void refusePart(SectionPart p, SectionQuantity q, bool tell);
     void prepareSurchargeInertia();

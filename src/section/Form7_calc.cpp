@@ -28,12 +28,17 @@ const QString kSpacingWider = QStringLiteral("設計の鉄筋の間隔を計算�
 
 float readNumber(const QString& text) { return f32(leadingNumber(text)); }
 
+bool kaComputed(const SectionKaOutcome& out) {
+    return !out.refused() && out.formula != SectionKaOutcome::Formula::None;
+}
+
 QString kaRefusal(SectionKaInput input) {
     switch (input) {
     case SectionKaInput::BackfillSlope:
         return QStringLiteral("主働土圧係数を計算できません。地平面と水平面とのなす角度を確認してください。");
     case SectionKaInput::WallFriction:
-        return QStringLiteral("主働土圧係数を計算できません。壁背面と土との間の壁面摩擦角を確認してください。");
+        // The section's own δ: the stability check has a box of its own.
+        return QStringLiteral("主働土圧係数を計算できません。壁背面と土との間の壁面摩擦角（断面計算時）を確認してください。");
     case SectionKaInput::SeismicCoefficients:
         return QStringLiteral("主働土圧係数を計算できません。震度を確認してください。");
     case SectionKaInput::None: break;
@@ -82,19 +87,34 @@ SectionLoadsOutcome Form7::TEKKIN() {
     return computeSectionLoads(designModel(), readNumber(Text7->Text()), currentChoices());
 }
 
-SectionKaOutcome Form7::Doatu(bool tell) {
+SectionKaOutcome Form7::computeKaIntoBox(bool tell) {
     DesignModel& m = designModel();
     const SectionKaOutcome out = computeSectionKA(m, currentChoices());
-    Text7->setBorder(false);
-    if (out.refused() || out.formula == SectionKaOutcome::Formula::None) {
-        // Nothing was computed: no coefficient is shown as if it had been.
-        Text7->setText(QString());
+    if (!kaComputed(out)) {
         if (tell)
             showInputError(out.refused() ? kaRefusal(out.input) : kMethodMissing, Text7);
         return out;
     }
+    Text7->setBorder(false);
     Text7->setText(formatNumber(m.SectionKA, kFormat));
     return out;
+}
+
+SectionKaOutcome Form7::Doatu(bool tell) {
+    const SectionKaOutcome out = computeKaIntoBox(tell);
+    if (!kaComputed(out)) {
+        // Nothing was computed: no coefficient is shown as if it had been.
+        Text7->setBorder(false);
+        Text7->setText(QString());
+    }
+    return out;
+}
+
+bool Form7::computeKa() {
+    if (!kaComputed(computeKaIntoBox(true))) return false;
+    opt2->setValue(true);
+    newCoefficientMode();
+    return true;
 }
 
 bool Form7::Tyuui(bool tell) {

@@ -187,10 +187,13 @@ TEST_F(OpenOrder, LineEndsAndControlCharactersOpenAsTheFileOrNotAtAll) {
         if (pick(2) == 0) {
             controlLine = 1 + pick(int(lines.size()));
             // A CR or LF of the file's own line end would only be one more
-            // line end: the other kinds.
+            // line end: the other kinds. A TAB in a text box's line is kept
+            // (a test of its own opens and saves one): the other lines.
+            const bool textLine = controlLine <= projectfile::kAllLines &&
+                                  projectfile::lineSpec(controlLine).form == ProjectValueForm::Text;
             do
                 control = controls[pick(int(std::size(controls)))];
-            while (eol != "\r\n" && eol.contains(control));
+            while ((eol != "\r\n" && eol.contains(control)) || (textLine && control == "\t"));
             // Between two characters (a double-byte one is not split).
             QStringDecoder decode("windows-31j");
             QString l = decode(lines[controlLine - 1]);
@@ -198,10 +201,10 @@ TEST_F(OpenOrder, LineEndsAndControlCharactersOpenAsTheFileOrNotAtAll) {
             l.insert(inner ? 1 + pick(int(l.size()) - 1) : pick(int(l.size()) + 1), QString::fromLatin1(control));
             QStringEncoder encode("windows-31j");
             lines[controlLine - 1] = encode(l);
-            // A CR or LF beside a line end, or in the first line, can be
-            // taken for the file's line end: the file is still refused,
-            // by another line or by its count of lines.
-            if ((control == "\r" || control == "\n") && (!inner || controlLine == 1))
+            // A CR or LF beside a line end makes one break with it (an LF
+            // after a CR line end): the file is still refused, by the line
+            // that break ends.
+            if ((control == "\r" || control == "\n") && !inner)
                 exactLine = false;
         }
         QByteArray bytes = lines.join(eol);
@@ -226,10 +229,13 @@ TEST_F(OpenOrder, LineEndsAndControlCharactersOpenAsTheFileOrNotAtAll) {
         if (controlLine) {
             EXPECT_EQ(got.result, ProjectOpenResult::Refused);
             ASSERT_EQ(sh->messages().size(), 1u);
-            EXPECT_TRUE(lastMessage().contains(QStringLiteral("\nプロジェクトファイルではありません。\n")))
+            // A project file with a bad line, named with what is wrong with
+            // it: never "another program's file".
+            EXPECT_FALSE(lastMessage().contains(QStringLiteral("プロジェクトファイルではありません。")))
                 << lastMessage().toStdString();
+            EXPECT_TRUE(lastMessage().contains(QStringLiteral(" 行目（"))) << lastMessage().toStdString();
             if (exactLine) {
-                EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("\n%1 行目（%2）の値が正しくありません。")
+                EXPECT_TRUE(lastMessage().contains(QStringLiteral("\n%1 行目（%2）に")
                                                        .arg(controlLine)
                                                        .arg(projectfile::fieldName(controlLine))))
                     << lastMessage().toStdString();

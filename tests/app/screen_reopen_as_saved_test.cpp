@@ -168,13 +168,49 @@ TEST_F(ReopenAsSaved, ALineHoldingAControlCharacterIsRefusedAndTheDesignStays) {
     open(p);
     EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Refused);
     ASSERT_EQ(sh->messages().size(), 1u);
-    EXPECT_EQ(lastMessage(), QStringLiteral("ファイルを開けません。\n%1\nプロジェクトファイルではありません。\n"
-                                            "13 行目（摩擦係数）の値が正しくありません。")
+    // A project file with a bad line: the line and what is wrong with it,
+    // not "another program's file".
+    EXPECT_EQ(lastMessage(), QStringLiteral("ファイルを開けません。\n%1\n"
+                                            "13 行目（摩擦係数）に、ファイルの行末（CR LF）と違う改行（CR）があります。")
                                  .arg(p));
     EXPECT_EQ(mw->CommonDialog1FileName(), fixture("road_seismic_key.rcy"));
     EXPECT_EQ(forms().get<Form3>().Text1->Text(), site);
     EXPECT_EQ(forms().get<Form3>().Text9->Text(), QStringLiteral("0.5"));
     EXPECT_EQ(reopen::firstDifference(shown, reopen::shownResults()), QString());
+}
+
+// A TAB pasted into the site name, as an earlier version saved it, moves no
+// line: the design opens as it was saved, the box keeping the TAB, and the
+// save names the box and the TAB until it is taken out.
+TEST_F(ReopenAsSaved, ATabInTheSiteNameOpensAndTheSaveNamesIt) {
+    open(fixture("road_seismic_key_finished.rcy"));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    const QStringList shown = reopen::shownResults();
+
+    QByteArray bytes = bytesOf(fixture("road_seismic_key_finished.rcy"));
+    QList<QByteArray> lines = bytes.split('\n');
+    const QByteArray site = lines[2];
+    ASSERT_TRUE(site.endsWith('\r'));
+    lines[2] = site.chopped(1) + "\t2\r";
+    const QString p = path(QStringLiteral("tab in site.rcy"));
+    bytes = lines.join('\n');
+    writeBytes(p, bytes);
+
+    restartProgram();
+    open(p);
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    Form3& f3 = forms().get<Form3>();
+    EXPECT_TRUE(f3.Text1->Text().endsWith(QStringLiteral("\t2")));
+    EXPECT_EQ(reopen::firstDifference(shown, reopen::shownResults()), QString());
+
+    sh->reset();
+    sh->setNextAnswer(MsgAnswer::OK);   // "上書き保存してもよろしいですか？"
+    mw->FileUpdate();
+    EXPECT_EQ(lastMessage(), QStringLiteral("ファイルを保存できませんでした。\n%1\n"
+                                            "「築造地」にファイルに保存できない文字（タブ）が含まれています。")
+                                 .arg(p));
+    EXPECT_EQ(bytesOf(p), bytes);
 }
 
 // "計算に含む" chosen with no toe typed yet (a design saved by "はい" at

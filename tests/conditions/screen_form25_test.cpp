@@ -142,6 +142,38 @@ INSTANTIATE_TEST_SUITE_P(
                 atText1}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
+// Coefficients the seismic earth pressure cannot use, with the soil on the
+// design-conditions screen (φ 30, level ground): the focus goes to the box to
+// mend, Kv when Kh alone would pass, Kh otherwise.
+TEST_F(Form25Screen, UnusableCoefficientsSendTheFocusToTheBoxAtFault) {
+    struct Case { const char* kh; const char* kv; QWidget* (*focus)(Form25&); };
+    const Case cases[] = {
+        {"0.2", "-0.99", atText2},   // 1 + Kv next to nothing with the coefficient acting upward
+        {"0.2", "0.99", atText2},    // θk at 87 degrees
+        {"0.2", "-1", atText2},
+        {"-0.25", "0", atText1},
+        {"-0.25", "-0.99", atText1}, // a negative Kh is named first
+        {"1e30", "-0.5", atText1},   // θk at a right angle whatever Kv: refused with Kv = 0 as well
+        {"1e30", "0.99", atText1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kh) + " / " + c.kv);
+        chooseStandard(DesignStandard::Building);
+        Form3& f3 = forms().get<Form3>();
+        f3.Text7->setText("0");
+        f3.Text8->setText("30");
+        Form25& d = openDialog();
+        d.opt_K2->setValue(true);
+        d.Text1->setText(c.kh);
+        d.Text2->setText(c.kv);
+        sh->reset();
+        d.cmd1->click();
+        EXPECT_EQ(sh->lastMessage() ? sh->lastMessage()->text : QString(), QString::fromUtf8(kCoefficientsMsg));
+        EXPECT_EQ(d.focusWidget(), c.focus(d));
+        EXPECT_TRUE(d.Visible());
+    }
+}
+
 // ---- OK accepted ---------------------------------------------------------------------
 
 TEST_F(Form25Screen, OkUnderBuildingStoresKhKvHidesAndWithdrawsResults) {

@@ -298,10 +298,12 @@ TEST_F(Form3Design, AbsurdSeismicCoefficientIsRefused) {
 TEST_F(Form3Design, SeismicDialogDeltaAndKaRefuseTheSamePairs) {
     Form3& f = form();
     f.cmd2->click();
-    struct Pair { const char* kh; const char* kv; bool usable; };
-    const Pair pairs[] = {{"2", "0", false},   {"10", "0", false},   {"100", "0", false}, {"0.2", "-1e30", false},
-                          {"0.2", "-1", false}, {"0.2", "0.99", false}, {"1.74", "0", false}, {"1.73", "0", true},
-                          {"0.2", "-0.5", true}, {"0.2", "0", true}};
+    // A refusal puts the focus in the box at fault: Kv where Kh alone passes.
+    enum Fault { None, Kh, Kv };
+    struct Pair { const char* kh; const char* kv; Fault fault; };
+    const Pair pairs[] = {{"2", "0", Kh},      {"10", "0", Kh},      {"100", "0", Kh},   {"0.2", "-1e30", Kv},
+                          {"0.2", "-1", Kv},   {"0.2", "0.99", Kv},  {"1.74", "0", Kh},  {"1.73", "0", None},
+                          {"0.2", "-0.5", None}, {"0.2", "0", None}};
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(p.kh) + " " + p.kv);
         sh->reset();
@@ -314,13 +316,13 @@ TEST_F(Form3Design, SeismicDialogDeltaAndKaRefuseTheSamePairs) {
             refused = d.Visible();
             if (refused) {
                 EXPECT_EQ(lastMessage(), "震度の値が正しくありません。");
-                EXPECT_EQ(d.focusWidget(), d.Text1);
+                EXPECT_EQ(d.focusWidget(), p.fault == Kv ? d.Text2 : d.Text1);
                 d.cmd2->click();
             }
         });
         f.cmd4->click();
-        EXPECT_EQ(refused, !p.usable);
-        if (p.usable) {
+        EXPECT_EQ(refused, p.fault != None);
+        if (p.fault == None) {
             EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
             f.cmd7->click();
             EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();

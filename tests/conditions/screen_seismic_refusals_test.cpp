@@ -27,6 +27,7 @@ const Verdict kToSlope{kSlope, At::Slope};
 const Verdict kToTypedDelta{kWallFriction, At::WallFriction};
 const Verdict kToDialog{kCoefficients, At::SeismicDialog};
 const Verdict kOkToKh{kCoefficients, At::Kh};
+const Verdict kOkToKv{kCoefficients, At::Kv};
 
 struct SeismicCase {
     const char* name;
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeismicCase{"KhNegativeRoad", true, "0", nullptr, "-2", "0", kOkToKh, kToDialog,
                     Verdict{kNoWallFriction, At::WallFriction}},
         SeismicCase{"KhBeyondTheLargest", false, "0", "15", "1.74", "0", kOkToKh, kToDialog, kToDialog},
-        SeismicCase{"KvUpwardsAtTheLimit", false, "0", "15", "0.2", "-0.99", kOkToKh, kToDialog, kToDialog},
+        SeismicCase{"KvUpwardsAtTheLimit", false, "0", "15", "0.2", "-0.99", kOkToKv, kToDialog, kToDialog},
         SeismicCase{"KvOne", false, "0", "15", "0.2", "1", Verdict{kKvRange, At::Kv}, kToDialog, kToDialog},
         // Both the slope and the coefficients at fault: the slope first.
         SeismicCase{"SlopeAndKhBeyond", false, "100", "20", "-2", "0", kOkToKh, kToSlope, kToSlope}),

@@ -157,23 +157,33 @@ TEST(ProjectFileRead, LineEndsAndLineCounts) {
     }
 }
 
-// Every line ends with the file's own line end, the first it holds: a lone
-// CR or LF of another kind, and any other control character, is refused
-// where it stands, by its line's number, as a value that is not of its form.
-// Read as a line end of its own it would move every field after it.
+// Every line ends with the file's own line end: a CR or LF of another kind,
+// and any other control character, is refused where it stands, by its
+// line's number and field, saying what it is; the file is a project file
+// with a bad line, not another program's. Read as a line end of its own a
+// break would move every field after it.
 TEST(ProjectFileRead, ALineHoldingAControlCharacterIsRefusedByItsNumber) {
-    struct Bad { const char* eol; int line; QString text; };
+    const QString otherBreak = QStringLiteral("に、ファイルの行末（%1）と違う改行（%2）があります。");
+    const QString control = QStringLiteral("に制御文字（%1）があります。");
+    struct Bad { const char* eol; int line; QString text; int named; QString what; };
     const Bad bad[] = {
-        {"\r\n", 13, QStringLiteral("0.45\r") + QChar(0x02) + "12"},   // a lone CR in the middle of a line
-        {"\r\n", 49, QStringLiteral("\r@")},
-        {"\r\n", 155, QStringLiteral("False!\nTrue")},                  // a lone LF in a choice
-        {"\r\n", 3, QStringLiteral("現場\n")},
-        {"\n", 3, QStringLiteral("現場\r")},                             // a CR in a file of LF line ends
-        {"\r", 30, QStringLiteral("\n2.0")},                              // an LF in a file of CR line ends
-        {"\r\n", 3, QStringLiteral("A\tB")},
-        {"\r\n", 30, QStringLiteral("2.0") + QChar(0x1b)},
-        {"\n", 128, QStringLiteral("2") + QChar(0x7f) + "50"},
-        {"\r\n", 181, QStringLiteral("0.3\r")},
+        // a lone CR in the middle of a line
+        {"\r\n", 13, QStringLiteral("0.45\r") + QChar(0x02) + "12", 13, otherBreak.arg("CR LF", "CR")},
+        {"\r\n", 49, QStringLiteral("\r@"), 49, otherBreak.arg("CR LF", "CR")},
+        {"\r\n", 155, QStringLiteral("False!\nTrue"), 155, otherBreak.arg("CR LF", "LF")},   // a lone LF in a choice
+        {"\r\n", 3, QStringLiteral("現場\n"), 3, otherBreak.arg("CR LF", "LF")},
+        {"\n", 3, QStringLiteral("現場\r"), 3, otherBreak.arg("LF", "CR LF")},   // a CR in a file of LF line ends
+        // An LF in a file of CR line ends, after the line end of line 29:
+        // line 29 ends in CR LF.
+        {"\r", 30, QStringLiteral("\n2.0"), 29, otherBreak.arg("CR", "CR LF")},
+        {"\r", 30, QStringLiteral("2\n.0"), 30, otherBreak.arg("CR", "LF")},
+        {"\r\n", 1, QStringLiteral("True\t"), 1, control.arg("タブ")},       // a TAB outside a text box
+        {"\r\n", 46, QStringLiteral("1.5\t"), 46, control.arg("タブ")},      // a caption the program sets
+        {"\r\n", 178, QStringLiteral("1\t"), 178, control.arg("タブ")},
+        {"\r\n", 30, QStringLiteral("2.0") + QChar(0x1b), 30, control.arg("U+001B")},
+        {"\r\n", 3, QStringLiteral("A\tB") + QChar(0x1b), 3, control.arg("U+001B")},
+        {"\n", 128, QStringLiteral("2") + QChar(0x7f) + "50", 128, control.arg("U+007F")},
+        {"\r\n", 181, QStringLiteral("0.3\r"), 181, otherBreak.arg("CR LF", "CR")},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(QStringLiteral("line %1 \"%2\"").arg(b.line).arg(b.text.toHtmlEscaped()).toStdString());
@@ -181,10 +191,8 @@ TEST(ProjectFileRead, ALineHoldingAControlCharacterIsRefusedByItsNumber) {
         l[b.line - 1] = b.text;
         const ProjectFileReadResult r = parseProjectFile(join(l, b.eol));
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.notProjectFile);
-        EXPECT_EQ(r.message(), QStringLiteral("プロジェクトファイルではありません。\n%1 行目（%2）の値が正しくありません。")
-                                   .arg(b.line)
-                                   .arg(fieldName(b.line)));
+        EXPECT_FALSE(r.notProjectFile);
+        EXPECT_EQ(r.message(), QStringLiteral("%1 行目（%2）").arg(b.named).arg(fieldName(b.named)) + b.what);
     }
     // The same texts as whole lines of their own read as they are.
     for (const char* eol : {"\r\n", "\n", "\r"}) {
@@ -195,6 +203,65 @@ TEST(ProjectFileRead, ALineHoldingAControlCharacterIsRefusedByItsNumber) {
         ASSERT_TRUE(r.ok) << eol;
         EXPECT_EQ(r.file.text(13), QStringLiteral("0.45"));
         EXPECT_EQ(r.file.text(14), QStringLiteral("12"));
+    }
+}
+
+// A line end of another kind that takes two lines for one (or one for two)
+// is named by its line, not by the count of lines it leaves; the kind of the
+// file is that of most of its line ends. A file whose count no such break
+// explains is another program's.
+TEST(ProjectFileRead, ALineEndOfAnotherKindIsNamedWhateverTheCount) {
+    struct Case { const char* what; int lines; const char* eol; int line; const char* end; const char* expected; };
+    const Case cases[] = {
+        {"CR LF file, line 50 ends in LF", kAllLines, "\r\n", 50, "\n",
+         "50 行目（支持力に対して）に、ファイルの行末（CR LF）と違う改行（LF）があります。"},
+        {"CR LF file of the design alone, line 100 ends in CR", kDesignLines, "\r\n", 100, "\r",
+         "100 行目（転倒に対する検討（地震時））に、ファイルの行末（CR LF）と違う改行（CR）があります。"},
+        {"LF file, line 1 ends in CR LF", kAllLines, "\n", 1, "\r\n",
+         "1 行目（計算方法）に、ファイルの行末（LF）と違う改行（CR LF）があります。"},
+        {"CR file, line 1 ends in LF", kAllLines, "\r", 1, "\n",
+         "1 行目（計算方法）に、ファイルの行末（CR）と違う改行（LF）があります。"},
+        {"LF file, line 180 ends in CR", kAllLines, "\n", 180, "\r",
+         "180 行目（突起の位置（道路土工））に、ファイルの行末（LF）と違う改行（CR）があります。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList l = emptyLines(c.lines);
+        if (c.lines == kAllLines) {   // not empty: a break beside an empty line may join the next
+            l[kAllLines - 2] = QStringLiteral("0.3");
+            l[kAllLines - 1] = QStringLiteral("0.5");
+        }
+        QByteArray bytes;
+        for (int n = 1; n <= l.size(); ++n)
+            bytes += cp932(l[n - 1]) + (n == c.line ? c.end : c.eol);
+        const ProjectFileReadResult r = parseProjectFile(bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.notProjectFile);
+        EXPECT_EQ(r.message().toStdString(), c.expected);
+    }
+    // Mixed line ends in a text of another count are another program's.
+    const ProjectFileReadResult memo = parseProjectFile("memo\r\nline\nline\r\n");
+    EXPECT_TRUE(memo.notProjectFile);
+    EXPECT_EQ(memo.reason, QStringLiteral("行の数が足りません（2 行）。"));
+}
+
+// A TAB moves no line: a text box's line keeps one (an earlier version saved
+// a pasted TAB), and the design opens; the save names the box and the TAB
+// until it is taken out, as it does for a TAB pasted today.
+TEST(ProjectFileRead, ATabInATextBoxIsKeptAndTheSaveNamesIt) {
+    for (int n = 1; n <= kAllLines; ++n) {
+        if (lineSpec(n).form != ProjectValueForm::Text)
+            continue;
+        SCOPED_TRACE(n);
+        QStringList l = emptyLines();
+        l[n - 1] = QStringLiteral("横浜市\t2");
+        const ProjectFileReadResult r = parseProjectFile(join(l));
+        ASSERT_TRUE(r.ok) << r.reason.toStdString();
+        EXPECT_EQ(r.file.text(n), QStringLiteral("横浜市\t2"));
+        const ProjectFileEncodeResult e = encodeProjectFile(r.file);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.badLine, n);
+        EXPECT_EQ(e.reason, QStringLiteral("「%1」にファイルに保存できない文字（タブ）が含まれています。").arg(fieldName(n)));
     }
 }
 
@@ -222,25 +289,29 @@ TEST(ProjectFileRead, RefusesValuesNotOfTheirForm) {
 TEST(ProjectFileRead, RefusedLineNamesTheCaptionOnScreen) {
     struct Bad { int line; const char* text; const char* message; };
     const Bad bad[] = {
-        {1, "Yes", "1 行目（計算方法）の値が正しくありません。"},
-        {23, "", "23 行目（計算時）の値が正しくありません。"},
-        {66, "maybe", "66 行目（土圧の鉛直成分）の値が正しくありません。"},
-        {71, "2", "71 行目（上載荷重から５kN/m2を差し引いて算定する。）の値が正しくありません。"},
-        {75, "visible", "75 行目（フェンスの図）の値が正しくありません。"},
-        {83, "1.6", "83 行目（支持地盤の粘着力 Ｃ を考慮する）の値が正しくありません。"},
-        {85, "x", "85 行目（地震時水平荷重の計算方法）の値が正しくありません。"},
-        {97, "x", "97 行目（転倒に対する検討）の値が正しくありません。"},
-        {108, "-1", "108 行目（上載荷重の慣性力を算入する）の値が正しくありません。"},
-        {123, "D13", "123 行目（鉄筋の種類（Ｃ））の値が正しくありません。"},
-        {177, "", "177 行目（シングル配筋）の値が正しくありません。"},
-        {178, "2", "178 行目（壁面摩擦角の計算）の値が正しくありません。"},
+        {1, "Yes", "1 行目（計算方法）の値「Yes」が正しくありません（True または False）。"},
+        {23, "", "23 行目（計算時）の値が空です（True または False）。"},
+        {66, "maybe", "66 行目（土圧の鉛直成分）の値「maybe」が正しくありません（True または False）。"},
+        {71, "2", "71 行目（上載荷重から５kN/m2を差し引いて算定する。）の値「2」が正しくありません（0 または 1）。"},
+        {75, "visible", "75 行目（フェンスの図）の値「visible」が正しくありません（True または False）。"},
+        {83, "1.6", "83 行目（支持地盤の粘着力 Ｃ を考慮する）の値「1.6」が正しくありません（0 または 1）。"},
+        {85, "x", "85 行目（地震時水平荷重の計算方法）の値「x」が正しくありません（True または False）。"},
+        {97, "x", "97 行目（転倒に対する検討）の値「x」が正しくありません（True または False）。"},
+        {108, "-1", "108 行目（上載荷重の慣性力を算入する）の値「-1」が正しくありません（0 または 1）。"},
+        {123, "D13", "123 行目（鉄筋の種類（Ｃ））の値「D13」が正しくありません（整数）。"},
+        {177, "", "177 行目（シングル配筋）の値が空です（0 または 1）。"},
+        {178, "2", "178 行目（壁面摩擦角の計算）の値「2」が正しくありません（0、1 または空）。"},
+        // A long value is cut short.
+        {1, "TrueTrueTrueTrueTrueTrue", "1 行目（計算方法）の値「TrueTrueTrueTrueTrue…」が正しくありません（True または False）。"},
     };
     for (const Bad& b : bad) {
         QStringList l = emptyLines();
         l[b.line - 1] = QString::fromUtf8(b.text);
         const ProjectFileReadResult r = parseProjectFile(join(l));
         EXPECT_FALSE(r.ok) << b.line;
-        EXPECT_EQ(r.reason, QString::fromUtf8(b.message));
+        // A project file with a bad line: said as such, not as another program's.
+        EXPECT_FALSE(r.notProjectFile) << b.line;
+        EXPECT_EQ(r.message(), QString::fromUtf8(b.message));
     }
     // Every line has a name of its own for messages, none an internal one.
     for (int n = 1; n <= kAllLines; ++n) {
@@ -264,7 +335,20 @@ TEST(ProjectFileRead, RefusesNulAndTextsOutsideTheCodePage) {
 
     QByteArray broken = join(emptyLines());
     broken.insert(14, "\x82\xff");   // line 3, a text: only the bytes are wrong
-    EXPECT_FALSE(parseProjectFile(broken).ok);
+    const ProjectFileReadResult brokenRead = parseProjectFile(broken);
+    EXPECT_FALSE(brokenRead.ok);
+    // One line outside the code page in a project file is that line's fault;
+    // more than one, and it is another kind of text.
+    EXPECT_FALSE(brokenRead.notProjectFile);
+    EXPECT_EQ(brokenRead.message().toStdString(), "3 行目（築造地）にシフトJIS（コードページ 932）で読めない文字があります。");
+    broken.insert(broken.indexOf("\r\n", 20) + 2, "\x82\xff");
+    const ProjectFileReadResult twice = parseProjectFile(broken);
+    EXPECT_TRUE(twice.notProjectFile);
+    EXPECT_EQ(twice.reason, QStringLiteral("シフトJIS（コードページ 932）のテキストではありません。"));
+    // Lines after the design are ignored, but not when they are no text of the code page.
+    const ProjectFileReadResult after = parseProjectFile(join(emptyLines()) + "\x82\xff\r\n");
+    EXPECT_TRUE(after.notProjectFile);
+    EXPECT_EQ(after.reason, QStringLiteral("シフトJIS（コードページ 932）のテキストではありません。"));
 
     QByteArray unassigned = join(emptyLines());
     unassigned.insert(14, "\x85\x40");   // a row the code page leaves empty
@@ -354,7 +438,6 @@ TEST_F(ProjectFileOnDisk, AnotherProgramsFileIsSaidNotToBeAProjectFile) {
     const Case cases[] = {
         {"nul.rcy", QByteArray("%PDF-1.4\n\0\x01", 11), "NUL 文字を含んでいます。"},
         {"short.rcy", QByteArray("memo\r\n"), "行の数が足りません（1 行）。"},
-        {"check.rcy", join(badCheck), "71 行目（上載荷重から５kN/m2を差し引いて算定する。）の値が正しくありません。"},
         {"big.rcy", QByteArray(kMaxFileBytes + 1, 'a'), "ファイルが大きすぎます（1 MB まで）。"},
     };
     for (const Case& c : cases) {
@@ -363,6 +446,13 @@ TEST_F(ProjectFileOnDisk, AnotherProgramsFileIsSaidNotToBeAProjectFile) {
         EXPECT_TRUE(r.notProjectFile) << c.name;
         EXPECT_EQ(r.message(), notOurs + QString::fromUtf8(c.reason)) << c.name;
     }
+    // A project file with a bad line is no other program's file: the line
+    // and what is wrong with it are all the reason.
+    put(path("check.rcy"), join(badCheck));
+    const ProjectFileReadResult check = readProjectFile(path("check.rcy"));
+    EXPECT_FALSE(check.notProjectFile);
+    EXPECT_EQ(check.message(),
+              QStringLiteral("71 行目（上載荷重から５kN/m2を差し引いて算定する。）の値「2」が正しくありません（0 または 1）。"));
     for (const QString& p : {path("missing.rcy"), dir.path()}) {
         const ProjectFileReadResult r = readProjectFile(p);
         EXPECT_FALSE(r.notProjectFile) << p.toStdString();

@@ -160,6 +160,42 @@ TEST_F(Form7Screen, ChoosingTheComputedCoefficientComputesIt) {
     EXPECT_EQ(rowTexts(SectionPart::B), rowB);
 }
 
+// A computed coefficient the formula refuses (the section's δ at 100
+// degrees) keeps the KA the engineer typed, under "直接入力", whether
+// "計算する" or the computed option asked for it, and withdraws nothing; the
+// refusal names the section's δ.
+TEST_F(Form7Screen, ARefusedComputedCoefficientKeepsTheTypedOne) {
+    forms().get<Form3>().opt2->setValue(true);
+    designModel().WallFrictionAngleSection = 100.0f;
+    handOver();
+    Form7& f = f7();
+    ASSERT_TRUE(f.Text7->Text().isEmpty());
+    struct Way { const char* what; std::function<void(Form7&)> ask; };
+    const Way ways[] = {
+        {"計算する", [](Form7& f) { press(f.cmd5); }},
+        {"the computed option", [](Form7& f) { click(f.opt2); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        click(f.Text7);
+        type(f.Text7, "0.3");
+        ASSERT_TRUE(f.opt1->Value());
+        ASSERT_FALSE(f.opt2->Value());
+        w.ask(f);
+        EXPECT_EQ(lastMessage(),
+                  QStringLiteral("主働土圧係数を計算できません。壁背面と土との間の壁面摩擦角（断面計算時）を確認してください。"));
+        EXPECT_EQ(f.Text7->Text(), QStringLiteral("0.3"));
+        EXPECT_TRUE(f.opt1->Value());
+        EXPECT_FALSE(f.opt2->Value());
+        EXPECT_TRUE(f.Text7->Border());
+    }
+    // With nothing typed the computed option is not left chosen over an empty box.
+    f.Text7->setText(QString());
+    f.opt1->setValue(false);
+    click(f.opt2);
+    EXPECT_FALSE(f.opt1->Value() || f.opt2->Value());
+}
+
 TEST_F(Form7Screen, ComputeButtonWritesThreeDecimals) {
     forms().get<Form3>().opt2->setValue(true);
     handOver();

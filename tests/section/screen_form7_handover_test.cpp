@@ -101,7 +101,7 @@ TEST_F(Form7Screen, ACoefficientThatCannotBeComputedLeavesTheBoxEmpty) {
     handOver();
     Form7& f = f7();
     EXPECT_TRUE(f.Text7->Text().isEmpty());
-    EXPECT_EQ(lastMessage(), QStringLiteral("主働土圧係数を計算できません。壁背面と土との間の壁面摩擦角を確認してください。"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("主働土圧係数を計算できません。壁背面と土との間の壁面摩擦角（断面計算時）を確認してください。"));
     EXPECT_FALSE(mw.toolbarButtonEnabled(5));   // no coefficient: no print image
 }
 
