@@ -69,16 +69,20 @@ void putHex4(QByteArray& out, uint32_t v) {
     for (int shift = 12; shift >= 0; shift -= 4) out.append(digits[(v >> shift) & 0xf]);
 }
 
-// Qt's pen dash patterns (in pen widths) for the draw styles, as the painter
-// draws a hairline at 600 dots an inch: one width is 2.4 twips.
+// Qt's pen dash patterns (in pen widths) for the draw styles, as the print
+// image draws its hairlines: one width is one of its pixels, 15 twips (96
+// dots an inch). A viewer then shows the dots and dashes as the print image
+// does at its usual zooms, where a pattern as fine as a printer's (2.4
+// twips a width at 600 dots an inch) runs into a solid line.
 QByteArray dashFor(int drawStyle) {
+    constexpr double kTwipsPerWidth = 15.0;
     const auto pattern = [](std::initializer_list<double> widths) {
         QByteArray d = "[";
         bool first = true;
         for (double w : widths) {
             if (!first) d += ' ';
             first = false;
-            putNumber(d, w * 2.4);
+            putNumber(d, w * kTwipsPerWidth);
         }
         return d + "] 0 d\n";
     };

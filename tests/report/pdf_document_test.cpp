@@ -69,7 +69,9 @@ Row readRow(const QImage& image, int y) {
 }  // namespace
 
 // A solid black rule is unbroken, a dotted and a dash-dot-dot magenta rule
-// are broken into pieces and magenta, and magenta text is magenta.
+// are broken into pieces and magenta, and magenta text is magenta. At a
+// viewer's usual zooms the dotted and dash-dot-dot rules show their dots and
+// dashes as the print image draws them, not as a solid line.
 TEST(ReportPdf, SegmentsAndTextKeepTheirColourAndStyle) {
     RecordingSurface s;
     s.line(1000, 1000, 3000, 1000);
@@ -88,26 +90,47 @@ TEST(ReportPdf, SegmentsAndTextKeepTheirColourAndStyle) {
     // 1200 dots an inch: a dot of the dotted rule is two pixels long.
     const QImage rules = pdfPiece(pdf, s.geometry(), 1100, 960, 1800, 280, 1200);
     ASSERT_FALSE(rules.isNull());
-    const auto rowNear = [&](double twipsY) {
+    const auto rowNear = [](const QImage& image, int dpi, double twipsY) {
         // The most inked row within a pixel or two of the rule.
         Row best;
-        const int y = static_cast<int>(std::lround((twipsY - 960) * 1200.0 / 1440.0));
+        const int y = static_cast<int>(std::lround((twipsY - 960) * dpi / 1440.0));
         for (int dy = -3; dy <= 3; ++dy) {
-            const Row r = readRow(rules, std::clamp(y + dy, 0, rules.height() - 1));
+            const Row r = readRow(image, std::clamp(y + dy, 0, image.height() - 1));
             if (r.inked > best.inked) best = r;
         }
         return best;
     };
-    const Row solid = rowNear(1000), dotted = rowNear(1100), dashDotDot = rowNear(1200);
+    const Row solid = rowNear(rules, 1200, 1000), dotted = rowNear(rules, 1200, 1100),
+              dashDotDot = rowNear(rules, 1200, 1200);
     EXPECT_GT(solid.inked, rules.width() * 0.98);
     EXPECT_EQ(solid.gaps, 0);
     EXPECT_FALSE(solid.magenta);
     for (const Row& r : {dotted, dashDotDot}) {
         EXPECT_TRUE(r.magenta);
-        EXPECT_GT(r.gaps, 100);
+        EXPECT_GT(r.gaps, 20);
         EXPECT_LT(r.inked, rules.width() * 0.8);
     }
     EXPECT_GT(dashDotDot.inked, dotted.inked);  // its dashes are longer than dots
+
+    // The print image draws a pixel to a pen width at 96 dots an inch: the
+    // rules' dots and dashes over their length, which the PDF shows at 100,
+    // 150 and 200 % alike.
+    const auto piece = [&](const QImage& sheet, int dpi) {
+        const auto px = [dpi](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+        return sheet.copy(px(s.geometry().LeftMargin + 1100), px(s.geometry().TopMargin + 960), px(1800), px(280));
+    };
+    const QImage image = piece(renderPageImage(s.page(), s.geometry(), 96), 96);
+    for (int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const QImage shown = pdfPiece(pdf, s.geometry(), 1100, 960, 1800, 280, dpi);
+        ASSERT_FALSE(shown.isNull());
+        for (double y : {1100.0, 1200.0}) {
+            SCOPED_TRACE(y);
+            const int drawn = rowNear(image, 96, y).gaps;
+            EXPECT_GT(drawn, 20);
+            EXPECT_NEAR(rowNear(shown, dpi, y).gaps, drawn, drawn * 0.15);
+        }
+    }
 
     const QImage text = pdfPiece(pdf, s.geometry(), 1000, 1400, 660, 220, 300);
     ASSERT_FALSE(text.isNull());
