@@ -300,59 +300,76 @@ TEST(ReportPdf, ASubsetIsNamedByItsGlyphsAndADocumentByItsContent) {
     EXPECT_EQ(id(fixed), id(a));
 }
 
-// Without the report fonts nothing is printed, into a PDF file or on a
-// printer (which would put whatever font the system has in their place, out
-// of the fixed-pitch layout): the reason names each report font missing and
-// the package that brings it, and an earlier PDF of the name stays as it
-// was.
+// Without the report fonts its pages use nothing is printed, into a PDF
+// file or on a printer (which would put whatever font the system has in
+// their place, out of the fixed-pitch layout): the reason names each of them
+// missing and the package that brings it, and an earlier PDF of the name
+// stays as it was. A font the pages do not use may be missing.
 TEST(ReportPdf, WithoutTheReportFontsNothingIsPrinted) {
-    RecordingSurface s;
-    s.print("設計条件 H=3.000");
+    RecordingSurface mincho;
+    mincho.print("設計条件 H=3.000");
+    RecordingSurface both;
+    both.print("設計条件 H=3.000");
+    both.FontName = QStringLiteral("ＭＳ ゴシック");
+    both.print("略配筋図");
     struct Case {
+        const RecordingSurface* pages;
         QStringList missing;
-        const char* why;
+        const char* why;  // nullptr: printed
     };
+    const char* const minchoMissing =
+        "フォント IPAMincho がありません。\nパッケージ fonts-ipafont-mincho をインストールしてください。";
+    const char* const gothicMissing =
+        "フォント IPAGothic がありません。\nパッケージ fonts-ipafont-gothic をインストールしてください。";
+    const char* const bothMissing =
+        "フォント IPAMincho、IPAGothic がありません。\nパッケージ fonts-ipafont-mincho、fonts-ipafont-gothic "
+        "をインストールしてください。";
+    const QStringList ipaMincho{QStringLiteral("IPAMincho")}, ipaGothic{QStringLiteral("IPAGothic")};
     const Case cases[] = {
-        {{QStringLiteral("IPAMincho")},
-         "フォント IPAMincho がありません。\nパッケージ fonts-ipafont-mincho をインストールしてください。"},
-        {{QStringLiteral("IPAGothic")},
-         "フォント IPAGothic がありません。\nパッケージ fonts-ipafont-gothic をインストールしてください。"},
-        {{QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic")},
-         "フォント IPAMincho、IPAGothic がありません。\nパッケージ fonts-ipafont-mincho、fonts-ipafont-gothic "
-         "をインストールしてください。"},
+        {&mincho, ipaMincho, minchoMissing},
+        {&mincho, ipaGothic, nullptr},
+        {&mincho, ipaMincho + ipaGothic, minchoMissing},
+        {&both, ipaMincho, minchoMissing},
+        {&both, ipaGothic, gothicMissing},
+        {&both, ipaMincho + ipaGothic, bothMissing},
     };
     QTemporaryDir dir;
     const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
-    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), earlier));
-    QFile f(earlier);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray before = f.readAll();
-    f.close();
     EXPECT_EQ(missingReportFontsMessage(), QString());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.missing.join(' ').toStdString());
+        SCOPED_TRACE((c.pages == &mincho ? "Mincho; missing " : "Mincho and Gothic; missing ") +
+                     c.missing.join(' ').toStdString());
+        const std::vector<RecordedPage>& pages = c.pages->pages();
+        ASSERT_TRUE(writePdf(pages, c.pages->geometry(), earlier));
+        QFile f(earlier);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
         const TrueTypeFont::ScopedMissing missing(c.missing);
-        EXPECT_EQ(missingReportFontsMessage(), QString::fromUtf8(c.why));
+        EXPECT_EQ(missingReportFontsMessage(reportFontFamilies(pages)), QString::fromUtf8(c.why));
 
         QString why;
-        EXPECT_FALSE(writePdf(s.pages(), s.geometry(), earlier, &why));
+        EXPECT_EQ(writePdf(pages, c.pages->geometry(), earlier, &why), c.why == nullptr);
         EXPECT_EQ(why, QString::fromUtf8(c.why));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), before);
-        f.close();
+        if (c.why) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before);
+            f.close();
+        }
 
         // The printer, here one that would write the file it is given.
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
+        QFile::remove(printed);
         printer.setOutputFileName(printed);
         PrinterSink sink(printer);
         why.clear();
-        EXPECT_FALSE(sink.deliver(s.pages(), &why));
+        EXPECT_EQ(sink.deliver(pages, &why), c.why == nullptr);
         EXPECT_EQ(why, QString::fromUtf8(c.why));
-        EXPECT_FALSE(QFileInfo::exists(printed));
+        EXPECT_EQ(QFileInfo::exists(printed), c.why == nullptr);
     }
-    // Back with the fonts, the page prints.
+    // Back with the fonts, the pages print.
     EXPECT_EQ(missingReportFontsMessage(), QString());
-    EXPECT_TRUE(writePdf(s.pages(), s.geometry(), dir.filePath(QStringLiteral("again.pdf"))));
+    EXPECT_TRUE(writePdf(both.pages(), both.geometry(), dir.filePath(QStringLiteral("again.pdf"))));
 }

@@ -152,8 +152,8 @@ TEST(RenderTool, AnotherDesignWithoutAKey) {
 
 // On a machine without the report fonts (the tool under a font
 // configuration that knows no font at all) the report is not printed: the
-// exit status says so, the one line names the fonts and their packages, and
-// no PDF is left.
+// exit status says so, the one line names the font its text is set in and
+// its package (not IPA Gothic, which no page uses), and no PDF is left.
 TEST(RenderTool, WithoutTheReportFontsNothingIsPrinted) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fonts")));
@@ -169,8 +169,9 @@ TEST(RenderTool, WithoutTheReportFontsNothingIsPrinted) {
     const ToolRun r = render({fixture("road_seismic_key.rcy"), pdf}, 0, {QStringLiteral("FONTCONFIG_FILE=") + conf});
     EXPECT_EQ(r.exitCode, 2);
     ASSERT_EQ(r.lines.size(), 1) << r.lines.join('\n').toStdString();
-    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("フォント IPAMincho、IPAGothic がありません。"))) << r.lines[0].toStdString();
-    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("fonts-ipafont-mincho、fonts-ipafont-gothic"))) << r.lines[0].toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("フォント IPAMincho がありません。"))) << r.lines[0].toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("パッケージ fonts-ipafont-mincho をインストールしてください。")))
+        << r.lines[0].toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
