@@ -176,8 +176,9 @@ TEST(RenderTool, WithoutTheReportFontsNothingIsPrinted) {
 }
 
 // Numbers the page shows apart (a blank or more between them, or a gap
-// between two columns) stay apart in the text every reader copies out of
-// whole reports: poppler (the GNOME and KDE viewers), MuPDF, pypdf and
+// between two columns, as a table row's cells) stay apart in the text every
+// reader copies out of whole reports: poppler's pdftotext and its library
+// (the selection the GNOME and KDE viewers copy), MuPDF, pypdf and
 // pdfminer. Two numbers run together ("1.570024.5") where the page shows
 // "1.5700  24.5" is a wrong number in the reader's hands.
 TEST(RenderTool, ReadersKeepApartTheNumbersThePageShowsApart) {
@@ -217,7 +218,7 @@ TEST(RenderTool, ReadersKeepApartTheNumbersThePageShowsApart) {
             for (const rctest::PdfWord& w : words)
                 for (const QString& pair : pairs) printed[pair] += int(w.text.count(pair));
 
-        for (const QString& reader : rctest::pdfReaders()) {
+        for (const QString& reader : rctest::pdfReaders() + QStringList{QStringLiteral("poppler-glib")}) {
             SCOPED_TRACE(reader.toStdString());
             const QString text = rctest::pdfReaderPages(reader, pdf).join(u'\f');
             ASSERT_FALSE(text.isEmpty());
