@@ -55,9 +55,9 @@ void MDIForm1::FilePrint() {
     const Form15* dialog = forms().ifExists<Form15>();
     if (!dialog) return;
     const PrintSettings settings = dialog->settings();
-    // Every report is printed in the report fonts: without them nothing is
-    // printed, and the person is told what to install.
-    const QString fonts = missingReportFontsMessage();
+    // Every report is printed in the report fonts: without the one its text
+    // is set in nothing is printed, and the person is told what to install.
+    const QString fonts = missingReportFontsMessage({reportFontFamily(QString::fromUtf8(kReportTextFontName))});
     if (!fonts.isEmpty()) {
         shell().msgBox(QStringLiteral("印刷できません。\n") + fonts, MsgButtons::OK, MsgIcon::Critical,
                        kErrorMessageTitle);

@@ -64,7 +64,7 @@ bool runPrintJob(PrintSink& sink, const PrintSettings& settings, QString* why) {
     DesignModel& m = designModel();
     RecordingSurface surface(sink.geometry(), 11);
     surface.FontSize = 11;
-    surface.FontName = QStringLiteral("ＭＳ 明朝");
+    surface.FontName = QString::fromUtf8(kReportTextFontName);
     PageSurface* const before = m.PageTarget;
     m.PageTarget = &surface;
     ScreenProcedureRunner runner;

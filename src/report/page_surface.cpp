@@ -272,19 +272,43 @@ QString reportFontFamily(const QString& fontName) {
     return QStringLiteral("IPAMincho");
 }
 
+namespace {
+const ReportFontPackage kReportFonts[] = {
+    {QStringLiteral("IPAMincho"), QStringLiteral("fonts-ipafont-mincho")},
+    {QStringLiteral("IPAGothic"), QStringLiteral("fonts-ipafont-gothic")},
+};
+}  // namespace
+
 std::vector<ReportFontPackage> missingReportFonts() {
-    static const ReportFontPackage fonts[] = {
-        {QStringLiteral("IPAMincho"), QStringLiteral("fonts-ipafont-mincho")},
-        {QStringLiteral("IPAGothic"), QStringLiteral("fonts-ipafont-gothic")},
-    };
+    QStringList all;
+    for (const ReportFontPackage& f : kReportFonts) all << f.family;
+    return missingReportFonts(all);
+}
+
+std::vector<ReportFontPackage> missingReportFonts(const QStringList& families) {
     std::vector<ReportFontPackage> missing;
-    for (const ReportFontPackage& f : fonts)
-        if (!TrueTypeFont::installed(f.family)) missing.push_back(f);
+    for (const ReportFontPackage& f : kReportFonts)
+        if (families.contains(f.family) && !TrueTypeFont::installed(f.family)) missing.push_back(f);
     return missing;
 }
 
-QString missingReportFontsMessage() {
-    const std::vector<ReportFontPackage> missing = missingReportFonts();
+QStringList reportFontFamilies(const std::vector<RecordedPage>& pages) {
+    QStringList families;
+    QString lastName;
+    for (const RecordedPage& page : pages)
+        for (const RecordedPrint& p : page.prints)
+            for (const RecordedText& t : p.items) {
+                if (t.fontName == lastName && !lastName.isNull()) continue;
+                if (t.text.trimmed().isEmpty()) continue;
+                lastName = t.fontName;
+                const QString family = reportFontFamily(t.fontName);
+                if (!families.contains(family)) families << family;
+            }
+    return families;
+}
+
+namespace {
+QString messageFor(const std::vector<ReportFontPackage>& missing) {
     if (missing.empty()) return QString();
     QStringList families, packages;
     for (const ReportFontPackage& f : missing) {
@@ -295,6 +319,11 @@ QString missingReportFontsMessage() {
     return QStringLiteral("フォント %1 がありません。\nパッケージ %2 をインストールしてください。")
         .arg(families.join(comma), packages.join(comma));
 }
+}  // namespace
+
+QString missingReportFontsMessage() { return messageFor(missingReportFonts()); }
+
+QString missingReportFontsMessage(const QStringList& families) { return messageFor(missingReportFonts(families)); }
 
 char32_t reportFontLookAlike(char32_t cp) {
     switch (cp) {
@@ -608,8 +637,8 @@ bool segmentCrossesBox(double x1, double y1, double x2, double y2, double bx1, d
 
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
               QString* why) {
-    // One rule for every print: the report fonts, or nothing.
-    const QString fonts = missingReportFontsMessage();
+    // One rule for every print: the report fonts the pages use, or nothing.
+    const QString fonts = missingReportFontsMessage(reportFontFamilies(pages));
     if (!fonts.isEmpty()) {
         if (why) *why = fonts;
         return false;

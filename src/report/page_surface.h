@@ -21,6 +21,10 @@ class QPageLayout;
 class QPrinter;
 class QImage;
 
+// The font name the report's text is set in: the print job's surface starts
+// with it, and the pages set no other.
+inline constexpr char kReportTextFontName[] = "ＭＳ 明朝";
+
 // Sheet and printable area of the output, in twips.
 struct PageGeometry {
     double Width = 0;        // whole sheet
@@ -107,7 +111,7 @@ public:
     double CurrentX = 0;
     double CurrentY = 0;
     double FontSize = 11;
-    QString FontName = QStringLiteral("ＭＳ 明朝");
+    QString FontName = QString::fromUtf8(kReportTextFontName);
     bool FontBold = false;
     QColor ForeColor = QColor(0, 0, 0);
     int DrawStyle = 0;  // 0 solid, 1 dash, 2 dotted, 3 dash-dot, 4 dash-dot-dot
@@ -197,17 +201,22 @@ QString reportFontFamily(const QString& fontName);
 // The report fonts (IPA Mincho, IPA Gothic) that are not installed as
 // TrueType files, each with the Debian package that brings it. A report is
 // printed in these fonts alone, on every printer and into every PDF: without
-// them nothing is printed.
+// the ones its pages use nothing is printed.
 struct ReportFontPackage {
     QString family;   // "IPAMincho"
     QString package;  // "fonts-ipafont-mincho"
 };
+// Of every report font, or of the families given.
 std::vector<ReportFontPackage> missingReportFonts();
+std::vector<ReportFontPackage> missingReportFonts(const QStringList& families);
+// The report font families the pages print text in.
+QStringList reportFontFamilies(const std::vector<RecordedPage>& pages);
 // Why nothing is printed, naming the fonts missing and the packages that
 // bring them ("フォント IPAMincho がありません。" and "パッケージ
 // fonts-ipafont-mincho をインストールしてください。" on two lines); empty when
-// every report font is installed.
+// the fonts are installed. Of every report font, or of the families given.
 QString missingReportFontsMessage();
+QString missingReportFontsMessage(const QStringList& families);
 
 // A character the report prints that the report fonts lack is drawn as the
 // fonts' own look-alike (Σ for ∑), so every character on a page has the
@@ -236,7 +245,8 @@ bool writePagePng(const RecordedPage& page, const PageGeometry& geometry, const 
 // The PDF of the pages (reportPdfDocument): the report fonts embedded, every
 // character with its own code that copies as the character printed. The
 // file is replaced only when the whole document was written
-// (writeFileWhole). False, with the reason in why, when it was not: the
-// report fonts missing (missingReportFontsMessage()), or the file.
+// (writeFileWhole). False, with the reason in why, when it was not: a
+// report font the pages use missing (missingReportFontsMessage()), or the
+// file.
 bool writePdf(const std::vector<RecordedPage>& pages, const PageGeometry& geometry, const QString& path,
               QString* why = nullptr);

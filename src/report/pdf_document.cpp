@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -69,16 +70,20 @@ void putHex4(QByteArray& out, uint32_t v) {
     for (int shift = 12; shift >= 0; shift -= 4) out.append(digits[(v >> shift) & 0xf]);
 }
 
-// Qt's pen dash patterns (in pen widths) for the draw styles, as the painter
-// draws a hairline at 600 dots an inch: one width is 2.4 twips.
+// Qt's pen dash patterns (in pen widths) for the draw styles, as the print
+// image draws its hairlines: one width is one of its pixels, 15 twips (96
+// dots an inch). A viewer then shows the dots and dashes as the print image
+// does at its usual zooms, where a pattern as fine as a printer's (2.4
+// twips a width at 600 dots an inch) runs into a solid line.
 QByteArray dashFor(int drawStyle) {
+    constexpr double kTwipsPerWidth = 15.0;
     const auto pattern = [](std::initializer_list<double> widths) {
         QByteArray d = "[";
         bool first = true;
         for (double w : widths) {
             if (!first) d += ' ';
             first = false;
-            putNumber(d, w * 2.4);
+            putNumber(d, w * kTwipsPerWidth);
         }
         return d + "] 0 d\n";
     };
@@ -101,19 +106,25 @@ QByteArray rgb(const QColor& c) {
     return out;
 }
 
-// A report font as the document uses it: the characters drawn so far.
-// Each character printed has a number of its own in the document, in the
-// order they are first drawn, after the missing glyph, 0: the embedded
-// subset numbers its glyphs so, a look-alike or the mark drawn for a
-// character the font lacks repeating the outline it borrows. A reader that
-// copies text through the font's character map then gets the character
-// printed, not the one whose outline it borrows.
+// A report font as the document uses it: the codes shown so far. A code
+// stands for what is printed in one place: a character; a character with
+// the blanks that follow it; or a row of blanks between two characters. The
+// codes are numbered in the order they are first shown, after the missing
+// glyph, 0, and the embedded subset numbers its glyphs so, a look-alike, the
+// mark drawn for a character the font lacks and a code of several
+// characters repeating the outline it borrows. A code is as wide as
+// everything it stands for. A reader that copies text through the font's
+// character map then gets what is printed, not the character whose outline
+// is borrowed.
 struct UsedFont {
     const TrueTypeFont* font = nullptr;
-    QByteArray resource;                  // "F1"
-    std::map<char32_t, uint16_t> cids;    // the character printed -> its number in the document
-    std::vector<uint16_t> glyphs{0};      // the font's glyph of each number
-    std::vector<char32_t> chars{0};       // the character printed of each number
+    QByteArray resource;                        // "F1"
+    std::map<char32_t, uint16_t> cids;          // a character printed alone -> its code
+    std::map<std::u32string, uint16_t> groups;  // the characters of a code of several -> its code
+    std::vector<uint16_t> glyphs{0};            // the font's glyph of each code
+    std::vector<int> widths{0};                 // each code's width in font units
+    std::vector<std::u32string> texts{{}};      // what each code prints
+    uint16_t zeroWidthBlank = 0;                // a blank of no width, once shown
 
     struct Char {
         uint16_t glyph = 0;  // in the font; 0 when the font lacks the character
@@ -131,21 +142,34 @@ struct UsedFont {
         }
         return it->second;
     }
-    // The printed character's number in the document, given on its first
-    // drawing, with the outline of the character drawn for it.
+    // The code of a character printed alone, drawn with the outline of the
+    // character drawn for it.
     uint16_t cid(char32_t printed, char32_t drawn) {
-        auto [it, added] = cids.try_emplace(printed, static_cast<uint16_t>(glyphs.size()));
-        if (added) {
-            if (glyphs.size() >= 0xffff) {
-                // More characters than a font can number: the rest share the
-                // missing glyph.
-                it->second = 0;
-                return 0;
-            }
-            glyphs.push_back(lookUp(drawn).glyph);
-            chars.push_back(printed);
-        }
+        auto [it, added] = cids.try_emplace(printed, 0);
+        if (added) it->second = add(std::u32string(1, printed), drawn, lookUp(drawn).advance);
         return it->second;
+    }
+    // The code of several characters printed in a row, drawn with the
+    // outline of the character drawn for the first, as wide as all of them.
+    uint16_t group(const std::u32string& printed, char32_t drawn, int width) {
+        auto [it, added] = groups.try_emplace(printed, 0);
+        if (added) it->second = add(printed, drawn, width);
+        return it->second;
+    }
+    uint16_t blankOfNoWidth() {
+        if (zeroWidthBlank == 0) zeroWidthBlank = add(U" ", U' ', 0);
+        return zeroWidthBlank;
+    }
+
+private:
+    uint16_t add(std::u32string printed, char32_t drawn, int width) {
+        // More codes than a font can number: the rest share the missing
+        // glyph.
+        if (glyphs.size() >= 0xffff) return 0;
+        glyphs.push_back(lookUp(drawn).glyph);
+        widths.push_back(width);
+        texts.push_back(std::move(printed));
+        return static_cast<uint16_t>(glyphs.size() - 1);
     }
 };
 
@@ -153,7 +177,30 @@ struct UsedFont {
 // Japanese print marks a character it cannot set.
 constexpr char32_t kMissingCharacterMark = 0x3013;
 
+// The most blanks one code stands for: MuPDF reads a code of more
+// characters as a character it does not know.
+constexpr size_t kMostBlanksInACode = 8;
+
+// A blank of the half width (an ASCII blank or a control character).
+bool isHalfWidthBlank(char32_t cp) { return cp <= 0x20; }
+
 // Writes the text runs of one page into its content stream.
+//
+// How readers take the text apart. Viewers built on poppler (and pdftotext)
+// drop every code that copies as a lone blank and read the gap it leaves:
+// words a gap of more than about two thirds of the size apart fall into
+// different blocks, which are copied one after another, so a line whose
+// words stand a full-width blank apart would come back in pieces. A row of
+// blanks between two characters is therefore shown as one code that copies
+// as all of them (a lone full-width blank together with the full-width
+// character before it), which readers keep inside the word; a single
+// half-width blank is a gap every reader copies as a blank. Text the page
+// itself places apart on a line (the cells of a table row) is kept apart
+// in the same way: a run followed on its line by another, with a blank's
+// room between them, ends with a code of its last character and a blank.
+// Readers that join runs in the order they are written (pypdf) get the runs
+// in the order painted; a run that follows another without a new line in
+// between starts with a blank.
 class PageText : public TextRunSink {
 public:
     PageText(QByteArray& content, std::map<QString, UsedFont>& fonts) : content_(content), fonts_(fonts) {}
@@ -177,31 +224,20 @@ public:
         runs_.push_back(r);
     }
 
-    // Writes the page's runs in the order they were painted. Readers that
-    // take the text in that order (pypdf) join two runs on one line without
-    // anything between them, however far apart they stand: a run that
-    // follows another on its line, where the page shows a blank just before
-    // it, is shown with a blank there, as a reader that places characters
-    // finds it.
+    // Writes the page's runs in the order they were painted.
     void finish() {
         if (failed) return;
+        byTop_.reserve(runs_.size());
+        for (const TextRun& r : runs_) {
+            byTop_.push_back(&r);
+            tallest_ = std::max(tallest_, r.style.size);
+        }
+        std::stable_sort(byTop_.begin(), byTop_.end(), [](const TextRun* a, const TextRun* b) { return a->y < b->y; });
+        bool blankAfterLast = false;
         for (size_t k = 0; k < runs_.size(); ++k) {
-            const TextRun& r = runs_[k];
-            const double blankLeft = r.x - r.style.size / 2;  // a half-width blank's cell before it
-            const bool blankBefore = k > 0 && overlapDown(runs_[k - 1], r.y, r.y + r.style.size) &&
-                                     !isTextRunBlank(r.drawn.front()) && blankLeft >= 0 &&
-                                     fontFor(r.style.family)->lookUp(U' ').glyph != 0 &&
-                                     !inked(blankLeft, r.x, r.y, r.y + r.style.size);
-            if (!blankBefore) {
-                write(r);
-                continue;
-            }
-            TextRun withBlank = r;
-            withBlank.x = blankLeft;
-            withBlank.printed.insert(withBlank.printed.begin(), U' ');
-            withBlank.drawn.insert(withBlank.drawn.begin(), U' ');
-            withBlank.places.insert(withBlank.places.begin(), blankLeft);
-            write(withBlank);
+            const bool blankAfter = followedOnItsLine(runs_[k]);
+            write(runs_[k], k > 0 && !blankAfterLast && blankBefore(runs_[k - 1], runs_[k]), blankAfter);
+            blankAfterLast = blankAfter;
         }
     }
 
@@ -210,7 +246,35 @@ public:
     void alone(const TextRunStyle&, double, double, const QString&) override { failed = true; }
 
 private:
-    void write(const TextRun& r) {
+    double advanceOf(UsedFont& used, const TextRun& r, size_t i) {
+        return r.style.size * used.lookUp(r.drawn[i]).advance / used.font->unitsPerEm();
+    }
+
+    // Whether another run stands on the run's line to its right, a blank's
+    // room or more away, with nothing drawn in that room.
+    bool followedOnItsLine(const TextRun& r) {
+        if (isTextRunBlank(r.drawn.back())) return false;
+        const double room = advanceOf(*fontFor(r.style.family), r, r.places.size() - 1);
+        const double end = r.places.back() + room;
+        bool followed = false;
+        forRunsOnLine(r.y, r.y + r.style.size, [&](const TextRun& q) {
+            if (&q != &r && q.x >= end + room - 1e-6) followed = true;
+        });
+        return followed && !inked(end, end + room, r.y, r.y + r.style.size);
+    }
+
+    // Whether a run written after another needs a blank in front: it starts
+    // with a character, not on a line below the other (where every reader
+    // starts a new line) nor where the other ends on its line.
+    bool blankBefore(const TextRun& before, const TextRun& r) {
+        if (isTextRunBlank(r.drawn.front())) return false;
+        if (r.y >= before.y + before.style.size - 1e-6) return false;
+        UsedFont& used = *fontFor(before.style.family);
+        const double end = before.places.back() + advanceOf(used, before, before.places.size() - 1);
+        return !(r.y == before.y && std::fabs(r.x - end) < 1e-6);
+    }
+
+    void write(const TextRun& r, bool blankBefore, bool blankAfter) {
         UsedFont* used = fontFor(r.style.family);
         const TrueTypeFont& font = *used->font;
         const double size = r.style.size;
@@ -219,9 +283,9 @@ private:
             colour_ = r.style.colour;
             content_ += rgb(colour_) + " rg\n";
         }
-        // No marked text span: each code maps to its character through the
-        // font's character map, and a span's text would be spread by
-        // viewers evenly over the glyphs it covers, off the characters.
+        // No marked text span: each code maps to what it prints through the
+        // font's character map, and a span's text would be spread by viewers
+        // evenly over the glyphs it covers, off the characters.
         if (r.style.bold) {
             // The report fonts have no bold face: the outlines are filled
             // and stroked in the text's colour, solid, a thirtieth of the
@@ -241,47 +305,118 @@ private:
         // lines by their boxes orders them as on the printed page.
         putNumber(content_, r.y + std::round(size * font.ascender() / em * 64.0) / 64.0);
         content_ += " Tm\n[<";
-        // The place after the last character shown: where the text position
+        // The place after the last code shown: where the text position
         // stands.
         double at = r.x;
-        for (size_t i = 0; i < r.drawn.size(); ++i) {
-            // A blank is shown as the font's blank glyph, so readers copy it
-            // where it stands; a blank the font has no glyph for is skipped.
-            const bool blank = isTextRunBlank(r.drawn[i]);
-            if (blank && used->lookUp(r.drawn[i]).glyph == 0) continue;
-            const uint16_t g = used->cid(r.printed[i], r.drawn[i]);
-            // Each character at its own place: the font's advance of the one
-            // before, corrected where the places say otherwise.
-            const double shift = r.places[i] - at;
+        const auto show = [&](uint16_t code, double place) {
+            // Each code at its own place: the width of the one before,
+            // corrected where the places say otherwise.
+            const double shift = place - at;
             if (std::fabs(shift) > 1e-6) {
                 content_ += "> ";
                 putNumber(content_, -shift * 1000.0 / size);
                 content_ += " <";
             }
-            putHex4(content_, g);
-            at = r.places[i] + size * used->lookUp(r.drawn[i]).advance / em;
+            putHex4(content_, code);
+            at = place + size * used->widths[code] / em;
+        };
+        const bool blankGlyph = used->lookUp(U' ').glyph != 0;
+        if (blankBefore && blankGlyph) {
+            // In a half-width blank's room before the run where nothing is
+            // drawn there, else as a blank of no width.
+            const double left = r.x - size / 2;
+            if (left >= 0 && !inked(left, r.x, r.y, r.y + size)) show(used->cid(U' ', U' '), left);
+            else show(used->blankOfNoWidth(), r.x);
+        }
+        const size_t n = r.drawn.size();
+        size_t i = 0;
+        while (i < n) {
+            if (isTextRunBlank(r.drawn[i])) {
+                // A blank is shown as the font's blank glyph, so readers copy
+                // it where it stands; a blank the font has no glyph for is
+                // skipped.
+                if (used->lookUp(r.drawn[i]).glyph != 0) show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+                ++i;
+                continue;
+            }
+            // The blanks after the character, up to the next one.
+            size_t next = i + 1;
+            while (next < n && isTextRunBlank(r.drawn[next])) ++next;
+            const size_t blanks = next - i - 1;
+            bool blanksGlyphs = true;
+            int blanksWidth = 0;
+            for (size_t b = i + 1; b < next; ++b) {
+                blanksGlyphs = blanksGlyphs && used->lookUp(r.drawn[b]).glyph != 0;
+                blanksWidth += used->lookUp(r.drawn[b]).advance;
+            }
+            const int width = used->lookUp(r.drawn[i]).advance;
+            if (next < n && blanks >= 2 && blanksGlyphs) {
+                // A row of blanks between two characters: codes of two
+                // blanks or more, as few as can be.
+                show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+                for (size_t from = i + 1; from < next;) {
+                    size_t count = std::min(kMostBlanksInACode, next - from);
+                    if (next - from - count == 1) --count;  // leave two for the last code
+                    int codeWidth = 0;
+                    for (size_t b = from; b < from + count; ++b) codeWidth += used->lookUp(r.drawn[b]).advance;
+                    show(used->group(std::u32string(r.printed.begin() + long(from), r.printed.begin() + long(from + count)),
+                                     r.drawn[from], codeWidth),
+                         r.places[from]);
+                    from += count;
+                }
+                i = next;
+            } else if (next < n && blanks == 1 && !isHalfWidthBlank(r.drawn[i + 1])) {
+                // A lone full-width blank goes with the character before it.
+                // Viewers share a code's width evenly among what it copies
+                // as: after a half-width character the blank copies as two
+                // half-width ones, so that each keeps its own cell.
+                const std::u32string printed = 2 * width > font.unitsPerEm()
+                                                   ? std::u32string{r.printed[i], r.printed[i + 1]}
+                                                   : std::u32string{r.printed[i], U' ', U' '};
+                show(used->group(printed, r.drawn[i], width + blanksWidth), r.places[i]);
+                i = next;
+            } else if (next == n && blankAfter) {
+                // The run's last character, with a blank of its own width
+                // after it.
+                const char32_t blank = 2 * width > font.unitsPerEm() ? U'\u3000' : U' ';
+                show(used->group({r.printed[i], blank}, r.drawn[i], 2 * width), r.places[i]);
+                i = next;
+            } else {
+                show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+                ++i;
+            }
         }
         content_ += ">] TJ\nET\n";
         if (r.style.bold) content_ += "Q\n";
     }
 
-    static bool overlapDown(const TextRun& r, double top, double bottom) {
-        return r.y < bottom - 1e-6 && r.y + r.style.size > top + 1e-6;
+    // Calls f with every run whose line overlaps the band from top to
+    // bottom (twips).
+    template <class F>
+    void forRunsOnLine(double top, double bottom, F&& f) {
+        auto it = std::lower_bound(byTop_.begin(), byTop_.end(), top - tallest_,
+                                   [](const TextRun* r, double y) { return r->y < y; });
+        for (; it != byTop_.end() && (*it)->y < bottom - 1e-6; ++it)
+            if ((*it)->y + (*it)->style.size > top + 1e-6) f(**it);
     }
 
     // Whether a character of the page is drawn in the box (left to right,
     // top to bottom, in twips).
     bool inked(double left, double right, double top, double bottom) {
-        for (const TextRun& r : runs_) {
-            if (!overlapDown(r, top, bottom)) continue;
+        bool found = false;
+        forRunsOnLine(top, bottom, [&](const TextRun& r) {
+            if (found) return;
             UsedFont& used = *fontFor(r.style.family);
             for (size_t i = 0; i < r.drawn.size(); ++i) {
                 if (isTextRunBlank(r.drawn[i])) continue;
-                const double end = r.places[i] + r.style.size * used.lookUp(r.drawn[i]).advance / used.font->unitsPerEm();
-                if (r.places[i] < right - 1e-6 && end > left + 1e-6) return true;
+                const double end = r.places[i] + advanceOf(used, r, i);
+                if (r.places[i] < right - 1e-6 && end > left + 1e-6) {
+                    found = true;
+                    return;
+                }
             }
-        }
-        return false;
+        });
+        return found;
     }
 
     UsedFont* fontFor(const QString& family) {
@@ -298,7 +433,9 @@ private:
     QByteArray& content_;
     std::map<QString, UsedFont>& fonts_;
     QColor colour_ = QColor(0, 0, 0);
-    std::vector<TextRun> runs_;
+    std::vector<TextRun> runs_;           // in the order painted
+    std::vector<const TextRun*> byTop_;  // the same by their tops
+    double tallest_ = 0;                 // the largest size of the page's runs
 };
 
 // The page's content: segments first, then text, as the painter draws them.
@@ -420,23 +557,22 @@ QDateTime creationTime() {
 QByteArray ref(int number) { return QByteArray::number(number) + " 0 R"; }
 
 // The font's character map, through which viewers copy text: each code to
-// the character printed with it.
-QByteArray toUnicodeMap(const std::vector<char32_t>& chars) {
+// what is printed with it.
+QByteArray toUnicodeMap(const std::vector<std::u32string>& texts) {
     QByteArray m =
         "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
         "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
         "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    std::vector<std::pair<uint16_t, char32_t>> entries;
-    for (size_t cid = 1; cid < chars.size(); ++cid) entries.emplace_back(static_cast<uint16_t>(cid), chars[cid]);
-    for (size_t i = 0; i < entries.size(); i += 100) {
-        const size_t n = std::min<size_t>(100, entries.size() - i);
+    const size_t codes = texts.empty() ? 0 : texts.size() - 1;  // code 0 prints nothing
+    for (size_t i = 0; i < codes; i += 100) {
+        const size_t n = std::min<size_t>(100, codes - i);
         m += QByteArray::number(static_cast<qulonglong>(n)) + " beginbfchar\n";
-        for (size_t k = i; k < i + n; ++k) {
+        for (size_t cid = i + 1; cid <= i + n; ++cid) {
             m += '<';
-            putHex4(m, entries[k].first);
+            putHex4(m, static_cast<uint32_t>(cid));
             m += "> <";
-            const QString s = QString::fromUcs4(&entries[k].second, 1);
+            const QString s = QString::fromUcs4(texts[cid].data(), static_cast<qsizetype>(texts[cid].size()));
             for (QChar ch : s) putHex4(m, ch.unicode());
             m += ">\n";
         }
@@ -447,16 +583,17 @@ QByteArray toUnicodeMap(const std::vector<char32_t>& chars) {
 }
 
 // A subset's tag: six capitals drawn from a digest of its glyphs in their
-// order, so that subsets of different glyphs carry different names (two
-// reports bundled into one file keep their fonts apart) and one glyph set
+// order, with their widths, so that different subsets carry different names
+// (two reports bundled into one file keep their fonts apart) and one subset
 // always the same.
-QByteArray subsetTag(const std::vector<uint16_t>& glyphs) {
+QByteArray subsetTag(const std::vector<uint16_t>& glyphs, const std::vector<int>& widths) {
     QByteArray list;
-    list.reserve(static_cast<qsizetype>(glyphs.size() * 2));
+    list.reserve(static_cast<qsizetype>(glyphs.size() * 2 + widths.size() * 4));
     for (uint16_t g : glyphs) {
         list += static_cast<char>(g >> 8);
         list += static_cast<char>(g & 0xff);
     }
+    for (int w : widths) list += QByteArray::number(w) + ',';
     const QByteArray digest = QCryptographicHash::hash(list, QCryptographicHash::Md5);
     uint64_t v = 0;
     for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<uint8_t>(digest[i]);
@@ -468,9 +605,12 @@ QByteArray subsetTag(const std::vector<uint16_t>& glyphs) {
 // The five objects of one embedded font; returns the font's number.
 int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFont& used) {
     const TrueTypeFont& font = *used.font;
-    const QByteArray program = font.subset(used.glyphs);
-    const std::vector<uint16_t>& oldGlyphs = used.glyphs;
-    const QByteArray name = subsetTag(used.glyphs) + '+' + pdfName(family);
+    // Each code's glyph as wide as the code, so that a reader that follows
+    // the font's own advances finds the next code where it stands.
+    std::vector<int> advances = used.widths;
+    advances[0] = font.advance(0);
+    const QByteArray program = font.subset(used.glyphs, nullptr, &advances);
+    const QByteArray name = subsetTag(used.glyphs, advances) + '+' + pdfName(family);
 
     const double k = 1000.0 / font.unitsPerEm();
     const int cid = pdf.reserve(), descriptor = pdf.reserve(), file = pdf.reserve(), unicode = pdf.reserve();
@@ -478,9 +618,9 @@ int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFon
                                " /Encoding /Identity-H /DescendantFonts [" + ref(cid) + "] /ToUnicode " +
                                ref(unicode) + " >>");
     QByteArray widths = "[0 [";
-    for (size_t i = 0; i < oldGlyphs.size(); ++i) {
+    for (size_t i = 0; i < advances.size(); ++i) {
         if (i) widths += ' ';
-        putNumber(widths, font.advance(oldGlyphs[i]) * k);
+        putNumber(widths, advances[i] * k);
     }
     widths += "]]";
     pdf.object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
@@ -499,7 +639,7 @@ int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFon
                                number(font.ascender() * k) + " /StemV " +
                                number(std::max(1, font.lineThickness()) * k) + " /FontFile2 " + ref(file) + " >>");
     pdf.stream(file, program, " /Length1 " + QByteArray::number(program.size()));
-    pdf.stream(unicode, toUnicodeMap(used.chars));
+    pdf.stream(unicode, toUnicodeMap(used.texts));
     return fontNumber;
 }
 

@@ -24,9 +24,10 @@ PageGeometry PrinterSink::geometry() const { return geometryFromPrinter(m_printe
 
 bool PrinterSink::deliver(const std::vector<RecordedPage>& pages, QString* why) {
     if (!anythingToPrint(pages)) return true;
-    // The printer draws the report fonts: without them it would print the
-    // pages in whatever font the system puts in their place, out of line.
-    const QString fonts = missingReportFontsMessage();
+    // The printer draws the report fonts: without those the pages use it
+    // would print them in whatever font the system puts in their place, out
+    // of line.
+    const QString fonts = missingReportFontsMessage(reportFontFamilies(pages));
     if (!fonts.isEmpty()) {
         setWhy(why, fonts);
         return false;

@@ -364,7 +364,8 @@ void appendOutline(QByteArray& glyf, const uint8_t* data, uint32_t length,
 }
 }  // namespace
 
-QByteArray TrueTypeFont::subset(std::vector<uint16_t> glyphs, std::vector<uint16_t>* oldGlyphs) const {
+QByteArray TrueTypeFont::subset(std::vector<uint16_t> glyphs, std::vector<uint16_t>* oldGlyphs,
+                                const std::vector<int>* advances) const {
     const Reader r{data_, size_};
     if (glyphs.empty()) glyphs.push_back(0);
     std::map<uint16_t, uint16_t> renumbered;
@@ -389,11 +390,16 @@ QByteArray TrueTypeFont::subset(std::vector<uint16_t> glyphs, std::vector<uint16
     glyf.reserve(static_cast<qsizetype>(std::min<uint64_t>(outlines, 0x7fffffff)));
     loca.reserve(static_cast<qsizetype>(4 * glyphs.size() + 4));
     hmtx.reserve(static_cast<qsizetype>(4 * glyphs.size()));
-    for (uint16_t old : glyphs) {
+    uint32_t widest = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const uint16_t old = glyphs[i];
         put32(loca, static_cast<uint32_t>(glyf.size()));
         const auto [data, length] = glyphData(old);
         if (data) appendOutline(glyf, data, length, renumbered);
-        put16(hmtx, static_cast<uint32_t>(advance(old)));
+        const uint32_t width = static_cast<uint32_t>(
+            std::clamp(advances && i < advances->size() ? (*advances)[i] : advance(old), 0, 0xffff));
+        widest = std::max(widest, width);
+        put16(hmtx, width);
         const uint64_t lsb = old < metricCount_ ? hmtx_.offset + 4ull * old + 2
                                                 : hmtx_.offset + 4ull * metricCount_ + 2ull * (old - metricCount_);
         put16(hmtx, r.u16(lsb));
@@ -407,6 +413,7 @@ QByteArray TrueTypeFont::subset(std::vector<uint16_t> glyphs, std::vector<uint16
     set32(head, 8, 0);    // checkSumAdjustment, set below
     set16(head, 50, 1);   // long offsets in 'loca'
     QByteArray hhea = copy(hhea_);
+    set16(hhea, 10, std::max<uint32_t>(widest, r.u16(hhea_.offset + 10)));  // advanceWidthMax
     set16(hhea, 34, count);
     QByteArray maxp = copy(maxp_);
     set16(maxp, 4, count);

@@ -59,8 +59,12 @@ public:
     // A font holding the given glyphs, numbered by their place in the list
     // (the first should be 0, the missing glyph); the parts of composite
     // glyphs are added after them. oldGlyphs, when given, receives the
-    // original glyph of every glyph of the subset.
-    QByteArray subset(std::vector<uint16_t> glyphs, std::vector<uint16_t>* oldGlyphs = nullptr) const;
+    // original glyph of every glyph of the subset. advances, when given,
+    // are the advance widths (font units) of the glyphs listed, in place of
+    // the font's own: a glyph listed twice may stand for more than its own
+    // character.
+    QByteArray subset(std::vector<uint16_t> glyphs, std::vector<uint16_t>* oldGlyphs = nullptr,
+                      const std::vector<int>* advances = nullptr) const;
 
 private:
     TrueTypeFont() = default;

@@ -69,7 +69,9 @@ Row readRow(const QImage& image, int y) {
 }  // namespace
 
 // A solid black rule is unbroken, a dotted and a dash-dot-dot magenta rule
-// are broken into pieces and magenta, and magenta text is magenta.
+// are broken into pieces and magenta, and magenta text is magenta. At a
+// viewer's usual zooms the dotted and dash-dot-dot rules show their dots and
+// dashes as the print image draws them, not as a solid line.
 TEST(ReportPdf, SegmentsAndTextKeepTheirColourAndStyle) {
     RecordingSurface s;
     s.line(1000, 1000, 3000, 1000);
@@ -88,26 +90,47 @@ TEST(ReportPdf, SegmentsAndTextKeepTheirColourAndStyle) {
     // 1200 dots an inch: a dot of the dotted rule is two pixels long.
     const QImage rules = pdfPiece(pdf, s.geometry(), 1100, 960, 1800, 280, 1200);
     ASSERT_FALSE(rules.isNull());
-    const auto rowNear = [&](double twipsY) {
+    const auto rowNear = [](const QImage& image, int dpi, double twipsY) {
         // The most inked row within a pixel or two of the rule.
         Row best;
-        const int y = static_cast<int>(std::lround((twipsY - 960) * 1200.0 / 1440.0));
+        const int y = static_cast<int>(std::lround((twipsY - 960) * dpi / 1440.0));
         for (int dy = -3; dy <= 3; ++dy) {
-            const Row r = readRow(rules, std::clamp(y + dy, 0, rules.height() - 1));
+            const Row r = readRow(image, std::clamp(y + dy, 0, image.height() - 1));
             if (r.inked > best.inked) best = r;
         }
         return best;
     };
-    const Row solid = rowNear(1000), dotted = rowNear(1100), dashDotDot = rowNear(1200);
+    const Row solid = rowNear(rules, 1200, 1000), dotted = rowNear(rules, 1200, 1100),
+              dashDotDot = rowNear(rules, 1200, 1200);
     EXPECT_GT(solid.inked, rules.width() * 0.98);
     EXPECT_EQ(solid.gaps, 0);
     EXPECT_FALSE(solid.magenta);
     for (const Row& r : {dotted, dashDotDot}) {
         EXPECT_TRUE(r.magenta);
-        EXPECT_GT(r.gaps, 100);
+        EXPECT_GT(r.gaps, 20);
         EXPECT_LT(r.inked, rules.width() * 0.8);
     }
     EXPECT_GT(dashDotDot.inked, dotted.inked);  // its dashes are longer than dots
+
+    // The print image draws a pixel to a pen width at 96 dots an inch: the
+    // rules' dots and dashes over their length, which the PDF shows at 100,
+    // 150 and 200 % alike.
+    const auto piece = [&](const QImage& sheet, int dpi) {
+        const auto px = [dpi](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+        return sheet.copy(px(s.geometry().LeftMargin + 1100), px(s.geometry().TopMargin + 960), px(1800), px(280));
+    };
+    const QImage image = piece(renderPageImage(s.page(), s.geometry(), 96), 96);
+    for (int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const QImage shown = pdfPiece(pdf, s.geometry(), 1100, 960, 1800, 280, dpi);
+        ASSERT_FALSE(shown.isNull());
+        for (double y : {1100.0, 1200.0}) {
+            SCOPED_TRACE(y);
+            const int drawn = rowNear(image, 96, y).gaps;
+            EXPECT_GT(drawn, 20);
+            EXPECT_NEAR(rowNear(shown, dpi, y).gaps, drawn, drawn * 0.15);
+        }
+    }
 
     const QImage text = pdfPiece(pdf, s.geometry(), 1000, 1400, 660, 220, 300);
     ASSERT_FALSE(text.isNull());
@@ -277,59 +300,76 @@ TEST(ReportPdf, ASubsetIsNamedByItsGlyphsAndADocumentByItsContent) {
     EXPECT_EQ(id(fixed), id(a));
 }
 
-// Without the report fonts nothing is printed, into a PDF file or on a
-// printer (which would put whatever font the system has in their place, out
-// of the fixed-pitch layout): the reason names each report font missing and
-// the package that brings it, and an earlier PDF of the name stays as it
-// was.
+// Without the report fonts its pages use nothing is printed, into a PDF
+// file or on a printer (which would put whatever font the system has in
+// their place, out of the fixed-pitch layout): the reason names each of them
+// missing and the package that brings it, and an earlier PDF of the name
+// stays as it was. A font the pages do not use may be missing.
 TEST(ReportPdf, WithoutTheReportFontsNothingIsPrinted) {
-    RecordingSurface s;
-    s.print("設計条件 H=3.000");
+    RecordingSurface mincho;
+    mincho.print("設計条件 H=3.000");
+    RecordingSurface both;
+    both.print("設計条件 H=3.000");
+    both.FontName = QStringLiteral("ＭＳ ゴシック");
+    both.print("略配筋図");
     struct Case {
+        const RecordingSurface* pages;
         QStringList missing;
-        const char* why;
+        const char* why;  // nullptr: printed
     };
+    const char* const minchoMissing =
+        "フォント IPAMincho がありません。\nパッケージ fonts-ipafont-mincho をインストールしてください。";
+    const char* const gothicMissing =
+        "フォント IPAGothic がありません。\nパッケージ fonts-ipafont-gothic をインストールしてください。";
+    const char* const bothMissing =
+        "フォント IPAMincho、IPAGothic がありません。\nパッケージ fonts-ipafont-mincho、fonts-ipafont-gothic "
+        "をインストールしてください。";
+    const QStringList ipaMincho{QStringLiteral("IPAMincho")}, ipaGothic{QStringLiteral("IPAGothic")};
     const Case cases[] = {
-        {{QStringLiteral("IPAMincho")},
-         "フォント IPAMincho がありません。\nパッケージ fonts-ipafont-mincho をインストールしてください。"},
-        {{QStringLiteral("IPAGothic")},
-         "フォント IPAGothic がありません。\nパッケージ fonts-ipafont-gothic をインストールしてください。"},
-        {{QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic")},
-         "フォント IPAMincho、IPAGothic がありません。\nパッケージ fonts-ipafont-mincho、fonts-ipafont-gothic "
-         "をインストールしてください。"},
+        {&mincho, ipaMincho, minchoMissing},
+        {&mincho, ipaGothic, nullptr},
+        {&mincho, ipaMincho + ipaGothic, minchoMissing},
+        {&both, ipaMincho, minchoMissing},
+        {&both, ipaGothic, gothicMissing},
+        {&both, ipaMincho + ipaGothic, bothMissing},
     };
     QTemporaryDir dir;
     const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
-    ASSERT_TRUE(writePdf(s.pages(), s.geometry(), earlier));
-    QFile f(earlier);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray before = f.readAll();
-    f.close();
     EXPECT_EQ(missingReportFontsMessage(), QString());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.missing.join(' ').toStdString());
+        SCOPED_TRACE((c.pages == &mincho ? "Mincho; missing " : "Mincho and Gothic; missing ") +
+                     c.missing.join(' ').toStdString());
+        const std::vector<RecordedPage>& pages = c.pages->pages();
+        ASSERT_TRUE(writePdf(pages, c.pages->geometry(), earlier));
+        QFile f(earlier);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
         const TrueTypeFont::ScopedMissing missing(c.missing);
-        EXPECT_EQ(missingReportFontsMessage(), QString::fromUtf8(c.why));
+        EXPECT_EQ(missingReportFontsMessage(reportFontFamilies(pages)), QString::fromUtf8(c.why));
 
         QString why;
-        EXPECT_FALSE(writePdf(s.pages(), s.geometry(), earlier, &why));
+        EXPECT_EQ(writePdf(pages, c.pages->geometry(), earlier, &why), c.why == nullptr);
         EXPECT_EQ(why, QString::fromUtf8(c.why));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), before);
-        f.close();
+        if (c.why) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before);
+            f.close();
+        }
 
         // The printer, here one that would write the file it is given.
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
+        QFile::remove(printed);
         printer.setOutputFileName(printed);
         PrinterSink sink(printer);
         why.clear();
-        EXPECT_FALSE(sink.deliver(s.pages(), &why));
+        EXPECT_EQ(sink.deliver(pages, &why), c.why == nullptr);
         EXPECT_EQ(why, QString::fromUtf8(c.why));
-        EXPECT_FALSE(QFileInfo::exists(printed));
+        EXPECT_EQ(QFileInfo::exists(printed), c.why == nullptr);
     }
-    // Back with the fonts, the page prints.
+    // Back with the fonts, the pages print.
     EXPECT_EQ(missingReportFontsMessage(), QString());
-    EXPECT_TRUE(writePdf(s.pages(), s.geometry(), dir.filePath(QStringLiteral("again.pdf"))));
+    EXPECT_TRUE(writePdf(both.pages(), both.geometry(), dir.filePath(QStringLiteral("again.pdf"))));
 }

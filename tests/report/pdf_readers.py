@@ -2,8 +2,10 @@
 # Reads a PDF the report writes with the libraries people's viewers and
 # tools are built on (Debian packages that scripts/deps --test installs):
 #
-#   pdf_readers.py text pypdf|pdfminer FILE.pdf
-#       the text the library extracts, the pages separated by a form feed;
+#   pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf
+#       the text the library extracts, the pages separated by a form feed
+#       (poppler-glib: each whole page selected, as the GNOME and KDE
+#       viewers copy a selection);
 #   pdf_readers.py search FILE.pdf < requests
 #       poppler's own search, as the GNOME and KDE viewers search and select:
 #       for each request line "PAGE<TAB>WORD" (pages from 0), one line
@@ -33,17 +35,26 @@ def extracted_text(reader, path):
         except ImportError:
             fail("python3-pdfminer is needed")
         return extract_text(path)
+    if reader == "poppler-glib":
+        document = poppler_document(path)
+        pages = (document.get_page(n) for n in range(document.get_n_pages()))
+        return "\f".join(page.get_text() for page in pages)
     fail("no such reader: " + reader)
 
 
-def search(path):
+def poppler_document(path):
     try:
         import gi
         gi.require_version("Poppler", "0.18")
         from gi.repository import Poppler
     except (ImportError, ValueError):
         fail("python3-gi and gir1.2-poppler-0.18 are needed")
-    document = Poppler.Document.new_from_file("file://" + os.path.abspath(path), None)
+    return Poppler.Document.new_from_file("file://" + os.path.abspath(path), None)
+
+
+def search(path):
+    document = poppler_document(path)
+    from gi.repository import Poppler
     pages = {}
     out = []
     for line in sys.stdin.read().split("\n"):
@@ -69,7 +80,7 @@ def main():
     elif len(args) == 2 and args[0] == "search":
         search(args[1])
     else:
-        fail("usage: pdf_readers.py text pypdf|pdfminer FILE.pdf | search FILE.pdf < requests")
+        fail("usage: pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf | search FILE.pdf < requests")
 
 
 main()

@@ -122,7 +122,8 @@ inline const QStringList& pdfReaders() {
 }
 
 // The text a reader extracts, page by page: poppler's pdftotext, MuPDF's
-// mutool, pypdf or pdfminer.
+// mutool, pypdf or pdfminer; or "poppler-glib", poppler's library with each
+// whole page selected, as the GNOME and KDE viewers copy a selection.
 inline QStringList pdfReaderPages(const QString& reader, const QString& pdf) {
     QByteArray text;
     if (reader == QStringLiteral("poppler")) {
@@ -174,11 +175,37 @@ inline std::vector<SearchHit> popplerSearch(const QString& pdf, const std::vecto
 
 // The words of each page as poppler places them (pdftotext -bbox): a word
 // ends where a blank or a gap on the page does. Boxes in points from the
-// page's top left corner.
+// page's top left corner. Poppler keeps blanks that one code copies as
+// inside its word: such a word is split at them, each part boxed by its
+// share of the word's width (a half-width character one share, any other
+// two).
 struct PdfWord {
     QString text;
     QRectF box;
 };
+inline std::vector<PdfWord> splitAtBlanks(const QString& text, const QRectF& box) {
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+    const auto share = [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xff61 && c.unicode() <= 0xff9f) ? 1 : 2; };
+    int total = 0;
+    for (QChar c : text) total += share(c);
+    std::vector<PdfWord> parts;
+    int at = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (blank(text[i])) {
+            at += share(text[i++]);
+            continue;
+        }
+        const int from = at;
+        QString part;
+        for (; i < text.size() && !blank(text[i]); ++i) {
+            part += text[i];
+            at += share(text[i]);
+        }
+        const double k = total > 0 ? box.width() / total : 0;
+        parts.push_back({part, QRectF(QPointF(box.left() + from * k, box.top()), QPointF(box.left() + at * k, box.bottom()))});
+    }
+    return parts;
+}
 inline std::vector<std::vector<PdfWord>> popplerWords(const QString& pdf) {
     QXmlStreamReader xml(runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
                                                                     QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
@@ -190,7 +217,7 @@ inline std::vector<std::vector<PdfWord>> popplerWords(const QString& pdf) {
             const auto a = xml.attributes();
             const QRectF box(QPointF(a.value(QStringLiteral("xMin")).toDouble(), a.value(QStringLiteral("yMin")).toDouble()),
                              QPointF(a.value(QStringLiteral("xMax")).toDouble(), a.value(QStringLiteral("yMax")).toDouble()));
-            pages.back().push_back({xml.readElementText(), box});
+            for (PdfWord& part : splitAtBlanks(xml.readElementText(), box)) pages.back().push_back(std::move(part));
         }
     }
     return pages;
@@ -369,8 +396,9 @@ inline std::map<uint32_t, QString> pdfToUnicode(const QByteArray& cmap) {
 
 // The text of each page as a reader of the character codes gets it:
 // the character codes of every shown string, in the order drawn, through
-// the ToUnicode map of the font they are shown in, the blanks left out (as
-// printedCharacters() leaves them out). A code the map lacks reads as
+// the ToUnicode map of the font they are shown in (a code may copy as
+// several characters), the blanks left out (as printedCharacters() leaves
+// them out). A code the map lacks reads as
 // U+FFFD. In UTF-8, as a test prints it.
 inline std::vector<std::string> pdfCodeText(const QByteArray& pdf) {
     std::vector<std::string> pages;
@@ -420,8 +448,9 @@ inline std::vector<std::string> pdfCodeText(const QByteArray& pdf) {
                         for (qsizetype h = 0; h + 4 <= hex.size(); h += 4) {
                             const uint32_t code = hex.mid(h, 4).toUInt(nullptr, 16);
                             const auto found = map ? map->find(code) : std::map<uint32_t, QString>::const_iterator();
-                            const QString c = map && found != map->end() ? found->second : QString(QChar(0xfffd));
-                            if (c != QStringLiteral(" ") && c != QStringLiteral("\u3000")) text += c;
+                            QString c = map && found != map->end() ? found->second : QString(QChar(0xfffd));
+                            c.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+                            text += c;
                         }
                 }
                 strings.clear();

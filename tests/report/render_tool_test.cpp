@@ -152,8 +152,8 @@ TEST(RenderTool, AnotherDesignWithoutAKey) {
 
 // On a machine without the report fonts (the tool under a font
 // configuration that knows no font at all) the report is not printed: the
-// exit status says so, the one line names the fonts and their packages, and
-// no PDF is left.
+// exit status says so, the one line names the font its text is set in and
+// its package (not IPA Gothic, which no page uses), and no PDF is left.
 TEST(RenderTool, WithoutTheReportFontsNothingIsPrinted) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fonts")));
@@ -169,14 +169,16 @@ TEST(RenderTool, WithoutTheReportFontsNothingIsPrinted) {
     const ToolRun r = render({fixture("road_seismic_key.rcy"), pdf}, 0, {QStringLiteral("FONTCONFIG_FILE=") + conf});
     EXPECT_EQ(r.exitCode, 2);
     ASSERT_EQ(r.lines.size(), 1) << r.lines.join('\n').toStdString();
-    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("フォント IPAMincho、IPAGothic がありません。"))) << r.lines[0].toStdString();
-    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("fonts-ipafont-mincho、fonts-ipafont-gothic"))) << r.lines[0].toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("フォント IPAMincho がありません。"))) << r.lines[0].toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("パッケージ fonts-ipafont-mincho をインストールしてください。")))
+        << r.lines[0].toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
 // Numbers the page shows apart (a blank or more between them, or a gap
-// between two columns) stay apart in the text every reader copies out of
-// whole reports: poppler (the GNOME and KDE viewers), MuPDF, pypdf and
+// between two columns, as a table row's cells) stay apart in the text every
+// reader copies out of whole reports: poppler's pdftotext and its library
+// (the selection the GNOME and KDE viewers copy), MuPDF, pypdf and
 // pdfminer. Two numbers run together ("1.570024.5") where the page shows
 // "1.5700  24.5" is a wrong number in the reader's hands.
 TEST(RenderTool, ReadersKeepApartTheNumbersThePageShowsApart) {
@@ -216,7 +218,7 @@ TEST(RenderTool, ReadersKeepApartTheNumbersThePageShowsApart) {
             for (const rctest::PdfWord& w : words)
                 for (const QString& pair : pairs) printed[pair] += int(w.text.count(pair));
 
-        for (const QString& reader : rctest::pdfReaders()) {
+        for (const QString& reader : rctest::pdfReaders() + QStringList{QStringLiteral("poppler-glib")}) {
             SCOPED_TRACE(reader.toStdString());
             const QString text = rctest::pdfReaderPages(reader, pdf).join(u'\f');
             ASSERT_FALSE(text.isEmpty());

@@ -161,35 +161,53 @@ TEST_F(PrintJobToRecording, SectionPagesWithoutASectionResultAreRefusedBeforeThe
     EXPECT_EQ(sink.jobs().size(), 1u);
 }
 
-// Without the report fonts the print is refused before the printer dialog,
-// whatever the range, with the fonts and the packages to install; nothing
-// reaches the printer or a PDF file.
+// Without the report font the pages' text is set in the print is refused
+// before the printer dialog, whatever the range, with the font and the
+// package to install; nothing reaches the printer or a PDF file. IPA Gothic,
+// which no page uses, may be missing.
 TEST_F(PrintJobScreens, WithoutTheReportFontsThePrintIsRefusedBeforeThePrinterDialog) {
     buildDesign();
     const QString pdf = picturePath(QStringLiteral("print_job_without_fonts.pdf"));
-    QFile::remove(pdf);
-    RecordingSink sink;
-    const TrueTypeFont::ScopedMissing missing({QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic")});
-    for (bool recording : {false, true}) {
-        SCOPED_TRACE(recording ? "into a recording" : "into the printer dialog's PDF file");
-        std::optional<ScopedPrintSink> use;
-        if (recording) use.emplace(&sink);
-        sh->reset();
-        sh->onNextPrinterChoice([pdf](QPrinter& p) {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-        });
-        printRange(&Form15::opt2, nullptr, "1");
-        ASSERT_EQ(sh->messages().size(), 1u);
-        EXPECT_EQ(sh->lastMessage()->text,
-                  QStringLiteral("印刷できません。\nフォント IPAMincho、IPAGothic がありません。\n"
-                                 "パッケージ fonts-ipafont-mincho、fonts-ipafont-gothic をインストールしてください。"));
-        EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
-        EXPECT_EQ(sh->lastMessage()->icon, MsgIcon::Critical);
-        EXPECT_EQ(sh->printerDialogs(), 0);
+    struct Case {
+        QStringList missing;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic")}, true},
+        {{QStringLiteral("IPAMincho")}, true},
+        {{QStringLiteral("IPAGothic")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing.join(' ').toStdString());
+        const TrueTypeFont::ScopedMissing missing(c.missing);
+        for (bool recording : {false, true}) {
+            SCOPED_TRACE(recording ? "into a recording" : "into the printer dialog's PDF file");
+            QFile::remove(pdf);
+            RecordingSink sink;
+            std::optional<ScopedPrintSink> use;
+            if (recording) use.emplace(&sink);
+            sh->reset();
+            sh->onNextPrinterChoice([pdf](QPrinter& p) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(pdf);
+            });
+            printRange(&Form15::opt2, nullptr, "1");
+            if (!c.refused) {
+                EXPECT_TRUE(sh->messages().empty()) << sh->lastMessage()->text.toStdString();
+                EXPECT_EQ(recording ? sink.jobs().size() : size_t(QFile::exists(pdf)), 1u);
+                continue;
+            }
+            ASSERT_EQ(sh->messages().size(), 1u);
+            EXPECT_EQ(sh->lastMessage()->text,
+                      QStringLiteral("印刷できません。\nフォント IPAMincho がありません。\n"
+                                     "パッケージ fonts-ipafont-mincho をインストールしてください。"));
+            EXPECT_EQ(sh->lastMessage()->title, QStringLiteral("エラーメッセージ"));
+            EXPECT_EQ(sh->lastMessage()->icon, MsgIcon::Critical);
+            EXPECT_EQ(sh->printerDialogs(), 0);
+            EXPECT_TRUE(sink.jobs().empty());
+            EXPECT_FALSE(QFile::exists(pdf));
+        }
     }
-    EXPECT_TRUE(sink.jobs().empty());
-    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PrintJobToRecording, AStabilityModelThatCannotBeComputedEndsTheJobWithAMessage) {

@@ -1,0 +1,156 @@
+// Whole reports of saved designs printed into PDFs and read back as people
+// read them: a line of text the page prints copies as that line, and no
+// reader makes a number out of two the page prints apart.
+#include "app/project_commands.h"
+#include "pdf_tools.h"
+#include "report/Form15.h"
+#include "report/print_sink.h"
+#include "report_flow_fixture.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace {
+
+const char* const kDesigns[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy",
+                                "ka_typed_under_computed_option.rcy", "fence_ticked_results_without_fence.rcy"};
+
+// Every blank of a line the same way: a full-width blank as the two
+// half-width ones of its width.
+QString halfWidthBlanks(QString line) { return line.replace(QChar(0x3000), QStringLiteral("  ")); }
+
+// The lines the page prints from its left edge (not a table's cells nor a
+// figure's values, which are placed where they stand), without the blanks
+// at either end, in the order printed.
+QStringList linesFromTheLeftEdge(const RecordedPage& page) {
+    QStringList lines;
+    for (const RecordedPrint& p : page.prints) {
+        if (p.x != 0) continue;
+        const QString text = halfWidthBlanks(p.text()).trimmed();
+        if (!text.isEmpty()) lines << text;
+    }
+    return lines;
+}
+
+// The numbers in a text: digits with the commas and points between them.
+std::set<QString> numbersIn(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("[0-9](?:[0-9,.]*[0-9])?"));
+    std::set<QString> numbers;
+    for (auto it = number.globalMatch(text); it.hasNext();) numbers.insert(it.next().captured());
+    return numbers;
+}
+
+}  // namespace
+
+class PdfLines : public ReportFlow {
+protected:
+    // The whole report of a saved design, numbered from 1, as the print job
+    // records it on A4; empty (and a failure) when it is not printed.
+    std::vector<RecordedPage> wholeReport(const char* design) {
+        stopMainWindow(mw);
+        mw = startMainWindow();
+        sh->reset();
+        sh->setNextFileName(rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/") + QString::fromUtf8(design));
+        mw->FileOpen();
+        if (lastProjectOpenResult() != ProjectOpenResult::Opened) {
+            ADD_FAILURE() << "not opened: " << lastMessage().toStdString();
+            return {};
+        }
+        RecordingSink sink(pdfA4PageGeometry());
+        ScopedPrintSink use(&sink);
+        sh->onNextModal<Form15>([](Form15& d) {
+            d.opt5->click();
+            if (d.chk3->Value() == 0) d.chk3->click();
+            if (d.chk_P->Value() == 0) d.chk_P->click();
+            d.txt_P->setText(QStringLiteral("1"));
+            d.cmd1->click();
+        });
+        mw->Men_FPrn_Click();
+        if (sink.jobs().size() != 1u) {
+            ADD_FAILURE() << "not printed: " << lastMessage().toStdString();
+            return {};
+        }
+        return sink.jobs()[0];
+    }
+
+    static QString pdfOf(const char* design, const std::vector<RecordedPage>& pages) {
+        const QString dir = rctest::buildDir() + QStringLiteral("/pictures/");
+        QDir().mkpath(dir);
+        const QString pdf = dir + QStringLiteral("pdf_lines_%1.pdf").arg(QString::fromUtf8(design).section(u'.', 0, 0));
+        QString why;
+        EXPECT_TRUE(writePdf(pages, pdfA4PageGeometry(), pdf, &why)) << why.toStdString();
+        return pdf;
+    }
+};
+
+// In poppler's reading order, as pdftotext gives it without -layout and as
+// its library gives a viewer's selection of the whole page (GNOME's and
+// KDE's viewers), each line the page prints from its left edge comes back
+// on a line of its own, whole, with its blanks between words, in the order
+// printed. A line split where its words stand a full-width blank apart
+// ("・形" and "式 ： 片持梁式…" on lines of their own, or all of a block's
+// labels before all of its values) is text a person cannot paste.
+TEST_F(PdfLines, EveryLineFromTheLeftEdgeComesBackWholeInReadingOrder) {
+    int lines = 0;
+    for (const char* design : kDesigns) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QString pdf = pdfOf(design, pages);
+        for (const QString& reader : {QStringLiteral("poppler"), QStringLiteral("poppler-glib")}) {
+            SCOPED_TRACE(reader.toStdString());
+            const QStringList copied = rctest::pdfReaderPages(reader, pdf);
+            ASSERT_EQ(copied.size(), qsizetype(pages.size()));
+            int misread = 0;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                QStringList read;
+                for (const QString& l : copied[qsizetype(p)].split(u'\n')) read << halfWidthBlanks(l);
+                qsizetype at = 0;
+                for (const QString& line : linesFromTheLeftEdge(pages[p])) {
+                    ++lines;
+                    qsizetype found = at;
+                    while (found < read.size() && !read[found].contains(line)) ++found;
+                    if (found == read.size()) {
+                        if (++misread <= 10)
+                            ADD_FAILURE() << "page " << p + 1 << ": \"" << line.toStdString()
+                                          << "\" does not come back whole after line " << at << " of\n"
+                                          << copied[qsizetype(p)].toStdString();
+                        continue;
+                    }
+                    at = found + 1;
+                }
+            }
+            EXPECT_EQ(misread, 0);
+        }
+    }
+    EXPECT_GT(lines, 500);
+}
+
+// pypdf joins the text of the page in the order it is written: each value
+// of a figure, a table's cells and the lines around them come out apart, so
+// that its text holds no number the page does not print ("9505,7006,323623"
+// for 950, 5,700 and 6,323 placed apart on a drawing).
+TEST_F(PdfLines, PypdfReadsNoNumberThePageDoesNotPrint) {
+    int numbers = 0;
+    for (const char* design : kDesigns) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QStringList copied = rctest::pdfReaderPages(QStringLiteral("pypdf"), pdfOf(design, pages));
+        ASSERT_EQ(copied.size(), qsizetype(pages.size()));
+        for (size_t p = 0; p < pages.size(); ++p) {
+            std::set<QString> printed;
+            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            int unprinted = 0;
+            for (const QString& n : numbersIn(copied[qsizetype(p)])) {
+                ++numbers;
+                if (!printed.count(n) && ++unprinted <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": pypdf reads " << n.toStdString() << ", not printed";
+            }
+            EXPECT_EQ(unprinted, 0) << "page " << p + 1;
+        }
+    }
+    EXPECT_GT(numbers, 1000);
+}
