@@ -15,7 +15,7 @@
 namespace {
 
 const char* const kDesigns[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy",
-                                "ka_typed_under_computed_option.rcy", "fence_ticked_results_without_fence.rcy"};
+                                "ka_typed_under_computed_option.rcy", "road_key_width_1e9.rcy"};
 
 // Every blank of a line the same way: a full-width blank as the two
 // half-width ones of its width.
