@@ -45,6 +45,9 @@ struct Drawer {
     int raise = 0;
     // Where the last back-face label's leader starts (the lowest's).
     QPointF anchor;
+    // Whether the toe's bottom labels keep clear of where the key back's
+    // label goes too, not only of the key front's.
+    bool keyBackReserved = false;
 
     double cA() const { return b.coverM[idx(SectionPart::A)]; }
     double cC() const { return b.coverM[idx(SectionPart::C)]; }
@@ -198,21 +201,36 @@ struct Drawer {
                           mainOnTop ? Pen::barLabel(b, SectionPart::E, SectionPart::E) : Pen::nominalSlabLabel(b, governing));
         }
 
-        // Bottom face.
+        // Bottom face. A label whose leader drops between a key under the
+        // toe and the stem, turning towards the toe end under the key,
+        // would shut in the key back's label, which leans down towards the
+        // heel: where the toe's labels are placed again clear of that
+        // label, such a label turns towards the heel instead.
+        const auto towardsHeel = [&](double X) { return keyBackReserved && w.hasKey() && X > w.X(w.kp + w.kw); };
         if (!mainOnTop && split) {
             pen.line(XT, w.Y(yB), XT, w.Y(yB) - 100);
             // The E label sits at the mean of T and 0.75 m.
             const double Xe = w.X((0.75 + T) / 2), Y = w.Y(yB);
             const double Xf = w.X(T / 4);
             const drawing::Layout key = keyFrontPlace();
-            pen.bentLabelPair({Xe, Y, Y + 1000, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::E, SectionPart::E),
-                     {Xf, Y, Y + 700, 0, -1550, -1500}, Pen::barLabel(b, SectionPart::F, SectionPart::E), &key);
+            const QStringList labelE = Pen::barLabel(b, SectionPart::E, SectionPart::E);
+            const QStringList labelF = Pen::barLabel(b, SectionPart::F, SectionPart::E);
+            if (towardsHeel(Xe) && !towardsHeel(Xf)) {
+                pen.bentLabel({Xe, Y, Y + 1000, 0, 1550, 100}, labelE, &key);
+                pen.bentLabel({Xf, Y, Y + 700, 0, -1550, -1500}, labelF, &key);
+            } else {
+                pen.bentLabelPair({Xe, Y, Y + 1000, 0, -1550, -1500}, labelE, {Xf, Y, Y + 700, 0, -1550, -1500}, labelF,
+                                  &key);
+            }
         } else {
             const double Y = w.Y(yB);
             const drawing::Layout key = keyFrontPlace();
-            pen.bentLabel({XT, Y, Y + 1000, 0, -1550, -1500},
-                          mainOnTop ? Pen::nominalSlabLabel(b, governing) : Pen::barLabel(b, SectionPart::E, SectionPart::E),
-                          &key);
+            const QStringList label =
+                mainOnTop ? Pen::nominalSlabLabel(b, governing) : Pen::barLabel(b, SectionPart::E, SectionPart::E);
+            if (towardsHeel(XT))
+                pen.bentLabel({XT, Y, Y + 1000, 0, 1550, 100}, label, &key);
+            else
+                pen.bentLabel({XT, Y, Y + 1000, 0, -1550, -1500}, label, &key);
         }
     }
 
@@ -226,19 +244,23 @@ struct Drawer {
     drawing::Layout keyFrontPlace() const {
         if (!w.hasKey())
             return {};
-        return pen.planned(keyFrontLabel(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
+        drawing::Layout out = pen.planned(keyFrontLabel(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
+        if (keyBackReserved)
+            out.add(pen.planned(keyBackLabel(), Pen::nominalSlabLabel(b, SectionPart::G)));
+        return out;
+    }
+    // The key back's label, leaning down towards the heel.
+    BentLabel keyBackLabel() const {
+        const double yK = ((w.h + w.kh - 0.06) + (w.h - 0.06)) / 2;
+        const double X = w.X(w.kp + w.kw - cG()), Y = w.Y(yK);
+        return {X, Y, Y + 1250, 500, 1550, 550};
     }
 
     void keyLabels() {
         if (!w.hasKey())
             return;
-        const double h = w.h, kp = w.kp, kw = w.kw, kh = w.kh;
-        const double yK = ((h + kh - 0.06) + (h - 0.06)) / 2;
         pen.bentLabel(keyFrontLabel(), Pen::barLabel(b, SectionPart::G, SectionPart::G));
-        {
-            const double X = w.X(kp + kw - cG()), Y = w.Y(yK);
-            pen.bentLabel({X, Y, Y + 1250, 500, 1550, 550}, Pen::nominalSlabLabel(b, SectionPart::G));
-        }
+        pen.bentLabel(keyBackLabel(), Pen::nominalSlabLabel(b, SectionPart::G));
     }
 
     void haunchBar() {
@@ -284,8 +306,9 @@ struct Drawer {
 
 void drawing::drawDoubleBars(Pen& pen, const WallFigure& w, const DesignModel& m, const DrawingChoices& c) {
     const PartBars b = drawing::partBars(m, c);
-    drawing::drawLeastCrossed(pen, Drawer{w, b, m, pen}.raiseSteps(), [&](Pen& p, int raise) -> QPointF {
+    const auto drawAll = [&](Pen& p, int raise, bool keyBackReserved) {
         Drawer d{w, b, m, p, raise};
+        d.keyBackReserved = keyBackReserved;
         d.barLines();
         d.stemLabels();
         d.heelLabels();
@@ -293,6 +316,30 @@ void drawing::drawDoubleBars(Pen& pen, const WallFigure& w, const DesignModel& m
         d.keyLabels();
         d.haunchBar();
         return d.anchor;
+    };
+    drawing::drawLeastCrossed(pen, Drawer{w, b, m, pen}.raiseSteps(), [&](Pen& p, int raise) -> QPointF {
+        Pen first = p.trial();
+        const QPointF anchor = drawAll(first, raise, false);
+        const drawing::Layout& before = p.layout();
+        const int crossing = first.layout().crossingLeadersSince(before);
+        // Where a leader is crossed under a key beside a toe, the toe's
+        // bottom labels may stand where the key back's label leans down
+        // past them: they are placed again clear of that label too, taken
+        // where that leaves fewer leaders crossing and nothing more crowded.
+        if (w.hasKey() && w.hasToe() && crossing > 0) {
+            Pen again = p.trial();
+            const QPointF moved = drawAll(again, raise, true);
+            const drawing::Layout& a = again.layout();
+            const drawing::Layout& f = first.layout();
+            if (a.crossingLeadersSince(before) < crossing && a.crowdedTextsSince(before) <= f.crowdedTextsSince(before) &&
+                a.crossedTextsSince(before) <= f.crossedTextsSince(before) &&
+                a.cutLinesSince(before) <= f.cutLinesSince(before)) {
+                p.adopt(again);
+                return moved;
+            }
+        }
+        p.adopt(first);
+        return anchor;
     });
 }
 

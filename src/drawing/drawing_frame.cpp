@@ -621,6 +621,51 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
         }
     }
 
+    // Where the plan taken leads a value that fits its span (and leaves
+    // room beside it for the leaders from the rows above), the values that
+    // fit stand in their spans and only the others fan out below the rows:
+    // taken where their leaders cross no more lines.
+    const auto fitLed = [&](const std::vector<std::vector<ValuePlace>>& places) {
+        for (size_t r = 0; r < rows.size() && r < places.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < places[r].size(); ++i) {
+                const WidthValue& v = rows[r][i];
+                if (!places[r][i].hasLeader() || !fitsOwnSpan(v, pen.fontSize())) continue;
+                int passing = 0;
+                for (size_t o = 0; o < rows.size() && o < places.size(); ++o)
+                    for (size_t j = 0; j < rows[o].size() && j < places[o].size(); ++j) {
+                        const WidthSpan& a = rows[o][j].span;
+                        const double mid = (a.xLeft + a.xRight) / 2.0;
+                        passing += places[o][j].hasLeader() && a.lineY < v.span.lineY - 0.5 && mid > v.span.xLeft &&
+                                   mid < v.span.xRight;
+                    }
+                if (passing == 0 || !shutIn(v, passing, pen.fontSize())) return true;
+            }
+        return false;
+    };
+    if (fitLed(rowPlaces)) {
+        PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
+        FigureSegments segs(planning);
+        segs.setFoot(20.0 / 220.0);
+        for (const drawing::Layout::Seg& l : pen.layout().lines())
+            planning.line(l.x1, l.y1, l.x2, l.y2);
+        std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
+        const std::vector<LeaderGate> gates{{Yd + 2500, 4000, w.X(B)}};
+        const std::vector<std::vector<ValuePlace>> fan =
+            standAndFanBelow(segs, rows, below, gates, 0, drawing::kDrawingRight, pen.fontSize());
+        if (!fan.empty() && !fitLed(fan)) {
+            std::vector<std::vector<WidthValue>> all = rows;
+            all.push_back(top);
+            std::vector<std::vector<ValuePlace>> at = fan;
+            at.push_back(topTried);
+            const int n = leaderCrossings(pen.layout(), all, at);
+            if (n <= crossings) {
+                crossings = n;
+                topPlaces = topTried;
+                rowPlaces = fan;
+            }
+        }
+    }
+
     // A base too narrow for the part row's leaders to leave beside its
     // width's value: the base rows led out together.
     if (crossings > 0 && !w.hasKey()) ledTogether(pen, w, rows, below, rowPlaces);

@@ -761,9 +761,11 @@ TEST(DrawingLayout, HaunchWithoutHeelPrintsCleanly) {
 // end (the toe's inner label found no room above the rows and took a
 // leader down through all three of them), and a double layout with a key
 // far behind the stem (the stem's ticks ran through the key's row, so its
-// position stood between the stem's ticks). Both read cleanly now, and no
-// label's leader crosses another's or passes by its foot (the toe's labels
-// once ran across the key's leader and by its foot).
+// position stood between the stem's ticks); and a deep key under a long toe
+// whose bottom labels stand beside the key, where the key back's label
+// leaned down across the leader of the toe's lower label. All read cleanly
+// now, and no label's leader crosses another's or passes by its foot (the
+// toe's labels once ran across the key's leader and by its foot).
 TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
     struct Case {
         const char* name;
@@ -771,12 +773,15 @@ TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
         int lists[7];
         const char* spacings[7];
         int chk1;
+        const char* picture;
     };
     const Case cases[] = {
         {"toe label beside a key at the toe end", 6.0f, 0.3f, 0.5f, 0.5f, 0.35f, 0.2f, 0.65f, 2.25f, 1.6f, 0.0f, 0.0f,
-         0.0f, 0.75f, 0.0f, 0.8f, {10, 4, 6, 10, 6, 10, 2}, {"300", "100", "100", "300", "250", "300", "300"}, 1},
+         0.0f, 0.75f, 0.0f, 0.8f, {10, 4, 6, 10, 6, 10, 2}, {"300", "100", "100", "300", "250", "300", "300"}, 1, "toe_label"},
         {"key far behind the stem", 10.0f, 0.5f, 0.9f, 0.65f, 0.55f, 0.5f, 1.3f, 4.5f, 1.5f, 0.3f, 0.5f, 0.5f, 0.75f,
-         4.1f, 0.75f, {6, 7, 9, 4, 9, 10, 8}, {"300", "100", "125", "190", "300", "250", "100"}, 0},
+         4.1f, 0.75f, {6, 7, 9, 4, 9, 10, 8}, {"300", "100", "125", "190", "300", "250", "100"}, 0, "key_row"},
+        {"deep key under a long toe", 5.5f, 0.0f, 0.5f, 0.5f, 0.5f, 0.3f, 0.6f, 2.05f, 2.15f, 0.0f, 0.3f, 0.25f, 0.95f,
+         1.05f, 0.25f, {6, 9, 2, 8, 4, 8, 18}, {"125", "175", "100", "300", "100", "125", "100"}, 0, "deep_key"},
     };
     for (const Case& k : cases) {
         Design g;
@@ -826,7 +831,7 @@ TEST(DrawingLayout, SentInWallsKeepTheirRowsClear) {
                         << g.name.toStdString() << ": " << describe(a).toStdString() << " by the end of "
                         << describe(b).toStdString();
                 }
-        writePicture(page, QStringLiteral("drawing_layout_sent_in_%1").arg(k.chk1 ? "toe_label" : "key_row"));
+        writePicture(page, QStringLiteral("drawing_layout_sent_in_%1").arg(QString::fromLatin1(k.picture)));
     }
 }
 

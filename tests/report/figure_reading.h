@@ -86,7 +86,20 @@ struct FigureDims {
     // Whether a dotted line (a boundary between parts, never a tick) may be
     // crossed by a leader.
     bool dottedAreNoTicks = false;
+    // The size the figure prints its width values in, where a value led
+    // out of a span it fits (at that size or a point smaller) is a fault,
+    // and so is a value's leader across any line but a row's dimension line
+    // (an outline's slope, another leader); 0: neither is read.
+    double leadersReadAt = 0;
+    // Whether a long leader nearly upright is a fault: it reads as an
+    // extension line.
+    bool uprightLeadersAreFaults = false;
 };
+
+// A leader less steep from upright than this (its run over its fall) and
+// longer than kLongLeader reads as an extension line.
+inline constexpr double kUprightLean = 0.3;
+inline constexpr double kLongLeader = 400;
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
 
@@ -173,6 +186,8 @@ inline FigureDims openingFigureDims(const DesignModel& m, const RecordedPage& pa
             rowB = std::max(rowB, l.y1);
     FigureDims d{QStringLiteral("opening figure"), {}, {}, 1300, 7500, {}, true};
     d.restAreFaults = true;
+    d.leadersReadAt = 9;
+    d.uprightLeadersAreFaults = true;
     const double yU = Y(F + SP + BAB);
     d.heights.push_back({mmText(BAB), 2100, Y(F + SP), yU});
     d.heights.push_back({mmText(m.BaseThickness), 2100, yU, yb});
@@ -210,6 +225,7 @@ inline FigureDims drawingDims(const DesignModel& m) {
     const double Yd = w.dimensionRow();
     FigureDims d{QStringLiteral("drawing"), {}, {}, 2000, 15300, {}, true, false, true};
     d.restAreFaults = true;
+    d.leadersReadAt = drawing::kDrawingFontSize;
     d.foot = 20.0 / 220.0;
     d.heights.push_back({mmText(m.BackfillAboveBase), 1700, w.Y(w.p), w.Y(w.hb)});
     d.heights.push_back({mmText(m.BaseThickness), 1700, w.Y(w.hb), w.Y(w.h)});
@@ -347,6 +363,103 @@ inline bool readsAsHeight(const RecordedPage& page, const Text& t, const Height&
     return beside && b.top() >= h.yTop - 5 && b.bottom() <= h.yBottom + 5;
 }
 
+// Whether a leader of a value starts at the point.
+inline bool leaderFrom(const RecordedPage& page, double x, double y) {
+    return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+        return !horizontal(l) && !vertical(l) &&
+               ((std::fabs(l.x1 - x) <= 3 && std::fabs(l.y1 - y) <= 3) || (std::fabs(l.x2 - x) <= 3 && std::fabs(l.y2 - y) <= 3));
+    });
+}
+
+// Whether the span of row r, whose value fits it, lies under the starts of
+// leaders from rows above and leaves less than a character (and a gap on
+// either side) for each of them beside its value at a point smaller: those
+// leaders have no way past the value.
+inline bool shutInUnderLeaders(const RecordedPage& page, const FigureDims& d, size_t r, const Span& s) {
+    const double size = d.leadersReadAt;
+    int leaders = 0;
+    for (size_t o = 0; o < d.rows.size(); ++o) {
+        if (o == r || d.rows[o].lineY >= d.rows[r].lineY - 0.5) continue;
+        for (const Span& a : d.rows[o].spans) {
+            const double mid = (a.xLeft + a.xRight) / 2.0;
+            leaders += mid > s.xLeft && mid < s.xRight && leaderFrom(page, mid, d.rows[o].lineY);
+        }
+    }
+    return leaders > 0 && s.xRight - s.xLeft < PageSurface::textWidthFor(s.text, std::max(8.0, size - 1)) +
+                                                   leaders * (PageSurface::lineHeightFor(size) + 40);
+}
+
+// Whether span i of the row and a neighbour's, whose value stands in it,
+// leave too little room for both values (a point smaller) a character apart
+// and 50 twips from their outer ticks, with no tick rising between them
+// above the line: one of the two gives its place up.
+inline bool crowdedBesideNeighbour(const RecordedPage& page, const FigureDims& d, const Row& row, size_t i) {
+    const double size = std::max(8.0, d.leadersReadAt - 1);
+    const Span& a = row.spans[i];
+    for (size_t j : {i - 1, i + 1}) {
+        if (j >= row.spans.size()) continue;
+        const Span& b = row.spans[j];
+        const double shared = j > i ? a.xRight : a.xLeft;
+        const bool tickAbove = std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+            return vertical(l) && std::fabs(l.x1 - shared) < 1 && std::min(l.y1, l.y2) < row.lineY - 100;
+        });
+        if (tickAbove || b.text.isEmpty() || leaderFrom(page, (b.xLeft + b.xRight) / 2.0, row.lineY)) continue;
+        const double need = PageSurface::textWidthFor(a.text, size) + PageSurface::textWidthFor(b.text, size) +
+                            PageSurface::lineHeightFor(d.leadersReadAt) + 100;
+        if (std::max(a.xRight, b.xRight) - std::min(a.xLeft, b.xLeft) < need) return true;
+    }
+    return false;
+}
+
+// Whether a slanting leader (a third of its fall or more aside) from the
+// start of a value's leader to the depth of its foot would cross no line
+// but a horizontal one and no text but its own: a nearly upright leader
+// there was not needed.
+inline bool slantingWayOut(const RecordedPage& page, const std::vector<struct Text>& texts, const struct Text& own,
+                           const QPointF& start, const RecordedLine& leader) {
+    const double footY = std::fabs(leader.y1 - start.y()) > std::fabs(leader.y2 - start.y()) ? leader.y1 : leader.y2;
+    const double dy = footY - start.y();
+    for (double ratio : {0.35, 0.45, 0.6, 0.8, 1.0, 1.25, 1.6})
+        for (double side : {-1.0, 1.0}) {
+            const double fx = start.x() + side * ratio * std::fabs(dy);
+            // The value standing on the foot, beyond it, clear of the lines
+            // and the other texts.
+            const QRectF box(side < 0 ? fx - own.box.width() : fx, footY - own.box.height(), own.box.width(),
+                             own.box.height());
+            const QRectF inner = box.adjusted(10, 10, -10, -10);
+            if (std::any_of(page.lines.begin(), page.lines.end(),
+                            [&](const RecordedLine& l) {
+                                return &l != &leader &&
+                                       segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, inner.left(), inner.top(), inner.right(),
+                                                         inner.bottom(), 0);
+                            }) ||
+                std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
+                    return &o != &own && o.box.adjusted(-o.box.height(), -60, o.box.height(), 60).intersects(box);
+                }))
+                continue;
+            const bool clear =
+                std::none_of(page.lines.begin(), page.lines.end(),
+                             [&](const RecordedLine& l) {
+                                 if (&l == &leader || horizontal(l)) return false;
+                                 // Nor past a tick's end nearer than a leader
+                                 // keeps from it.
+                                 const auto nearEnd = [&](double px, double py) {
+                                     return std::fabs(py - start.y()) > 1 &&
+                                            segmentCrossesBox(start.x(), start.y(), fx, footY, px - 30, py - 30, px + 30,
+                                                              py + 30, 0);
+                                 };
+                                 return crossInside(start.x(), start.y(), fx, footY, l.x1, l.y1, l.x2, l.y2) ||
+                                        (vertical(l) && (nearEnd(l.x1, l.y1) || nearEnd(l.x2, l.y2)));
+                             }) &&
+                std::none_of(texts.begin(), texts.end(), [&](const struct Text& o) {
+                    return &o != &own && segmentCrossesBox(start.x(), start.y(), fx, footY, o.box.left(), o.box.top(),
+                                                           o.box.right(), o.box.bottom(), 0);
+                });
+            if (clear) return true;
+        }
+    return false;
+}
+
 // The faults a person finds reading the figure: those the figure's dims
 // count as faults are returned, the other findings go to others when given,
 // else are returned too.
@@ -373,10 +486,41 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                     if (s.text == t.text && std::fabs(p->x() - (s.xLeft + s.xRight) / 2) <= 3 &&
                         std::fabs(p->y() - d.rows[r].lineY) <= 3 && !spanRead[r][i]) {
                         spanRead[r][i] = own = ownWidth = true;
+                        // A value that fits its span stands in it: led out,
+                        // its row stands empty and its leader bars the others.
+                        // Only one shut in under leaders from rows above,
+                        // with too little room beside it for them to pass,
+                        // or crowded beside a neighbour standing in its
+                        // span, gives its cell up.
+                        if (d.leadersReadAt > 0 && fitsInSpan(t.text, s.xRight - s.xLeft, d.leadersReadAt) &&
+                            !shutInUnderLeaders(page, d, r, s) && !crowdedBesideNeighbour(page, d, d.rows[r], i))
+                            rest << QStringLiteral("%1: %2 %3 on a leader although it fits its span %4-%5")
+                                        .arg(d.name, t.text, at(b))
+                                        .arg(s.xLeft, 0, 'f', 0)
+                                        .arg(s.xRight, 0, 'f', 0);
                         break;
                     }
                 }
             if (own && led) ++*led;
+            const double ldx = std::fabs(leader->x2 - leader->x1), ldy = std::fabs(leader->y2 - leader->y1);
+            if (d.uprightLeadersAreFaults && ldx < kUprightLean * ldy && std::hypot(ldx, ldy) > kLongLeader &&
+                slantingWayOut(page, texts, t, *p, *leader))
+                rest << QStringLiteral("%1: the leader of %2 %3 from %4,%5 runs nearly upright, %6 long")
+                              .arg(d.name, t.text, at(b))
+                              .arg(p->x(), 0, 'f', 0)
+                              .arg(p->y(), 0, 'f', 0)
+                              .arg(std::hypot(ldx, ldy), 0, 'f', 0);
+            if (d.leadersReadAt > 0)
+                for (const RecordedLine& l : page.lines)
+                    if (&l != leader && !horizontal(l) && !vertical(l) &&
+                        crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
+                        rest << QStringLiteral("%1: the leader of %2 %3 crosses the line %4")
+                                      .arg(d.name, t.text, at(b))
+                                      .arg(QStringLiteral("(%1,%2)-(%3,%4)")
+                                               .arg(l.x1, 0, 'f', 0)
+                                               .arg(l.y1, 0, 'f', 0)
+                                               .arg(l.x2, 0, 'f', 0)
+                                               .arg(l.y2, 0, 'f', 0));
             for (size_t h = 0; h < d.heights.size() && !own; ++h)
                 if (!heightRead[h] && readsAsHeight(page, t, d.heights[h])) heightRead[h] = own = true;
             const bool toHeightLine = std::any_of(d.heights.begin(), d.heights.end(), [&](const Height& h) {

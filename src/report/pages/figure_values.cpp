@@ -700,7 +700,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
                                                                   const std::vector<std::vector<bool>>& led,
                                                                   const std::vector<double>& tops,
                                                                   const std::vector<LeaderGate>& gates, double left,
-                                                                  double right, int budget) {
+                                                                  double right, int budget, bool slantingOnly) {
     using Ref = std::pair<size_t, size_t>;
     const Checkpoint before = checkpoint();
     std::vector<std::vector<ValuePlace>> out = plan;
@@ -797,6 +797,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
                 return a.y != b.y ? a.y < b.y : lean(a) < lean(b);
             });
         }
+        if (slantingOnly) places.erase(std::remove_if(places.begin(), places.end(), upright), places.end());
         for (const ValuePlace& p : places) {
             // Against the values of the fan placed so far first: the
             // cheapest of the checks below turn most places down.
@@ -1062,3 +1063,119 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
     for (const auto& [cost, p] : led) out.push_back(p);
     return out;
 }
+
+bool fitsOwnSpan(const WidthValue& v, double fontSize) {
+    return fitsInSpan(v.text, v.span.xRight - v.span.xLeft, fontSize);
+}
+
+bool shutIn(const WidthValue& v, int leaders, double fontSize) {
+    const double room = v.span.xRight - v.span.xLeft;
+    return room < PageSurface::textWidthFor(trimmedRight(v.text), std::max(kSmallest, fontSize - 1)) +
+                      leaders * (PageSurface::lineHeightFor(fontSize) + 2 * kGap);
+}
+
+bool uprightLeader(const ValuePlace& p) {
+    // Less than 0.3 of its fall aside (17 degrees off upright), and longer
+    // than a value's row is high twice over.
+    const double dx = std::fabs(p.lx2 - p.lx1), dy = std::fabs(p.ly2 - p.ly1);
+    return p.hasLeader() && dx < 0.3 * dy && std::hypot(dx, dy) > 400;
+}
+
+bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
+               double fontSize) {
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            const ValuePlace& p = plan[r][i];
+            if (trimmedRight(rows[r][i].text).isEmpty()) continue;
+            if ((p.hasLeader() && fitsOwnSpan(rows[r][i], fontSize)) || uprightLeader(p)) return false;
+        }
+    return true;
+}
+
+std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
+                                                      const std::vector<std::vector<WidthValue>>& rows,
+                                                      const LeaderRoom& room, const std::vector<LeaderGate>& gates,
+                                                      double left, double right, double fontSize) {
+    using Plan = std::vector<std::vector<ValuePlace>>;
+    using Ref = std::pair<size_t, size_t>;
+    const FigureSegments::Checkpoint before = segs.checkpoint();
+    const double size = fontSize;
+    // The values led: those that do not fit, and those shut in under the
+    // start of a leader (the others' leaders pass their cells).
+    std::vector<std::vector<bool>> led(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (const WidthValue& v : rows[r]) led[r].push_back(!trimmedRight(v.text).isEmpty() && !fitsOwnSpan(v, size));
+    for (bool more = true; more;) {
+        more = false;
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t i = 0; i < rows[r].size(); ++i) {
+                if (led[r][i] || trimmedRight(rows[r][i].text).isEmpty()) continue;
+                const WidthSpan& sp = rows[r][i].span;
+                int passing = 0;
+                for (size_t o = 0; o < rows.size(); ++o)
+                    for (size_t j = 0; j < rows[o].size(); ++j) {
+                        const WidthSpan& above = rows[o][j].span;
+                        const double mid = (above.xLeft + above.xRight) / 2.0;
+                        passing += led[o][j] && above.lineY < sp.lineY - 0.5 && mid > sp.xLeft && mid < sp.xRight;
+                    }
+                if (passing > 0 && shutIn(rows[r][i], passing, size)) led[r][i] = more = true;
+            }
+    }
+    Plan plan(rows.size());
+    // The places in its span of each value that stands, clear of the lines.
+    std::vector<std::pair<Ref, std::vector<ValuePlace>>> standing;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            const WidthValue& v = rows[r][i];
+            plan[r].push_back({v.partX, v.y});
+            if (led[r][i] || trimmedRight(v.text).isEmpty()) continue;
+            const auto widthAt = [&](double pt) { return PageSurface::textWidthFor(trimmedRight(v.text), pt); };
+            std::vector<ValuePlace> inside;
+            for (const ValuePlace& p : widthPlaces(v.partX, v.y, v.span, size, widthAt, room))
+                if (!p.hasLeader() && !segs.crossed(v.text, p, false)) inside.push_back(p);
+            if (inside.empty()) continue;
+            plan[r][i] = inside.front();
+            standing.push_back({{r, i}, inside});
+        }
+    // Rows of values below the rows, half a stacked pair's step apart.
+    const double h = PageSurface::lineHeightFor(size);
+    std::vector<double> tops;
+    for (double top = room.edge; top + h <= room.limit + 1; top += (h + kStacked + 10) / 2.0) tops.push_back(top);
+    // Leaders that all slant first; nearly upright ones only where no plan
+    // of slanting ones is found.
+    for (bool slantingOnly : {true, false}) {
+        const auto tryPlan = [&](const Plan& p) {
+            segs.rollback(before);
+            Plan fan = segs.planFanBelow(rows, p, led, tops, gates, left, right, 3000, slantingOnly);
+            if (fan.empty()) return false;
+            plan = fan;
+            return true;
+        };
+        if (tryPlan(plan)) return plan;
+        // The values standing below the start of a leader move along their
+        // spans, one at a time, nearest their own places first.
+        for (const auto& [v, inside] : standing) {
+            const WidthSpan& sp = rows[v.first][v.second].span;
+            bool below = false;
+            for (size_t o = 0; o < rows.size(); ++o)
+                for (size_t j = 0; j < rows[o].size(); ++j) {
+                    const WidthSpan& above = rows[o][j].span;
+                    const double mid = (above.xLeft + above.xRight) / 2.0;
+                    below = below || (led[o][j] && above.lineY < sp.lineY - 0.5 && mid > sp.xLeft && mid < sp.xRight);
+                }
+            if (!below) continue;
+            for (size_t k = 1; k < inside.size() && k <= 48; ++k) {
+                Plan moved = plan;
+                moved[v.first][v.second] = inside[k];
+                if (tryPlan(moved)) return plan;
+            }
+        }
+    }
+    // A longer search where no plan was found within the usual one.
+    segs.rollback(before);
+    Plan fan = segs.planFanBelow(rows, plan, led, tops, gates, left, right, 40000);
+    if (!fan.empty()) return fan;
+    segs.rollback(before);
+    return {};
+}
+

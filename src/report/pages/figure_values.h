@@ -153,13 +153,14 @@ public:
     // value stands clear of the others, stacked over none, between left and
     // right. The plan is kept clear of; when the search finds none within
     // budget full checks of a place, nothing is kept and the plan returned
-    // is empty.
+    // is empty. With slantingOnly, no leader is nearly upright (one would
+    // read as an extension line).
     std::vector<std::vector<ValuePlace>> planFanBelow(const std::vector<std::vector<WidthValue>>& rows,
                                                       const std::vector<std::vector<ValuePlace>>& plan,
                                                       const std::vector<std::vector<bool>>& led,
                                                       const std::vector<double>& tops,
                                                       const std::vector<LeaderGate>& gates, double left, double right,
-                                                      int budget = 1500);
+                                                      int budget = 1500, bool slantingOnly = false);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
@@ -252,3 +253,30 @@ bool fitsInSpan(const QString& text, double room, double fontSize);
 // width at a font size.
 std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
                                     const std::function<double(double)>& widthAt, const LeaderRoom& room);
+
+// Whether a width value fits its own span, at the size or a point smaller.
+bool fitsOwnSpan(const WidthValue& v, double fontSize);
+
+// Whether a value that fits its span leaves too little room beside it, a
+// point smaller, for that many leaders from rows above to pass it: less
+// than a character (and a gap on either side) for each.
+bool shutIn(const WidthValue& v, int leaders, double fontSize);
+
+// A long leader nearly upright: it reads as an extension line.
+bool uprightLeader(const ValuePlace& p);
+
+// Whether a plan of the rows leaves every value that fits its span in it
+// and leads none of the others on a long leader nearly upright.
+bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
+               double fontSize);
+
+// The rows' values that fit their spans standing in them, the others (and
+// those shut in under the others' leaders) on leaders that fan out below
+// the rows (planFanBelow), slanting ones before nearly upright ones. A
+// value standing in a span that leaders from above must pass moves along
+// its span where they find no way past it at its own place. Empty when no
+// such plan is found; else the plan, kept clear of.
+std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
+                                                      const std::vector<std::vector<WidthValue>>& rows,
+                                                      const LeaderRoom& room, const std::vector<LeaderGate>& gates,
+                                                      double left, double right, double fontSize);

@@ -376,8 +376,8 @@ std::vector<ValuePlace> heightPlacesOfOpening(const QString& text, double partY,
 
 // Each width at its place when it stands there inside its span, else
 // centred between its ticks, or below the rows on a leader.
-void printRowValues(FigureSegments& segs, const Figure& f, double yr, const HalfRows& half,
-                    Pressure p) {
+void printRowValues(FigureSegments& segs, const Figure& f, double yr, const HalfRows& half, Pressure p,
+                    double pageRight) {
     auto width = [&](double metres, double x, double y, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
         return WidthValue{mm(metres), x, y, {xLeft, xRight, y + 200, leftEnd, rightEnd}};
     };
@@ -408,8 +408,34 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         if (half.toe) toeHalves();
         if (half.heel) heelHalves();
     }
-    // A value too wide for its span goes below the base width's row.
-    const std::vector<std::vector<ValuePlace>> places = segs.planWidthRowsClear(rows, {yr + 1260, true, kLeaderBottom});
+    // A value too wide for its span goes below the base width's row; the
+    // values that fit stay in their spans, unless they leave the leaders
+    // from the rows above them no way past.
+    const LeaderRoom room{yr + 1260, true, kLeaderBottom};
+    std::vector<std::vector<ValuePlace>> places;
+    const bool allFit = std::all_of(rows.begin(), rows.end(), [](const std::vector<WidthValue>& row) {
+        return std::all_of(row.begin(), row.end(), [](const WidthValue& v) { return fitsOwnSpan(v, 9); });
+    });
+    if (!allFit) {
+        const FigureSegments::Checkpoint before = segs.checkpoint();
+        places = segs.planWidthRows(rows, room);
+        if (!readsWell(rows, places, 9) || segs.crowdedValues(rows, places, before) > 0) {
+            segs.rollback(before);
+            // The values that do not fit fan out below the rows, each
+            // leader passing between the ticks' feet it reaches past (a
+            // half's between its part's).
+            std::vector<LeaderGate> gates{{yr + 1200, x0, xB}};
+            if (half.heel != half.toe)
+                gates.push_back(half.heel ? LeaderGate{yr + 900, xS, xB} : LeaderGate{yr + 900, x0, xT});
+            places = standAndFanBelow(segs, rows, room, gates, 0, pageRight, 9);
+            if (places.empty()) {
+                segs.rollback(before);
+                places = segs.planWidthRowsClear(rows, room);
+            }
+        }
+    } else {
+        places = segs.planWidthRowsClear(rows, room);
+    }
     for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }
 
@@ -511,7 +537,7 @@ void writeFigure(PageSurface& s, const DesignModel& m, const SectionReportChoice
     height(f.WH, 1600, f.Y(f.F + f.SP + f.WH / 2.0) - 50, f.Y(f.F + f.SP), f.Yb());
     // The fence's segment above holds the fence height.
     height(f.SP, 1600, f.Y(f.F + f.SP / 2.0) - 50, f.Y(f.F), f.Y(f.F + f.SP), c.fence);
-    printRowValues(segs, f, yr, half, p);
+    printRowValues(segs, f, yr, half, p, s.ScaleWidth());
     if (c.fence) height(f.F, 1600, f.Y(f.F / 2.0) - 50, 1700, f.Y(f.F));
     // The load and reaction labels after the values, clear of them and of
     // the lines.
