@@ -586,6 +586,29 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     std::vector<ValuePlace> topPlaces;
     std::vector<std::vector<ValuePlace>> rowPlaces;
     int crossings = std::numeric_limits<int>::max();
+    // Values are planned on a surface that holds the drawing's lines; the
+    // drawing's texts stand on their lines: 200 of an 11-point line's 220
+    // twips above it.
+    const auto drawnLines = [&](PlanningSurface& planning, FigureSegments& segs) {
+        segs.setFoot(20.0 / 220.0);
+        for (const drawing::Layout::Seg& l : pen.layout().lines())
+            planning.line(l.x1, l.y1, l.x2, l.y2);
+    };
+    // A plan is taken where its leaders cross fewer (or, with orEqual, no
+    // more) of the drawing's ticks and values than the plan taken before.
+    const auto takeIfFewerCrossings = [&](const std::vector<ValuePlace>& topTried,
+                                          const std::vector<std::vector<ValuePlace>>& tried, bool orEqual) {
+        std::vector<std::vector<WidthValue>> all = rows;
+        all.push_back(top);
+        std::vector<std::vector<ValuePlace>> at = tried;
+        at.push_back(topTried);
+        const int n = leaderCrossings(pen.layout(), all, at);
+        if (n < crossings || (orEqual && n == crossings)) {
+            crossings = n;
+            topPlaces = topTried;
+            rowPlaces = tried;
+        }
+    };
     enum class Plan { Together, KeyFirst, TogetherLeaningOneWay };
     for (Plan plan : {Plan::Together, Plan::KeyFirst, Plan::TogetherLeaningOneWay}) {
         if (plan != Plan::Together && (!w.hasKey() || crossings == 0))
@@ -593,11 +616,7 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
         const bool keyFirst = plan == Plan::KeyFirst;
         PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
         FigureSegments segs(planning);
-        // The drawing's texts stand on their lines: 200 of an 11-point
-        // line's 220 twips above it.
-        segs.setFoot(20.0 / 220.0);
-        for (const drawing::Layout::Seg& l : pen.layout().lines())
-            planning.line(l.x1, l.y1, l.x2, l.y2);
+        drawnLines(planning, segs);
         std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
         std::vector<std::vector<ValuePlace>> tried;
         if (keyFirst) {
@@ -609,16 +628,7 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
         } else {
             tried = segs.planWidthRowsClear(rows, below);
         }
-        std::vector<std::vector<WidthValue>> all = rows;
-        all.push_back(top);
-        std::vector<std::vector<ValuePlace>> at = tried;
-        at.push_back(topTried);
-        const int n = leaderCrossings(pen.layout(), all, at);
-        if (n < crossings) {
-            crossings = n;
-            topPlaces = topTried;
-            rowPlaces = tried;
-        }
+        takeIfFewerCrossings(topTried, tried, false);
     }
 
     // Where the plan taken leads a value that fits its span (and leaves
@@ -645,25 +655,12 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     if (fitLed(rowPlaces)) {
         PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
         FigureSegments segs(planning);
-        segs.setFoot(20.0 / 220.0);
-        for (const drawing::Layout::Seg& l : pen.layout().lines())
-            planning.line(l.x1, l.y1, l.x2, l.y2);
+        drawnLines(planning, segs);
         std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
         const std::vector<LeaderGate> gates{{Yd + 2500, 4000, w.X(B)}};
         const std::vector<std::vector<ValuePlace>> fan =
             standAndFanBelow(segs, rows, below, gates, 0, drawing::kDrawingRight, pen.fontSize());
-        if (!fan.empty() && !fitLed(fan)) {
-            std::vector<std::vector<WidthValue>> all = rows;
-            all.push_back(top);
-            std::vector<std::vector<ValuePlace>> at = fan;
-            at.push_back(topTried);
-            const int n = leaderCrossings(pen.layout(), all, at);
-            if (n <= crossings) {
-                crossings = n;
-                topPlaces = topTried;
-                rowPlaces = fan;
-            }
-        }
+        if (!fan.empty() && !fitLed(fan)) takeIfFewerCrossings(topTried, fan, true);
     }
 
     // A base too narrow for the part row's leaders to leave beside its
