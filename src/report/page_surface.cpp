@@ -173,9 +173,20 @@ PageSurface::PageSurface(const PageGeometry& geometry, double initialFontSize)
 
 PageSurface::~PageSurface() = default;
 
-double PageSurface::textWidthFor(const QString& text, double fontSize) {
+double PageSurface::textWidthFor(QStringView text, double fontSize) {
+    // Character by character as UTF-32, a lone surrogate as U+FFFD, without
+    // building the UTF-32 copy: the figures measure their values often.
     double w = 0.0;
-    for (char32_t cp : text.toUcs4()) w += charWidth(cp, fontSize);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        char32_t cp = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+            cp = QChar::surrogateToUcs4(c, text[++i]);
+        else if (c.isSurrogate())
+            cp = QChar::ReplacementCharacter;
+        w += charWidth(cp, fontSize);
+    }
     return w;
 }
 

@@ -148,7 +148,7 @@ public:
     double ScaleHeight() const { return geometry_.ScaleHeight; }
 
     static double lineHeightFor(double fontSize) { return fontSize * 20.0; }
-    static double textWidthFor(const QString& text, double fontSize);
+    static double textWidthFor(QStringView text, double fontSize);
 
 protected:
     virtual void emitPrint(RecordedPrint&& print) = 0;

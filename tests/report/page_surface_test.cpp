@@ -101,10 +101,15 @@ TEST(PageSurface, TextWidthCountsHalfWidthKatakanaAndAsciiAsHalf) {
         double width;
     };
     for (const Case c : {Case{"", 0}, Case{" ", 110}, Case{"0.25", 440}, Case{"｡", 110}, Case{"･", 110},
-                         Case{"§", 220}, Case{"°", 220}, Case{"σca=", 220 + 3 * 110}, Case{"　", 220}}) {
+                         Case{"§", 220}, Case{"°", 220}, Case{"σca=", 220 + 3 * 110}, Case{"　", 220},
+                         Case{"𠮷a", 220 + 110}}) {
         RecordingSurface s;
         EXPECT_DOUBLE_EQ(s.TextWidth(QString::fromUtf8(c.text)), c.width) << c.text;
     }
+    // A character beyond the basic plane is one character, and so is a
+    // surrogate without its partner.
+    const QChar lone[] = {QChar(0xD842), QChar(u'a'), QChar(0xDFB7)};
+    EXPECT_DOUBLE_EQ(PageSurface::textWidthFor(QStringView(lone, 3), 11), 220 + 110 + 220);
 }
 
 TEST(PageSurface, StateCarriesIntoEachItem) {

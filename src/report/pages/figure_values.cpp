@@ -29,8 +29,10 @@ constexpr double kOnLine = 100;
 // trying: an A4 sheet is 16,838 twips long.
 constexpr double kFarthest = 20000;
 
-QString trimmedRight(const QString& text) {
-    QString t = text;
+// The text without its trailing blanks, as a view into it: only ever taken
+// of a text that outlives the expression that reads it.
+QStringView trimmedRight(const QString& text) {
+    QStringView t(text);
     while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
     return t;
 }
@@ -724,7 +726,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
     // leader about 30 degrees from upright first, where the gates let it.
     const auto placesOf = [&](const Ref& v, bool toLeft) {
         const WidthValue& w = rows[v.first][v.second];
-        const double width = s_.TextWidth(trimmedRight(w.text));
+        const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
         const double sx = middleOf(v), sy = w.span.lineY;
         std::vector<ValuePlace> places;
         for (double top : tops) {
@@ -980,7 +982,7 @@ std::vector<ValuePlace> heightPlaces(double x, double partY, double yTop, double
 }
 
 bool fitsInSpan(const QString& text, double room, double fontSize) {
-    const QString t = trimmedRight(text);
+    const QStringView t = trimmedRight(text);
     if (t.isEmpty()) return true;
     return room >= PageSurface::textWidthFor(t, std::max(kSmallest, fontSize - 1)) + kSpare;
 }
