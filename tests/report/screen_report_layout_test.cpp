@@ -899,3 +899,39 @@ TEST_F(ReportLayout, WallFigureHeightsAndLabelsOfTallFencedWallsAndThickToesRead
                 EXPECT_GT(toe->box.top(), t.box.bottom()) << "over the front surcharge's label";
     }
 }
+
+// The fence's label and the back surcharge's label stand where the ground
+// line, the slope's lines and the surcharge band's hatching would run through
+// them (a tall wall under a steep slope, a slope rising under the value):
+// no line of the figure passes through either.
+TEST_F(ReportLayout, WallFigureLabelsStruckByNoLine) {
+    const QString dir = rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures-labels/");
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 2);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        sh->reset();
+        newDesignDroppingChanges(*mw, *sh);
+        sh->setNextFileName(dir + name);
+        mw->FileOpen();
+        ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
+        RecordingSink sink;
+        QString why;
+        ASSERT_TRUE(runPrintJob(sink, PrintSettings{PrintRange::All, true, true, 1}, &why) && sink.jobs().size() == 1)
+            << why.toStdString();
+        const RecordedPage* wall = pageWith(sink.jobs()[0], QStringLiteral("地表面と水平面とのなす角度 α="));
+        ASSERT_NE(wall, nullptr);
+        const figread::FigureDims dims = figread::wallFigureDims(designModel(), *wall);
+        int labels = 0;
+        for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
+            if (!t.text.startsWith(QStringLiteral("フェンス荷重")) && !t.text.endsWith(QStringLiteral("kN/m2"))) continue;
+            ++labels;
+            for (const RecordedLine& l : wall->lines)
+                EXPECT_FALSE(segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, t.box.left(), t.box.top(), t.box.right(),
+                                               t.box.bottom(), 10))
+                    << t.text.toStdString() << " " << figread::at(t.box).toStdString() << " crossed by " << l.x1 << ","
+                    << l.y1 << "-" << l.x2 << "," << l.y2;
+        }
+        EXPECT_GE(labels, 1);
+    }
+}

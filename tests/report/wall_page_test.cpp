@@ -60,6 +60,22 @@ bool hasLine(const RecordedPage& p, double x1, double y1, double x2, double y2) 
     return !linesBetween(p, x1, y1, x2, y2).empty();
 }
 
+// Whether a line runs from (x1, y1) to (x2, y2), whole or broken into pieces
+// along it (around a label it would run through).
+bool runsAlong(const RecordedPage& p, double x1, double y1, double x2, double y2) {
+    const auto onIt = [&](double x, double y) {
+        return std::fabs((x - x1) * (y2 - y1) - (y - y1) * (x2 - x1)) <= std::hypot(x2 - x1, y2 - y1) &&
+               x >= std::min(x1, x2) - kTol && x <= std::max(x1, x2) + kTol;
+    };
+    bool from = false, to = false;
+    for (const RecordedLine& l : p.lines) {
+        if (!onIt(l.x1, l.y1) || !onIt(l.x2, l.y2)) continue;
+        from |= near(l.x1, x1) && near(l.y1, y1);
+        to |= near(l.x2, x2) && near(l.y2, y2);
+    }
+    return from && to;
+}
+
 // The worked wall of the stability tests run through the stability model,
 // then changed by the caller's edits before the run.
 template <class Edit>
@@ -192,7 +208,7 @@ TEST(WallFigure, GroundLinesAndBandsFollowTheHeelTheBaseAndTheToe) {
     EXPECT_NEAR(wallFigureMapping(m).k, 1000.0, 0.01);
     const double xg = 2850 + 1000 * (0.4 + 0.05 + 0.2 + 0.1 * 0.2 / (0.2 + double(m.BackfillAboveBase)));
     const double yg = 2800;
-    EXPECT_TRUE(hasLine(figurePage(m), xg, yg, 2850 + 1950 + 900, yg - 500 - 291.2)) << "long back ground line";
+    EXPECT_TRUE(runsAlong(figurePage(m), xg, yg, 2850 + 1950 + 900, yg - 500 - 291.2)) << "long back ground line";
     // Thirteen ticks of the back band, on the true slope.
     int ticks = 0;
     for (const RecordedLine& l : figurePage(m).lines)
@@ -211,7 +227,7 @@ TEST(WallFigure, GroundLinesAndBandsFollowTheHeelTheBaseAndTheToe) {
                              double(noHeel.BackBatter) * noHeel.StemProjection /
                                  (double(noHeel.StemProjection) + noHeel.BackfillAboveBase));
     const double yg2 = map.Y(noHeel.StemProjection);
-    EXPECT_TRUE(hasLine(figurePage(noHeel), xg2, yg2, xg2 + 2000, yg2 - 1200 * std::tan(20 * 3.14159 / 120)));
+    EXPECT_TRUE(runsAlong(figurePage(noHeel), xg2, yg2, xg2 + 2000, yg2 - 1200 * std::tan(20 * 3.14159 / 120)));
 
     // A base thicker than the embedment: the front ground stops at the toe
     // end and the front band stands on the base top, its word 150 twips above

@@ -927,6 +927,15 @@ bool FigureSegments::stackedOver(const QString& text, const ValuePlace& at, doub
     });
 }
 
+bool FigureSegments::lineThrough(const QString& text, const ValuePlace& at, double fontSize, double inset) const {
+    const QStringView t = trimmedRight(text);
+    if (t.isEmpty()) return false;
+    const double w = PageSurface::textWidthFor(t, fontSize), h = PageSurface::lineHeightFor(fontSize);
+    return std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+        return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, inset);
+    });
+}
+
 bool FigureSegments::nearText(double x1, double y1, double x2, double y2, double margin) const {
     return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
         return segmentCrossesBox(x1, y1, x2, y2, v.left() - margin, v.top() - margin, v.right() + margin,

@@ -187,12 +187,17 @@ public:
     // no horizontal line between them: the two would read as one stacked
     // pair. With acrossLines, a line between them does not keep them apart.
     bool stackedOver(const QString& text, const ValuePlace& at, double gap, bool acrossLines = false) const;
+    // Whether a segment drawn so far runs through the text printed at the
+    // place in the size given (its box shrunk by inset on every side).
+    bool lineThrough(const QString& text, const ValuePlace& at, double fontSize, double inset) const;
     // Whether the segment comes within margin of a text logged so far (a
     // leader drawn to a mark keeps clear of the values).
     bool nearText(double x1, double y1, double x2, double y2, double margin) const;
     // How many segments drawn so far the segment crosses (a leader that
     // crosses fewer lines is read more easily).
     int crossings(double x1, double y1, double x2, double y2) const;
+    // The segments drawn and the values' leaders kept so far.
+    const std::vector<RecordedLine>& lines() const { return lines_; }
 
 private:
     QRectF boxAt(const QString& text, const ValuePlace& at) const;

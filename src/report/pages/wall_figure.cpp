@@ -207,6 +207,45 @@ private:
         // away).
         if (upright(x1, x2) && s_.DrawStyle == 0) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
+    // A line of the ground or the back surcharge's band: broken where it
+    // would run through a label (the fence's, the back surcharge's), a
+    // little clear of it.
+    void lineClearOfLabels(double x1, double y1, double x2, double y2) {
+        std::vector<std::pair<double, double>> cut;
+        const double dx = x2 - x1, dy = y2 - y1;
+        for (const QRectF& r : labels_) {
+            if (!segmentCrossesBox(x1, y1, x2, y2, r.left(), r.top(), r.right(), r.bottom(), 10)) continue;
+            const QRectF b = r.adjusted(-kLabelClear, -kLabelClear, kLabelClear, kLabelClear);
+            // The stretch of the segment inside the box.
+            double t0 = 0, t1 = 1;
+            bool inside = true;
+            for (const auto& [p, q] : {std::pair{-dx, x1 - b.left()}, std::pair{dx, b.right() - x1},
+                                       std::pair{-dy, y1 - b.top()}, std::pair{dy, b.bottom() - y1}}) {
+                if (p == 0) {
+                    if (q < 0) inside = false;
+                    continue;
+                }
+                const double t = q / p;
+                if (p < 0) t0 = std::max(t0, t);
+                else t1 = std::min(t1, t);
+            }
+            if (inside && t0 < t1) cut.push_back({t0, t1});
+        }
+        if (cut.empty()) {
+            line(x1, y1, x2, y2);
+            return;
+        }
+        std::sort(cut.begin(), cut.end());
+        double from = 0;
+        const auto piece = [&](double a, double b) {
+            if (b - a > 1e-6) line(x1 + dx * a, y1 + dy * a, x1 + dx * b, y1 + dy * b);
+        };
+        for (const auto& [a, b] : cut) {
+            piece(from, a);
+            from = std::max(from, b);
+        }
+        piece(from, 1);
+    }
     // A dimension line or tick.
     void dimensionLine(double x1, double y1, double x2, double y2) {
         line(x1, y1, x2, y2);
@@ -269,19 +308,29 @@ private:
         line(xp, 2600, xp + 200, 2550);
         printAt(xp + 200, 2350, "フェンス荷重 1kN/m");
         fenceLabel_ = QRectF(xp + 200, 2350, s_.TextWidth(QStringLiteral("フェンス荷重 1kN/m")), s_.lineHeight());
+        labels_.push_back(*fenceLabel_);
     }
 
     void ground() {
         const Wall& w = w_;
+        // The back surcharge's label where it stands unless the fence's
+        // label beside it moves it off.
+        if (const auto at = backLabelPlace()) {
+            const QString label = backLabel();
+            const QRectF box(at->x, at->y, PageSurface::textWidthFor(label, kValueSize), PageSurface::lineHeightFor(kValueSize));
+            const double character = PageSurface::lineHeightFor(kValueSize);
+            if (!fenceLabel_ || !fenceLabel_->adjusted(-character, -kRowGap, character, kRowGap).intersects(box))
+                labels_.push_back(box);
+        }
         if (const auto xg = groundAtBackFace()) {
             const double yg = Y(w.dG());
             const float p = f32(X(w.B) + 500.0);
             const float q = f32(*xg + 1200.0);
             if (p > q)
-                line(*xg, yg, X(w.B) + 900, yg - w.SR * map_.k - 800.0 * tanDeg(w.beta));
+                lineClearOfLabels(*xg, yg, X(w.B) + 900, yg - w.SR * map_.k - 800.0 * tanDeg(w.beta));
             else
                 // A short heel: a fixed run whose drawn slope stays near β.
-                line(*xg, yg, *xg + 2000, yg - 1200.0 * std::tan(w.beta * kPi / 120.0));
+                lineClearOfLabels(*xg, yg, *xg + 2000, yg - 1200.0 * std::tan(w.beta * kPi / 120.0));
         }
         line(1600, Y(w.dF()), w.tb <= w.ED ? X(w.T) : 2850.0, Y(w.dF()));
     }
@@ -293,10 +342,10 @@ private:
             if (const auto xg = groundAtBackFace()) {
                 const double yg = Y(w.dG());
                 const double h = w.q * 10.0;
-                line(*xg, yg - h, *xg + 1200, yg - (h + 1200.0 * tanb));
-                line(*xg, yg, *xg, yg - h);
+                lineClearOfLabels(*xg, yg - h, *xg + 1200, yg - (h + 1200.0 * tanb));
+                lineClearOfLabels(*xg, yg, *xg, yg - h);
                 for (int step = 100; step <= 1200; step += 100)
-                    line(*xg + step, yg - step * tanb, *xg + step, yg - (h + step * tanb));
+                    lineClearOfLabels(*xg + step, yg - step * tanb, *xg + step, yg - (h + step * tanb));
             }
         }
         if (w.T != 0.0) {
@@ -706,21 +755,45 @@ private:
     // The front surcharge's labels are logged with the values (which keep
     // clear of them); the back one moves clear of the values and is logged
     // for the marks.
+    QString backLabel() const {
+        return QStringLiteral("上載荷重 ") + fmt(m_.BackSurcharge, "0.0#") + QStringLiteral("kN/m2");
+    }
+    // Where the back surcharge's label stands before it moves clear of the
+    // values: clear of the band, whose top rises by 1200·tanβ to its right
+    // end, and a character clear of the stem top's width.
+    std::optional<ValuePlace> backLabelPlace() const {
+        const Wall& w = w_;
+        const auto xg = backFaceForLabels();
+        if (w.q == 0.0 || !xg) return std::nullopt;
+        return ValuePlace{sp(*xg + 100), Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0};
+    }
     void surchargeLabels(FigureSegments& segs) {
         const Wall& w = w_;
         if (w.q != 0.0) {
             if (const auto xg = backFaceForLabels()) {
                 const QString value = fmt(m_.BackSurcharge, "0.0#");
-                const QString label = QStringLiteral("上載荷重 ") + value + QStringLiteral("kN/m2");
-                // Clears the band, whose top rises by 1200·tanβ to its right
-                // end, and stands a character clear of the stem top's width.
-                ValuePlace at{sp(*xg + 100), Y(w.dG()) - 10.0 * w.q - 1200.0 * tanDeg(w.beta) - 200.0};
+                const QString label = backLabel();
+                ValuePlace at = *backLabelPlace();
                 // Along a long text (the fence's label) it may take more
                 // than one move.
                 for (int moves = 0; moves < 8; ++moves) {
                     const ValuePlace next = segs.apartFromValues(label, at);
                     if (next.x == at.x) break;
                     at = next;
+                }
+                // Clear of the ground line where that runs through it there
+                // (moved over the fence's label under a steep slope): up, else
+                // right along the slope and up, the nearest first.
+                if (segs.lineThrough(label, at, s_.FontSize, 10)) {
+                    std::optional<ValuePlace> clear;
+                    for (double d = 50; d <= 3000 && !clear; d += 50)
+                        for (double up = std::min(d, std::max(0.0, at.y - kTextTop)); up >= 0 && !clear; up -= 50) {
+                            const ValuePlace p{at.x + (d - up), at.y - up};
+                            if (p.x + s_.TextWidth(label) <= s_.ScaleWidth() && !segs.crowded(label, p, -10, kRowGap) &&
+                                !segs.crowded(label, p, -1e6, s_.lineHeight()))
+                                clear = p;
+                        }
+                    if (clear) at = *clear;
                 }
                 segs.keepClearOf(label, at);
                 s_.CurrentX = at.x;
@@ -1161,6 +1234,10 @@ private:
     std::pair<QString, ValuePlace> heading_;
     // Where the fence's label stands, once drawn.
     std::optional<QRectF> fenceLabel_;
+    // The labels the ground and the back band are broken around.
+    std::vector<QRectF> labels_;
+    // How far a line broken around a label stays clear of it.
+    static constexpr double kLabelClear = 30;
 };
 
 }  // namespace
