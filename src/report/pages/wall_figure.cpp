@@ -208,8 +208,9 @@ private:
         if (upright(x1, x2) && s_.DrawStyle == 0) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
     // A line of the ground or the back surcharge's band: broken where it
-    // would run through a label (the fence's, the back surcharge's), a
-    // little clear of it.
+    // would run through the fence's label, a little clear of it (the back
+    // surcharge's label, placed later among the values, moves clear of
+    // the lines instead).
     void lineClearOfLabels(double x1, double y1, double x2, double y2) {
         std::vector<std::pair<double, double>> cut;
         const double dx = x2 - x1, dy = y2 - y1;
@@ -313,15 +314,6 @@ private:
 
     void ground() {
         const Wall& w = w_;
-        // The back surcharge's label where it stands unless the fence's
-        // label beside it moves it off.
-        if (const auto at = backLabelPlace()) {
-            const QString label = backLabel();
-            const QRectF box(at->x, at->y, PageSurface::textWidthFor(label, kValueSize), PageSurface::lineHeightFor(kValueSize));
-            const double character = PageSurface::lineHeightFor(kValueSize);
-            if (!fenceLabel_ || !fenceLabel_->adjusted(-character, -kRowGap, character, kRowGap).intersects(box))
-                labels_.push_back(box);
-        }
         if (const auto xg = groundAtBackFace()) {
             const double yg = Y(w.dG());
             const float p = f32(X(w.B) + 500.0);
