@@ -14,10 +14,19 @@
 // - every text stands a character clear of every other (a tick between two
 //   values keeps them apart);
 // - a height stands beside its line between the two lines it measures, or
-//   on a leader to its line.
+//   on a leader to its line;
+// and, where the figure gives its outline and its parts (the wall figure):
+// - no leader crosses an outline line of the wall or another leader;
+// - no line passes through any text, labels and marks included;
+// - a mark stands inside its part, or beside it on a leader that ends
+//   inside it across no outline line but the part's own;
+// - a width value that fits its span stands in it, not on a leader;
+// - a height beside its line keeps a clearance from it.
 #pragma once
 
+#include <QLineF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -25,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -54,7 +64,20 @@ struct Row {
 struct Height {
     QString text;
     double lineX, yTop, yBottom;
+    // Its value stands left of this (a height inside the wall, left of the
+    // heel end, where the heel end's heights are read).
+    double maxRight = std::numeric_limits<double>::infinity();
+    // Where a heel too short on the page for its value leaves it no room,
+    // the value may stand over the heel end: above this (its top, a
+    // character clear), reaching no farther right than maxRight + 450.
+    double overEndBottom = -std::numeric_limits<double>::infinity();
 };
+// Whether a value at the heel root stands beyond the heel end, other than
+// over a heel end too short for it, above its top.
+inline bool beyondHeelEnd(const Height& h, const QRectF& b) {
+    if (b.right() <= h.maxRight + 1) return false;
+    return b.right() > h.maxRight + 450 + 1 || b.bottom() > h.overEndBottom + 1;
+}
 struct FigureDims {
     QString name;
     std::vector<Row> rows;
@@ -94,6 +117,23 @@ struct FigureDims {
     // Whether a long leader nearly upright is a fault: it reads as an
     // extension line.
     bool uprightLeadersAreFaults = false;
+    // The wall's outline, which no leader crosses (a value's leader across
+    // it reads as the size of what lies beyond), and the parts whose marks
+    // stand inside them. Where the outline is given, every text is read
+    // against every line through it, leaders against each other, and a
+    // width value that fits its span is a fault on a leader.
+    std::vector<QLineF> outline;
+    // The lines of it a height at the heel root may be led up across (the
+    // heel's top and the haunch's face), from a slab too thin for its value.
+    std::vector<QLineF> slabTop;
+    struct Part {
+        QString mark;
+        QPolygonF area;
+    };
+    std::vector<Part> parts;
+    // The least room between a height beside its line and any other
+    // upright line beside it.
+    double heightClearance = 0;
 };
 
 // A leader less steep from upright than this (its run over its fall) and
@@ -150,7 +190,56 @@ inline FigureDims wallFigureDims(const DesignModel& m, const RecordedPage& page)
     if (FB != 0) top.spans.push_back({mmText(FB), X(T), X(T + FB)});
     top.spans.push_back({mmText(t1), X(T + FB), X(T + FB + t1)});
     d.rows.push_back(top);
-    const double xR = X(B), xRoot = X(B - HL) + 500;
+    // The heel root's heights stand on the upright line the figure draws
+    // from the base top at the root to the base bottom, inside the heel (500
+    // into it where there is room for their values).
+    const double xR = X(B);
+    double xRoot = X(B - HL) + 500;
+    for (const RecordedLine& l : page.lines)
+        if (vertical(l) && l.drawStyle == 0 && l.x1 > X(B - HL) + 1 && l.x1 < xR - 1 &&
+            ((std::fabs(std::min(l.y1, l.y2) - Y(dU)) < 1 && std::fabs(std::max(l.y1, l.y2) - yB) < 1) ||
+             (m.HaunchHeight != 0 && std::fabs(std::min(l.y1, l.y2) - Y(dU - double(m.HaunchHeight))) < 1 &&
+              std::fabs(std::max(l.y1, l.y2) - Y(dU)) < 1)))
+            xRoot = l.x1;
+    const double rootRight = HL == 0 ? std::numeric_limits<double>::infinity() : xR;
+    // The outline as the figure draws it, and the parts the marks name.
+    {
+        const double HH = m.HaunchHeight, dT = FH, dH = dU - HH, dHE = dB - th, dTE = dB - tt;
+        const double aSF = T + FB, aSB = aSF + t1, aS = T + t2, aH = aS + HW;
+        const double SP = m.StemProjection, BAB = m.BackfillAboveBase, BB = m.BackBatter;
+        const auto seg = [&](double x1, double y1, double x2, double y2) { d.outline.push_back(QLineF(x1, y1, x2, y2)); };
+        seg(X(aSF), Y(dT), X(aSB), Y(dT));
+        seg(X(aSF), Y(dT), X(T), Y(dU));
+        seg(X(aSB), Y(dT), X(aS), Y(dH));
+        seg(X(aH), Y(dU), X(B), Y(dHE));
+        d.slabTop.push_back(d.outline.back());
+        seg(X(B), Y(dHE), X(B), yB);
+        seg(X(T), yB, X(B), yB);
+        if (T != 0) {
+            seg(X(T), Y(dU), X(0), Y(dTE));
+            seg(X(T), yB, X(0), yB);
+            seg(X(0), Y(dTE), X(0), yB);
+        } else {
+            seg(X(T), Y(dU), X(T), yB);
+        }
+        if (haunch) {
+            seg(X(aS), Y(dH), X(aH), Y(dU));
+            d.slabTop.push_back(d.outline.back());
+        }
+        const double yU = Y(dU), yH = Y(dH), yHE = HL == 0 ? yU : Y(dHE), yG = Y(dG);
+        d.parts.push_back({QStringLiteral("①"), QPolygonF({{X(aSF), Y(dT)}, {X(aSB), Y(dT)}, {X(aS), yH}, {X(aS), yU}, {X(T), yU}})});
+        d.parts.push_back({QStringLiteral("②"), QPolygonF({{X(aS), yU}, {X(B), yHE}, {X(B), yB}, {X(aS), yB}})});
+        d.parts.push_back({QStringLiteral("③"), QPolygonF({{X(0), Y(dTE)}, {X(T), yU}, {X(T), yB}, {X(0), yB}})});
+        if (haunch) d.parts.push_back({QStringLiteral("④"), QPolygonF({{X(aS), yH}, {X(aH), yU}, {X(aS), yU}})});
+        if (const float hs = f32(SP + BAB); hs != 0.0f) {
+            const double xg = X(aSB + BB * SP / double(hs));
+            d.parts.push_back({QStringLiteral("⑤"), QPolygonF({{xg, yG}, {X(B), yG}, {X(B), yHE}, {X(aH), yU}, {X(aS), yH}})});
+        }
+        const double run = dU - dT, aF = T + (run != 0 ? FB * (dU - dF) / run : 0.0);
+        d.parts.push_back({QStringLiteral("⑦"), T == 0 ? QPolygonF({{X(0), Y(dF)}, {X(aF), Y(dF)}, {X(0), yU}})
+                                                      : QPolygonF({{X(0), Y(dF)}, {X(aF), Y(dF)}, {X(T), yU}, {X(0), Y(dTE)}})});
+        d.heightClearance = 90;
+    }
     d.heights.push_back({mmText(m.ExposedHeight), 1850, Y(dG), Y(dF)});
     d.heights.push_back({mmText(m.EmbedmentDepth), 1850, Y(dF), yB});
     if (m.StemProjection != 0) d.heights.push_back({mmText(m.StemProjection), 1350, Y(FH), Y(dG)});
@@ -160,10 +249,19 @@ inline FigureDims wallFigureDims(const DesignModel& m, const RecordedPage& page)
         d.heights.push_back({mmText(m.SlopeRise), xR + 900, Y(dS), Y(dG)});
     }
     d.heights.push_back({mmText(double(m.WallHeight) - th), xR + 900, Y(dG), Y(dB - th)});
-    if (tb != th) d.heights.push_back({mmText(tb), xRoot, Y(dU), yB});
+    // Over the heel end where the heel's room left of it, right of the
+    // root (and the haunch), is too short for the wider value on the
+    // shortest leader.
+    const double heelRoom = xR - std::max(X(B - HL) + 150, X(B - HL + HW) + 50) - 110 - 40;
+    double widest = PageSurface::textWidthFor(mmText(tb), 9);
+    if (haunch) widest = std::max(widest, PageSurface::textWidthFor(mmText(m.HaunchHeight), 9));
+    const double overEnd = heelRoom < widest ? Y(dB - th) - 40 : -std::numeric_limits<double>::infinity();
+    if (tb != th) d.heights.push_back({mmText(tb), xRoot, Y(dU), yB, rootRight, overEnd});
     d.heights.push_back({mmText(th), xR + 900, Y(dB - th), yB});
     if (T != 0) d.heights.push_back({mmText(tt), 2350, Y(dB - tt), yB});
-    if (haunch) d.heights.push_back({mmText(m.HaunchHeight), xRoot, Y(dU - double(m.HaunchHeight)), Y(dU)});
+    if (haunch)
+        d.heights.push_back({mmText(m.HaunchHeight), xRoot, Y(dU - double(m.HaunchHeight)), Y(dU), rootRight,
+                             overEnd});
     if (hasLine(page, 1350, 2750, 2600)) {
         d.heights.push_back({mmText(FH), 1350, 2600, Y(FH)});
         d.posts.push_back(X(T + FB + t1 / 2.0));
@@ -460,6 +558,106 @@ inline bool slantingWayOut(const RecordedPage& page, const std::vector<struct Te
     return false;
 }
 
+inline bool isMark(const QString& t) { return t.size() == 1 && t[0].unicode() >= 0x2460 && t[0].unicode() <= 0x2466; }
+
+// The readings against the wall's outline and parts: leaders across the
+// outline or each other, lines through texts, marks outside their parts.
+inline void outlineFaults(const RecordedPage& page, const FigureDims& d, const std::vector<Text>& texts,
+                          QStringList& faults, QStringList& findings) {
+    const auto onOutline = [&](const RecordedLine& l) {
+        return std::any_of(d.outline.begin(), d.outline.end(), [&](const QLineF& o) {
+            const auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1; };
+            const QPointF a(l.x1, l.y1), z(l.x2, l.y2);
+            return (near(a, o.p1()) && near(z, o.p2())) || (near(a, o.p2()) && near(z, o.p1()));
+        });
+    };
+    // The leaders: oblique solid lines with an end at a value's foot or
+    // beside a mark; the end away from the text.
+    struct Leader {
+        const RecordedLine* line;
+        const Text* text;
+        QPointF far;
+    };
+    std::vector<Leader> leaders;
+    const auto partOf = [&](const QString& mark) {
+        return std::find_if(d.parts.begin(), d.parts.end(), [&](const FigureDims::Part& p) { return p.mark == mark; });
+    };
+    for (const RecordedLine& l : page.lines) {
+        if (l.drawStyle != 0 || onOutline(l)) continue;
+        for (const Text& t : texts) {
+            const QRectF& b = t.box;
+            const auto toBox = [&](double x, double y) {
+                return std::hypot(std::max({b.left() - x, 0.0, x - b.right()}), std::max({b.top() - y, 0.0, y - b.bottom()}));
+            };
+            const bool mark = isMark(t.text);
+            if (!mark && !isValue(t.text)) continue;
+            if (!mark && (horizontal(l) || vertical(l))) continue;
+            // A mark's leader, of any slope, ends inside its part.
+            const auto part = partOf(t.text);
+            if (mark && part == d.parts.end()) continue;
+            const auto atText = [&](double x, double y, double fx, double fy) {
+                if (mark) return toBox(x, y) <= 45 && part->area.containsPoint(QPointF(fx, fy), Qt::OddEvenFill);
+                return std::min(std::hypot(x - b.left(), y - b.bottom()), std::hypot(x - b.right(), y - b.bottom())) <= 30;
+            };
+            if (atText(l.x1, l.y1, l.x2, l.y2)) leaders.push_back({&l, &t, QPointF(l.x2, l.y2)});
+            else if (atText(l.x2, l.y2, l.x1, l.y1)) leaders.push_back({&l, &t, QPointF(l.x1, l.y1)});
+            else continue;
+            break;
+        }
+    }
+    const auto lineText = [](const RecordedLine& l) {
+        return QStringLiteral("%1,%2-%3,%4").arg(l.x1, 0, 'f', 0).arg(l.y1, 0, 'f', 0).arg(l.x2, 0, 'f', 0).arg(l.y2, 0, 'f', 0);
+    };
+    for (size_t i = 0; i < leaders.size(); ++i) {
+        const RecordedLine& l = *leaders[i].line;
+        const Text& t = *leaders[i].text;
+        // A height at the heel root may leave its slab across its top.
+        const bool fromRoot = std::any_of(d.heights.begin(), d.heights.end(), [&](const Height& h) {
+            return h.text == t.text && std::isfinite(h.maxRight) && std::fabs(leaders[i].far.x() - h.lineX) <= 3;
+        });
+        int across = 0;
+        for (const QLineF& o : d.outline)
+            if (crossInside(l.x1, l.y1, l.x2, l.y2, o.x1(), o.y1(), o.x2(), o.y2()) &&
+                !(fromRoot && std::find(d.slabTop.begin(), d.slabTop.end(), o) != d.slabTop.end()))
+                ++across;
+        // A mark's leader enters its part across the part's own outline.
+        if (across > (isMark(t.text) ? 1 : 0))
+            faults << QStringLiteral("%1: the leader of %2 %3%5 crosses the wall's outline %4 times")
+                          .arg(d.name, t.text, at(t.box))
+                          .arg(across)
+                          .arg(fromRoot ? QStringLiteral(" at the heel root") : QString());
+        for (size_t j = i + 1; j < leaders.size(); ++j) {
+            const RecordedLine& o = *leaders[j].line;
+            if (crossInside(l.x1, l.y1, l.x2, l.y2, o.x1, o.y1, o.x2, o.y2))
+                faults << QStringLiteral("%1: the leaders of %2 %3 and %4 %5 cross")
+                              .arg(d.name, t.text, at(t.box), leaders[j].text->text, at(leaders[j].text->box));
+        }
+    }
+    // No line through a text.
+    for (const Text& t : texts)
+        for (const RecordedLine& l : page.lines)
+            if (segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, t.box.left(), t.box.top(), t.box.right(), t.box.bottom(), 10)) {
+                faults << QStringLiteral("%1: the line %2 runs through \"%3\" %4").arg(d.name, lineText(l), t.text, at(t.box));
+                break;
+            }
+    // A mark inside its part, or on a leader that ends inside it; never
+    // standing inside another part.
+    for (const Text& t : texts) {
+        if (!isMark(t.text)) continue;
+        const auto part = partOf(t.text);
+        if (part == d.parts.end()) continue;
+        const QPointF c = t.box.center();
+        if (part->area.containsPoint(c, Qt::OddEvenFill)) continue;
+        if (std::none_of(leaders.begin(), leaders.end(), [&](const Leader& l) { return l.text == &t; }))
+            faults << QStringLiteral("%1: the mark %2 %3 stands outside its part").arg(d.name, t.text, at(t.box));
+        // Led from another part: to look at (a small part's mark has to
+        // stand somewhere).
+        for (const FigureDims::Part& other : d.parts)
+            if (&other != &*part && other.area.containsPoint(c, Qt::OddEvenFill))
+                findings << QStringLiteral("%1: the mark %2 %3 stands inside the part of %4").arg(d.name, t.text, at(t.box), other.mark);
+    }
+}
+
 // The faults a person finds reading the figure: those the figure's dims
 // count as faults are returned, the other findings go to others when given,
 // else are returned too.
@@ -488,13 +686,19 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                         spanRead[r][i] = own = ownWidth = true;
                         // A value that fits its span stands in it: led out,
                         // its row stands empty and its leader bars the others.
-                        // Only one shut in under leaders from rows above,
-                        // with too little room beside it for them to pass,
-                        // or crowded beside a neighbour standing in its
-                        // span, gives its cell up.
-                        if (d.leadersReadAt > 0 && fitsInSpan(t.text, s.xRight - s.xLeft, d.leadersReadAt) &&
-                            !shutInUnderLeaders(page, d, r, s) && !crowdedBesideNeighbour(page, d, d.rows[r], i))
-                            rest << QStringLiteral("%1: %2 %3 on a leader although it fits its span %4-%5")
+                        // On the section figure, only one shut in under
+                        // leaders from rows above, with too little room
+                        // beside it for them to pass, or crowded beside a
+                        // neighbour standing in its span, gives its cell up.
+                        // On the wall figure, only one that does not fit
+                        // (beside a post through it, the wider part of it).
+                        double room = s.xRight - s.xLeft;
+                        for (double x : d.posts)
+                            if (x > s.xLeft && x < s.xRight) room = std::max(x - s.xLeft, s.xRight - x);
+                        if ((d.leadersReadAt > 0 && fitsInSpan(t.text, s.xRight - s.xLeft, d.leadersReadAt) &&
+                             !shutInUnderLeaders(page, d, r, s) && !crowdedBesideNeighbour(page, d, d.rows[r], i)) ||
+                            (!d.outline.empty() && fitsInSpan(t.text, room, 9)))
+                            rest << QStringLiteral("%1: %2 %3 is led although it fits its span %4-%5")
                                         .arg(d.name, t.text, at(b))
                                         .arg(s.xLeft, 0, 'f', 0)
                                         .arg(s.xRight, 0, 'f', 0);
@@ -522,7 +726,25 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                                                .arg(l.x2, 0, 'f', 0)
                                                .arg(l.y2, 0, 'f', 0));
             for (size_t h = 0; h < d.heights.size() && !own; ++h)
-                if (!heightRead[h] && readsAsHeight(page, t, d.heights[h])) heightRead[h] = own = true;
+                if (!heightRead[h] && readsAsHeight(page, t, d.heights[h])) {
+                    heightRead[h] = own = true;
+                    // Led near the level of the stretch it measures: its
+                    // foot no more than a character above or below its
+                    // lines, and another over it a stacked pair's gap
+                    // apart (where two share a line).
+                    const Height& hh = d.heights[h];
+                    const QString rootNote = std::isfinite(hh.maxRight) ? QStringLiteral(" at the heel root") : QString();
+                    if (beyondHeelEnd(hh, b))
+                        heightRest << QStringLiteral("%1: %2 %3 at the heel root is led beyond the heel end at %4")
+                                          .arg(d.name, t.text, at(b))
+                                          .arg(hh.maxRight, 0, 'f', 0);
+                    if (!d.outline.empty() && (b.bottom() < hh.yTop - 516 || b.bottom() > hh.yBottom + 516))
+                        heightRest << QStringLiteral("%1: %2 %3%6 is led away from the level of the lines it measures (%4 to %5)")
+                                          .arg(d.name, t.text, at(b))
+                                          .arg(hh.yTop, 0, 'f', 0)
+                                          .arg(hh.yBottom, 0, 'f', 0)
+                                          .arg(rootNote);
+                }
             const bool toHeightLine = std::any_of(d.heights.begin(), d.heights.end(), [&](const Height& h) {
                 return h.text == t.text && std::fabs(p->x() - h.lineX) <= 3;
             });
@@ -568,7 +790,28 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                     }
                 }
         for (size_t h = 0; h < d.heights.size() && !read; ++h)
-            if (!heightRead[h] && readsAsHeight(page, t, d.heights[h])) heightRead[h] = read = true;
+            if (!heightRead[h] && readsAsHeight(page, t, d.heights[h])) {
+                heightRead[h] = read = true;
+                // Beside its line, clear of every other upright line beside it.
+                const double lineX = d.heights[h].lineX;
+                if (beyondHeelEnd(d.heights[h], b))
+                    heightRest << QStringLiteral("%1: %2 %3 stands beyond the heel end at %4")
+                                      .arg(d.name, t.text, at(b))
+                                      .arg(d.heights[h].maxRight, 0, 'f', 0);
+                for (const RecordedLine& l : page.lines) {
+                    if (!vertical(l) || std::fabs(l.x1 - lineX) < 1 || std::max(l.y1, l.y2) <= b.top() + 10 ||
+                        std::min(l.y1, l.y2) >= b.bottom() - 10)
+                        continue;
+                    const double gap = std::max(l.x1 - b.right(), b.left() - l.x1);
+                    if (gap >= -10 && gap < d.heightClearance - 1)
+                        heightRest << QStringLiteral("%1: %2 %3 stands %4 from the line %5,%6-%7")
+                                          .arg(d.name, t.text, at(b))
+                                          .arg(gap, 0, 'f', 0)
+                                          .arg(l.x1, 0, 'f', 0)
+                                          .arg(std::min(l.y1, l.y2), 0, 'f', 0)
+                                          .arg(std::max(l.y1, l.y2), 0, 'f', 0);
+                }
+            }
         if (read) continue;
         const bool aHeight =
             std::any_of(d.heights.begin(), d.heights.end(), [&](const Height& h) { return h.text == t.text; });
@@ -599,11 +842,12 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                               .arg(d.rows[r].lineY, 0, 'f', 0);
     for (size_t h = 0; h < d.heights.size(); ++h)
         if (d.readHeights && !heightRead[h] && !d.heights[h].text.isEmpty())
-            heightRest << QStringLiteral("%1: no value reads as the height %2 (on %3 from %4 to %5)")
+            heightRest << QStringLiteral("%1: no value reads as the height %2%6 (on %3 from %4 to %5)")
                           .arg(d.name, d.heights[h].text)
                           .arg(d.heights[h].lineX, 0, 'f', 0)
                           .arg(d.heights[h].yTop, 0, 'f', 0)
-                          .arg(d.heights[h].yBottom, 0, 'f', 0);
+                          .arg(d.heights[h].yBottom, 0, 'f', 0)
+                          .arg(std::isfinite(d.heights[h].maxRight) ? QStringLiteral(" at the heel root") : QString());
 
     // A cell of a row holds no number but its own length.
     for (const Row& r : d.rows)
@@ -678,6 +922,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             else if (xGap < -1 && yGap >= -1 && yGap < 59)
                 rest << QStringLiteral("%1: \"%2\" %3 and \"%4\" %5 touch").arg(d.name, a.text, at(a.box), b.text, at(b.box));
         }
+    if (!d.outline.empty()) outlineFaults(page, d, texts, restFaults, findings);
     if (others) *others << findings;
     return widthFaults + restFaults;
 }

@@ -196,6 +196,8 @@ public:
     // How many segments drawn so far the segment crosses (a leader that
     // crosses fewer lines is read more easily).
     int crossings(double x1, double y1, double x2, double y2) const;
+    // The segments drawn and the values' leaders kept so far.
+    const std::vector<RecordedLine>& lines() const { return lines_; }
 
 private:
     QRectF boxAt(const QString& text, const ValuePlace& at) const;

@@ -149,10 +149,21 @@ struct HeightValue {
     double lineX, y, yTop, yBottom;
     bool right = false;       // it stands right of its line
     bool eitherSide = false;  // left of its line, else right of it
+    // It stands left of this (the heel end, for a height inside the wall).
+    double maxRight = std::numeric_limits<double>::infinity();
+    // Its leader may cross the top of the heel (a height at the heel root).
+    bool acrossSlabTop = false;
 };
 
 // A height stands this far inside the two lines it measures.
 constexpr double kHeightInset = 20;
+// A height beside its line keeps this far from any other upright line: a
+// character (a digit's width).
+constexpr double kHeightClearance = 90;
+// A height on a leader stands with its foot no farther than this above or
+// below the lines it measures: a character, and room for another one over
+// it a stacked pair's gap apart (where two heights share a line).
+constexpr double kHeightReach = 180 + 150 + 180;
 // Texts one above the other, overlapping across, stand this far apart (or
 // have a line between them): nearer, they read as one stacked pair.
 constexpr double kStackGap = 150;
@@ -162,6 +173,16 @@ constexpr double kRowsDepth = 1260 + 180 + kStackGap + 10 + 180;
 constexpr double kRowGap = 60;
 // The size the values and the slope's α are printed in.
 constexpr double kValueSize = 9;
+// How far across a value led from its height line on the shortest leader
+// (150 twips at 45 degrees) stands from it.
+constexpr double kRootLeaderReach = 110;
+// A value at the heel root stands this far left of the heel end, or above
+// its top.
+constexpr double kHeelEndClear = 40;
+// A value at the heel root over a heel too short for it reaches no farther
+// beyond the heel end than this: half-way to the line of the heel end's own
+// heights.
+constexpr double kOverHeelEnd = 450;
 // The smallest size a height is printed at to fit between its lines.
 constexpr double kSmallestValue = 8;
 
@@ -201,24 +222,47 @@ private:
     double Y(double d) const { return map_.Y(d); }
     void line(double x1, double y1, double x2, double y2) {
         s_.line(sp(x1), sp(y1), sp(x2), sp(y2));
+        drawn_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
         // A solid upright line reads as a tick to a leader crossing it (a
         // dotted one is a boundary between the weight parts); so does one
         // whose ends stand a hair apart (a stem face whose batter rounds
         // away).
         if (upright(x1, x2) && s_.DrawStyle == 0) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
+        if (upright(x1, x2)) uprights_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
-    // A line of the ground or the back surcharge's band: broken where it
-    // would run through the fence's label, a little clear of it (the back
-    // surcharge's label, placed later among the values, moves clear of
-    // the lines instead).
-    void lineClearOfLabels(double x1, double y1, double x2, double y2) {
+    // Whether an upright line other than the one at ownX runs beside the
+    // text at the place less than a character from it (a height would read
+    // as standing on it).
+    bool besideOtherUpright(const QString& text, const ValuePlace& p, double ownX) const {
+        const double size = p.fontSize > 0 ? p.fontSize : s_.FontSize;
+        const QRectF b(p.x, p.y, PageSurface::textWidthFor(text, size), PageSurface::lineHeightFor(size));
+        return std::any_of(uprights_.begin(), uprights_.end(), [&](const QLineF& l) {
+            if (std::fabs(l.x1() - ownX) < 1 || std::max(l.y1(), l.y2()) <= b.top() + 10 ||
+                std::min(l.y1(), l.y2()) >= b.bottom() - 10)
+                return false;
+            const double gap = std::max(l.x1() - b.right(), b.left() - l.x1());
+            return gap < kHeightClearance;
+        });
+    }
+    // A line of the ground, the back surcharge's band or a dimension line:
+    // broken where it would run through the fence's label, a little clear of
+    // it (the back surcharge's label, placed later among the values, moves
+    // clear of the lines instead).
+    void lineClearOfLabels(double x1, double y1, double x2, double y2, bool dimension = false) {
+        const auto draw = [&](double a1, double b1, double a2, double b2) {
+            if (dimension)
+                dimensionPiece(a1, b1, a2, b2);
+            else
+                line(a1, b1, a2, b2);
+        };
         std::vector<std::pair<double, double>> cut;
-        const double dx = x2 - x1, dy = y2 - y1;
         for (const QRectF& r : labels_) {
+            // Only a label the segment runs through.
             if (!segmentCrossesBox(x1, y1, x2, y2, r.left(), r.top(), r.right(), r.bottom(), 10)) continue;
             const QRectF b = r.adjusted(-kLabelClear, -kLabelClear, kLabelClear, kLabelClear);
-            // The stretch of the segment inside the box.
+            // The stretch of the segment inside the box (Liang-Barsky).
             double t0 = 0, t1 = 1;
+            const double dx = x2 - x1, dy = y2 - y1;
             bool inside = true;
             for (const auto& [p, q] : {std::pair{-dx, x1 - b.left()}, std::pair{dx, b.right() - x1},
                                        std::pair{-dy, y1 - b.top()}, std::pair{dy, b.bottom() - y1}}) {
@@ -233,13 +277,13 @@ private:
             if (inside && t0 < t1) cut.push_back({t0, t1});
         }
         if (cut.empty()) {
-            line(x1, y1, x2, y2);
+            draw(x1, y1, x2, y2);
             return;
         }
         std::sort(cut.begin(), cut.end());
         double from = 0;
         const auto piece = [&](double a, double b) {
-            if (b - a > 1e-6) line(x1 + dx * a, y1 + dy * a, x1 + dx * b, y1 + dy * b);
+            if (b - a > 1e-6) draw(x1 + (x2 - x1) * a, y1 + (y2 - y1) * a, x1 + (x2 - x1) * b, y1 + (y2 - y1) * b);
         };
         for (const auto& [a, b] : cut) {
             piece(from, a);
@@ -247,8 +291,38 @@ private:
         }
         piece(from, 1);
     }
-    // A dimension line or tick.
-    void dimensionLine(double x1, double y1, double x2, double y2) {
+    // A line of the wall's outline: no leader crosses it (a value led
+    // across it reads as the size of what lies beyond).
+    void outlineLine(double x1, double y1, double x2, double y2) {
+        line(x1, y1, x2, y2);
+        outline_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
+    }
+    // The leaders drawn so far: the values' (oblique lines the figure did
+    // not draw itself) and the marks'.
+    std::vector<QLineF> leaders(const FigureSegments& segs) const {
+        std::vector<QLineF> out = markLeaders_;
+        for (const RecordedLine& l : segs.lines()) {
+            if (std::fabs(l.x1 - l.x2) < 0.5 || std::fabs(l.y1 - l.y2) < 0.5) continue;
+            const QLineF q(l.x1, l.y1, l.x2, l.y2);
+            if (std::find(drawn_.begin(), drawn_.end(), q) == drawn_.end()) out.push_back(q);
+        }
+        return out;
+    }
+    static bool crossesAny(const std::vector<QLineF>& lines, double x1, double y1, double x2, double y2) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) {
+            return segmentsCrossInside(x1, y1, x2, y2, l.x1(), l.y1(), l.x2(), l.y2());
+        });
+    }
+    // How many lines of the outline the segment crosses.
+    int acrossOutline(double x1, double y1, double x2, double y2) const {
+        return int(std::count_if(outline_.begin(), outline_.end(), [&](const QLineF& l) {
+            return segmentsCrossInside(x1, y1, x2, y2, l.x1(), l.y1(), l.x2(), l.y2());
+        }));
+    }
+    // A dimension line or tick, broken around the fence's label where it
+    // would run through it (the slope's lines of a tall wall).
+    void dimensionLine(double x1, double y1, double x2, double y2) { lineClearOfLabels(x1, y1, x2, y2, true); }
+    void dimensionPiece(double x1, double y1, double x2, double y2) {
         line(x1, y1, x2, y2);
         if (!upright(x1, x2)) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
@@ -268,6 +342,25 @@ private:
         s_.print(items...);
     }
 
+    // The line of the heights at the heel root (the base thickness there,
+    // the haunch height): 500 twips into the heel where a value led up and
+    // right from it, on the shortest leader, stands left of the heel end;
+    // else nearer the root, as far as that leaves it (never inside the
+    // haunch); on a heel too short on the page for that, halfway along it.
+    double rootLineX() const {
+        const double xRoot = X(w_.B - w_.HL), xEnd = X(w_.B);
+        if (w_.HL == 0.0) return xRoot + 500;
+        double widest = PageSurface::textWidthFor(millimetres(w_.tb), kValueSize);
+        if (w_.haunch()) widest = std::max(widest, PageSurface::textWidthFor(millimetres(w_.HH), kValueSize));
+        const double room = xEnd - kRootLeaderReach - widest - kHeelEndClear;
+        if (xRoot + 500 <= room) return xRoot + 500;
+        const double nearest = std::max(xRoot + 150, X(w_.B - w_.HL + w_.HW) + 50);
+        if (nearest <= room) return room;
+        if (xRoot + 500 <= xEnd - 100) return xRoot + 500;
+        return (xRoot + xEnd) / 2.0;
+    }
+    // Where the extension lines to it start.
+    double rootTickX() const { return std::clamp(rootLineX() - 400, X(w_.B - w_.HL), X(w_.B - w_.HL) + 100); }
     // The stem back face at the back ground level, as the outline places it
     // (over the stem height above the base top); empty for a wall without it.
     std::optional<double> groundAtBackFace() const {
@@ -285,20 +378,24 @@ private:
     void body() {
         const Wall& w = w_;
         const double aSF = w.T + w.FB, aSB = aSF + w.t1, aBF = w.T + w.t2, aHF = aBF + w.HW;
-        line(X(aSF), Y(w.dT()), X(aSB), Y(w.dT()));
-        line(X(aSF), Y(w.dT()), X(w.T), Y(w.dU()));
-        line(X(aSB), Y(w.dT()), X(aBF), Y(w.dH()));
-        line(X(aHF), Y(w.dU()), X(w.B), Y(w.dHE()));
-        line(X(w.B), Y(w.dHE()), X(w.B), Y(w.dB()));
-        line(X(w.T), Y(w.dB()), X(w.B), Y(w.dB()));
+        outlineLine(X(aSF), Y(w.dT()), X(aSB), Y(w.dT()));
+        outlineLine(X(aSF), Y(w.dT()), X(w.T), Y(w.dU()));
+        outlineLine(X(aSB), Y(w.dT()), X(aBF), Y(w.dH()));
+        outlineLine(X(aHF), Y(w.dU()), X(w.B), Y(w.dHE()));
+        slabTop_.push_back(outline_.back());
+        outlineLine(X(w.B), Y(w.dHE()), X(w.B), Y(w.dB()));
+        outlineLine(X(w.T), Y(w.dB()), X(w.B), Y(w.dB()));
         if (w.T != 0.0) {
-            line(X(w.T), Y(w.dU()), 2850, Y(w.dTE()));
-            line(X(w.T), Y(w.dB()), 2850, Y(w.dB()));
+            outlineLine(X(w.T), Y(w.dU()), 2850, Y(w.dTE()));
+            outlineLine(X(w.T), Y(w.dB()), 2850, Y(w.dB()));
         } else {
-            line(X(w.T), Y(w.dU()), X(w.T), Y(w.dB()));
+            outlineLine(X(w.T), Y(w.dU()), X(w.T), Y(w.dB()));
         }
-        if (w.T != 0.0) line(2850, Y(w.dTE()), 2850, Y(w.dB()));
-        if (w.haunch()) line(X(aBF), Y(w.dH()), X(aHF), Y(w.dU()));
+        if (w.T != 0.0) outlineLine(2850, Y(w.dTE()), 2850, Y(w.dB()));
+        if (w.haunch()) {
+            outlineLine(X(aBF), Y(w.dH()), X(aHF), Y(w.dU()));
+            slabTop_.push_back(outline_.back());
+        }
     }
 
     void fence() {
@@ -387,10 +484,9 @@ private:
         dimensionLine(xB + 900, Y(w.dB() - w.th), xB + 900, yB);
         dimensionLine(xB + 100, Y(w.dB() - w.th), xB + 900, Y(w.dB() - w.th));
         dimensionLine(xB + 100, yB, xB + 900, yB);
-        const double xRoot = X(w.B - w.HL);
         if (w.tb != w.th) {
-            dimensionLine(xRoot + 500, Y(w.dU()), xRoot + 500, yB);
-            dimensionLine(xRoot + 100, Y(w.dU()), xRoot + 500, Y(w.dU()));
+            dimensionLine(rootLineX(), Y(w.dU()), rootLineX(), yB);
+            dimensionLine(rootTickX(), Y(w.dU()), rootLineX(), Y(w.dU()));
         }
         // Toe end.
         if (w.T != 0.0) {
@@ -410,8 +506,8 @@ private:
         dimensionLine(xB, yB + 1200, xB, yB + 200);
         // Haunch.
         if (w.haunch()) {
-            dimensionLine(xRoot + 500, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU()));
-            dimensionLine(xRoot + 100, Y(w.dU() - w.HH), xRoot + 500, Y(w.dU() - w.HH));
+            dimensionLine(rootLineX(), Y(w.dU() - w.HH), rootLineX(), Y(w.dU()));
+            dimensionLine(rootTickX(), Y(w.dU() - w.HH), rootLineX(), Y(w.dU() - w.HH));
             dimensionLine(X(w.T + w.t2), yB + 600, X(w.T + w.t2 + w.HW), yB + 600);
             dimensionLine(X(w.T + w.t2 + w.HW), yB + 600, X(w.T + w.t2 + w.HW), yB + 200);
         }
@@ -470,7 +566,8 @@ private:
             for (double y : ys)
                 for (bool right : sides) {
                     const ValuePlace p{sp(right ? h.lineX + 50 : h.lineX - 50 - width), sp(y), size == full ? 0.0 : size};
-                    if (!segs.crossed(h.text, p) && !segs.stackedOver(h.text, p, kStackGap) && !touchesText(segs, h.text, p)) {
+                    if (p.x + width <= h.maxRight && !segs.crossed(h.text, p) && !segs.stackedOver(h.text, p, kStackGap) &&
+                        !touchesText(segs, h.text, p) && !besideOtherUpright(h.text, p, h.lineX)) {
                         segs.printValueAt(h.text, p);
                         return true;
                     }
@@ -488,12 +585,16 @@ private:
     // The same from a point of its segment, its leader across no line
     // (across 0), else across the wall's outline or the ground (1), else
     // across a level extension line too (2).
-    bool heightOnLeaderFrom(FigureSegments& segs, const HeightValue& h, double from, int across) {
+    // Loosely (a heel-root height that finds no place near its slab's level
+    // left of the heel end), it may stand anywhere its leader reaches across
+    // the heel's top alone.
+    bool heightOnLeaderFrom(FigureSegments& segs, const HeightValue& h, const std::vector<QLineF>& others, double from,
+                            int across, bool loosely = false) {
         const double width = s_.TextWidth(h.text), height = s_.lineHeight();
         const double sx = h.lineX, sy = from;
         std::vector<std::pair<double, ValuePlace>> places;
         for (double r = 150; r <= 1500; r += 50)
-            for (double deg : {45.0, 35.0, 55.0, 60.0, 30.0, 65.0, 25.0, 70.0})
+            for (double deg : {45.0, 35.0, 55.0, 60.0, 30.0, 65.0, 25.0, 70.0, 20.0, 15.0})
                 for (int toward = 0; toward < 4; ++toward) {
                     const bool right = (toward & 1) != 0, down = (toward & 2) != 0;
                     const double fx = sx + (right ? 1.0 : -1.0) * r * std::cos(deg * kPi / 180.0);
@@ -524,8 +625,32 @@ private:
         const auto besideTheWall = [&](const ValuePlace& p) {
             return p.x + width <= x0 - height || p.x >= xB + height || p.y + height <= yB;
         };
+        // The leader ends near the level of the stretch it measures, the
+        // text's foot no more than a character above or below its lines, and
+        // crosses no line of the wall's outline: led farther, or across the
+        // outline, it reads as another height's.
+        // A height at the heel root, inside a slab too thin for it, may
+        // leave it up across the heel's top (never across the heel end, a
+        // stem face or the base bottom). On a heel too short on the page
+        // for its value (loosely), the value may stand over the heel end:
+        // above its top, a character clear of it, and nearer it than the
+        // heel end's own heights, never beside them.
+        const double yHE = Y(w_.dB() - w_.th);
+        const auto levelWithItsLines = [&](const ValuePlace& p) {
+            if (p.ly2 < h.yTop - kHeightReach || p.ly2 > h.yBottom + kHeightReach) return false;
+            const bool overHeelEnd = loosely && p.x + width <= h.maxRight + kOverHeelEnd &&
+                                     p.y + height <= yHE - kHeelEndClear;
+            if (p.x + width > h.maxRight && !overHeelEnd) return false;
+            const int crossed = acrossOutline(p.lx1, p.ly1, p.lx2, p.ly2);
+            if (crossed == 0) return true;
+            return across > 0 && h.acrossSlabTop && crossed == 1 &&
+                   std::any_of(slabTop_.begin(), slabTop_.end(), [&](const QLineF& l) {
+                       return segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, l.x1(), l.y1(), l.x2(), l.y2());
+                   });
+        };
+        // Nor across another leader.
         for (const auto& [cost, p] : places)
-            if (onFigure(p) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
+            if (onFigure(p) && levelWithItsLines(p) && !crossesAny(others, p.lx1, p.ly1, p.lx2, p.ly2) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
                 !segs.stackedOver(h.text, p, kStackGap) &&
                 (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0
                              : !leaderAcrossTick(p, across == 2))) {
@@ -541,11 +666,16 @@ private:
         // From the middle of its segment; where no leader from there finds
         // a clear place (a label standing over the segment), from nearer
         // one of its ends.
+        const std::vector<QLineF> others = leaders(segs);
         for (int across = 0; across < 3; ++across)
-            if (heightOnLeaderFrom(segs, h, (h.yTop + h.yBottom) / 2.0, across)) return;
+            if (heightOnLeaderFrom(segs, h, others, (h.yTop + h.yBottom) / 2.0, across)) return;
         for (int across = 0; across < 3; ++across)
             for (const double along : {0.75, 0.25, 0.9, 0.1})
-                if (heightOnLeaderFrom(segs, h, h.yTop + (h.yBottom - h.yTop) * along, across)) return;
+                if (heightOnLeaderFrom(segs, h, others, h.yTop + (h.yBottom - h.yTop) * along, across)) return;
+        if (h.acrossSlabTop)
+            for (int across = 1; across < 3; ++across)
+                for (const double along : {0.5, 0.75, 0.25})
+                    if (heightOnLeaderFrom(segs, h, others, h.yTop + (h.yBottom - h.yTop) * along, across, true)) return;
         const double width = s_.TextWidth(h.text);
         // Crowded everywhere: near the figure's place.
         segs.printValue(h.text, {ValuePlace{sp(h.right ? h.lineX + 50 : h.lineX - 50 - width), sp(h.y)}});
@@ -564,7 +694,34 @@ private:
         if (c_.fence)
             segs.keepClearOf(QStringLiteral("フェンス荷重 1kN/m"), {X(w.T + w.FB + w.t1 / 2.0) + 200, 2350}, s_.FontSize);
         s_.FontSize = kValueSize;
-        if (const auto alpha = slopeLabelPlace()) segs.keepClearOf(QStringLiteral("α"), *alpha);
+        alpha_ = slopeLabelPlace();
+        if (alpha_ && segs.lineThrough(QStringLiteral("α"), *alpha_, kValueSize, 10)) {
+            // A line through it there (a height's line or the slope's level
+            // on a short heel): over or under the ground line, then along
+            // it, nearest first.
+            const double yg = Y(w.dG());
+            std::optional<ValuePlace> clear;
+            for (double d = 0; d <= 400 && !clear; d += 50)
+                for (const double dx : {-d, d})
+                    for (const double y : {alpha_->y, alpha_->y == yg + 50 ? yg - 200 : yg + 50}) {
+                        const ValuePlace p{sp(alpha_->x + dx), sp(y)};
+                        if (!clear && !segs.crowded(QStringLiteral("α"), p, -10, kRowGap)) clear = p;
+                    }
+            if (clear) alpha_ = clear;
+        }
+        if (alpha_) segs.keepClearOf(QStringLiteral("α"), *alpha_);
+        // The front surcharge's word stands over its value where a line
+        // runs through it beside the value.
+        const auto struck = [&] {
+            const auto labels = frontSurchargeLabels();
+            return std::any_of(labels.begin(), labels.end(), [&](const auto& label) {
+                return segs.lineThrough(label.first.join(QString()), label.second, kValueSize, 10);
+            });
+        };
+        if (m_.HeelLength <= 0.5f && struck()) {
+            frontStacked_ = true;
+            if (struck()) frontStacked_ = false;
+        }
         for (const auto& [items, at] : frontSurchargeLabels()) segs.keepClearOf(items.join(QString()), at);
         const double yB = Y(w.dB());
         // The heights that stand beside their lines are printed as they come;
@@ -620,8 +777,9 @@ private:
             segs.release();
             segs.showWidthRow(top, places);
         }
-        height(w.EH, 1850, Y(w.dG() + w.EH / 2.0) - 50, Y(w.dG()), Y(w.dF()));
-        height(w.ED, 1850, Y(w.dB() - w.ED / 2.0) - 75, Y(w.dF()), yB);
+        // Right of their line where the height line beside them leaves no room.
+        height(w.EH, 1850, Y(w.dG() + w.EH / 2.0) - 50, Y(w.dG()), Y(w.dF()), false, true);
+        height(w.ED, 1850, Y(w.dB() - w.ED / 2.0) - 75, Y(w.dF()), yB, false, true);
         if (w.SP != 0.0) height(w.SP, 1350, Y(w.FH + w.SP / 2.0) - 50, Y(w.FH), Y(w.dG()));
         height(w.H, 1350, Y(w.dG() + w.H / 2.0) - 50, Y(w.dG()), yB);
         const double xR = X(w.B);
@@ -632,7 +790,18 @@ private:
             height(w.SR, xR + 900, Y(w.FH + (w.SP - w.SR) / 2.0) - 50, Y(w.dS()), Y(w.dG()));
         }
         height(w.H - w.th, xR + 900, Y(w.FH + (w.EH + w.SP + w.FSD) / 2.0) - 50, Y(w.dG()), Y(w.dB() - w.th));
-        if (w.tb != w.th) height(w.tb, X(w.B - w.HL) + 500, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75, Y(w.dU()), yB);
+        // The heel root's heights stand left of the heel end, clear of its own.
+        const auto rootHeight = [&](double v, double y, double yTop, double yBottom) {
+            HeightValue hv{millimetres(v), rootLineX(), y, yTop, yBottom};
+            if (w.HL != 0.0) hv.maxRight = xR;
+            hv.acrossSlabTop = true;
+            if (heightBesideItsLine(segs, hv)) return;
+            if (widthsPlaced)
+                heightOnLeader(segs, hv);
+            else
+                led.push_back(hv);
+        };
+        if (w.tb != w.th) rootHeight(w.tb, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75, Y(w.dU()), yB);
         height(w.th, xR + 900, Y(w.dB() - w.th / 2.0) - 75, Y(w.dB() - w.th), yB);
         // The toe end's thickness stands right of its line.
         if (w.T != 0.0) height(w.tt, 2350, Y(w.dB() - w.tt / 2.0) - 75, Y(w.dB() - w.tt), yB, true);
@@ -713,6 +882,31 @@ private:
                 }
                 segs.rollback(beforeRows);
                 auto fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 300);
+                // Then only the values that do not fit their spans on
+                // leaders: the others centred in their spans, the base
+                // width along its long span where centred it bars their way.
+                if (fan.empty()) {
+                    std::vector<std::vector<ValuePlace>> inSpans = plan;
+                    std::vector<std::vector<bool>> notFitting = ledValues;
+                    for (size_t r = 0; r < all.size(); ++r)
+                        for (size_t i = 0; i < all[r].size(); ++i) {
+                            const WidthValue& v = all[r][i];
+                            const double width = v.span.xRight - v.span.xLeft, text = s_.TextWidth(v.text);
+                            notFitting[r][i] = !fitsInSpan(v.text, width, s_.FontSize);
+                            if (!notFitting[r][i] && inSpans[r][i].hasLeader() && width >= text + 50)
+                                inSpans[r][i] = ValuePlace{sp((v.span.xLeft + v.span.xRight - text) / 2.0), v.y};
+                        }
+                    const WidthValue& b = all[1][0];
+                    const double text = s_.TextWidth(b.text), room = b.span.xRight - b.span.xLeft - 100 - text;
+                    if (!notFitting[1][0] && room > 0)
+                        for (const double along : {0.5, 0.3, 0.7, 0.15, 0.85, 0.4, 0.6, 0.05, 0.95}) {
+                            inSpans[1][0] = ValuePlace{sp(b.span.xLeft + 50 + room * along), b.y};
+                            fan = segs.planFanBelow(all, inSpans, notFitting, tops, gates, 0, s_.ScaleWidth(), 300);
+                            if (!fan.empty()) break;
+                        }
+                    else if (notFitting != ledValues)
+                        fan = segs.planFanBelow(all, inSpans, notFitting, tops, gates, 0, s_.ScaleWidth(), 600);
+                }
                 if (fan.empty() && !ledValues[1][0]) {
                     ledValues[1][0] = true;
                     fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600);
@@ -737,8 +931,7 @@ private:
         segs.showWidthRow(parts, places[0]);
         segs.showWidthRow(base, places.back());
         if (w.haunch()) {
-            height(w.HH, X(w.B - w.HL) + 500, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH),
-                   Y(w.dU()));
+            rootHeight(w.HH, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH), Y(w.dU()));
             segs.showWidthRow(rows[1], places[1]);
         }
         if (c_.fence) height(w.FH, 1350, Y(w.FH / 2.0) - 50, 2600, Y(w.FH));
@@ -808,11 +1001,16 @@ private:
         const bool onGround = w.tb <= w.ED;
         const double yl = Y(onGround ? w.dF() : w.dU());
         // qf is taken as twips here, one per kN/m2.
-        const ValuePlace label = 0.5f < m_.HeelLength
-                                     ? ValuePlace{X(w.T) - 950, yl - w.qf - 450}
-                                     : ValuePlace{X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450)};
+        // Both stand over the band, whose top rises 10 twips per kN/m2: a
+        // band high enough to run through the value lifts them a row's gap
+        // clear of it.
+        const double valueFoot = yl - w.qf - 300 + PageSurface::lineHeightFor(kValueSize), bandTop = yl - w.qf * 10.0;
+        const double lift = valueFoot - 10 > bandTop ? valueFoot + kRowGap - bandTop : 0.0;
+        const ValuePlace label = 0.5f < m_.HeelLength || frontStacked_
+                                     ? ValuePlace{X(w.T) - 950, yl - w.qf - 450 - lift}
+                                     : ValuePlace{X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450) - lift};
         return {{{QStringLiteral("上載荷重 ")}, label},
-                {{fmt(m_.FrontSurcharge, "0.0#"), QStringLiteral("kN/m2")}, {X(w.T) - 900, yl - w.qf - 300}}};
+                {{fmt(m_.FrontSurcharge, "0.0#"), QStringLiteral("kN/m2")}, {X(w.T) - 900, yl - w.qf - 300 - lift}}};
     }
 
     void slopeLines() {
@@ -825,6 +1023,7 @@ private:
         line(*xg, yg, X(w.B), yg);
         s_.DrawStyle = 0;
         s_.line(sp(*xg + 500), sp(yg), *xg + 1500.0 / 3.5, yg - 30.0 - 328.125 * tanDeg(w.beta));
+        drawn_.push_back(QLineF(sp(*xg + 500), sp(yg), *xg + 1500.0 / 3.5, yg - 30.0 - 328.125 * tanDeg(w.beta)));
     }
     std::optional<ValuePlace> slopeLabelPlace() const {
         const Wall& w = w_;
@@ -845,7 +1044,7 @@ private:
     }
     // Logged with the values, which keep clear of it.
     void slopeLabel() {
-        if (const auto at = slopeLabelPlace()) printAt(at->x, at->y, "α");
+        if (alpha_) printAt(alpha_->x, alpha_->y, "α");
     }
 
     // The drawn ground line behind the stem, as ground() draws it.
@@ -933,6 +1132,8 @@ private:
 
     // The smallest size a mark is made to stand inside its part.
     static constexpr double kSmallestMark = 8;
+    // A mark's leader longer than this reads as pointing elsewhere.
+    static constexpr double kLongMarkLeader = 600;
 
     void placeMark(FigureSegments& segs, const QString& mark, const QPolygonF& part, ValuePlace first,
                    const std::vector<QPolygonF>& parts, double smallest, const QLineF* ground = nullptr) {
@@ -1000,6 +1201,7 @@ private:
         // Inside at a smaller size, a point at a time, nearest the first
         // place; a quarter of its own height clear as at its size.
         const double full = s_.FontSize;
+        const auto insideSmaller = [&](double smallest) {
         for (double fs = full - 1; fs >= smallest; fs -= 1) {
             s_.FontSize = fs;
             const double small = s_.lineHeight(), smallRoom = small / 4.0;
@@ -1020,10 +1222,13 @@ private:
                     printAt(p.x, p.y, mark);
                     segs.keepClearOf(mark, {sp(p.x), sp(p.y)}, fs);
                     s_.FontSize = full;
-                    return;
+                    return true;
                 }
         }
         s_.FontSize = full;
+        return false;
+        };
+        if (insideSmaller(smallest)) return;
         // Beside the part, on a leader: the clear place whose leader is the
         // shortest, preferring places outside the other parts and leaders
         // that cross no other line.
@@ -1101,9 +1306,20 @@ private:
         // The leader leaves the mark's box 20 twips out.
         const double out = size / 2.0 + 20;
         const double leaveBox = out * std::sqrt(2.0);
+        std::vector<QLineF> otherLeaders = leaders(segs);
         double best = std::numeric_limits<double>::max();
         ValuePlace bestPlace;
         QPointF bestFrom, bestEnd;
+        // Clear of the other leaders, across one line of the outline at
+        // most; where that takes a long leader (it would read as pointing
+        // elsewhere), the shortest of any.
+        int outlineCrossings = 1;
+        for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            if (best <= kLongMarkLeader) break;
+            otherLeaders.clear();
+            outlineCrossings = std::numeric_limits<int>::max();
+        }
         // Near the part first, finely; farther only while a leader from
         // there could still be the shortest.
         double searched = 0;
@@ -1163,6 +1379,11 @@ private:
                         // as the end itself.
                         const QPointF cut = length > 2 * room ? e + (from - e) * (2 * room / length) : e;
                         if (segs.nearText(from.x(), from.y(), cut.x(), cut.y(), room)) continue;
+                        // Into its part across one line of the outline at
+                        // most: across more, it leads through another part.
+                        if (acrossOutline(from.x(), from.y(), e.x(), e.y()) > outlineCrossings) continue;
+                        // Nor across another leader.
+                        if (crossesAny(otherLeaders, from.x(), from.y(), e.x(), e.y())) continue;
                         if (endRoom >= 0 && segs.nearText(cut.x(), cut.y(), e.x(), e.y(), endRoom)) continue;
                         const double crossed = std::max(0, segs.crossings(from.x(), from.y(), e.x(), e.y()) - 1);
                         if (cost + kPerCrossing * crossed < best) {
@@ -1175,10 +1396,33 @@ private:
                     }
                 }
         }
+        }
+        // A leader that long reads as pointing elsewhere: a point or two
+        // smaller inside the part first.
+        if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
         if (best < std::numeric_limits<double>::max()) {
             line(bestFrom.x(), bestFrom.y(), bestEnd.x(), bestEnd.y());
+            markLeaders_.push_back(drawn_.back());
             print(bestPlace);
             return;
+        }
+        // Nowhere clear: inside its part nearest the first place, else near
+        // the first place, where no line runs through it.
+        for (const auto& [d, p] : places)
+            if (inside(p) && !segs.crowded(mark, p, 0, 0)) {
+                print(p);
+                return;
+            }
+        for (int r = 1; r <= 12; ++r) {
+            const double d = 50.0 * r;
+            for (const auto& [dx, dy] : {std::pair{-d, 0.0}, std::pair{d, 0.0}, std::pair{0.0, -d}, std::pair{0.0, d},
+                                         std::pair{-d, -d}, std::pair{d, -d}, std::pair{-d, d}, std::pair{d, d}}) {
+                const ValuePlace p{sp(first.x + dx), sp(first.y + dy)};
+                if (onPage(p) && !segs.crowded(mark, p, 0, 0)) {
+                    print(p);
+                    return;
+                }
+            }
         }
         print(first);
     }
@@ -1194,7 +1438,7 @@ private:
     void partBoundaries() {
         const Wall& w = w_;
         s_.DrawStyle = 2;
-        line(X(w.B), Y(w.dB() - w.th), X(w.B), Y(w.dS()));
+        lineClearOfLabels(X(w.B), Y(w.dB() - w.th), X(w.B), Y(w.dS()));
         if (reportedPartArea(m_, WeightPart::FrontSoil) > 0.0f) line(X(0), Y(w.dB()), X(0), Y(w.dF()));
         if (w.T != 0.0) line(X(w.T), Y(w.dB()), X(w.T), Y(w.dU()));
         if (w.HL != 0.0) line(X(w.T + w.t2), Y(w.dB()), X(w.T + w.t2), Y(w.dU()));
@@ -1223,9 +1467,21 @@ private:
     WallFigureMapping map_;
     // The dimension lines, their ticks and every upright line of the figure.
     std::vector<QLineF> ticks_;
+    // The wall's outline.
+    std::vector<QLineF> outline_;
+    // The heel's top and the haunch's face.
+    std::vector<QLineF> slabTop_;
+    // Every line the figure drew, and the marks' leaders among them.
+    std::vector<QLineF> drawn_, markLeaders_;
+    // Every upright line, solid or dotted.
+    std::vector<QLineF> uprights_;
     std::pair<QString, ValuePlace> heading_;
     // Where the fence's label stands, once drawn.
     std::optional<QRectF> fenceLabel_;
+    // Where the slope's α stands, once placed.
+    std::optional<ValuePlace> alpha_;
+    // Whether the front surcharge's word stands over its value.
+    bool frontStacked_ = false;
     // The labels the ground and the back band are broken around.
     std::vector<QRectF> labels_;
     // How far a line broken around a label stays clear of it.
