@@ -59,6 +59,7 @@ std::vector<const RecordedLine*> linesBetween(const RecordedPage& p, double x1, 
 bool hasLine(const RecordedPage& p, double x1, double y1, double x2, double y2) {
     return !linesBetween(p, x1, y1, x2, y2).empty();
 }
+
 // Whether a line runs from (x1, y1) to (x2, y2), whole or broken into pieces
 // along it (around a label it would run through).
 bool runsAlong(const RecordedPage& p, double x1, double y1, double x2, double y2) {

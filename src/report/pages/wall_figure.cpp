@@ -585,9 +585,8 @@ private:
     // The same from a point of its segment, its leader across no line
     // (across 0), else across the wall's outline or the ground (1), else
     // across a level extension line too (2).
-    // Loosely (a heel-root height that finds no place near its slab's level
-    // left of the heel end), it may stand anywhere its leader reaches across
-    // the heel's top alone.
+    // Loosely (a heel-root height that finds no place left of the heel
+    // end), it may stand over the heel end too.
     bool heightOnLeaderFrom(FigureSegments& segs, const HeightValue& h, const std::vector<QLineF>& others, double from,
                             int across, bool loosely = false) {
         const double width = s_.TextWidth(h.text), height = s_.lineHeight();
@@ -625,10 +624,10 @@ private:
         const auto besideTheWall = [&](const ValuePlace& p) {
             return p.x + width <= x0 - height || p.x >= xB + height || p.y + height <= yB;
         };
-        // The leader ends near the level of the stretch it measures, the
-        // text's foot no more than a character above or below its lines, and
-        // crosses no line of the wall's outline: led farther, or across the
-        // outline, it reads as another height's.
+        // The leader ends near the level of the stretch it measures (the
+        // text's foot no farther than kHeightReach above or below its
+        // lines) and crosses no line of the wall's outline: led farther, or
+        // across the outline, it reads as another height's.
         // A height at the heel root, inside a slab too thin for it, may
         // leave it up across the heel's top (never across the heel end, a
         // stem face or the base bottom). On a heel too short on the page
@@ -650,7 +649,8 @@ private:
         };
         // Nor across another leader.
         for (const auto& [cost, p] : places)
-            if (onFigure(p) && levelWithItsLines(p) && !crossesAny(others, p.lx1, p.ly1, p.lx2, p.ly2) && (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
+            if (onFigure(p) && levelWithItsLines(p) && !crossesAny(others, p.lx1, p.ly1, p.lx2, p.ly2) &&
+                (across < 2 || besideTheWall(p)) && !segs.crossed(h.text, p, true, across > 0) &&
                 !segs.stackedOver(h.text, p, kStackGap) &&
                 (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0
                              : !leaderAcrossTick(p, across == 2))) {
@@ -790,7 +790,9 @@ private:
             height(w.SR, xR + 900, Y(w.FH + (w.SP - w.SR) / 2.0) - 50, Y(w.dS()), Y(w.dG()));
         }
         height(w.H - w.th, xR + 900, Y(w.FH + (w.EH + w.SP + w.FSD) / 2.0) - 50, Y(w.dG()), Y(w.dB() - w.th));
-        // The heel root's heights stand left of the heel end, clear of its own.
+        // The heel root's heights stand left of the heel end, clear of its
+        // own, their leaders up across the heel's top where the slab is too
+        // thin for them.
         const auto rootHeight = [&](double v, double y, double yTop, double yBottom) {
             HeightValue hv{millimetres(v), rootLineX(), y, yTop, yBottom};
             if (w.HL != 0.0) hv.maxRight = xR;
