@@ -1484,12 +1484,17 @@ private:
                 bestEnd = beforeEnd;
             }
         };
+        // A leader is long by its length: one that crosses a few lines on
+        // its way keeps the rules still.
+        const auto isLong = [&] {
+            return best == std::numeric_limits<double>::max() || QLineF(bestFrom, bestEnd).length() > kLongMarkLeader;
+        };
         const Rules kept{1, 0, 1, std::numeric_limits<double>::max(), true};
         search(kept, full);
-        if (best > kLongMarkLeader) looser({1, 0, 1, kTightMarkLeader, true}, full);
-        for (double fs = full - 1; fs >= kSmallestMark && best > kLongMarkLeader; fs -= 1) looser(kept, fs);
-        if (best > kLongMarkLeader) looser({1, 1, 1, std::numeric_limits<double>::max(), true}, full);
-        if (best > kLongMarkLeader) looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false}, full);
+        if (isLong()) looser({1, 0, 1, kTightMarkLeader, true}, full);
+        for (double fs = full - 1; fs >= kSmallestMark && isLong(); fs -= 1) looser(kept, fs);
+        if (isLong()) looser({1, 1, 1, std::numeric_limits<double>::max(), true}, full);
+        if (isLong()) looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false}, full);
         // A leader that long reads as pointing elsewhere: a point or two
         // smaller inside the part first.
         if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
