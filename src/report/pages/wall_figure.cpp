@@ -319,6 +319,25 @@ private:
             return segmentsCrossInside(x1, y1, x2, y2, l.x1(), l.y1(), l.x2(), l.y2());
         }));
     }
+    // Of the lines of the outline a leader into the part crosses, how many
+    // it crosses where they bound the part, and how many where they bound
+    // another member only (a stem face crossed on the way to the haunch).
+    struct OutlineCrossings {
+        int own = 0, foreign = 0;
+    };
+    OutlineCrossings acrossOutline(QPointF from, QPointF to, const QPolygonF& part) const {
+        OutlineCrossings n;
+        for (const QLineF& l : outline_) {
+            if (!segmentsCrossInside(from.x(), from.y(), to.x(), to.y(), l.x1(), l.y1(), l.x2(), l.y2())) continue;
+            QPointF at;
+            QLineF(from, to).intersects(l, &at);
+            bool onPart = false;
+            for (int i = 0; i < part.size() && !onPart; ++i)
+                onPart = distanceToSegment(at, part[i], part[(i + 1) % part.size()]) <= 2;
+            ++(onPart ? n.own : n.foreign);
+        }
+        return n;
+    }
     // A dimension line or tick, broken around the fence's label where it
     // would run through it (the slope's lines of a tall wall).
     void dimensionLine(double x1, double y1, double x2, double y2) { lineClearOfLabels(x1, y1, x2, y2, true); }
@@ -1136,6 +1155,22 @@ private:
     static constexpr double kSmallestMark = 8;
     // A mark's leader longer than this reads as pointing elsewhere.
     static constexpr double kLongMarkLeader = 600;
+    // How close a mark's leader passes a text where it finds no way a
+    // quarter of the mark's height clear of the texts.
+    static constexpr double kTightMarkLeader = 20;
+
+    // The marks placed so far, each with a quarter of its height round it:
+    // another mark's leader passes no closer.
+    void keepMarkRoom(const QString& mark, const ValuePlace& at) {
+        const double height = PageSurface::lineHeightFor(at.fontSize), room = height / 4.0;
+        markRooms_.push_back(QRectF(at.x - room, at.y - room, PageSurface::textWidthFor(mark, at.fontSize) + 2 * room,
+                                    height + 2 * room));
+    }
+    bool nearMark(QPointF from, QPointF to) const {
+        return std::any_of(markRooms_.begin(), markRooms_.end(), [&](const QRectF& r) {
+            return segmentCrossesBox(from.x(), from.y(), to.x(), to.y(), r.left(), r.top(), r.right(), r.bottom(), 0);
+        });
+    }
 
     void placeMark(FigureSegments& segs, const QString& mark, const QPolygonF& part, ValuePlace first,
                    const std::vector<QPolygonF>& parts, double smallest, const QLineF* ground = nullptr) {
@@ -1144,7 +1179,8 @@ private:
         const double room = size / 4.0;
         const auto print = [&](ValuePlace p) {
             printAt(p.x, p.y, mark);
-            segs.keepClearOf(mark, {sp(p.x), sp(p.y)});
+            segs.keepClearOf(mark, {sp(p.x), sp(p.y)}, s_.FontSize);
+            keepMarkRoom(mark, {sp(p.x), sp(p.y), s_.FontSize});
         };
         const auto inside = [&](ValuePlace p) {
             for (const QPointF& c : {QPointF(p.x, p.y), QPointF(p.x + size, p.y), QPointF(p.x, p.y + size),
@@ -1152,7 +1188,7 @@ private:
                 if (!part.containsPoint(c, Qt::OddEvenFill)) return false;
             return true;
         };
-        const auto onPage = [&](ValuePlace p) {
+        const auto onPage = [&](ValuePlace p, double size) {
             return p.x >= 0 && p.y >= 0 && p.x + size <= s_.ScaleWidth() && p.y + size <= s_.ScaleHeight();
         };
         if (part.size() < 3) {
@@ -1223,6 +1259,7 @@ private:
                 if (insideSmall(p) && !segs.crowded(mark, p, smallRoom, smallRoom)) {
                     printAt(p.x, p.y, mark);
                     segs.keepClearOf(mark, {sp(p.x), sp(p.y)}, fs);
+                    keepMarkRoom(mark, {sp(p.x), sp(p.y), fs});
                     s_.FontSize = full;
                     return true;
                 }
@@ -1305,107 +1342,170 @@ private:
         // another part, and for each line it crosses besides its part's
         // outline.
         constexpr double kInOtherPart = 250, kPerCrossing = 150;
-        // The leader leaves the mark's box 20 twips out.
-        const double out = size / 2.0 + 20;
-        const double leaveBox = out * std::sqrt(2.0);
         std::vector<QLineF> otherLeaders = leaders(segs);
-        double best = std::numeric_limits<double>::max();
+        double best = std::numeric_limits<double>::max(), bestSize = full;
         ValuePlace bestPlace;
         QPointF bestFrom, bestEnd;
-        // Clear of the other leaders, across one line of the outline at
-        // most; where that takes a long leader (it would read as pointing
-        // elsewhere), the shortest of any.
-        int outlineCrossings = 1;
-        for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) {
-            if (best <= kLongMarkLeader) break;
-            otherLeaders.clear();
-            outlineCrossings = std::numeric_limits<int>::max();
-        }
-        // Near the part first, finely; farther only while a leader from
-        // there could still be the shortest.
-        double searched = 0;
-        for (const auto& [reach, step] : {std::pair{400.0, 20.0}, std::pair{800.0, 25.0}, std::pair{1500.0, 50.0}}) {
-            if (searched - leaveBox >= best) break;
-            searched = reach;
-            // The places around the part by the least leader they can have,
-            // in bands 20 twips wide: the search stops at the first band
-            // that cannot beat the best leader found.
-            constexpr double kBand = 20;
-            std::vector<std::vector<QPointF>> bands(size_t(reach / kBand) + 1);
-            for (double y = bounds.top() - reach; y <= bounds.bottom() + reach; y += step)
-                for (double x = bounds.left() - reach; x <= bounds.right() + reach; x += step) {
-                    const QPointF c(x, y);
-                    const double d = toOutline(c);
-                    if (d > reach || part.containsPoint(c, Qt::OddEvenFill)) continue;
-                    bands[size_t(std::max(0.0, d - leaveBox) / kBand)].push_back(c);
-                }
-            for (size_t band = 0; band < bands.size() && kBand * double(band) < best; ++band)
-                for (const QPointF& c0 : bands[band]) {
-                    const ValuePlace p{sp(c0.x() - size / 2.0), sp(c0.y() - size / 2.0)};
-                    if (!onPage(p) || segs.crowded(mark, p, room, room)) continue;
-                    if (ground) {
-                        const auto groundAt = [&](double x) {
-                            return ground->y1() + ground->dy() * (x - ground->x1()) / ground->dx();
-                        };
-                        // Right of where the ground line leaves the back face.
-                        const auto above = [&](double x) { return x >= ground->x1() && p.y < groundAt(x); };
-                        if (above(p.x) || above(p.x + size)) continue;
+        // The rules a leader keeps: how many lines of its own part's outline
+        // and of another member's it crosses (and of both together), how
+        // close it passes the texts on its way, whether it crosses the other
+        // leaders.
+        struct Rules {
+            int own, foreign, outline;
+            double clear;
+            bool clearOfLeaders;
+        };
+        constexpr int kAny = std::numeric_limits<int>::max();
+        // The shortest leader from a mark of the given size a quarter of its
+        // height clear of every line and text.
+        const auto search = [&](const Rules& rules, double fontSize) {
+            s_.FontSize = fontSize;
+            const double size = s_.lineHeight(), room = size / 4.0;
+            // The leader leaves the mark's box 20 twips out.
+            constexpr double kLeaderGap = 20;
+            const double out = size / 2.0 + kLeaderGap;
+            const double leaveBox = out * std::sqrt(2.0);
+            // Another line no nearer than twice that (one nearer would read
+            // as its leader), however small the mark.
+            const double lineRoom = std::max(room, 2 * kLeaderGap + 1);
+            const double clear = std::min(room, rules.clear);
+            const std::vector<QLineF> noLeaders;
+            const std::vector<QLineF>& avoided = rules.clearOfLeaders ? otherLeaders : noLeaders;
+            // Near the part first, finely; farther only while a leader from
+            // there could still be the shortest.
+            double searched = 0;
+            for (const auto& [reach, step] : {std::pair{400.0, 20.0}, std::pair{800.0, 25.0}, std::pair{1500.0, 50.0}}) {
+                if (searched - leaveBox >= best) break;
+                searched = reach;
+                // The places around the part by the least leader they can have,
+                // in bands 20 twips wide: the search stops at the first band
+                // that cannot beat the best leader found.
+                constexpr double kBand = 20;
+                std::vector<std::vector<QPointF>> bands(size_t(reach / kBand) + 1);
+                for (double y = bounds.top() - reach; y <= bounds.bottom() + reach; y += step)
+                    for (double x = bounds.left() - reach; x <= bounds.right() + reach; x += step) {
+                        const QPointF c(x, y);
+                        const double d = toOutline(c);
+                        if (d > reach || part.containsPoint(c, Qt::OddEvenFill)) continue;
+                        bands[size_t(std::max(0.0, d - leaveBox) / kBand)].push_back(c);
                     }
-                    const QPointF c(p.x + size / 2.0, p.y + size / 2.0);
-                    const double penalty = inOtherPart(c) ? kInOtherPart : 0.0;
-                    if (kBand * double(band) + penalty >= best) continue;
-                    // The nearest few ends.
-                    constexpr size_t kTries = 6;
-                    std::array<std::pair<double, QPointF>, kTries> nearest;
-                    nearest.fill({std::numeric_limits<double>::max(), QPointF()});
-                    for (const QPointF& e : ends) {
-                        const double d = QLineF(c, e).length();
-                        if (d >= nearest.back().first) continue;
-                        size_t i = kTries - 1;
-                        for (; i > 0 && nearest[i - 1].first > d; --i) nearest[i] = nearest[i - 1];
-                        nearest[i] = {d, e};
-                    }
-                    for (const auto& [distance, e] : nearest) {
-                        if (distance == std::numeric_limits<double>::max()) break;
-                        const double ux = (e.x() - c.x()) / distance, uy = (e.y() - c.y()) / distance;
-                        const double toEdge = out / std::max(std::fabs(ux), std::fabs(uy));
-                        // The end lies clear of the mark, beyond where the
-                        // leader leaves it.
-                        if (distance <= toEdge + 20) continue;
-                        const QPointF from(c.x() + ux * toEdge, c.y() + uy * toEdge);
-                        const double length = QLineF(from, e).length();
-                        const double cost = length + penalty;
-                        if (cost >= best) break;
-                        // Clear of the texts on its way; near its end as clear
-                        // as the end itself.
-                        const QPointF cut = length > 2 * room ? e + (from - e) * (2 * room / length) : e;
-                        if (segs.nearText(from.x(), from.y(), cut.x(), cut.y(), room)) continue;
-                        // Into its part across one line of the outline at
-                        // most: across more, it leads through another part.
-                        if (acrossOutline(from.x(), from.y(), e.x(), e.y()) > outlineCrossings) continue;
-                        // Nor across another leader.
-                        if (crossesAny(otherLeaders, from.x(), from.y(), e.x(), e.y())) continue;
-                        if (endRoom >= 0 && segs.nearText(cut.x(), cut.y(), e.x(), e.y(), endRoom)) continue;
-                        const double crossed = std::max(0, segs.crossings(from.x(), from.y(), e.x(), e.y()) - 1);
-                        if (cost + kPerCrossing * crossed < best) {
-                            best = cost + kPerCrossing * crossed;
-                            bestPlace = p;
-                            bestFrom = from;
-                            bestEnd = e;
+                for (size_t band = 0; band < bands.size() && kBand * double(band) < best; ++band)
+                    for (const QPointF& c0 : bands[band]) {
+                        const ValuePlace p{sp(c0.x() - size / 2.0), sp(c0.y() - size / 2.0)};
+                        if (!onPage(p, size) || segs.crowded(mark, p, lineRoom, room)) continue;
+                        if (ground) {
+                            const auto groundAt = [&](double x) {
+                                return ground->y1() + ground->dy() * (x - ground->x1()) / ground->dx();
+                            };
+                            // Right of where the ground line leaves the back face.
+                            const auto above = [&](double x) { return x >= ground->x1() && p.y < groundAt(x); };
+                            if (above(p.x) || above(p.x + size)) continue;
                         }
-                        break;
+                        const QPointF c(p.x + size / 2.0, p.y + size / 2.0);
+                        const double penalty = inOtherPart(c) ? kInOtherPart : 0.0;
+                        if (kBand * double(band) + penalty >= best) continue;
+                        // The nearest few ends.
+                        constexpr size_t kTries = 6;
+                        std::array<std::pair<double, QPointF>, kTries> nearest;
+                        nearest.fill({std::numeric_limits<double>::max(), QPointF()});
+                        for (const QPointF& e : ends) {
+                            const double d = QLineF(c, e).length();
+                            if (d >= nearest.back().first) continue;
+                            size_t i = kTries - 1;
+                            for (; i > 0 && nearest[i - 1].first > d; --i) nearest[i] = nearest[i - 1];
+                            nearest[i] = {d, e};
+                        }
+                        for (const auto& [distance, e] : nearest) {
+                            if (distance == std::numeric_limits<double>::max()) break;
+                            const double ux = (e.x() - c.x()) / distance, uy = (e.y() - c.y()) / distance;
+                            const double toEdge = out / std::max(std::fabs(ux), std::fabs(uy));
+                            // The end lies clear of the mark, beyond where the
+                            // leader leaves it.
+                            if (distance <= toEdge + 20) continue;
+                            const QPointF from(c.x() + ux * toEdge, c.y() + uy * toEdge);
+                            const double length = QLineF(from, e).length();
+                            const double cost = length + penalty;
+                            if (cost >= best) break;
+                            // Clear of the texts on its way; near its end as
+                            // clear as the end itself. Passing closer to the
+                            // texts, it keeps as clear of the other marks as
+                            // they keep of every line.
+                            const QPointF cut = length > 2 * room ? e + (from - e) * (2 * room / length) : e;
+                            if (segs.nearText(from.x(), from.y(), cut.x(), cut.y(), clear) ||
+                                (clear < room && nearMark(from, cut)))
+                                continue;
+                            // Into its part across one line of the outline at
+                            // most: across more, it leads through another part.
+                            if (rules.outline != kAny) {
+                                const OutlineCrossings across = acrossOutline(from, e, part);
+                                if (across.own > rules.own || across.foreign > rules.foreign ||
+                                    across.own + across.foreign > rules.outline)
+                                    continue;
+                            }
+                            // Nor across another leader.
+                            if (crossesAny(avoided, from.x(), from.y(), e.x(), e.y())) continue;
+                            if (endRoom >= 0 && segs.nearText(cut.x(), cut.y(), e.x(), e.y(), endRoom)) continue;
+                            const double crossed = std::max(0, segs.crossings(from.x(), from.y(), e.x(), e.y()) - 1);
+                            if (cost + kPerCrossing * crossed < best) {
+                                best = cost + kPerCrossing * crossed;
+                                bestPlace = p;
+                                bestFrom = from;
+                                bestEnd = e;
+                                bestSize = fontSize;
+                            }
+                            break;
+                        }
                     }
-                }
-        }
-        }
+            }
+            s_.FontSize = full;
+        };
+        // Into its part across one line of its own outline at most and
+        // across no line of another member's (a leader through another
+        // member reads as marking it), clear of the other leaders and a
+        // quarter of the mark's height clear of the texts on its way. Where
+        // that takes a long leader (it would read as pointing elsewhere):
+        // closer to the texts; then a point or two smaller; then across one
+        // line of any member's outline; last, the shortest of any.
+        // Each looser search stands on its own: its leader replaces the
+        // one found before where that is long and its own is not, else
+        // where it is the shorter.
+        const auto looser = [&](const Rules& rules, double fontSize) {
+            const double before = best, beforeLength = QLineF(bestFrom, bestEnd).length(), beforeSize = bestSize;
+            const ValuePlace beforePlace = bestPlace;
+            const QPointF beforeFrom = bestFrom, beforeEnd = bestEnd;
+            best = std::numeric_limits<double>::max();
+            search(rules, fontSize);
+            const bool found = best < std::numeric_limits<double>::max();
+            const bool notLong = found && QLineF(bestFrom, bestEnd).length() <= kLongMarkLeader;
+            if (before < std::numeric_limits<double>::max() && !(notLong && beforeLength > kLongMarkLeader) &&
+                !(found && best < before)) {
+                best = before;
+                bestSize = beforeSize;
+                bestPlace = beforePlace;
+                bestFrom = beforeFrom;
+                bestEnd = beforeEnd;
+            }
+        };
+        // A leader is long by its length: one that crosses a few lines on
+        // its way keeps the rules still.
+        const auto isLong = [&] {
+            return best == std::numeric_limits<double>::max() || QLineF(bestFrom, bestEnd).length() > kLongMarkLeader;
+        };
+        const Rules kept{1, 0, 1, std::numeric_limits<double>::max(), true};
+        search(kept, full);
+        if (isLong()) looser({1, 0, 1, kTightMarkLeader, true}, full);
+        for (double fs = full - 1; fs >= kSmallestMark && isLong(); fs -= 1) looser(kept, fs);
+        if (isLong()) looser({1, 1, 1, std::numeric_limits<double>::max(), true}, full);
+        if (isLong()) looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false}, full);
         // A leader that long reads as pointing elsewhere: a point or two
         // smaller inside the part first.
         if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
         if (best < std::numeric_limits<double>::max()) {
             line(bestFrom.x(), bestFrom.y(), bestEnd.x(), bestEnd.y());
             markLeaders_.push_back(drawn_.back());
+            s_.FontSize = bestSize;
             print(bestPlace);
+            s_.FontSize = full;
             return;
         }
         // Nowhere clear: inside its part nearest the first place, else near
@@ -1420,7 +1520,7 @@ private:
             for (const auto& [dx, dy] : {std::pair{-d, 0.0}, std::pair{d, 0.0}, std::pair{0.0, -d}, std::pair{0.0, d},
                                          std::pair{-d, -d}, std::pair{d, -d}, std::pair{-d, d}, std::pair{d, d}}) {
                 const ValuePlace p{sp(first.x + dx), sp(first.y + dy)};
-                if (onPage(p) && !segs.crowded(mark, p, 0, 0)) {
+                if (onPage(p, size) && !segs.crowded(mark, p, 0, 0)) {
                     print(p);
                     return;
                 }
@@ -1475,6 +1575,7 @@ private:
     std::vector<QLineF> slabTop_;
     // Every line the figure drew, and the marks' leaders among them.
     std::vector<QLineF> drawn_, markLeaders_;
+    std::vector<QRectF> markRooms_;
     // Every upright line, solid or dotted.
     std::vector<QLineF> uprights_;
     std::pair<QString, ValuePlace> heading_;
