@@ -196,7 +196,7 @@ inline FigureDims wallFigureDims(const DesignModel& m, const RecordedPage& page)
     const double xR = X(B);
     double xRoot = X(B - HL) + 500;
     for (const RecordedLine& l : page.lines)
-        if (vertical(l) && l.drawStyle == 0 && l.x1 > X(B - HL) + 1 && l.x1 < xR - 1 &&
+        if (vertical(l) && l.drawStyle == 0 && l.x1 > X(B - HL) + 1 && l.x1 < xR + 200 &&
             ((std::fabs(std::min(l.y1, l.y2) - Y(dU)) < 1 && std::fabs(std::max(l.y1, l.y2) - yB) < 1) ||
              (m.HaunchHeight != 0 && std::fabs(std::min(l.y1, l.y2) - Y(dU - double(m.HaunchHeight))) < 1 &&
               std::fabs(std::max(l.y1, l.y2) - Y(dU)) < 1)))

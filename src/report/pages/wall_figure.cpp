@@ -375,6 +375,10 @@ private:
         if (xRoot + 500 <= room) return xRoot + 500;
         const double nearest = std::max(xRoot + 150, X(w_.B - w_.HL + w_.HW) + 50);
         if (nearest <= room) return room;
+        // Their values then stand over the heel end: with a haunch, the line
+        // stands just beyond the heel end too, leaving the room over the
+        // heel to the haunch's mark.
+        if (w_.haunch()) return xEnd + 60;
         if (xRoot + 500 <= xEnd - 100) return xRoot + 500;
         return (xRoot + xEnd) / 2.0;
     }
