@@ -1106,7 +1106,8 @@ bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vect
 std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
                                                       const std::vector<std::vector<WidthValue>>& rows,
                                                       const LeaderRoom& room, const std::vector<LeaderGate>& gates,
-                                                      double left, double right, double fontSize) {
+                                                      double left, double right, double fontSize,
+                                                      bool fittingStand) {
     using Plan = std::vector<std::vector<ValuePlace>>;
     using Ref = std::pair<size_t, size_t>;
     const FigureSegments::Checkpoint before = segs.checkpoint();
@@ -1116,7 +1117,7 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
     std::vector<std::vector<bool>> led(rows.size());
     for (size_t r = 0; r < rows.size(); ++r)
         for (const WidthValue& v : rows[r]) led[r].push_back(!trimmedRight(v.text).isEmpty() && !fitsOwnSpan(v, size));
-    for (bool more = true; more;) {
+    for (bool more = !fittingStand; more;) {
         more = false;
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t i = 0; i < rows[r].size(); ++i) {
