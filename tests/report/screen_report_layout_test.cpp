@@ -793,7 +793,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_GE(seismic, 50);
     EXPECT_GE(road, 50);
     EXPECT_LE(rootUnplaced, 72) << "walls whose heel-root heights find no place near their slab";
-    EXPECT_LE(ledAlthoughFitting, 32) << "walls with a width value led although it fits";
+    EXPECT_LE(ledAlthoughFitting, 19) << "walls with a width value led although it fits";
     EXPECT_LE(otherOnWall, 6) << "walls with another crowded reading";
 
     QFile::remove(picturePath(QStringLiteral("figure_faults.txt")));
@@ -879,7 +879,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // span).
     EXPECT_LE(uprightFiles.size(), 1) << uprightFiles.join(QLatin1Char(' ')).toStdString();
     EXPECT_LE(rootUnplaced, 21) << "designs whose heel-root heights find no place near their slab";
-    EXPECT_LE(ledAlthoughFitting, 12) << "designs with a width value led although it fits";
+    EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
     EXPECT_LE(otherOnWall, 0) << "designs with another crowded reading of the wall figure";
 }
 

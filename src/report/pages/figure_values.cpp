@@ -1106,7 +1106,8 @@ bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vect
 std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
                                                       const std::vector<std::vector<WidthValue>>& rows,
                                                       const LeaderRoom& room, const std::vector<LeaderGate>& gates,
-                                                      double left, double right, double fontSize) {
+                                                      double left, double right, double fontSize,
+                                                      bool fittingStand) {
     using Plan = std::vector<std::vector<ValuePlace>>;
     using Ref = std::pair<size_t, size_t>;
     const FigureSegments::Checkpoint before = segs.checkpoint();
@@ -1116,7 +1117,7 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
     std::vector<std::vector<bool>> led(rows.size());
     for (size_t r = 0; r < rows.size(); ++r)
         for (const WidthValue& v : rows[r]) led[r].push_back(!trimmedRight(v.text).isEmpty() && !fitsOwnSpan(v, size));
-    for (bool more = true; more;) {
+    for (bool more = !fittingStand; more;) {
         more = false;
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t i = 0; i < rows[r].size(); ++i) {
@@ -1152,6 +1153,20 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
     const double h = PageSurface::lineHeightFor(size);
     std::vector<double> tops;
     for (double top = room.edge; top + h <= room.limit + 1; top += (h + kStacked + 10) / 2.0) tops.push_back(top);
+    // Where the leaders from the rows above a standing value start on its
+    // dimension line.
+    const auto leaderStarts = [&](const Ref& v) {
+        const WidthSpan& sp = rows[v.first][v.second].span;
+        std::vector<double> starts;
+        for (size_t o = 0; o < rows.size(); ++o)
+            for (size_t j = 0; j < rows[o].size(); ++j) {
+                const WidthSpan& above = rows[o][j].span;
+                const double mid = (above.xLeft + above.xRight) / 2.0;
+                if (led[o][j] && above.lineY < sp.lineY - 0.5 && mid > sp.xLeft && mid < sp.xRight)
+                    starts.push_back(mid);
+            }
+        return starts;
+    };
     // Leaders that all slant first; nearly upright ones only where no plan
     // of slanting ones is found.
     for (bool slantingOnly : {true, false}) {
@@ -1166,15 +1181,7 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
         // The values standing below the start of a leader move along their
         // spans, one at a time, nearest their own places first.
         for (const auto& [v, inside] : standing) {
-            const WidthSpan& sp = rows[v.first][v.second].span;
-            bool below = false;
-            for (size_t o = 0; o < rows.size(); ++o)
-                for (size_t j = 0; j < rows[o].size(); ++j) {
-                    const WidthSpan& above = rows[o][j].span;
-                    const double mid = (above.xLeft + above.xRight) / 2.0;
-                    below = below || (led[o][j] && above.lineY < sp.lineY - 0.5 && mid > sp.xLeft && mid < sp.xRight);
-                }
-            if (!below) continue;
+            if (leaderStarts(v).empty()) continue;
             for (size_t k = 1; k < inside.size() && k <= 48; ++k) {
                 Plan moved = plan;
                 moved[v.first][v.second] = inside[k];
@@ -1186,6 +1193,35 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
     segs.rollback(before);
     Plan fan = segs.planFanBelow(rows, plan, led, tops, gates, left, right, 40000);
     if (!fan.empty()) return fan;
+    // Last, every value standing below the start of a leader moves at once
+    // to the place in its span farthest from the starts (where one can only
+    // stand over a start, nearest its end): two of them may each bar the
+    // way at their own places.
+    Plan apart = plan;
+    int moved = 0;
+    for (const auto& [v, inside] : standing) {
+        const std::vector<double> starts = leaderStarts(v);
+        if (starts.empty()) continue;
+        const QStringView text = trimmedRight(rows[v.first][v.second].text);
+        const auto clearance = [&](const ValuePlace& p) {
+            const double w = PageSurface::textWidthFor(text, p.fontSize > 0 ? p.fontSize : size);
+            double least = std::numeric_limits<double>::infinity();
+            for (double x : starts)
+                least = std::min(least, x < p.x ? p.x - x : x > p.x + w ? x - p.x - w : -std::min(x - p.x, p.x + w - x));
+            return least;
+        };
+        const ValuePlace far = *std::max_element(inside.begin(), inside.end(), [&](const ValuePlace& a, const ValuePlace& b) {
+            return clearance(a) < clearance(b);
+        });
+        moved += far.x != apart[v.first][v.second].x || far.fontSize != apart[v.first][v.second].fontSize;
+        apart[v.first][v.second] = far;
+    }
+    if (moved > 1)
+        for (bool slantingOnly : {true, false}) {
+            segs.rollback(before);
+            fan = segs.planFanBelow(rows, apart, led, tops, gates, left, right, 3000, slantingOnly);
+            if (!fan.empty()) return fan;
+        }
     segs.rollback(before);
     return {};
 }

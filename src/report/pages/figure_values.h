@@ -279,9 +279,12 @@ bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vect
 // those shut in under the others' leaders) on leaders that fan out below
 // the rows (planFanBelow), slanting ones before nearly upright ones. A
 // value standing in a span that leaders from above must pass moves along
-// its span where they find no way past it at its own place. Empty when no
-// such plan is found; else the plan, kept clear of.
+// its span where they find no way past it at its own place. With
+// fittingStand, every value that fits its span stands in it, shut in or
+// not: the leaders pass beside it. Empty when no such plan is found; else
+// the plan, kept clear of.
 std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
                                                       const std::vector<std::vector<WidthValue>>& rows,
                                                       const LeaderRoom& room, const std::vector<LeaderGate>& gates,
-                                                      double left, double right, double fontSize);
+                                                      double left, double right, double fontSize,
+                                                      bool fittingStand = false);

@@ -854,101 +854,133 @@ private:
         // their values. Where that leaves it no clear place, all the rows
         // are placed together, the base width's value first.
         const FigureSegments::Checkpoint beforeRows = segs.checkpoint();
-        std::vector<std::vector<ValuePlace>> places(rows.size());
-        if (w.haunch()) places[1] = segs.planWidthRows({rows[1]}, below).front();
-        places[0] = segs.planWidthRows({rows[0]}, below).front();
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t i = 0; i < rows[r].size(); ++i)
-                if (places[r][i].hasLeader())
-                    segs.reserve(stackingRoom(rows[r][i].text, places[r][i]) & QRectF(0, yB + 1210, 1e6, 1e6));
-        // Below their row of values, else on it.
-        const FigureSegments::Checkpoint beforeBase = segs.checkpoint();
-        std::optional<LeaderRoom> baseRoom;
-        for (const LeaderRoom& room : {belowThose, below}) {
-            const ValuePlace at = segs.planWidthRows({base}, room).front().front();
-            segs.rollback(beforeBase);
-            if (!segs.crossed(base.front().text, at) && at.y + s_.lineHeight() <= kLeaderBottom + 1) {
-                baseRoom = room;
-                break;
+        // The ends' feet every leader out of the rows passes between (and a
+        // leader from the haunch's row the heel's).
+        const std::vector<LeaderGate> gates{{yB + 1200, x0, xR}, {yB + 900, xS, xR}};
+        const auto placeRows = [&] {
+            std::vector<std::vector<ValuePlace>> places(rows.size());
+            if (w.haunch()) places[1] = segs.planWidthRows({rows[1]}, below).front();
+            places[0] = segs.planWidthRows({rows[0]}, below).front();
+            for (size_t r = 0; r < rows.size(); ++r)
+                for (size_t i = 0; i < rows[r].size(); ++i)
+                    if (places[r][i].hasLeader())
+                        segs.reserve(stackingRoom(rows[r][i].text, places[r][i]) & QRectF(0, yB + 1210, 1e6, 1e6));
+            // Below their row of values, else on it.
+            const FigureSegments::Checkpoint beforeBase = segs.checkpoint();
+            std::optional<LeaderRoom> baseRoom;
+            for (const LeaderRoom& room : {belowThose, below}) {
+                const ValuePlace at = segs.planWidthRows({base}, room).front().front();
+                segs.rollback(beforeBase);
+                if (!segs.crossed(base.front().text, at) && at.y + s_.lineHeight() <= kLeaderBottom + 1) {
+                    baseRoom = room;
+                    break;
+                }
             }
-        }
-        if (baseRoom) {
-            places.push_back(segs.planWidthRows({base}, *baseRoom).front());
-            segs.release();
-        } else {
-            segs.release();
-            segs.rollback(beforeRows);
-            rows.insert(rows.begin() + 1, base);
-            places = segs.planWidthRows(rows, {sp(yB + 1260), true, kLeaderBottom});
-            places.push_back(places[1]);
-            places.erase(places.begin() + 1);
-            rows.erase(rows.begin() + 1);
-        }
-        // Where a value of the rows is crowded there (its leader across an
-        // end tick, or stacked), the values on leaders fan out below the rows
-        // into as many rows of values as the room holds, each leader passing
-        // the end ticks' feet (and a leader from the haunch's row the heel's
-        // ticks) between them; the base width is led too where its value
-        // leaves their leaders no way past it.
-        {
-            std::vector<std::vector<WidthValue>> all{parts, base};
-            std::vector<std::vector<ValuePlace>> plan{places[0], places.back()};
-            if (w.haunch()) all.push_back(rows[1]), plan.push_back(places[1]);
-            if (segs.crowdedValues(all, plan, beforeRows) > 0) {
-                std::vector<double> tops;
-                const double h = s_.lineHeight();
-                for (double top = yB + 1260; top + h <= kLeaderBottom + 1; top += kLeaderRowStep)
-                    tops.push_back(sp(top));
-                const std::vector<LeaderGate> gates{{yB + 1200, x0, xR}, {yB + 900, xS, xR}};
-                std::vector<std::vector<bool>> ledValues;
-                for (const auto& row : plan) {
-                    ledValues.emplace_back();
-                    for (const ValuePlace& p : row) ledValues.back().push_back(p.hasLeader());
-                }
+            if (baseRoom) {
+                places.push_back(segs.planWidthRows({base}, *baseRoom).front());
+                segs.release();
+            } else {
+                segs.release();
                 segs.rollback(beforeRows);
-                auto fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 300);
-                // Then only the values that do not fit their spans on
-                // leaders: the others centred in their spans, the base
-                // width along its long span where centred it bars their way.
-                if (fan.empty()) {
-                    std::vector<std::vector<ValuePlace>> inSpans = plan;
-                    std::vector<std::vector<bool>> notFitting = ledValues;
-                    for (size_t r = 0; r < all.size(); ++r)
-                        for (size_t i = 0; i < all[r].size(); ++i) {
-                            const WidthValue& v = all[r][i];
-                            const double width = v.span.xRight - v.span.xLeft, text = s_.TextWidth(v.text);
-                            notFitting[r][i] = !fitsInSpan(v.text, width, s_.FontSize);
-                            if (!notFitting[r][i] && inSpans[r][i].hasLeader() && width >= text + 50)
-                                inSpans[r][i] = ValuePlace{sp((v.span.xLeft + v.span.xRight - text) / 2.0), v.y};
-                        }
-                    const WidthValue& b = all[1][0];
-                    const double text = s_.TextWidth(b.text), room = b.span.xRight - b.span.xLeft - 100 - text;
-                    if (!notFitting[1][0] && room > 0)
-                        for (const double along : {0.5, 0.3, 0.7, 0.15, 0.85, 0.4, 0.6, 0.05, 0.95}) {
-                            inSpans[1][0] = ValuePlace{sp(b.span.xLeft + 50 + room * along), b.y};
-                            fan = segs.planFanBelow(all, inSpans, notFitting, tops, gates, 0, s_.ScaleWidth(), 300);
-                            if (!fan.empty()) break;
-                        }
-                    else if (notFitting != ledValues)
-                        fan = segs.planFanBelow(all, inSpans, notFitting, tops, gates, 0, s_.ScaleWidth(), 600);
+                rows.insert(rows.begin() + 1, base);
+                places = segs.planWidthRows(rows, {sp(yB + 1260), true, kLeaderBottom});
+                places.push_back(places[1]);
+                places.erase(places.begin() + 1);
+                rows.erase(rows.begin() + 1);
+            }
+            // Where a value of the rows is crowded there (its leader across an
+            // end tick, or stacked), the values on leaders fan out below the rows
+            // into as many rows of values as the room holds, each leader passing
+            // the end ticks' feet (and a leader from the haunch's row the heel's
+            // ticks) between them; the base width is led too where its value
+            // leaves their leaders no way past it.
+            {
+                std::vector<std::vector<WidthValue>> all{parts, base};
+                std::vector<std::vector<ValuePlace>> plan{places[0], places.back()};
+                if (w.haunch()) all.push_back(rows[1]), plan.push_back(places[1]);
+                if (segs.crowdedValues(all, plan, beforeRows) > 0) {
+                    std::vector<double> tops;
+                    const double h = s_.lineHeight();
+                    for (double top = yB + 1260; top + h <= kLeaderBottom + 1; top += kLeaderRowStep)
+                        tops.push_back(sp(top));
+                    std::vector<std::vector<bool>> ledValues;
+                    for (const auto& row : plan) {
+                        ledValues.emplace_back();
+                        for (const ValuePlace& p : row) ledValues.back().push_back(p.hasLeader());
+                    }
+                    segs.rollback(beforeRows);
+                    auto fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 300);
+                    // Then only the values that do not fit their spans on
+                    // leaders: the others centred in their spans, the base
+                    // width along its long span where centred it bars their way.
+                    if (fan.empty()) {
+                        std::vector<std::vector<ValuePlace>> inSpans = plan;
+                        std::vector<std::vector<bool>> notFitting = ledValues;
+                        for (size_t r = 0; r < all.size(); ++r)
+                            for (size_t i = 0; i < all[r].size(); ++i) {
+                                const WidthValue& v = all[r][i];
+                                const double width = v.span.xRight - v.span.xLeft, text = s_.TextWidth(v.text);
+                                notFitting[r][i] = !fitsInSpan(v.text, width, s_.FontSize);
+                                if (!notFitting[r][i] && inSpans[r][i].hasLeader() && width >= text + 50)
+                                    inSpans[r][i] = ValuePlace{sp((v.span.xLeft + v.span.xRight - text) / 2.0), v.y};
+                            }
+                        const WidthValue& b = all[1][0];
+                        const double text = s_.TextWidth(b.text), room = b.span.xRight - b.span.xLeft - 100 - text;
+                        if (!notFitting[1][0] && room > 0)
+                            for (const double along : {0.5, 0.3, 0.7, 0.15, 0.85, 0.4, 0.6, 0.05, 0.95}) {
+                                inSpans[1][0] = ValuePlace{sp(b.span.xLeft + 50 + room * along), b.y};
+                                fan = segs.planFanBelow(all, inSpans, notFitting, tops, gates, 0, s_.ScaleWidth(), 300);
+                                if (!fan.empty()) break;
+                            }
+                        else if (notFitting != ledValues)
+                            fan = segs.planFanBelow(all, inSpans, notFitting, tops, gates, 0, s_.ScaleWidth(), 600);
+                    }
+                    if (fan.empty() && !ledValues[1][0]) {
+                        ledValues[1][0] = true;
+                        fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600);
+                    }
+                    // Last, every value on a leader: one standing in its span
+                    // may bar the others' way out.
+                    if (fan.empty()) {
+                        for (auto& row : ledValues) std::fill(row.begin(), row.end(), true);
+                        fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth());
+                    }
+                    if (fan.empty())
+                        segs.keepPlan(all, plan);
+                    else
+                        plan = fan;
+                    places[0] = plan[0];
+                    places.back() = plan[1];
+                    if (w.haunch()) places[1] = plan[2];
                 }
-                if (fan.empty() && !ledValues[1][0]) {
-                    ledValues[1][0] = true;
-                    fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600);
-                }
-                // Last, every value on a leader: one standing in its span
-                // may bar the others' way out.
-                if (fan.empty()) {
-                    for (auto& row : ledValues) std::fill(row.begin(), row.end(), true);
-                    fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth());
-                }
-                if (fan.empty())
-                    segs.keepPlan(all, plan);
-                else
-                    plan = fan;
-                places[0] = plan[0];
-                places.back() = plan[1];
-                if (w.haunch()) places[1] = plan[2];
+            }
+            return places;
+        };
+        std::vector<std::vector<ValuePlace>> places = placeRows();
+        // A value that fits its span is led there only where no plan keeps
+        // it in it: then the values that fit stand in their spans (moving
+        // along them out of the leaders' way) and only the others fan out
+        // below the rows, as on the section figure.
+        const auto ledFitting = [&](const std::vector<WidthValue>& row, const std::vector<ValuePlace>& at) {
+            for (size_t i = 0; i < row.size() && i < at.size(); ++i)
+                if (at[i].hasLeader() && fitsOwnSpan(row[i], s_.FontSize)) return true;
+            return false;
+        };
+        if ((ledFitting(parts, places[0]) || ledFitting(base, places.back()) ||
+            (w.haunch() && ledFitting(rows[1], places[1])))) {
+            segs.rollback(beforeRows);
+            std::vector<std::vector<WidthValue>> all{parts, base};
+            if (w.haunch()) all.push_back(rows[1]);
+            const std::vector<std::vector<ValuePlace>> stood =
+                standAndFanBelow(segs, all, {sp(yB + 1260), true, kLeaderBottom}, gates, 0, s_.ScaleWidth(),
+                                 s_.FontSize, true);
+            if (stood.empty()) {
+                segs.rollback(beforeRows);
+                places = placeRows();
+            } else {
+                places[0] = stood[0];
+                places.back() = stood[1];
+                if (w.haunch()) places[1] = stood[2];
             }
         }
         for (const HeightValue& h : led) heightOnLeader(segs, h);
