@@ -1394,7 +1394,7 @@ private:
         constexpr int kAny = std::numeric_limits<int>::max();
         // The shortest leader from a mark of the given size a quarter of its
         // height clear of every line and text.
-        const auto search = [&](const Rules& rules, double fontSize) {
+        const auto search = [&](const Rules& rules, double fontSize, double farthest = 1500) {
             s_.FontSize = fontSize;
             const double size = s_.lineHeight(), room = size / 4.0;
             // The leader leaves the mark's box 20 twips out.
@@ -1411,7 +1411,7 @@ private:
             // there could still be the shortest.
             double searched = 0;
             for (const auto& [reach, step] : {std::pair{400.0, 20.0}, std::pair{800.0, 25.0}, std::pair{1500.0, 50.0}}) {
-                if (searched - leaveBox >= best) break;
+                if (searched - leaveBox >= best || reach > farthest) break;
                 searched = reach;
                 // The places around the part by the least leader they can have,
                 // in bands 20 twips wide: the search stops at the first band
@@ -1505,12 +1505,14 @@ private:
         // Each looser search stands on its own: its leader replaces the
         // one found before where that is long and its own is not, else
         // where it is the shorter.
-        const auto looser = [&](const Rules& rules, double fontSize) {
+        // Only the last searches as far as the first: a looser leader from
+        // farther out would be long too.
+        const auto looser = [&](const Rules& rules, double fontSize, double farthest = 800) {
             const double before = best, beforeLength = QLineF(bestFrom, bestEnd).length(), beforeSize = bestSize;
             const ValuePlace beforePlace = bestPlace;
             const QPointF beforeFrom = bestFrom, beforeEnd = bestEnd;
             best = std::numeric_limits<double>::max();
-            search(rules, fontSize);
+            search(rules, fontSize, farthest);
             const bool found = best < std::numeric_limits<double>::max();
             const bool notLong = found && QLineF(bestFrom, bestEnd).length() <= kLongMarkLeader;
             if (before < std::numeric_limits<double>::max() && !(notLong && beforeLength > kLongMarkLeader) &&
@@ -1532,7 +1534,7 @@ private:
         if (isLong()) looser({1, 0, 1, kTightMarkLeader, true}, full);
         for (double fs = full - 1; fs >= kSmallestMark && isLong(); fs -= 1) looser(kept, fs);
         if (isLong()) looser({1, 1, 1, std::numeric_limits<double>::max(), true}, full);
-        if (isLong()) looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false}, full);
+        if (isLong()) looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false}, full, 1500);
         // A leader that long reads as pointing elsewhere: a point or two
         // smaller inside the part first.
         if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
