@@ -1276,32 +1276,32 @@ private:
         // place; a quarter of its own height clear as at its size.
         const double full = s_.FontSize;
         const auto insideSmaller = [&](double smallest) {
-        for (double fs = full - 1; fs >= smallest; fs -= 1) {
-            s_.FontSize = fs;
-            const double small = s_.lineHeight(), smallRoom = small / 4.0;
-            const auto insideSmall = [&](ValuePlace p) {
-                for (const QPointF& c : {QPointF(p.x, p.y), QPointF(p.x + small, p.y), QPointF(p.x, p.y + small),
-                                         QPointF(p.x + small, p.y + small)})
-                    if (!part.containsPoint(c, Qt::OddEvenFill)) return false;
-                return true;
-            };
-            std::vector<std::pair<double, ValuePlace>> smaller;
-            for (const auto& [pt, depth] : depths) {
-                const double dx = pt.x() - centre.x(), dy = pt.y() - centre.y();
-                smaller.push_back({dx * dx + dy * dy, {sp(pt.x() - small / 2.0), sp(pt.y() - small / 2.0)}});
-            }
-            std::stable_sort(smaller.begin(), smaller.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& [d, p] : smaller)
-                if (insideSmall(p) && !segs.crowded(mark, p, smallRoom, smallRoom)) {
-                    printAt(p.x, p.y, mark);
-                    segs.keepClearOf(mark, {sp(p.x), sp(p.y)}, fs);
-                    keepMarkRoom(mark, {sp(p.x), sp(p.y), fs});
-                    s_.FontSize = full;
+            for (double fs = full - 1; fs >= smallest; fs -= 1) {
+                s_.FontSize = fs;
+                const double small = s_.lineHeight(), smallRoom = small / 4.0;
+                const auto insideSmall = [&](ValuePlace p) {
+                    for (const QPointF& c : {QPointF(p.x, p.y), QPointF(p.x + small, p.y), QPointF(p.x, p.y + small),
+                                             QPointF(p.x + small, p.y + small)})
+                        if (!part.containsPoint(c, Qt::OddEvenFill)) return false;
                     return true;
+                };
+                std::vector<std::pair<double, ValuePlace>> smaller;
+                for (const auto& [pt, depth] : depths) {
+                    const double dx = pt.x() - centre.x(), dy = pt.y() - centre.y();
+                    smaller.push_back({dx * dx + dy * dy, {sp(pt.x() - small / 2.0), sp(pt.y() - small / 2.0)}});
                 }
-        }
-        s_.FontSize = full;
-        return false;
+                std::stable_sort(smaller.begin(), smaller.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (const auto& [d, p] : smaller)
+                    if (insideSmall(p) && !segs.crowded(mark, p, smallRoom, smallRoom)) {
+                        printAt(p.x, p.y, mark);
+                        segs.keepClearOf(mark, {sp(p.x), sp(p.y)}, fs);
+                        keepMarkRoom(mark, {sp(p.x), sp(p.y), fs});
+                        s_.FontSize = full;
+                        return true;
+                    }
+            }
+            s_.FontSize = full;
+            return false;
         };
         if (insideSmaller(smallest)) return;
         // Beside the part, on a leader: the clear place whose leader is the
