@@ -1261,12 +1261,18 @@ private:
         // 25 twips.
         const QPointF centre(first.x + size / 2.0, first.y + size / 2.0);
         std::vector<std::pair<QPointF, double>> depths = pointsInside(25);
-        std::vector<std::pair<double, ValuePlace>> places;
-        for (const auto& [pt, depth] : depths) {
-            const double dx = pt.x() - centre.x(), dy = pt.y() - centre.y();
-            places.push_back({dx * dx + dy * dy, {sp(pt.x() - size / 2.0), sp(pt.y() - size / 2.0)}});
-        }
-        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The places of a mark of the size centred on the grid's points,
+        // nearest the first place first.
+        const auto nearestFirst = [&](double markSize) {
+            std::vector<std::pair<double, ValuePlace>> out;
+            for (const auto& [pt, depth] : depths) {
+                const double dx = pt.x() - centre.x(), dy = pt.y() - centre.y();
+                out.push_back({dx * dx + dy * dy, {sp(pt.x() - markSize / 2.0), sp(pt.y() - markSize / 2.0)}});
+            }
+            std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            return out;
+        };
+        const std::vector<std::pair<double, ValuePlace>> places = nearestFirst(size);
         for (const auto& [d, p] : places)
             if (inside(p) && !segs.crowded(mark, p, room, room)) {
                 print(p);
@@ -1285,13 +1291,7 @@ private:
                         if (!part.containsPoint(c, Qt::OddEvenFill)) return false;
                     return true;
                 };
-                std::vector<std::pair<double, ValuePlace>> smaller;
-                for (const auto& [pt, depth] : depths) {
-                    const double dx = pt.x() - centre.x(), dy = pt.y() - centre.y();
-                    smaller.push_back({dx * dx + dy * dy, {sp(pt.x() - small / 2.0), sp(pt.y() - small / 2.0)}});
-                }
-                std::stable_sort(smaller.begin(), smaller.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-                for (const auto& [d, p] : smaller)
+                for (const auto& [d, p] : nearestFirst(small))
                     if (insideSmall(p) && !segs.crowded(mark, p, smallRoom, smallRoom)) {
                         printAt(p.x, p.y, mark);
                         segs.keepClearOf(mark, {sp(p.x), sp(p.y)}, fs);
