@@ -240,6 +240,26 @@ class ReportLayout : public ReportFlow {
 protected:
     static constexpr int kDesigns = 400;
 
+    // The saved design opened as File>Open opens it, and its whole report
+    // printed: its pages, or none (with a failure) where either went wrong.
+    std::vector<RecordedPage> openAndPrint(const QString& path) {
+        sh->reset();
+        newDesignDroppingChanges(*mw, *sh);
+        sh->setNextFileName(path);
+        mw->FileOpen();
+        if (lastProjectOpenResult() != ProjectOpenResult::Opened) {
+            ADD_FAILURE() << path.toStdString() << " does not open finished";
+            return {};
+        }
+        RecordingSink sink;
+        QString why;
+        if (!runPrintJob(sink, PrintSettings{PrintRange::All, true, true, 1}, &why) || sink.jobs().size() != 1) {
+            ADD_FAILURE() << path.toStdString() << " does not print: " << why.toStdString();
+            return {};
+        }
+        return sink.jobs()[0];
+    }
+
     // The designs entered and printed, once for every test of the suite.
     const std::vector<Rendered>& rendered() {
         static std::vector<Rendered> all;
@@ -850,16 +870,8 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     QStringList uprightFiles;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
     for (const QString& name : files) {
-        sh->reset();
-        newDesignDroppingChanges(*mw, *sh);
-        sh->setNextFileName(dir + name);
-        mw->FileOpen();
-        ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << name.toStdString();
-        RecordingSink sink;
-        QString why;
-        ASSERT_TRUE(runPrintJob(sink, PrintSettings{PrintRange::All, true, true, 1}, &why) && sink.jobs().size() == 1)
-            << name.toStdString() << ": " << why.toStdString();
-        const std::vector<RecordedPage>& pages = sink.jobs()[0];
+        const std::vector<RecordedPage> pages = openAndPrint(dir + name);
+        ASSERT_FALSE(pages.empty());
         QStringList others;
         QStringList faults = reportFigureFaults(pages, designModel(), nullptr, &others);
         const QStringList upright = uprightLeaders(faults);
@@ -915,16 +927,9 @@ TEST_F(ReportLayout, WallFigureHeightsAndLabelsOfTallFencedWallsAndThickToesRead
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        sh->reset();
-        newDesignDroppingChanges(*mw, *sh);
-        sh->setNextFileName(dir + QString::fromLatin1(c.file));
-        mw->FileOpen();
-        ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
-        RecordingSink sink;
-        QString why;
-        ASSERT_TRUE(runPrintJob(sink, PrintSettings{PrintRange::All, true, true, 1}, &why) && sink.jobs().size() == 1)
-            << why.toStdString();
-        const RecordedPage* wall = pageWith(sink.jobs()[0], QStringLiteral("地表面と水平面とのなす角度 α="));
+        const std::vector<RecordedPage> pages = openAndPrint(dir + QString::fromLatin1(c.file));
+        ASSERT_FALSE(pages.empty());
+        const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
         ASSERT_NE(wall, nullptr);
         const DesignModel& m = designModel();
         figread::FigureDims dims = figread::wallFigureDims(m, *wall);
@@ -985,16 +990,9 @@ TEST_F(ReportLayout, WallFigureLabelsStruckByNoLine) {
     ASSERT_GE(files.size(), 2);
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
-        sh->reset();
-        newDesignDroppingChanges(*mw, *sh);
-        sh->setNextFileName(dir + name);
-        mw->FileOpen();
-        ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);
-        RecordingSink sink;
-        QString why;
-        ASSERT_TRUE(runPrintJob(sink, PrintSettings{PrintRange::All, true, true, 1}, &why) && sink.jobs().size() == 1)
-            << why.toStdString();
-        const RecordedPage* wall = pageWith(sink.jobs()[0], QStringLiteral("地表面と水平面とのなす角度 α="));
+        const std::vector<RecordedPage> pages = openAndPrint(dir + name);
+        ASSERT_FALSE(pages.empty());
+        const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
         ASSERT_NE(wall, nullptr);
         const figread::FigureDims dims = figread::wallFigureDims(designModel(), *wall);
         int labels = 0;

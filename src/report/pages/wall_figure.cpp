@@ -752,14 +752,16 @@ private:
         // widths are placed, into the room left free.
         std::vector<HeightValue> led;
         bool widthsPlaced = false;
-        auto height = [&](double v, double lineX, double y, double yTop, double yBottom, bool right = false,
-                          bool eitherSide = false) {
-            const HeightValue h{millimetres(v), lineX, y, yTop, yBottom, right, eitherSide};
+        const auto place = [&](const HeightValue& h) {
             if (heightBesideItsLine(segs, h)) return;
             if (widthsPlaced)
                 heightOnLeader(segs, h);
             else
                 led.push_back(h);
+        };
+        auto height = [&](double v, double lineX, double y, double yTop, double yBottom, bool right = false,
+                          bool eitherSide = false) {
+            place(HeightValue{millimetres(v), lineX, y, yTop, yBottom, right, eitherSide});
         };
         auto width = [&](double v, double x, double y, double xLeft, double xRight, bool leftEnd, bool rightEnd) {
             return WidthValue{millimetres(v), sp(x), sp(y), {sp(xLeft), sp(xRight), sp(y + 200), leftEnd, rightEnd}};
@@ -820,11 +822,7 @@ private:
             HeightValue hv{millimetres(v), rootLineX(), y, yTop, yBottom};
             if (w.HL != 0.0) hv.maxRight = xR;
             hv.acrossSlabTop = true;
-            if (heightBesideItsLine(segs, hv)) return;
-            if (widthsPlaced)
-                heightOnLeader(segs, hv);
-            else
-                led.push_back(hv);
+            place(hv);
         };
         if (w.tb != w.th) rootHeight(w.tb, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75, Y(w.dU()), yB);
         height(w.th, xR + 900, Y(w.dB() - w.th / 2.0) - 75, Y(w.dB() - w.th), yB);
