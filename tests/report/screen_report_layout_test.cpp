@@ -9,6 +9,7 @@
 // page number, no dimension value crossed by a line. The characters of every
 // page, the drawing's included, must all be drawable from the report font.
 #include "app/project_commands.h"
+#include "projectfile/project_file.h"
 #include "conditions/Form25.h"
 #include "drawing/drawing_figure.h"
 #include "platform/numbers.h"
@@ -269,7 +270,12 @@ protected:
             for (; static_cast<int>(all.size()) < kDesigns && seed < 6 * kDesigns; ++seed) {
                 ++attempted;
                 sh->reset();
-                if (std::optional<Rendered> r = enterAndPrint(generate(seed))) all.push_back(std::move(*r));
+                if (std::optional<Rendered> r = enterAndPrint(generate(seed))) {
+                    all.push_back(std::move(*r));
+                    // RCWALL_LAYOUT_SAVE=n (or n,m,...) saves design n as entered, to keep it as a fixture.
+                    if (qEnvironmentVariable("RCWALL_LAYOUT_SAVE").split(QLatin1Char(',')).contains(QString::number(seed)))
+                        writeProjectFile(picturePath(QStringLiteral("design%1.rcy").arg(seed)), projectFileFromScreens());
+                }
             }
             // Designs further on whose figures a longer run found crowded: a
             // height's leader across the stem's back face (711), a toe's
@@ -867,7 +873,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     const QStringList files = QDir(dir).entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), 30);
     const PageGeometry g = defaultPageGeometry();
-    QStringList uprightFiles;
+    QStringList uprightFiles, log;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
     for (const QString& name : files) {
         const std::vector<RecordedPage> pages = openAndPrint(dir + name);
@@ -879,6 +885,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
         if (!upright.isEmpty()) uprightFiles << name;
         const Residual residual = splitResidual(faults);
         for (const QString& f : residual.hard) ADD_FAILURE() << name.toStdString() << ": " << f.toStdString();
+        for (const QString& f : faults) log << name + QStringLiteral(": ") + f;
         rootUnplaced += residual.rootUnplaced;
         ledAlthoughFitting += residual.ledFitting;
         otherOnWall += residual.otherOnWall;
@@ -904,6 +911,11 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     EXPECT_LE(rootUnplaced, 2) << "designs whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
     EXPECT_LE(otherOnWall, 2) << "designs with another crowded reading of the wall figure";
+    QFile::remove(picturePath(QStringLiteral("figure_file_faults.txt")));
+    if (!log.isEmpty()) {
+        QFile file(picturePath(QStringLiteral("figure_file_faults.txt")));
+        if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
+    }
 }
 
 // The saved designs of tall fenced walls on sloping ground under surcharges
@@ -980,10 +992,11 @@ TEST_F(ReportLayout, WallFigureHeightsAndLabelsOfTallFencedWallsAndThickToesRead
     }
 }
 
-// The fence's label and the back surcharge's label stand where the ground
-// line, the slope's lines and the surcharge band's hatching would run through
-// them (a tall wall under a steep slope, a slope rising under the value):
-// no line of the figure passes through either.
+// The fence's label and the surcharges' labels stand where the ground line,
+// the slope's lines, the surcharge band's hatching or a height's line would
+// run through them (a tall wall under a steep slope, a slope rising under the
+// value, a front surcharge's word over the toe's height line whether stacked
+// or not): no line of the figure passes through any.
 TEST_F(ReportLayout, WallFigureLabelsStruckByNoLine) {
     const QString dir = rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures-labels/");
     const QStringList files = QDir(dir).entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name);
@@ -997,7 +1010,9 @@ TEST_F(ReportLayout, WallFigureLabelsStruckByNoLine) {
         const figread::FigureDims dims = figread::wallFigureDims(designModel(), *wall);
         int labels = 0;
         for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
-            if (!t.text.startsWith(QStringLiteral("フェンス荷重")) && !t.text.endsWith(QStringLiteral("kN/m2"))) continue;
+            if (!t.text.startsWith(QStringLiteral("フェンス荷重")) && !t.text.endsWith(QStringLiteral("kN/m2")) &&
+                t.text != QStringLiteral("上載荷重"))
+                continue;
             ++labels;
             for (const RecordedLine& l : wall->lines)
                 EXPECT_FALSE(segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, t.box.left(), t.box.top(), t.box.right(),

@@ -204,7 +204,15 @@ public:
             fence();
             ground();
             surchargeBands();
+            // The dimension lines are gathered first: where both places of
+            // the front surcharge's labels are struck, they are broken
+            // around the labels' own place, as around the fence's label.
+            collectDimensions_ = true;
             dimensionLines();
+            collectDimensions_ = false;
+            frontSurchargeLabelsClear(segments);
+            for (const QLineF& l : dimensions_) dimensionLine(l.x1(), l.y1(), l.x2(), l.y2());
+            dimensions_.clear();
             slopeLines();
             partBoundaries();
             dimensionValues(segments);
@@ -340,7 +348,12 @@ private:
     }
     // A dimension line or tick, broken around the fence's label where it
     // would run through it (the slope's lines of a tall wall).
-    void dimensionLine(double x1, double y1, double x2, double y2) { lineClearOfLabels(x1, y1, x2, y2, true); }
+    void dimensionLine(double x1, double y1, double x2, double y2) {
+        if (collectDimensions_)
+            dimensions_.push_back(QLineF(x1, y1, x2, y2));
+        else
+            lineClearOfLabels(x1, y1, x2, y2, true);
+    }
     void dimensionPiece(double x1, double y1, double x2, double y2) {
         line(x1, y1, x2, y2);
         if (!upright(x1, x2)) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
@@ -733,18 +746,9 @@ private:
             if (clear) alpha_ = clear;
         }
         if (alpha_) segs.keepClearOf(QStringLiteral("α"), *alpha_);
-        // The front surcharge's word stands over its value where a line
-        // runs through it beside the value.
-        const auto struck = [&] {
-            const auto labels = frontSurchargeLabels();
-            return std::any_of(labels.begin(), labels.end(), [&](const auto& label) {
-                return segs.lineThrough(label.first.join(QString()), label.second, kValueSize, 10);
-            });
-        };
-        if (m_.HeelLength <= 0.5f && struck()) {
-            frontStacked_ = true;
-            if (struck()) frontStacked_ = false;
-        }
+        // The lines drawn since the dimension lines may still strike the
+        // front surcharge's labels.
+        stackFrontWhereStruck(segs);
         for (const auto& [items, at] : frontSurchargeLabels()) segs.keepClearOf(items.join(QString()), at);
         const double yB = Y(w.dB());
         // The heights that stand beside their lines are printed as they come;
@@ -1046,6 +1050,37 @@ private:
             s_.CurrentY = sp(at.y);
             s_.printItems(items);
         }
+    }
+
+    // The front surcharge's word stands over its value where a line runs
+    // through it beside the value (and the dimension lines gathered, not yet
+    // drawn), and it is clear so.
+    void stackFrontWhereStruck(const FigureSegments& segs) {
+        const auto struck = [&] {
+            const auto labels = frontSurchargeLabels();
+            return std::any_of(labels.begin(), labels.end(), [&](const auto& label) {
+                const QString text = label.first.join(QString());
+                if (segs.lineThrough(text, label.second, kValueSize, 10)) return true;
+                const QRectF b = labelBox(text, label.second);
+                return std::any_of(dimensions_.begin(), dimensions_.end(), [&](const QLineF& l) {
+                    return segmentCrossesBox(sp(l.x1()), sp(l.y1()), sp(l.x2()), sp(l.y2()), b.left(), b.top(),
+                                             b.right(), b.bottom(), 10);
+                });
+            });
+        };
+        if (m_.HeelLength <= 0.5f && struck()) {
+            frontStacked_ = true;
+            if (struck()) frontStacked_ = false;
+        }
+    }
+    void frontSurchargeLabelsClear(const FigureSegments& segs) {
+        stackFrontWhereStruck(segs);
+        for (const auto& [items, at] : frontSurchargeLabels()) labels_.push_back(labelBox(items.join(QString()), at));
+    }
+    static QRectF labelBox(const QString& text, const ValuePlace& at) {
+        QString t = text;
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        return QRectF(sp(at.x), sp(at.y), PageSurface::textWidthFor(t, kValueSize), PageSurface::lineHeightFor(kValueSize));
     }
 
     // The front surcharge's label and its value, where the figure puts them
@@ -1621,8 +1656,12 @@ private:
     std::optional<ValuePlace> alpha_;
     // Whether the front surcharge's word stands over its value.
     bool frontStacked_ = false;
-    // The labels the ground and the back band are broken around.
+    // The labels the ground, the back band and the dimension lines are
+    // broken around.
     std::vector<QRectF> labels_;
+    // The dimension lines gathered before they are drawn.
+    std::vector<QLineF> dimensions_;
+    bool collectDimensions_ = false;
     // How far a line broken around a label stays clear of it.
     static constexpr double kLabelClear = 30;
 };
