@@ -827,7 +827,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // another upright line).
     EXPECT_LE(rootUnplaced, 4) << "walls whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 19) << "walls with a width value led although it fits";
-    EXPECT_LE(otherOnWall, 13) << "walls with another crowded reading";
+    EXPECT_LE(otherOnWall, 8) << "walls with another crowded reading";
 
     QFile::remove(picturePath(QStringLiteral("figure_faults.txt")));
     if (!log.isEmpty()) {

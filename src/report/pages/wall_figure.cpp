@@ -1228,6 +1228,28 @@ private:
     // quarter of the mark's height clear of the texts.
     static constexpr double kTightMarkLeader = 20;
 
+    // Whether a leader runs beside a line nearly parallel to it, closer than
+    // a leader's gap from its mark, for a stretch: the two would read as one
+    // line (a mark's leader up beside a height's line).
+    static bool runsAlongLine(const FigureSegments& segs, QPointF from, QPointF to) {
+        constexpr double kBeside = 40;
+        const QLineF leader(from, to);
+        const double length = leader.length();
+        if (length <= 0) return false;
+        return std::any_of(segs.lines().begin(), segs.lines().end(), [&](const RecordedLine& l) {
+            const QPointF a(l.x1, l.y1), b(l.x2, l.y2);
+            const QLineF line(a, b);
+            if (line.length() <= 0) return false;
+            // Nearly parallel: within 10 degrees.
+            const double cross = std::fabs(leader.dx() * line.dy() - leader.dy() * line.dx()) / (length * line.length());
+            if (cross > 0.17) return false;
+            int near = 0;
+            for (const double t : {0.1, 0.3, 0.5, 0.7, 0.9})
+                near += distanceToSegment(from + (to - from) * t, a, b) < kBeside;
+            return near >= 2;
+        });
+    }
+
     // The marks placed so far, each with a quarter of its height round it:
     // another mark's leader passes no closer.
     void keepMarkRoom(const QString& mark, const ValuePlace& at) {
@@ -1358,7 +1380,10 @@ private:
             }
             QPointF mid;
             for (const QPointF& v : part) mid += v / double(part.size());
-            depths.push_back({area == 0 ? mid : QPointF(cx / (3 * area), cy / (3 * area)), 0.0});
+            // A part with no area on the page (a wall whose slope soil is a
+            // rounding's worth) has no centroid to speak of: the mean of its
+            // corners, where the quotient would lie anywhere.
+            depths.push_back({std::fabs(area) < 1 ? mid : QPointF(cx / (3 * area), cy / (3 * area)), 0.0});
         }
         // The leader's end: a quarter of the mark's height from every text
         // and well inside the part where there is such a point, else as far
@@ -1511,8 +1536,9 @@ private:
                                     across.own + across.foreign > rules.outline)
                                     continue;
                             }
-                            // Nor across another leader.
+                            // Nor across another leader, nor along a line.
                             if (crossesAny(avoided, from.x(), from.y(), e.x(), e.y())) continue;
+                            if (runsAlongLine(segs, from, e)) continue;
                             if (endRoom >= 0 && segs.nearText(cut.x(), cut.y(), e.x(), e.y(), endRoom)) continue;
                             const double crossed = std::max(0, segs.crossings(from.x(), from.y(), e.x(), e.y()) - 1);
                             if (cost + kPerCrossing * crossed < best) {
