@@ -347,7 +347,8 @@ private:
         return n;
     }
     // A dimension line or tick, broken around the fence's label where it
-    // would run through it (the slope's lines of a tall wall).
+    // would run through it (the slope's lines of a tall wall), and around
+    // the front surcharge's labels where they have no clear place.
     void dimensionLine(double x1, double y1, double x2, double y2) {
         if (collectDimensions_)
             dimensions_.push_back(QLineF(x1, y1, x2, y2));
