@@ -128,6 +128,13 @@ public:
     // One straight segment between two absolute points, in ForeColor and
     // DrawStyle.
     void line(double x1, double y1, double x2, double y2);
+    // A print or a line another surface was given, drawn here as it was
+    // there (the surface's position and font are left as they are).
+    void drawRecorded(const RecordedPrint& print) { emitPrint(RecordedPrint(print)); }
+    void drawRecorded(const RecordedLine& line) {
+        if (lineLog) lineLog->push_back(line);
+        emitLine(line);
+    }
 
     // While set, every segment drawn is also appended here: a figure keeps
     // its own segments to place its values clear of them.

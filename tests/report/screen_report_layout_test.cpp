@@ -827,7 +827,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // another upright line).
     EXPECT_LE(rootUnplaced, 4) << "walls whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 19) << "walls with a width value led although it fits";
-    EXPECT_LE(otherOnWall, 8) << "walls with another crowded reading";
+    EXPECT_LE(otherOnWall, 5) << "walls with another crowded reading";
 
     QFile::remove(picturePath(QStringLiteral("figure_faults.txt")));
     if (!log.isEmpty()) {
@@ -906,11 +906,11 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     EXPECT_LE(uprightFiles.size(), 1) << uprightFiles.join(QLatin1Char(' ')).toStdString();
     // The front soil of front-soil-mark-behind-stem (and of the same wall
     // in haunch-height-led-into-right-heights) is a sliver under the front
-    // surcharge's labels: its mark finds no leader that crosses no other
-    // member.
+    // surcharge's labels: its mark, led across the stem before, stands over
+    // the band under the labels risen for it.
     EXPECT_LE(rootUnplaced, 2) << "designs whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
-    EXPECT_LE(otherOnWall, 2) << "designs with another crowded reading of the wall figure";
+    EXPECT_EQ(otherOnWall, 0) << "designs with another crowded reading of the wall figure";
     QFile::remove(picturePath(QStringLiteral("figure_file_faults.txt")));
     if (!log.isEmpty()) {
         QFile file(picturePath(QStringLiteral("figure_file_faults.txt")));

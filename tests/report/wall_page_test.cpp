@@ -289,13 +289,25 @@ TEST(WallFigure, HeadingsOpenThePageAndTheFigureEndsWithItsClosingLines) {
     EXPECT_FALSE(none[7].contains("荷重の計算"));
 }
 
+// Drawn directly, or first on a scratch surface and copied (a front
+// surcharge over a front soil too thin for its mark).
 TEST(WallFigure, LeavesTheSurfaceInBodyTextAndSolidLines) {
-    RecordingSurface s;
-    writeWallFigure(s, wall([](DesignModel& m, StabilityChoices&) { m.BackfillSlopeAngle = 20.0f; }), figureChoices());
-    EXPECT_EQ(s.FontSize, 11);
-    EXPECT_EQ(s.DrawStyle, 0);
-    EXPECT_EQ(s.CurrentX, 0);
-    EXPECT_EQ(s.CurrentY, 7350 + 4 * 220);
+    const DesignModel models[] = {
+        wall([](DesignModel& m, StabilityChoices&) { m.BackfillSlopeAngle = 20.0f; }),
+        wall([](DesignModel& m, StabilityChoices&) {
+            m.ToeLength = 0.8f;
+            m.FrontSurcharge = 5.0f;
+        }),
+    };
+    for (const DesignModel& m : models) {
+        RecordingSurface s;
+        writeWallFigure(s, m, figureChoices());
+        EXPECT_EQ(s.FontSize, 11);
+        EXPECT_EQ(s.DrawStyle, 0);
+        EXPECT_EQ(s.CurrentX, 0);
+        EXPECT_EQ(s.CurrentY, 7350 + 4 * 220);
+        EXPECT_EQ(s.lineLog, nullptr);
+    }
 }
 
 TEST(WallFigure, FrontSurchargeWordStandsLeftOfItsValueUnlessTheHeelIsLongerThanHalfAMetre) {

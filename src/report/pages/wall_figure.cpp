@@ -8,7 +8,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "model/DesignModel.h"
@@ -189,8 +191,22 @@ constexpr double kSmallestValue = 8;
 class Figure {
 public:
     // heading: the section heading printed over the figure, and its place.
-    Figure(PageSurface& s, const DesignModel& m, const WallFigureChoices& c, std::pair<QString, ValuePlace> heading)
-        : s_(s), m_(m), c_(c), w_(m), map_(wallFigureMapping(m)), heading_(std::move(heading)) {}
+    // With frontLabelsRaised, the front surcharge's labels rise to leave the
+    // front soil's mark room over the band (see frontSurchargeLabels).
+    Figure(PageSurface& s, const DesignModel& m, const WallFigureChoices& c, std::pair<QString, ValuePlace> heading,
+           bool frontLabelsRaised = false)
+        : s_(s), m_(m), c_(c), w_(m), map_(wallFigureMapping(m)), heading_(std::move(heading)),
+          frontLabelsRaised_(frontLabelsRaised) {}
+
+    // Whether the front soil's mark may need the room over the band: the
+    // band stands on the ground over a front soil too thin on the page for
+    // the mark inside it.
+    bool frontMarkMayNeedRoom() const {
+        return w_.T != 0.0 && w_.qf != 0.0 && w_.tb <= w_.ED && frontSoilTooThinForMark();
+    }
+    // Once drawn: whether the front soil's mark was led across another
+    // member (or found no leader).
+    bool frontMarkElsewhere() const { return markedElsewhere_.count(QStringLiteral("⑦")) != 0; }
 
     void draw() {
         {
@@ -1084,6 +1100,18 @@ private:
         return QRectF(sp(at.x), sp(at.y), PageSurface::textWidthFor(t, kValueSize), PageSurface::lineHeightFor(kValueSize));
     }
 
+    // Whether the front soil is printed and too thin on the page, or too
+    // narrow, for its mark at the smallest size a quarter of its height clear.
+    bool frontSoilTooThinForMark() const {
+        const Wall& w = w_;
+        if (w.T == 0.0 || !(reportedPartArea(m_, WeightPart::FrontSoil) > 0.0f)) return false;
+        const double run = w.dU() - w.dT();
+        const double aF = w.T + (run != 0.0 ? w.FB * (w.dU() - w.dF()) / run : 0.0);
+        const double thick = std::max(Y(w.dTE()) - Y(w.dF()), Y(w.dU()) - Y(w.dF()));
+        const double smallest = 1.5 * PageSurface::lineHeightFor(kSmallestMark);
+        return thick < smallest || X(aF) - X(0) < smallest;
+    }
+
     // The front surcharge's label and its value, where the figure puts them
     // over the toe's band; none without a toe or a surcharge.
     std::vector<std::pair<QStringList, ValuePlace>> frontSurchargeLabels() const {
@@ -1096,7 +1124,13 @@ private:
         // band high enough to run through the value lifts them a row's gap
         // clear of it.
         const double valueFoot = yl - w.qf - 300 + PageSurface::lineHeightFor(kValueSize), bandTop = yl - w.qf * 10.0;
-        const double lift = valueFoot - 10 > bandTop ? valueFoot + kRowGap - bandTop : 0.0;
+        double lift = valueFoot - 10 > bandTop ? valueFoot + kRowGap - bandTop : 0.0;
+        // Where the front soil under the band is too thin for its mark and
+        // the mark finds no leader into it that crosses no other member, it
+        // stands over the band, under the labels: they rise to leave it room
+        // a quarter of its height clear of both.
+        if (frontLabelsRaised_ && onGround)
+            lift = std::max(lift, valueFoot + 1.5 * PageSurface::lineHeightFor(kValueSize) + 10 - bandTop);
         const ValuePlace label = 0.5f < m_.HeelLength || frontStacked_
                                      ? ValuePlace{X(w.T) - 950, yl - w.qf - 450 - lift}
                                      : ValuePlace{X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450) - lift};
@@ -1598,7 +1632,11 @@ private:
         // A leader that long reads as pointing elsewhere: a point or two
         // smaller inside the part first.
         if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
+        // Led across another member, or with no leader at all, it reads as
+        // marking something else.
+        markedElsewhere_.insert(mark);
         if (best < std::numeric_limits<double>::max()) {
+            if (acrossOutline(bestFrom, bestEnd, part).foreign == 0) markedElsewhere_.erase(mark);
             line(bestFrom.x(), bestFrom.y(), bestEnd.x(), bestEnd.y());
             markLeaders_.push_back(drawn_.back());
             s_.FontSize = bestSize;
@@ -1683,6 +1721,10 @@ private:
     std::optional<ValuePlace> alpha_;
     // Whether the front surcharge's word stands over its value.
     bool frontStacked_ = false;
+    // Whether its labels rise to leave the front soil's mark room.
+    bool frontLabelsRaised_ = false;
+    // The marks led across another member, or with no leader.
+    std::set<QString> markedElsewhere_;
     // The labels the ground, the back band and the dimension lines are
     // broken around.
     std::vector<QRectF> labels_;
@@ -1695,6 +1737,45 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A surface that keeps what is drawn on it, in order, to be copied onto the
+// surface it was started from (with that surface's position and font) as if
+// drawn there.
+class TapeSurface : public PageSurface {
+public:
+    explicit TapeSurface(const PageSurface& from) : PageSurface(from.geometry(), from.FontSize) {
+        CurrentX = from.CurrentX;
+        CurrentY = from.CurrentY;
+        FontName = from.FontName;
+        FontBold = from.FontBold;
+        ForeColor = from.ForeColor;
+        DrawStyle = from.DrawStyle;
+    }
+    void copyTo(PageSurface& s) const {
+        for (const auto& item : tape_) std::visit([&](const auto& drawn) { s.drawRecorded(drawn); }, item);
+        s.CurrentX = CurrentX;
+        s.CurrentY = CurrentY;
+        s.FontSize = FontSize;
+        s.FontName = FontName;
+        s.FontBold = FontBold;
+        s.ForeColor = ForeColor;
+        s.DrawStyle = DrawStyle;
+    }
+
+protected:
+    void emitPrint(RecordedPrint&& print) override { tape_.emplace_back(std::move(print)); }
+    void emitLine(const RecordedLine& line) override { tape_.emplace_back(line); }
+    void clearPage() override {}
+    void beginNewPage() override {}
+    void endDocument() override {}
+
+private:
+    std::vector<std::variant<RecordedPrint, RecordedLine>> tape_;
+};
+
+}  // namespace
+
 void writeWallFigure(PageSurface& s, const DesignModel& m, const WallFigureChoices& c) {
     printPageOpening(s);
     printWallChapterHeading(s, m.ChapterNo, m.WallMark);
@@ -1703,6 +1784,21 @@ void writeWallFigure(PageSurface& s, const DesignModel& m, const WallFigureChoic
     // taken at its longest, a load case of five characters).
     const ValuePlace heading{sp(s.CurrentX), sp(s.CurrentY), s.FontSize};
     printWallSectionHeading(s, m.ChapterNo, WallSection::Loads, loadCaseLabel(c.loadCase, c.standard, m.SeismicCoeffKh));
-    Figure(s, m, c, {QStringLiteral("            ") + m.ChapterNo + QStringLiteral("－１ 荷重の計算（中地震時）"), heading})
-        .draw();
+    const std::pair<QString, ValuePlace> longest{
+        QStringLiteral("            ") + m.ChapterNo + QStringLiteral("－１ 荷重の計算（中地震時）"), heading};
+    // Where the front soil's mark may need room over the front surcharge's
+    // band, the figure is drawn first on a scratch surface: where the mark
+    // finds a leader into the soil there it is copied as drawn, else drawn
+    // again with the labels risen to leave the mark room.
+    if (!Figure(s, m, c, longest).frontMarkMayNeedRoom()) {
+        Figure(s, m, c, longest).draw();
+        return;
+    }
+    TapeSurface trial(s);
+    Figure tried(trial, m, c, longest);
+    tried.draw();
+    if (tried.frontMarkElsewhere())
+        Figure(s, m, c, longest, true).draw();
+    else
+        trial.copyTo(s);
 }
