@@ -628,6 +628,9 @@ bool segmentCrossesBox(double x1, double y1, double x2, double y2, double bx1, d
                        double inset) {
     bx1 += inset, by1 += inset, bx2 -= inset, by2 -= inset;
     if (bx1 >= bx2 || by1 >= by2) return false;
+    // Wholly beside the box on either axis (most segments a search tries).
+    if (std::max(x1, x2) < bx1 || std::min(x1, x2) > bx2 || std::max(y1, y2) < by1 || std::min(y1, y2) > by2)
+        return false;
     // Liang-Barsky: clip the segment's parameter range to each side in turn.
     double t0 = 0, t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;

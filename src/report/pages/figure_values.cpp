@@ -58,6 +58,11 @@ double segmentBoxDistance(const RecordedLine& l, double x1, double y1, double x2
 }  // namespace
 
 bool segmentsCrossInside(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    // Apart on either axis, they cannot cross (the cheap test first: most
+    // pairs a search tries lie apart).
+    if (std::max(ax, bx) < std::min(cx, dx) || std::max(cx, dx) < std::min(ax, bx) ||
+        std::max(ay, by) < std::min(cy, dy) || std::max(cy, dy) < std::min(ay, by))
+        return false;
     const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
         return (qx - px) * (ry - py) - (qy - py) * (rx - px);
     };
