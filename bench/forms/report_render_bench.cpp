@@ -54,6 +54,13 @@ void OpenReplayRenderCrowdedBase(benchmark::State& state) {
 }
 BENCHMARK(OpenReplayRenderCrowdedBase)->Unit(benchmark::kMillisecond);
 
+// A front soil too thin for its mark under the front surcharge's labels: the
+// wall figure is laid out twice, the second time with the labels risen.
+void OpenReplayRenderFrontSoilUnderLabels(benchmark::State& state) {
+    openReplayRender(state, QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/figures/front-soil-mark-behind-stem.rcy"));
+}
+BENCHMARK(OpenReplayRenderFrontSoilUnderLabels)->Unit(benchmark::kMillisecond);
+
 // The print job alone: the design opened once, its section design done on
 // the section screen (D13 at 150 everywhere), then the whole report printed
 // to a PDF file in each iteration.
