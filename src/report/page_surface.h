@@ -128,6 +128,16 @@ public:
     // One straight segment between two absolute points, in ForeColor and
     // DrawStyle.
     void line(double x1, double y1, double x2, double y2);
+    // The position, font and drawing style another surface stands at.
+    void takeStateOf(const PageSurface& other) {
+        CurrentX = other.CurrentX;
+        CurrentY = other.CurrentY;
+        FontSize = other.FontSize;
+        FontName = other.FontName;
+        FontBold = other.FontBold;
+        ForeColor = other.ForeColor;
+        DrawStyle = other.DrawStyle;
+    }
     // A print or a line another surface was given, drawn here as it was
     // there (the surface's position and font are left as they are).
     void drawRecorded(const RecordedPrint& print) { emitPrint(RecordedPrint(print)); }

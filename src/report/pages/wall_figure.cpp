@@ -1744,23 +1744,10 @@ namespace {
 // drawn there.
 class TapeSurface : public PageSurface {
 public:
-    explicit TapeSurface(const PageSurface& from) : PageSurface(from.geometry(), from.FontSize) {
-        CurrentX = from.CurrentX;
-        CurrentY = from.CurrentY;
-        FontName = from.FontName;
-        FontBold = from.FontBold;
-        ForeColor = from.ForeColor;
-        DrawStyle = from.DrawStyle;
-    }
+    explicit TapeSurface(const PageSurface& from) : PageSurface(from.geometry(), from.FontSize) { takeStateOf(from); }
     void copyTo(PageSurface& s) const {
         for (const auto& item : tape_) std::visit([&](const auto& drawn) { s.drawRecorded(drawn); }, item);
-        s.CurrentX = CurrentX;
-        s.CurrentY = CurrentY;
-        s.FontSize = FontSize;
-        s.FontName = FontName;
-        s.FontBold = FontBold;
-        s.ForeColor = ForeColor;
-        s.DrawStyle = DrawStyle;
+        s.takeStateOf(*this);
     }
 
 protected:
