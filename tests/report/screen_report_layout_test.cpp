@@ -825,7 +825,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // spans, 35 walls led one. Before these rules, 389 of the 400 walls read
     // wrong in at least one way the test counts (most, a height touching
     // another upright line).
-    EXPECT_LE(rootUnplaced, 4) << "walls whose heel-root heights find no place near their slab";
+    EXPECT_LE(rootUnplaced, 2) << "walls whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 19) << "walls with a width value led although it fits";
     EXPECT_LE(otherOnWall, 5) << "walls with another crowded reading";
 
@@ -908,7 +908,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // in haunch-height-led-into-right-heights) is a sliver under the front
     // surcharge's labels: its mark, led across the stem before, stands over
     // the band under the labels risen for it.
-    EXPECT_LE(rootUnplaced, 2) << "designs whose heel-root heights find no place near their slab";
+    EXPECT_LE(rootUnplaced, 1) << "designs whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
     EXPECT_EQ(otherOnWall, 0) << "designs with another crowded reading of the wall figure";
     QFile::remove(picturePath(QStringLiteral("figure_file_faults.txt")));

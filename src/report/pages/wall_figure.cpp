@@ -634,7 +634,9 @@ private:
     // in free room: the text on no line and clear of every line and text as
     // beside its line, the leader across no line and no text; the shortest
     // leader nearest 45 degrees first, upward and on the value's own side of
-    // its line before the others.
+    // its line before the others. Up to 75 degrees from level (a value led
+    // over another led from the same line, as the haunch height over the
+    // base thickness at the heel root of a short heel, passes beside it).
     // The same from a point of its segment, its leader across no line
     // (across 0), else across the wall's outline or the ground (1), else
     // across a level extension line too (2).
@@ -646,7 +648,7 @@ private:
         const double sx = h.lineX, sy = from;
         std::vector<std::pair<double, ValuePlace>> places;
         for (double r = 150; r <= 1500; r += 50)
-            for (double deg : {45.0, 35.0, 55.0, 60.0, 30.0, 65.0, 25.0, 70.0, 20.0, 15.0})
+            for (double deg : {45.0, 35.0, 55.0, 60.0, 30.0, 65.0, 25.0, 70.0, 20.0, 15.0, 75.0})
                 for (int toward = 0; toward < 4; ++toward) {
                     const bool right = (toward & 1) != 0, down = (toward & 2) != 0;
                     const double fx = sx + (right ? 1.0 : -1.0) * r * std::cos(deg * kPi / 180.0);
