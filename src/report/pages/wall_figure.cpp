@@ -1102,13 +1102,19 @@ private:
         return QRectF(sp(at.x), sp(at.y), PageSurface::textWidthFor(t, kValueSize), PageSurface::lineHeightFor(kValueSize));
     }
 
+    // Metres from the toe end to where the stem's front face meets the front
+    // ground: the front soil's top ends there.
+    double frontFaceAtFrontGround() const {
+        const Wall& w = w_;
+        const double run = w.dU() - w.dT();
+        return w.T + (run != 0.0 ? w.FB * (w.dU() - w.dF()) / run : 0.0);
+    }
     // Whether the front soil is printed and too thin on the page, or too
     // narrow, for its mark at the smallest size a quarter of its height clear.
     bool frontSoilTooThinForMark() const {
         const Wall& w = w_;
         if (w.T == 0.0 || !(reportedPartArea(m_, WeightPart::FrontSoil) > 0.0f)) return false;
-        const double run = w.dU() - w.dT();
-        const double aF = w.T + (run != 0.0 ? w.FB * (w.dU() - w.dF()) / run : 0.0);
+        const double aF = frontFaceAtFrontGround();
         const double thick = std::max(Y(w.dTE()) - Y(w.dF()), Y(w.dU()) - Y(w.dF()));
         const double smallest = 1.5 * PageSurface::lineHeightFor(kSmallestMark);
         return thick < smallest || X(aF) - X(0) < smallest;
@@ -1232,8 +1238,7 @@ private:
             slope.first = {x, (std::max(groundAt(x + 90), yTop) + yG) / 2.0 - 90};
         }
         marks.push_back(slope);
-        const double run = w.dU() - w.dT();
-        const double aF = w.T + (run != 0.0 ? w.FB * (w.dU() - w.dF()) / run : 0.0);
+        const double aF = frontFaceAtFrontGround();
         marks.push_back({"⑦", area(WeightPart::FrontSoil) > 0.0f,
                          w.T == 0.0 ? QPolygonF({{X(0), Y(w.dF())}, {X(aF), Y(w.dF())}, {X(0), yU}})
                                     : QPolygonF({{X(0), Y(w.dF())}, {X(aF), Y(w.dF())}, {X(w.T), yU}, {X(0), Y(w.dTE())}}),
