@@ -433,6 +433,14 @@ protected:
         QDir().mkpath(dir);
         return dir + name;
     }
+    // A listing beside the pictures, one line each, to look at; none where
+    // the list is empty (an earlier run's is removed).
+    static void writeListing(const QString& name, const QStringList& lines) {
+        QFile::remove(picturePath(name));
+        if (lines.isEmpty()) return;
+        QFile file(picturePath(name));
+        if (file.open(QIODevice::WriteOnly)) file.write(lines.join(QLatin1Char('\n')).toUtf8());
+    }
 };
 
 // ---- what is checked on a page ---------------------------------------------------
@@ -531,11 +539,7 @@ TEST_F(ReportLayout, EveryPageButTheDrawingKeepsItsTextOnThePageAboveTheNumberAn
     }
     EXPECT_EQ(failing, 0);
     // The faults of this run, for reading beside the pictures.
-    QFile::remove(picturePath(QStringLiteral("layout_faults.txt")));
-    if (!log.isEmpty()) {
-        QFile file(picturePath(QStringLiteral("layout_faults.txt")));
-        if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
-    }
+    writeListing(QStringLiteral("layout_faults.txt"), log);
 
     // Pictures of the designs with the most faults (with none, of the
     // tallest wall and of the longest toe), of a seismic wall page with both
@@ -829,17 +833,9 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_LE(ledAlthoughFitting, 19) << "walls with a width value led although it fits";
     EXPECT_LE(otherOnWall, 5) << "walls with another crowded reading";
 
-    QFile::remove(picturePath(QStringLiteral("figure_faults.txt")));
-    if (!log.isEmpty()) {
-        QFile file(picturePath(QStringLiteral("figure_faults.txt")));
-        if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
-    }
+    writeListing(QStringLiteral("figure_faults.txt"), log);
     // What else the reading finds, to look at.
-    QFile::remove(picturePath(QStringLiteral("figure_findings.txt")));
-    if (!rest.isEmpty()) {
-        QFile file(picturePath(QStringLiteral("figure_findings.txt")));
-        if (file.open(QIODevice::WriteOnly)) file.write(rest.join(QLatin1Char('\n')).toUtf8());
-    }
+    writeListing(QStringLiteral("figure_findings.txt"), rest);
     // The three figures of the designs with the most faults (all clean: with
     // the most values on leaders; the tallest walls first).
     for (const QString& old : QDir(picturePath(QString())).entryList({QStringLiteral("figure_worst*.png")}))
@@ -911,11 +907,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     EXPECT_LE(rootUnplaced, 1) << "designs whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
     EXPECT_EQ(otherOnWall, 0) << "designs with another crowded reading of the wall figure";
-    QFile::remove(picturePath(QStringLiteral("figure_file_faults.txt")));
-    if (!log.isEmpty()) {
-        QFile file(picturePath(QStringLiteral("figure_file_faults.txt")));
-        if (file.open(QIODevice::WriteOnly)) file.write(log.join(QLatin1Char('\n')).toUtf8());
-    }
+    writeListing(QStringLiteral("figure_file_faults.txt"), log);
 }
 
 // The saved designs of tall fenced walls on sloping ground under surcharges
