@@ -9,11 +9,13 @@
 #include "conditions/Form3.h"
 #include "conditions/earth_pressure.h"
 #include "model/DesignModel.h"
+#include "model/choice_rules.h"
 #include "platform/formregistry.h"
 #include "platform/numbers.h"
 #include "platform/savefile.h"
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
+#include "projectfile/file_choice_rules.h"
 #include "projectfile/project_file.h"
 #include "section/Form22.h"
 #include "section/Form7.h"
@@ -301,8 +303,11 @@ private:
 // show them with ("δ 計算する", "KA 計算する").
 constexpr int kDeltaLine = 14;   // Form3.Text10
 constexpr int kKaLine = 19;      // Form3.Text15
+constexpr int kFrictionLine = 13;   // Form3.Text9
+constexpr int kSectionKaLine = 120;  // Form7.Text7
 const QString kDeltaPattern = QStringLiteral("0.00");
 const QString kKaPattern = QStringLiteral("0.00#");
+const QString kFrictionPattern = QStringLiteral("0.00#");
 
 // Whether a file's text is the value a box shows: one whole number, the
 // same as the shown text within the digits shown.
@@ -310,11 +315,68 @@ bool sameAsShown(const QString& fileText, const QString& shown) {
     return !numberBoxMissing(fileText) && f32(leadingNumber(fileText)) == f32(leadingNumber(shown));
 }
 
+// A file's text quoted in a message: a long one is cut short, as the
+// refusals of a file's lines cut it.
+QString quotedFileText(const QString& text) {
+    constexpr qsizetype kShown = 20;
+    if (text.isEmpty()) return QStringLiteral("空欄");
+    return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("…");
+}
+
 // Which coefficient to compute again, and why.
 QString differingCoefficient(const QString& name, const QString& symbol, const QString& fileText,
                              const QString& formula) {
     return QStringLiteral("ファイルの%1 %2=%3 は計算した値 %4 と異なります。%1を計算し直してください。")
-        .arg(name, symbol, fileText.isEmpty() ? QStringLiteral("空欄") : fileText, formula);
+        .arg(name, symbol, quotedFileText(fileText), formula);
+}
+
+// The lines the screens hold of what the person enters or chooses (not the
+// results, the captions the program writes, nor the fence sketch).
+bool inputLine(int n) {
+    switch (projectfile::lineSpec(n).form) {
+    case ProjectValueForm::Choice:
+    case ProjectValueForm::Check:
+    case ProjectValueForm::Position:
+    case ProjectValueForm::Text: return true;
+    default: return false;
+    }
+}
+
+// Whether the screens hold line n as the file does.
+bool sameLine(const ProjectFile& a, const ProjectFile& b, int n) {
+    switch (projectfile::lineSpec(n).form) {
+    case ProjectValueForm::Choice: return a.choice(n) == b.choice(n);
+    case ProjectValueForm::Check: return a.check(n) == b.check(n);
+    case ProjectValueForm::Position: return !a.position(n) || !b.position(n) || a.position(n) == b.position(n);
+    default: return a.text(n) == b.text(n);
+    }
+}
+
+// What the open changed of the file's inputs besides the choice rules and
+// the coefficients it computed (each said once in its own words): a choice
+// that a later choice of its group replaced, a box a reaction rewrote.
+QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, const QSet<int>& said) {
+    QStringList notes;
+    for (int n = 1; n <= projectfile::kAllLines; ++n) {
+        if (!inputLine(n) || said.contains(n) || sameLine(file, onScreen, n)) continue;
+        if (n >= projectfile::kRoadKeyFirst && !file.hasRoadKey()) continue;
+        const QString name = projectfile::fieldName(n);
+        QString note;
+        switch (projectfile::lineSpec(n).form) {
+        case ProjectValueForm::Choice:
+            note = QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。").arg(name);
+            break;
+        case ProjectValueForm::Check:
+            note = QStringLiteral("ファイルの「%1」のチェックを画面の規則に合わせました。").arg(name);
+            break;
+        default:
+            note = QStringLiteral("ファイルの「%1」%2 を %3 に変えました。")
+                       .arg(name, quotedFileText(file.text(n)), quotedFileText(onScreen.text(n)));
+            break;
+        }
+        if (!notes.contains(note)) notes << note;
+    }
+    return notes;
 }
 
 float heightOf(const VbTextBox* box) {
@@ -448,7 +510,12 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
                        MsgIcon::Critical, kErrorTitle);
         return g_lastOpen = ProjectOpenResult::Refused;
     }
-    const ProjectFile& f = read.file;
+    // What a choice of the file clears, unticks or hands over on the
+    // screens is done to the file first, as the screens would do it.
+    ProjectFile f = read.file;
+    const FileChoiceRules rules = applyChoiceRules(f);
+    QSet<int> said = rules.changedLines;
+    QStringList changes = rules.notes;
     MDIForm1& mw = mainWindow();
     // The viewers show the design being replaced.
     mw.closeReportViewers();
@@ -521,11 +588,20 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
                 coefficientFault = f3.inputFaultMessage(fault);
             } else {
                 const QString formula = formatNumber(m.WallFrictionAngleStability, kDeltaPattern);
+                said.insert(kDeltaLine);
                 if (!sameAsShown(f.text(kDeltaLine), formula))
                     coefficientFault = differingCoefficient(QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"), f.text(kDeltaLine),
                                                             formula);
                 f3.Text10->setText(formula);
             }
+        }
+        // μ from φB, as "tanφ" put it in its box when its line was applied.
+        if (f3.opt6->Value() && !f3.Text11->Text().isEmpty()) {
+            said.insert(kFrictionLine);
+            const QString formula = formatNumber(m.BaseFrictionCoeff, kFrictionPattern);
+            if (!sameAsShown(f.text(kFrictionLine), formula) && coefficientFault.isEmpty())
+                coefficientFault = differingCoefficient(QStringLiteral("底盤の摩擦係数"), QStringLiteral("μ"),
+                                                        f.text(kFrictionLine), formula);
         }
         const EarthPressureOutcome ka = f3.KEISAN();
         if (f3.opt2->Value()) {
@@ -533,8 +609,10 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
                 complete = false;
                 // No value: the file's text is not one either.
                 f3.Text15->setText(QString());
+                said.insert(kKaLine);
                 if (coefficientFault.isEmpty()) coefficientFault = f3.inputFaultMessage(ka.input);
             } else if (ka.formula != EarthPressureOutcome::Formula::None) {
+                said.insert(kKaLine);
                 const QString formula = formatNumber(m.ActiveEarthPressureCoeff, kKaPattern);
                 if (!sameAsShown(f.text(kKaLine), formula) && coefficientFault.isEmpty())
                     coefficientFault = differingCoefficient(QStringLiteral("主働土圧係数"), QStringLiteral("KA"), f.text(kKaLine),
@@ -572,7 +650,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
             f3.Label12->show();
             f3.Text13->show();
         }
-        if (f25.opt_K1->Value() || f25.opt_D1->Value() || m.BackfillSlopeAngle != 0.0f) {
+        if (!typedKaAdmitted(f3.loadCase(), f25.Method()) || m.BackfillSlopeAngle != 0.0f) {
             f3.cmd5->setEnabled(false);
             f3.opt1->setEnabled(false);
         }
@@ -585,6 +663,21 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // would have shown) leaves the design unfinished too.
         problem = firstDesignRefusal({stresses, stability, coefficientFault});
         if (!problem.isEmpty() || quiet.noted())
+            complete = false;
+        // Any other input the open changed (a later option of a group, a box
+        // a reaction rewrote) leaves the design unfinished too, and is named
+        // where nothing else says why. The front soil's choice is put back
+        // below as the file holds it; the section's computed KA has its own
+        // check above.
+        said.insert(67);
+        said.insert(68);
+        if (forms().get<Form7>().opt2->Value()) said.insert(kSectionKaLine);
+        const QStringList changedElsewhere = changedInputs(f, projectFileFromScreens(), said);
+        if (!changedElsewhere.isEmpty()) {
+            if (problem.isEmpty() && !quiet.noted()) changes << changedElsewhere;
+            complete = false;
+        }
+        if (!changes.isEmpty())
             complete = false;
         if (problem.isEmpty())
             problem = quiet.firstText();
@@ -628,6 +721,9 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
 
     if (!complete) {
         QString text = QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");
+        // What the open changed of the file first, then the first check to mend.
+        for (const QString& c : changes)
+            text += QStringLiteral("\n") + c;
         if (!problem.isEmpty())
             text += QStringLiteral("\n") + problem;
         shell().msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kErrorTitle);

@@ -1,5 +1,7 @@
 #include "conditions/Form25.h"
 
+#include "model/choice_rules.h"
+
 #include "app/result_withdrawal.h"
 
 #include "conditions/allowable_stresses.h"
@@ -204,7 +206,7 @@ void Form25::cmd1_Click() {
     f3.opt1->setValue(false);
     f3.opt2->setValue(false);
     f3.Text15->setText("");
-    if (opt_D1->Value() || opt_K1->Value()) {
+    if (!typedKaAdmitted(f3.loadCase(), Method())) {
         f3.cmd5->setEnabled(false);
         f3.opt1->setEnabled(false);
     } else if (opt_K2->Value()) {

@@ -10,6 +10,7 @@
 #include "conditions/allowable_stresses.h"
 #include "conditions/base_friction.h"
 #include "model/DesignModel.h"
+#include "model/choice_rules.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/pages/design_conditions_page.h"
@@ -791,8 +792,12 @@ void Form3::Text7_LostFocus() {
         cmd5->setEnabled(false);
         opt1->setEnabled(false);
     } else {
-        cmd5->setEnabled(true);
-        opt1->setEnabled(true);
+        // A level backfill admits a typed KA again, unless the seismic
+        // earth pressure admits only its own.
+        const Form25* seismic = forms().ifExists<Form25>();
+        const bool typed = typedKaAdmitted(loadCase(), seismic ? seismic->Method() : SeismicLoadMethod::None);
+        cmd5->setEnabled(typed);
+        opt1->setEnabled(typed);
     }
 }
 

@@ -451,6 +451,8 @@ namespace {
 // A count of lines a project file can have: the design's 178, or more (the
 // road-practice key's three and whatever follows, which is ignored).
 bool lineCountFits(qsizetype count) { return count == projectfile::kDesignLines || count >= projectfile::kAllLines; }
+// How far a damaged project file's count of lines may stray from a whole one's.
+constexpr qsizetype kLinesAstray = 10;
 
 ProjectFileReadResult parseContent(const QByteArray& bytes) {
     ProjectFileReadResult r;
@@ -508,11 +510,27 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
         badCodes += 2;   // beyond the design: another kind of text
     if (badCodes > 0 && (badCodes > 1 || !shaped))
         return notOurs(QStringLiteral("シフトJIS（コードページ 932）のテキストではありません。"));
-    if (!shaped) {
+    // The program's own file with a line lost or added (by a text editor,
+    // a copy cut short) is damaged, not another program's: its count is
+    // near a project file's and its first lines are the standard's choices.
+    const auto damaged = [&] {
+        const bool near = count >= projectfile::kDesignLines - kLinesAstray && count <= projectfile::kAllLines + kLinesAstray;
+        if (!near || badCodes > 0) return false;
+        return projectfile::readBoolean(lines.value(0)).has_value() && projectfile::readBoolean(lines.value(1)).has_value();
+    };
+    const auto wrongCount = [&] {
+        if (damaged()) {
+            r.reason = QStringLiteral("このプロジェクトファイルは壊れています。行が欠けているか、余分な行があります（%1 行。%2 行又は %3 行のはずです）。")
+                           .arg(count)
+                           .arg(projectfile::kDesignLines)
+                           .arg(projectfile::kAllLines);
+            return r;
+        }
         if (count < projectfile::kDesignLines)
             return notOurs(QStringLiteral("行の数が足りません（%1 行）。").arg(count));
         return notOurs(QStringLiteral("行の数が正しくありません（%1 行）。").arg(count));
-    }
+    };
+    if (!shaped) return wrongCount();
     // Lines after the road-practice key are ignored, whatever they hold.
     for (int n = 1; n <= qMin<qsizetype>(count, projectfile::kAllLines); ++n) {
         if (n == firstBadCode)
@@ -522,7 +540,7 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
                                   .arg(breakName(cut.end), breakName(*other)));
     }
     if (!lineCountFits(count))   // (a break of another kind was found above)
-        return notOurs(QStringLiteral("行の数が正しくありません（%1 行）。").arg(count));
+        return wrongCount();
     const int used = count >= projectfile::kAllLines ? projectfile::kAllLines : projectfile::kDesignLines;
     ProjectFile& f = r.file;
     f.setHasRoadKey(used == projectfile::kAllLines);
@@ -644,7 +662,7 @@ ProjectFileEncodeResult encodeProjectFile(const ProjectFile& f) {
         const QString v = toCodePageForms(lines[n - 1]);
         const auto refuse = [&](const QString& which = QString()) {
             r.badLine = n;
-            r.reason = QStringLiteral("「%1」にファイルに保存できない文字%2が含まれています。")
+            r.reason = QStringLiteral("「%1」は、ファイルに保存できない文字%2を含んでいます。")
                            .arg(projectfile::fieldName(n), which.isEmpty() ? QString() : QStringLiteral("（%1）").arg(which));
             r.bytes.clear();
             return r;

@@ -4,6 +4,7 @@
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
+#include "model/choice_rules.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "section/Form7.h"
@@ -31,22 +32,20 @@ void Form7::handOverFromWallScreen() {
 void Form7::prepareSurchargeInertia() {
     const Form3& f3 = forms().get<Form3>();
     const std::initializer_list<QWidget*> all{chk_1, txt_1, lbl_1, lbl_2};
-    if (f3.opt3->Value()) {
+    const LoadCase loadCase = f3.loadCase();
+    const SeismicLoadMethod method = loadCase == LoadCase::Seismic ? forms().get<Form25>().Method() : SeismicLoadMethod::None;
+    if (loadCase == LoadCase::None || (loadCase == LoadCase::Seismic && method == SeismicLoadMethod::None)) return;
+    const bool ticked = chk_1->Value() == 1;
+    // The height box holds a height only where the inertia counts.
+    if (!surchargeInertiaHeightAdmitted(loadCase, method, ticked)) txt_1->setText(QString());
+    if (loadCase == LoadCase::Normal) {
         for (QWidget* w : all) w->hide();
-        txt_1->setText(QString());
-    } else if (f3.opt4->Value()) {
-        const SeismicLoadMethod method = forms().get<Form25>().Method();
-        if (method == SeismicLoadMethod::SeismicEarthPressure) {
-            for (QWidget* w : all) w->setEnabled(false);
-            txt_1->setText(QString());
-        } else if (method == SeismicLoadMethod::InertiaWithNormalPressure ||
-                   method == SeismicLoadMethod::InertiaWithSeismicPressure) {
-            for (QWidget* w : all) w->show();
-            chk_1->setEnabled(true);
-            const bool ticked = chk_1->Value() == 1;
-            if (!ticked) txt_1->setText(QString());
-            for (QWidget* w : std::initializer_list<QWidget*>{txt_1, lbl_1, lbl_2}) w->setEnabled(ticked);
-        }
+    } else if (!surchargeInertiaAdmitted(loadCase, method)) {
+        for (QWidget* w : all) w->setEnabled(false);
+    } else {
+        for (QWidget* w : all) w->show();
+        chk_1->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{txt_1, lbl_1, lbl_2}) w->setEnabled(ticked);
     }
 }
 

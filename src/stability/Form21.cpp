@@ -1,5 +1,7 @@
 #include "stability/Form21.h"
 
+#include "model/choice_rules.h"
+
 #include "app/result_withdrawal.h"
 #include "model/DesignModel.h"
 #include "platform/numbers.h"
@@ -100,18 +102,14 @@ Form21::Form21() {
 
 void Form21::prepareForOpening(float foundationCohesion, SeismicLoadMethod method) {
     prepareLoadedWidth(foundationCohesion);
-    switch (method) {
-    case SeismicLoadMethod::InertiaWithSeismicPressure:
-    case SeismicLoadMethod::InertiaWithNormalPressure:
+    if (method == SeismicLoadMethod::None) return;
+    // The dialog belongs to the seismic case.
+    if (surchargeInertiaAdmitted(LoadCase::Seismic, method)) {
         chk1->setEnabled(true);
-        break;
-    case SeismicLoadMethod::SeismicEarthPressure:
+    } else {
         chk1->setValue(0);   // its click empties and disables the height row
         txt1->clear();       // also when it was unticked already
         chk1->setEnabled(false);
-        break;
-    case SeismicLoadMethod::None:
-        break;
     }
 }
 

@@ -4,6 +4,8 @@
 // Form4_stability.cpp.
 #include "stability/Form4.h"
 
+#include "model/choice_rules.h"
+
 #include <QPalette>
 #include <cmath>
 
@@ -356,13 +358,11 @@ void Form4::ShowFromDesignConditions() {
 }
 
 void Form4::prepareDeductionCheck() {
-    Form3& f3 = forms().get<Form3>();
-    if (f3.opt1->Value()) {
-        chk1->setEnabled(true);
-    } else if (f3.opt2->Value()) {
-        chk1->setValue(0);
-        chk1->setEnabled(false);
-    }
+    const KaSource ka = forms().get<Form3>().kaSource();
+    if (ka == KaSource::None) return;   // the tick stays as it is
+    const bool admitted = surchargeDeductionAdmitted(ka);
+    if (!admitted) chk1->setValue(0);
+    chk1->setEnabled(admitted);
 }
 
 void Form4::prepareKeyButton() {

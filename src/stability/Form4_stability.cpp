@@ -100,7 +100,9 @@ void Form4::copyDimensionsToModel() {
     m.StemProjection = readBox(Text5);
     m.BackSurcharge = readBox(Text18);
     m.FrontSurcharge = readBox(Text19);
-    m.FenceHeight = readBox(Text15);
+    // A height left in the box of an unticked fence is no fence: the
+    // figure follows the tick, as the loads do.
+    m.FenceHeight = chk_F->Value() == 1 ? readBox(Text15) : 0.0f;
     m.HaunchWidth = readBox(Text16);
     m.HaunchHeight = readBox(Text17);
 }

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -196,4 +197,119 @@ TEST_F(OpenChecks, AnEmptiedHeadingWithdrawsTheFinishedDesign) {
         EXPECT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
         EXPECT_TRUE(saveAsOffered());
     }
+}
+
+// A file holding a combination the screens' choices would have changed
+// (cleared, unticked or handed over) opens with the rule applied as the
+// screen applies it, unfinished, naming each change before the first check
+// to mend. The buttons then finish the design as a session would, and its
+// report is the one a session prints.
+TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
+    struct Case {
+        const char* file;
+        std::vector<const char*> said;   // the lines of the open's message after its first sentence
+        std::function<void()> opened;    // what the screens hold after the open
+        std::function<void()> mend;      // what the engineer does before the buttons (nothing: the buttons alone)
+        const char* printed;             // a report item of the finished design
+        const char* notPrinted;          // one the file's combination printed
+    };
+    Form3* f3 = nullptr;
+    const auto conditions = [&f3] { f3 = &forms().get<Form3>(); };
+    const Case cases[] = {
+        {"d1_method_typed_ka.rcy",
+         {"地震時土圧による計算方法では主働土圧係数を直接入力できないので、ファイルの KA=0.40 を消去しました。",
+          "主働土圧係数を入力又は計算してください。"},
+         [&] { conditions(); EXPECT_EQ(f3->Text15->Text(), QString()); EXPECT_FALSE(f3->opt1->Value());
+               EXPECT_FALSE(f3->opt1->Enabled()); EXPECT_FALSE(f3->cmd5->Enabled()); },
+         [&] { f3->cmd6->click(); },
+         "3.386", "3.571"},
+        {"d1_ka_source_unchosen.rcy",
+         {"地震時土圧による計算方法では主働土圧係数を直接入力できないので、ファイルの KA=0.30 を消去しました。",
+          "主働土圧係数を入力又は計算してください。"},
+         [&] { conditions(); EXPECT_EQ(f3->Text15->Text(), QString()); },
+         [&] { f3->cmd6->click(); },
+         "3.386", "1/2×0.30×"},
+        {"computed_ka_deduction_ticked.rcy",
+         {"主働土圧係数を計算する場合は上載荷重から５kN/m2を差し引かないので、「上載荷重から５kN/m2を差し引いて算定する。」のチェックを外しました。"},
+         [] { EXPECT_EQ(forms().get<Form4>().chk1->Value(), 0); },
+         nullptr, "1.934", "2.053"},
+        {"normal_case_seismic_method.rcy",
+         {"常時の計算には地震時の入力を用いないので、「地震時水平荷重の計算方法」「設計水平震度」「地域別補正係数 Cz」を消去しました。"},
+         [] { EXPECT_EQ(forms().get<Form25>().Method(), SeismicLoadMethod::None); },
+         nullptr, "", "地震合成角θk"},
+        {"normal_case_section_inertia_height.rcy",
+         {"上載荷重の慣性力を算入しないので、「上載荷重の慣性力の作用位置（断面計算）」2.0 を消去しました。"},
+         [] { EXPECT_EQ(forms().get<Form7>().txt_1->Text(), QString()); },
+         nullptr, "", ""},
+        {"section_inertia_unticked_height_kept.rcy",
+         {"上載荷重の慣性力を算入しないので、「上載荷重の慣性力の作用位置（断面計算）」1.5 を消去しました。"},
+         [] { EXPECT_EQ(forms().get<Form7>().txt_1->Text(), QString()); },
+         nullptr, "", ""},
+        {"section_ka_source_unchosen.rcy",
+         {"断面計算の主働土圧係数は設計条件の主働土圧係数（計算する）を引き継ぐので、「主働土圧係数（断面計算）」を計算するに変えました。"},
+         [] { EXPECT_TRUE(forms().get<Form7>().opt2->Value()); },
+         nullptr, "", ""},
+        {"friction_stale_under_tanphi.rcy",
+         {"ファイルの底盤の摩擦係数 μ=0.4 は計算した値 0.577 と異なります。底盤の摩擦係数を計算し直してください。"},
+         [&] { conditions(); EXPECT_EQ(f3->Text9->Text(), QStringLiteral("0.577")); },
+         nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString why = openUnfinished(unfinishedFixture(c.file));
+        QStringList expected;
+        for (const char* s : c.said) expected << QString::fromUtf8(s);
+        EXPECT_EQ(why, expected.join(QStringLiteral("\n")));
+        c.opened();
+        EXPECT_FALSE(saveAsOffered());
+        sh->reset();
+        if (c.mend) {
+            // A KA computed anew withdraws the bars chosen for the old one,
+            // as in a session: the stability is what this checks.
+            c.mend();
+            const QString stop = reopen::pressThroughChecks(*sh);
+            EXPECT_TRUE(stop.startsWith(QStringLiteral("応力度計算:"))) << stop.toStdString();
+            EXPECT_TRUE(reportHas(reopen::wholeReport(), QString::fromUtf8(c.printed)));
+            EXPECT_FALSE(reportHas(reopen::wholeReport(), QString::fromUtf8(c.notPrinted)));
+            continue;
+        }
+        EXPECT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
+        const QStringList report = reopen::wholeReport();
+        if (*c.printed) {
+            EXPECT_TRUE(reportHas(report, QString::fromUtf8(c.printed)));
+        }
+        if (*c.notPrinted) {
+            EXPECT_FALSE(reportHas(report, QString::fromUtf8(c.notPrinted)));
+        }
+        // Saved now, the design reopens finished as it is.
+        mw->Men_F_Click();
+        ASSERT_TRUE(mw->Men_FSav->isEnabled());
+        const QString saved = path(QStringLiteral("mended.rcy"));
+        ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
+        restartProgram();
+        open(saved);
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+        EXPECT_EQ(reopen::wholeReport(), report);
+    }
+}
+
+// A coefficient's text quoted from the file is cut short, as a refused
+// line's is.
+TEST_F(OpenChecks, ALongCoefficientTextIsCutInTheMessage) {
+    const QString why = openUnfinished(edited(unfinishedFixture("ka_computed_box_stale.rcy"), {{19, QByteArray(300, '7').constData()}}));
+    EXPECT_EQ(why, QStringLiteral("ファイルの主働土圧係数 KA=77777777777777777777… は計算した値 0.348 と異なります。主働土圧係数を計算し直してください。"));
+}
+
+// The fence height left in the box of an unticked fence draws no fence: the
+// report is the one of the same design with the box empty.
+TEST_F(OpenChecks, AnUntickedFenceDrawsNoFenceWhateverItsBoxHolds) {
+    restartProgram();
+    open(projectFixture("hidden_fence_height.rcy"));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    const QStringList withHeight = reopen::wholeReport();
+    restartProgram();
+    open(edited(projectFixture("hidden_fence_height.rcy"), {{41, ""}}));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    EXPECT_EQ(withHeight, reopen::wholeReport());
+    EXPECT_EQ(designModel().FenceHeight, 0.0f);
 }

@@ -208,7 +208,7 @@ TEST_F(ReopenAsSaved, ATabInTheSiteNameOpensAndTheSaveNamesIt) {
     sh->setNextAnswer(MsgAnswer::OK);   // "上書き保存してもよろしいですか？"
     mw->FileUpdate();
     EXPECT_EQ(lastMessage(), QStringLiteral("ファイルを保存できませんでした。\n%1\n"
-                                            "「築造地」にファイルに保存できない文字（タブ）が含まれています。")
+                                            "「築造地」は、ファイルに保存できない文字（タブ）を含んでいます。")
                                  .arg(p));
     EXPECT_EQ(bytesOf(p), bytes);
 }

@@ -157,6 +157,34 @@ TEST(ProjectFileRead, LineEndsAndLineCounts) {
     }
 }
 
+// The program's own file with a line lost or added is damaged, and says so;
+// a text of a few lines is another program's.
+TEST(ProjectFileRead, AProjectFileWithALineMissingOrExtraIsDamagedNotAnotherProgramsFile) {
+    for (const int count : {177, 179, 180, 168}) {
+        SCOPED_TRACE(count);
+        QStringList l = emptyLines();
+        while (l.size() < count)
+            l.append(QStringLiteral("extra"));
+        while (l.size() > count)
+            l.removeAt(40);   // a line lost in the middle shifts the rest
+        const ProjectFileReadResult r = parseProjectFile(join(l));
+        ASSERT_FALSE(r.ok);
+        EXPECT_FALSE(r.notProjectFile);
+        EXPECT_EQ(r.message(), QStringLiteral("このプロジェクトファイルは壊れています。行が欠けているか、余分な行があります（%1 行。178 行又は 181 行のはずです）。")
+                                   .arg(count));
+    }
+    // Far from a project file's count, or not starting with its choices.
+    QStringList memo = emptyLines(kDesignLines);
+    memo.removeLast();
+    memo[0] = QStringLiteral("memo");
+    for (const QStringList& l : {memo, emptyLines(150), emptyLines(3)}) {
+        const ProjectFileReadResult r = parseProjectFile(join(l));
+        ASSERT_FALSE(r.ok);
+        EXPECT_TRUE(r.notProjectFile) << l.size();
+        EXPECT_TRUE(r.message().startsWith(QStringLiteral("プロジェクトファイルではありません。"))) << r.message().toStdString();
+    }
+}
+
 // Every line ends with the file's own line end: a CR or LF of another kind,
 // and any other control character, is refused where it stands, by its
 // line's number and field, saying what it is; the file is a project file
@@ -261,7 +289,7 @@ TEST(ProjectFileRead, ATabInATextBoxIsKeptAndTheSaveNamesIt) {
         const ProjectFileEncodeResult e = encodeProjectFile(r.file);
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.badLine, n);
-        EXPECT_EQ(e.reason, QStringLiteral("「%1」にファイルに保存できない文字（タブ）が含まれています。").arg(fieldName(n)));
+        EXPECT_EQ(e.reason, QStringLiteral("「%1」は、ファイルに保存できない文字（タブ）を含んでいます。").arg(fieldName(n)));
     }
 }
 
