@@ -313,3 +313,12 @@ TEST_F(OpenChecks, AnUntickedFenceDrawsNoFenceWhateverItsBoxHolds) {
     EXPECT_EQ(withHeight, reopen::wholeReport());
     EXPECT_EQ(designModel().FenceHeight, 0.0f);
 }
+
+// The deduction unticked by the rule asks for no surcharge of 5 kN/m2: a
+// smaller back surcharge opens with the change named and nothing to raise.
+TEST_F(OpenChecks, TheDeductionThatDoesNotApplyAsksForNoSurcharge) {
+    const QString why = openUnfinished(edited(unfinishedFixture("computed_ka_deduction_ticked.rcy"), {{44, "3"}}));
+    EXPECT_EQ(why, QStringLiteral("主働土圧係数を計算する場合は上載荷重から５kN/m2を差し引かないので、「上載荷重から５kN/m2を差し引いて算定する。」のチェックを外しました。"));
+    sh->reset();
+    EXPECT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
+}

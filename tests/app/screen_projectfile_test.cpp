@@ -245,7 +245,14 @@ TEST_F(ProjectReactions, ChoicesRecomputeWhatTheyStandFor) {
     l[26 - 1] = "False";
     l[27 - 1] = "True";     // ... replaced by "0"
     openLines(l);
-    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    // The μ the file holds is not the one its choice stands for: the open
+    // says so, as it says so of KA and δ (the cohesion's "0" is said where
+    // nothing else stops the design).
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_TRUE(lastMessage().endsWith(
+        QStringLiteral("\nファイルの底盤の摩擦係数 μ=9.99 は計算した値 0.577 と異なります。底盤の摩擦係数を計算し直してください。")))
+        << lastMessage().toStdString();
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
     Form3& f3 = forms().get<Form3>();
     EXPECT_EQ(f3.Text9->Text(), "0.577");
     EXPECT_EQ(f3.Text14->Text(), "0");
@@ -303,12 +310,12 @@ TEST_F(ProjectReactions, LenientFormsAndLineEnds) {
 TEST_F(ProjectReactions, WallFrictionFlagIsKeptAsReadAndWrittenBack) {
     QStringList l = savedLines();
     if (HasFatalFailure()) return;
-    for (const char* flag : {" 1 ", "", "0"}) {
+    for (const char* flag : {"", "0"}) {
         l[projectfile::kDesignLines - 1] = QString::fromUtf8(flag);
         openLines(l);
         ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
         EXPECT_EQ(designModel().DeltaComputedFlag, TaggedValue(QString::fromUtf8(flag)));
-        EXPECT_EQ(designModel().DeltaComputedFlag == TaggedValue(1), QByteArray(flag) == " 1 ");
+        EXPECT_NE(designModel().DeltaComputedFlag, TaggedValue(1));
         const QString again = path(QStringLiteral("again.rcy"));
         QFile::remove(again);
         saveAs(again);
@@ -316,6 +323,14 @@ TEST_F(ProjectReactions, WallFrictionFlagIsKeptAsReadAndWrittenBack) {
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.file.text(projectfile::kDesignLines), QString::fromUtf8(flag));
     }
+    // A wall friction computed for the seismic case is no design of the
+    // normal case (this one): "常時" sets the flag back, and so does the open,
+    // saying so.
+    l[projectfile::kDesignLines - 1] = QStringLiteral(" 1 ");
+    openLines(l);
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("「壁面摩擦角の計算」を消去しました。"))) << lastMessage().toStdString();
+    EXPECT_EQ(designModel().DeltaComputedFlag, TaggedValue(0));
 }
 
 TEST_F(ProjectReactions, FileOfTheDesignAloneLeavesTheRoadKeyAtItsDesignValues) {

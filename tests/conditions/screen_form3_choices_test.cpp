@@ -253,6 +253,23 @@ TEST_F(Form3Design, MononobeOkabeKaThroughTheScreen) {
     EXPECT_EQ(formatNumber(designModel().SeismicAngleDeg, "0.00"), "11.31");
 }
 
+// The seismic earth pressure admits only its own KA: leaving the β box level
+// does not switch direct entry back on under it, as it does under the wall
+// inertia with the normal earth pressure.
+TEST_F(Form3Design, ALevelBackfillKeepsDirectEntryOffUnderTheSeismicEarthPressure) {
+    Form3& f = form();
+    for (VbOptionButton* Form25::*method : {&Form25::opt_K1, &Form25::opt_D1, &Form25::opt_K2}) {
+        goSeismic(method);
+        const bool typed = method == &Form25::opt_K2;
+        EXPECT_EQ(f.cmd5->isEnabled(), typed);
+        type(f.Text7, QString());   // β stays 0
+        f.Text8->setFocus();         // leaving the β box
+        EXPECT_EQ(f.cmd5->isEnabled(), typed);
+        EXPECT_EQ(f.opt1->isEnabled(), typed);
+        EXPECT_EQ(f.Text15->Locked(), !typed);
+    }
+}
+
 // An absurd Kh takes θk to 90 degrees and, in single precision, past it.
 // The seismic dialog refuses it with the message of the computations; a Kh
 // the model holds all the same (from a project file) is refused by "KA
