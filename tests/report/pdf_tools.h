@@ -242,10 +242,10 @@ inline bool ghostscriptRewrite(const QString& pdf, const QString& out) {
 
 // The words of each page as poppler places them (pdftotext -bbox): a word
 // ends where a blank or a gap on the page does. Boxes in points from the
-// page's top left corner. Poppler keeps blanks that one code copies as
-// inside its word: such a word is split at them, each part boxed by its
-// share of the word's width (a half-width character one share, any other
-// two).
+// page's top left corner. Poppler keeps the blanks of a marked span's
+// actual text inside its word: such a word is split at them, each part
+// boxed by its share of the word's width (a half-width character one
+// share, any other two).
 struct PdfWord {
     QString text;
     QRectF box;
@@ -463,7 +463,7 @@ inline std::map<uint32_t, QString> pdfToUnicode(const QByteArray& cmap) {
 
 // The text of each page as a reader of the character codes gets it:
 // the character codes of every shown string, in the order drawn, through
-// the ToUnicode map of the font they are shown in (a code may copy as
+// the ToUnicode map of the font they are shown in (a code might copy as
 // several characters), the blanks left out (as printedCharacters() leaves
 // them out). A code the map lacks reads as
 // U+FFFD. In UTF-8, as a test prints it.
