@@ -107,20 +107,19 @@ QByteArray rgb(const QColor& c) {
 }
 
 // A report font as the document uses it: the codes shown so far. A code
-// stands for what is printed in one place: a character; a character with
-// the blanks that follow it; or a row of blanks between two characters. The
-// codes are numbered in the order they are first shown, after the missing
-// glyph, 0, and the embedded subset numbers its glyphs so, a look-alike, the
-// mark drawn for a character the font lacks and a code of several
-// characters repeating the outline it borrows. A code is as wide as
-// everything it stands for. A reader that copies text through the font's
-// character map then gets what is printed, not the character whose outline
-// is borrowed.
+// stands for one printed character, blanks too: Ghostscript reads a code
+// that stands for several as one wrong character (and writes that into
+// every copy it makes), and MuPDF gives the code's whole width to its first
+// character. The codes are numbered in the order they are first shown,
+// after the missing glyph, 0, and the embedded subset numbers its glyphs
+// so, a look-alike and the mark drawn for a character the font lacks
+// repeating the outline they borrow. A code is as wide as its glyph. A
+// reader that copies text through the font's character map then gets what
+// is printed, not the character whose outline is borrowed.
 struct UsedFont {
     const TrueTypeFont* font = nullptr;
     QByteArray resource;                        // "F1"
-    std::map<char32_t, uint16_t> cids;          // a character printed alone -> its code
-    std::map<std::u32string, uint16_t> groups;  // the characters of a code of several -> its code
+    std::map<char32_t, uint16_t> cids;          // a printed character -> its code
     std::vector<uint16_t> glyphs{0};            // the font's glyph of each code
     std::vector<int> widths{0};                 // each code's width in font units
     std::vector<std::u32string> texts{{}};      // what each code prints
@@ -149,13 +148,6 @@ struct UsedFont {
         if (added) it->second = add(std::u32string(1, printed), drawn, lookUp(drawn).advance);
         return it->second;
     }
-    // The code of several characters printed in a row, drawn with the
-    // outline of the character drawn for the first, as wide as all of them.
-    uint16_t group(const std::u32string& printed, char32_t drawn, int width) {
-        auto [it, added] = groups.try_emplace(printed, 0);
-        if (added) it->second = add(printed, drawn, width);
-        return it->second;
-    }
     uint16_t blankOfNoWidth() {
         if (zeroWidthBlank == 0) zeroWidthBlank = add(U" ", U' ', 0);
         return zeroWidthBlank;
@@ -177,27 +169,25 @@ private:
 // Japanese print marks a character it cannot set.
 constexpr char32_t kMissingCharacterMark = 0x3013;
 
-// The most blanks one code stands for: MuPDF reads a code of more
-// characters as a character it does not know.
-constexpr size_t kMostBlanksInACode = 8;
-
-// A blank of the half width (an ASCII blank or a control character).
-bool isHalfWidthBlank(char32_t cp) { return cp <= 0x20; }
-
 // Writes the text runs of one page into its content stream.
 //
 // How readers take the text apart. Viewers built on poppler (and pdftotext)
 // drop every code that copies as a lone blank and read the gap it leaves:
-// words a gap of more than about two thirds of the size apart fall into
-// different blocks, which are copied one after another, so a line whose
-// words stand a full-width blank apart would come back in pieces. A row of
-// blanks between two characters is therefore shown as one code that copies
-// as all of them (a lone full-width blank together with the full-width
-// character before it), which readers keep inside the word; a single
+// a word more than a third of the size beyond a block of lines joins it
+// only when three lines or fewer have one there, and never a full size or
+// more away, so lines whose words stand two blanks apart come back as a
+// column of labels and then a column of values. Poppler does keep a marked
+// span whose actual text is more than one character inside the word around
+// it, and spreads that text evenly over the span's glyphs. So a row of
+// blanks between two characters is shown in such a span, one code a blank;
+// a lone full-width blank after a full-width character is shown in one
+// with that character, each then on its own cell. Other readers (MuPDF,
+// Ghostscript, pypdf, pdfminer) read the codes themselves, and a copy
+// Ghostscript writes again keeps the codes without the spans. A single
 // half-width blank is a gap every reader copies as a blank. Text the page
 // itself places apart on a line (the cells of a table row) is kept apart
 // in the same way: a run followed on its line by another, with a blank's
-// room between them, ends with a code of its last character and a blank.
+// room between them, ends with a blank as wide as its last character.
 // Readers that join runs in the order they are written (pypdf) get the runs
 // in the order painted; a run that follows another without a new line in
 // between starts with a blank.
@@ -283,9 +273,10 @@ private:
             colour_ = r.style.colour;
             content_ += rgb(colour_) + " rg\n";
         }
-        // No marked text span: each code maps to what it prints through the
-        // font's character map, and a span's text would be spread by viewers
-        // evenly over the glyphs it covers, off the characters.
+        // No marked text span over the run: each code maps to what it
+        // prints through the font's character map, and a span's text would
+        // be spread by viewers evenly over the glyphs it covers, off the
+        // characters.
         if (r.style.bold) {
             // The report fonts have no bold face: the outlines are filled
             // and stroked in the text's colour, solid, a thirtieth of the
@@ -328,65 +319,76 @@ private:
             if (left >= 0 && !inked(left, r.x, r.y, r.y + size)) show(used->cid(U' ', U' '), left);
             else show(used->blankOfNoWidth(), r.x);
         }
+        // A marked span whose actual text is what its codes print, for
+        // poppler: it reads the span as one piece of text, and keeps it in
+        // the word around it where it would drop a lone blank.
+        // Ends the strings shown since the last "[<", leaving out an empty
+        // one.
+        const auto endShown = [&] {
+            if (content_.endsWith("[<")) content_.chop(2);
+            else content_ += ">] TJ\n";
+        };
+        struct Shown {
+            char32_t printed, drawn;
+            double place;
+        };
+        std::vector<Shown> spanned;
+        const auto span = [&](const std::vector<Shown>& shown) {
+            endShown();
+            content_ += "/Span <</ActualText <FEFF";
+            for (const Shown& c : shown)
+                for (QChar ch : QString::fromUcs4(&c.printed, 1)) putHex4(content_, ch.unicode());
+            content_ += ">>> BDC\n[<";
+            for (const Shown& c : shown) show(used->cid(c.printed, c.drawn), c.place);
+            content_ += ">] TJ\nEMC\n[<";
+        };
+        const auto shown = [&](size_t i) { return Shown{r.printed[i], r.drawn[i], r.places[i]}; };
         const size_t n = r.drawn.size();
-        size_t i = 0;
-        while (i < n) {
+        for (size_t i = 0; i < n;) {
             if (isTextRunBlank(r.drawn[i])) {
-                // A blank is shown as the font's blank glyph, so readers copy
-                // it where it stands; a blank the font has no glyph for is
-                // skipped.
+                // A blank the font has no glyph for is skipped.
                 if (used->lookUp(r.drawn[i]).glyph != 0) show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
                 ++i;
                 continue;
             }
             // The blanks after the character, up to the next one.
             size_t next = i + 1;
-            while (next < n && isTextRunBlank(r.drawn[next])) ++next;
-            const size_t blanks = next - i - 1;
             bool blanksGlyphs = true;
-            int blanksWidth = 0;
-            for (size_t b = i + 1; b < next; ++b) {
-                blanksGlyphs = blanksGlyphs && used->lookUp(r.drawn[b]).glyph != 0;
-                blanksWidth += used->lookUp(r.drawn[b]).advance;
-            }
+            for (; next < n && isTextRunBlank(r.drawn[next]); ++next)
+                blanksGlyphs = blanksGlyphs && used->lookUp(r.drawn[next]).glyph != 0;
+            const size_t blanks = next - i - 1;
             const int width = used->lookUp(r.drawn[i]).advance;
             if (next < n && blanks >= 2 && blanksGlyphs) {
-                // A row of blanks between two characters: codes of two
-                // blanks or more, as few as can be.
+                // A row of blanks between two characters.
                 show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
-                for (size_t from = i + 1; from < next;) {
-                    size_t count = std::min(kMostBlanksInACode, next - from);
-                    if (next - from - count == 1) --count;  // leave two for the last code
-                    int codeWidth = 0;
-                    for (size_t b = from; b < from + count; ++b) codeWidth += used->lookUp(r.drawn[b]).advance;
-                    show(used->group(std::u32string(r.printed.begin() + long(from), r.printed.begin() + long(from + count)),
-                                     r.drawn[from], codeWidth),
-                         r.places[from]);
-                    from += count;
+                spanned.clear();
+                for (size_t b = i + 1; b < next; ++b) spanned.push_back(shown(b));
+                span(spanned);
+                i = next;
+            } else if (next < n && blanks == 1 && blanksGlyphs && 2 * width > font.unitsPerEm() &&
+                       used->lookUp(r.drawn[i + 1]).advance == width) {
+                // A full-width blank after a full-width character.
+                span({shown(i), shown(i + 1)});
+                i = next;
+            } else if (next == n && blankAfter && blankGlyph) {
+                // The last character of a run followed on its line by
+                // another, with a blank as wide as itself after it.
+                const char32_t blank =
+                    2 * width > font.unitsPerEm() && used->lookUp(U'\u3000').glyph != 0 ? U'\u3000' : U' ';
+                if (used->lookUp(blank).advance == width) {
+                    span({shown(i), Shown{blank, blank, r.places[i] + size * width / em}});
+                } else {
+                    show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+                    show(used->cid(blank, blank), at);
                 }
-                i = next;
-            } else if (next < n && blanks == 1 && !isHalfWidthBlank(r.drawn[i + 1])) {
-                // A lone full-width blank goes with the character before it.
-                // Viewers share a code's width evenly among what it copies
-                // as: after a half-width character the blank copies as two
-                // half-width ones, so that each keeps its own cell.
-                const std::u32string printed = 2 * width > font.unitsPerEm()
-                                                   ? std::u32string{r.printed[i], r.printed[i + 1]}
-                                                   : std::u32string{r.printed[i], U' ', U' '};
-                show(used->group(printed, r.drawn[i], width + blanksWidth), r.places[i]);
-                i = next;
-            } else if (next == n && blankAfter) {
-                // The run's last character, with a blank of its own width
-                // after it.
-                const char32_t blank = 2 * width > font.unitsPerEm() ? U'\u3000' : U' ';
-                show(used->group({r.printed[i], blank}, r.drawn[i], 2 * width), r.places[i]);
                 i = next;
             } else {
                 show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
                 ++i;
             }
         }
-        content_ += ">] TJ\nET\n";
+        endShown();
+        content_ += "ET\n";
         if (r.style.bold) content_ += "Q\n";
     }
 

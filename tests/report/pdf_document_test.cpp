@@ -253,6 +253,64 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
     EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<std::string>{rctest::printedCharacters(s.pages()[0])});
 }
 
+// Every character code stands for one character, as Ghostscript and MuPDF
+// read a code: Ghostscript reads a code of several characters as one wrong
+// character, and MuPDF gives the first of them the whole width. Where
+// poppler would drop blanks and split a line (a row of blanks, a
+// full-width blank after a full-width character) or run a table row's
+// cells together, a marked span gives it the same characters as one piece
+// of text: the characters its codes print, nothing but blanks after the
+// first one, so that poppler spreads them over their own cells.
+TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
+    RecordingSurface s;
+    s.print("・形　式 ： 片持梁式");             // a full-width blank between full-width characters
+    s.print("設計基準強度　　： Ｆc= 24 N/mm2");  // a row of blanks
+    s.print("(　)内は 6.4065");                    // a full-width blank after a half-width character
+    s.CurrentY += 400;
+    const double row = s.CurrentY;
+    s.print("土圧(PA)");  // a table row's cells
+    s.CurrentX = 2000;
+    s.CurrentY = row;
+    s.print("105.397");
+    s.CurrentX = 3500;
+    s.CurrentY = row;
+    s.print("32.108");
+    const std::optional<QByteArray> document = reportPdfDocument(s.pages(), s.geometry());
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<std::string>{rctest::printedCharacters(s.pages()[0])});
+
+    // One font, Mincho: its map gives one character a code.
+    const int font = rctest::pdfReference(*document, "/ToUnicode");
+    ASSERT_GT(font, 0);
+    const std::map<uint32_t, QString> map = rctest::pdfToUnicode(rctest::pdfStreamData(rctest::pdfObject(*document, font)));
+    ASSERT_GT(map.size(), 20u);
+    for (const auto& [code, text] : map) EXPECT_EQ(text.toUcs4().size(), 1) << code << ": " << text.toStdString();
+
+    // The spans on the page: their actual text and what their codes print.
+    const qsizetype kids = document->indexOf("/Kids [");
+    const QByteArray page = rctest::pdfObject(*document, document->mid(kids + 7, 12).split(' ').value(0).toInt());
+    const QByteArray content = rctest::pdfStreamData(rctest::pdfObject(*document, rctest::pdfReference(page, "/Contents")));
+    static const QRegularExpression spanned(QStringLiteral("/Span <</ActualText <FEFF([0-9A-F]*)>>> BDC\\n(.*?)EMC"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-F]*)>"));
+    QStringList spans;
+    for (auto it = spanned.globalMatch(QString::fromLatin1(content)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString actual, printed;
+        for (qsizetype i = 0; i + 4 <= m.capturedLength(1); i += 4)
+            actual += QChar(char16_t(m.captured(1).mid(i, 4).toUInt(nullptr, 16)));
+        for (auto codes = shown.globalMatch(m.captured(2)); codes.hasNext();) {
+            const QString hex = codes.next().captured(1);
+            for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) printed += map.at(hex.mid(i, 4).toUInt(nullptr, 16));
+        }
+        EXPECT_EQ(printed.toStdString(), actual.toStdString());
+        static const QRegularExpression blanksAfterOne(QStringLiteral("^.?[ \\x{3000}]+$"));
+        EXPECT_TRUE(blanksAfterOne.match(actual).hasMatch()) << actual.toStdString();
+        spans << actual;
+    }
+    EXPECT_EQ(spans, (QStringList{QStringLiteral("形　"), QStringLiteral("　　"), QStringLiteral(") "), QStringLiteral("7 ")}));
+}
+
 // A font subset is named by its glyphs (six capitals), so two reports of
 // different text carry differently named subsets and one text always the
 // same name; the document's identity follows its content. Two prints of one

@@ -10,7 +10,14 @@
 #       poppler's own search, as the GNOME and KDE viewers search and select:
 #       for each request line "PAGE<TAB>WORD" (pages from 0), one line
 #       "PAGE<TAB>WORD<TAB>LEFT<TAB>TOP<TAB>RIGHT<TAB>BOTTOM" per match, in
-#       points from the page's top left corner.
+#       points from the page's top left corner;
+#   pdf_readers.py mupdf FILE.pdf < requests
+#       MuPDF (PyMuPDF), as its viewers search and copy a drag: for each
+#       request line "PAGE<TAB>WORD<TAB>FROM<TAB>TO<TAB>Y" (points from the
+#       page's top left corner), one line "PAGE<TAB>WORD<TAB>COPIED<TAB>BOXES":
+#       the text copied by a drag from (FROM, Y) to (TO, Y), and every box
+#       MuPDF's search of the word finds on the page, as
+#       "LEFT,TOP,RIGHT,BOTTOM" separated by ";".
 #
 # Exit status 2 with a line on stderr when a library is missing.
 import os
@@ -73,14 +80,43 @@ def search(path):
     sys.stdout.write("\n".join(out) + ("\n" if out else ""))
 
 
+def mupdf(path):
+    try:
+        import fitz
+    except ImportError:
+        fail("python3-fitz is needed")
+    document = fitz.open(path)
+    pages = {}
+    found = {}
+    out = []
+    for line in sys.stdin.read().split("\n"):
+        if not line:
+            continue
+        number, word, start, end, y = line.split("\t")
+        n = int(number)
+        if n not in pages:
+            page = document[n]
+            pages[n] = (page, page.get_textpage())
+        page, text = pages[n]
+        copied = text.extractSelection(fitz.Point(float(start), float(y)), fitz.Point(float(end), float(y)))
+        if (n, word) not in found:
+            found[(n, word)] = ";".join("%.3f,%.3f,%.3f,%.3f" % (r.x0, r.y0, r.x1, r.y1)
+                                        for r in page.search_for(word, textpage=text))
+        boxes = found[(n, word)]
+        out.append("%d\t%s\t%s\t%s" % (n, word, copied.replace("\n", " ").replace("\t", " "), boxes))
+    sys.stdout.write("\n".join(out) + ("\n" if out else ""))
+
+
 def main():
     args = sys.argv[1:]
     if len(args) == 3 and args[0] == "text":
         sys.stdout.write(extracted_text(args[1], args[2]))
     elif len(args) == 2 and args[0] == "search":
         search(args[1])
+    elif len(args) == 2 and args[0] == "mupdf":
+        mupdf(args[1])
     else:
-        fail("usage: pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf | search FILE.pdf < requests")
+        fail("usage: pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf | search|mupdf FILE.pdf < requests")
 
 
 main()

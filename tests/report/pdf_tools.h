@@ -1,6 +1,7 @@
 // Reading the PDFs the report writes as people's viewers and tools read
 // them: poppler's command-line tools and its library (the GNOME and KDE
-// viewers), MuPDF, pypdf and pdfminer (scripts/deps --test installs them all).
+// viewers), MuPDF and its Python binding, Ghostscript, pypdf and pdfminer
+// (scripts/deps --test installs them all).
 #pragma once
 #include <QDir>
 #include <QFile>
@@ -173,12 +174,78 @@ inline std::vector<SearchHit> popplerSearch(const QString& pdf, const std::vecto
     return hits;
 }
 
+// MuPDF (PyMuPDF, as mutool and the viewers built on it read): what a drag
+// along a line copies, and where its search finds a word.
+struct MuPdfRead {
+    QString copied;            // the drag's text
+    std::vector<QRectF> hits;  // every match of the word's search on its page, in points
+};
+struct MuPdfRequest {
+    int page = 0;  // from 0
+    QString word;
+    double from = 0, to = 0, y = 0;  // the drag, in points from the page's top left corner
+};
+inline std::vector<MuPdfRead> muPdfRead(const QString& pdf, const std::vector<MuPdfRequest>& requests) {
+    QByteArray input;
+    for (const MuPdfRequest& r : requests)
+        input += QByteArray::number(r.page) + '\t' + r.word.toUtf8() + '\t' + QByteArray::number(r.from, 'f', 3) + '\t' +
+                 QByteArray::number(r.to, 'f', 3) + '\t' + QByteArray::number(r.y, 'f', 3) + '\n';
+    std::vector<MuPdfRead> reads;
+    for (const QString& line : QString::fromUtf8(runPdfReaders({QStringLiteral("mupdf"), pdf}, input)).split(u'\n')) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() != 4) continue;
+        MuPdfRead read{f[2], {}};
+        for (const QString& box : f[3].split(u';', Qt::SkipEmptyParts)) {
+            const QStringList v = box.split(u',');
+            if (v.size() == 4)
+                read.hits.push_back(QRectF(QPointF(v[0].toDouble(), v[1].toDouble()), QPointF(v[2].toDouble(), v[3].toDouble())));
+        }
+        reads.push_back(std::move(read));
+    }
+    if (reads.size() != requests.size()) {
+        ADD_FAILURE() << "MuPDF answered " << reads.size() << " of " << requests.size() << " requests";
+        reads.resize(requests.size());
+    }
+    return reads;
+}
+
+// Ghostscript (gs), as print-to-PDF drivers, PDF/A converters and "make
+// this PDF smaller" tools run it: the text its txtwrite device reads from
+// each page, and the document its pdfwrite device writes again from it.
+inline QStringList ghostscriptText(const QString& pdf) {
+    const QString prefix = pdf + QStringLiteral(".gs-page");
+    const ToolOutput r = runTool(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"),
+                                                       QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                                                       QStringLiteral("-sDEVICE=txtwrite"),
+                                                       QStringLiteral("-sOutputFile=") + prefix + QStringLiteral("%d.txt"), pdf});
+    if (r.exitCode != 0) {
+        ADD_FAILURE() << "gs txtwrite failed: " << r.out.toStdString();
+        return {};
+    }
+    QStringList pages;
+    for (int n = 1;; ++n) {
+        QFile f(prefix + QString::number(n) + QStringLiteral(".txt"));
+        if (!f.open(QIODevice::ReadOnly)) break;
+        pages << QString::fromUtf8(f.readAll());
+        f.close();
+        f.remove();
+    }
+    return pages;
+}
+inline bool ghostscriptRewrite(const QString& pdf, const QString& out) {
+    const ToolOutput r = runTool(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"),
+                                                       QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                                                       QStringLiteral("-sDEVICE=pdfwrite"), QStringLiteral("-o"), out, pdf});
+    if (r.exitCode != 0) ADD_FAILURE() << "gs pdfwrite failed: " << r.out.toStdString();
+    return r.exitCode == 0;
+}
+
 // The words of each page as poppler places them (pdftotext -bbox): a word
 // ends where a blank or a gap on the page does. Boxes in points from the
-// page's top left corner. Poppler keeps blanks that one code copies as
-// inside its word: such a word is split at them, each part boxed by its
-// share of the word's width (a half-width character one share, any other
-// two).
+// page's top left corner. Poppler keeps the blanks of a marked span's
+// actual text inside its word: such a word is split at them, each part
+// boxed by its share of the word's width (a half-width character one
+// share, any other two).
 struct PdfWord {
     QString text;
     QRectF box;
@@ -396,7 +463,7 @@ inline std::map<uint32_t, QString> pdfToUnicode(const QByteArray& cmap) {
 
 // The text of each page as a reader of the character codes gets it:
 // the character codes of every shown string, in the order drawn, through
-// the ToUnicode map of the font they are shown in (a code may copy as
+// the ToUnicode map of the font they are shown in (a code might copy as
 // several characters), the blanks left out (as printedCharacters() leaves
 // them out). A code the map lacks reads as
 // U+FFFD. In UTF-8, as a test prints it.

@@ -1,6 +1,7 @@
 // Whole reports of saved designs printed into PDFs and read back as people
-// read them: a line of text the page prints copies as that line, and no
-// reader makes a number out of two the page prints apart.
+// read them: a line of text the page prints copies as that line, no reader
+// makes a number out of two the page prints apart, and Ghostscript reads
+// and writes again only the characters the page prints.
 #include "app/project_commands.h"
 #include "pdf_tools.h"
 #include "report/Form15.h"
@@ -40,6 +41,19 @@ std::set<QString> numbersIn(const QString& text) {
     std::set<QString> numbers;
     for (auto it = number.globalMatch(text); it.hasNext();) numbers.insert(it.next().captured());
     return numbers;
+}
+
+// The characters a text holds that none of the lines holds (blanks left
+// out), each once, in the order met; in UTF-8, as a test prints it.
+std::string charactersNotIn(const QString& text, const QStringList& lines) {
+    std::set<char32_t> printed;
+    for (const QString& line : lines)
+        for (char32_t c : line.toUcs4()) printed.insert(c);
+    QString unprinted;
+    for (char32_t c : text.toUcs4())
+        if (c > 0x20 && c != 0x3000 && !printed.count(c) && !unprinted.toUcs4().contains(c))
+            unprinted += QString::fromUcs4(&c, 1);
+    return unprinted.toStdString();
 }
 
 }  // namespace
@@ -150,6 +164,49 @@ TEST_F(PdfLines, PypdfReadsNoNumberThePageDoesNotPrint) {
                     ADD_FAILURE() << "page " << p + 1 << ": pypdf reads " << n.toStdString() << ", not printed";
             }
             EXPECT_EQ(unprinted, 0) << "page " << p + 1;
+        }
+    }
+    EXPECT_GT(numbers, 1000);
+}
+
+// Ghostscript reads every code of the PDF as the one character its map
+// gives: its text (txtwrite) holds no character the page does not print
+// ("形戀式" for "形　式" where one code stood for a character and a blank).
+// A copy it writes again (pdfwrite, as print-to-PDF drivers, PDF/A
+// converters and "make this PDF smaller" tools do) keeps that text for
+// every later reader: poppler reads in the copy every number it reads in
+// the document, whole, and nothing the page does not print.
+TEST_F(PdfLines, GhostscriptReadsAndRewritesOnlyThePrintedCharacters) {
+    int numbers = 0;
+    for (const char* design : kDesigns) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QString pdf = pdfOf(design, pages);
+        const QStringList read = rctest::ghostscriptText(pdf);
+        const QString rewritten = pdf.chopped(4) + QStringLiteral("_ghostscript.pdf");
+        ASSERT_TRUE(rctest::ghostscriptRewrite(pdf, rewritten));
+        const QStringList original = rctest::pdfReaderPages(QStringLiteral("poppler"), pdf);
+        const QStringList copied = rctest::pdfReaderPages(QStringLiteral("poppler"), rewritten);
+        ASSERT_EQ(read.size(), qsizetype(pages.size()));
+        ASSERT_EQ(original.size(), qsizetype(pages.size()));
+        ASSERT_EQ(copied.size(), qsizetype(pages.size()));
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const QStringList lines = pages[p].printedLines();
+            EXPECT_EQ(charactersNotIn(read[qsizetype(p)], lines), "") << "gs txtwrite, page " << p + 1;
+            EXPECT_EQ(charactersNotIn(copied[qsizetype(p)], lines), "") << "rewritten, page " << p + 1;
+            const std::set<QString> expected = numbersIn(original[qsizetype(p)]);
+            const std::set<QString> found = numbersIn(copied[qsizetype(p)]);
+            numbers += int(expected.size());
+            int wrong = 0;
+            for (const QString& n : expected)
+                if (!found.count(n) && ++wrong <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": " << n.toStdString() << " is not in the rewritten copy";
+            for (const QString& n : found)
+                if (!expected.count(n) && ++wrong <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": the rewritten copy reads " << n.toStdString()
+                                  << ", which the document does not";
+            EXPECT_EQ(wrong, 0) << "page " << p + 1;
         }
     }
     EXPECT_GT(numbers, 1000);
