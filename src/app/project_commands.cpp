@@ -318,9 +318,7 @@ bool sameAsShown(const QString& fileText, const QString& shown) {
 // A file's text quoted in a message: a long one is cut short, as the
 // refusals of a file's lines cut it.
 QString quotedFileText(const QString& text) {
-    constexpr qsizetype kShown = 20;
-    if (text.isEmpty()) return QStringLiteral("空欄");
-    return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("…");
+    return text.isEmpty() ? QStringLiteral("空欄") : projectfile::quotedValue(text);
 }
 
 // Which coefficient to compute again, and why.

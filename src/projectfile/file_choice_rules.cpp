@@ -155,7 +155,7 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
         if (ka != KaSource::Computed && r.clear(line::ka)) changed = true;
         if (changed)
             r.note(QStringLiteral("地震時土圧による計算方法では主働土圧係数を直接入力できないので、ファイルの KA=%1 を消去しました。")
-                       .arg(was.isEmpty() ? QStringLiteral("空欄") : was));
+                       .arg(was.isEmpty() ? QStringLiteral("空欄") : projectfile::quotedValue(was)));
     }
 
     const KaSource ka = kaSourceOfFile(f);
@@ -177,7 +177,7 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
         const QString was = f.text(h.height);
         if (!surchargeInertiaHeightAdmitted(loadCase, method, f.check(h.tick) == 1) && r.clear(h.height))
             r.note(QStringLiteral("上載荷重の慣性力を算入しないので、「%1」%2 を消去しました。")
-                       .arg(projectfile::fieldName(h.height), was));
+                       .arg(projectfile::fieldName(h.height), projectfile::quotedValue(was)));
     }
 
     // "断面計算 >" carries the design conditions' KA source over to a

@@ -318,11 +318,6 @@ QString controlCharacterName(QChar c) {
     }
 }
 
-// A value quoted in a message: a long one is cut short.
-QString shownValue(const QString& v) {
-    constexpr qsizetype kShown = 20;
-    return v.size() <= kShown ? v : v.left(kShown) + QStringLiteral("…");
-}
 
 // The code page's own forms of what Linux input methods type for the same glyphs.
 QString toCodePageForms(QString s) {
@@ -367,6 +362,11 @@ ProjectFileSink& sinkSlot() {
 namespace projectfile {
 
 const ProjectLineSpec& lineSpec(int line) { return kLines[line - 1]; }
+
+QString quotedValue(const QString& v) {
+    constexpr qsizetype kShown = 20;
+    return v.size() <= kShown ? v : v.left(kShown) + QStringLiteral("…");
+}
 
 QString fieldName(int line) {
     return QString::fromUtf8(lineSpec(line).name);
@@ -553,7 +553,7 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
             return badLine(n, QStringLiteral("に制御文字（%1）があります。").arg(controlCharacterName(*c)));
         const auto notOfForm = [&](const QString& expected) {
             return badLine(n, v.isEmpty() ? QStringLiteral("の値が空です（%1）。").arg(expected)
-                                          : QStringLiteral("の値「%1」が正しくありません（%2）。").arg(shownValue(v), expected));
+                                          : QStringLiteral("の値「%1」が正しくありません（%2）。").arg(projectfile::quotedValue(v), expected));
         };
         switch (form) {
         case F::Choice:

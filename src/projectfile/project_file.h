@@ -55,6 +55,8 @@ inline constexpr qint64 kMaxFileBytes = 1 << 20;
 const ProjectLineSpec& lineSpec(int line);
 // The field's name for messages (never a control's internal name).
 QString fieldName(int line);
+// A line's value quoted in a message: a long one is cut short.
+QString quotedValue(const QString& v);
 
 // Boolean reading: "True" / "False" in any letter case, or a number (0 false,
 // any other true); blanks around are ignored. Nothing for anything else.
