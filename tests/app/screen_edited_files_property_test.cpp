@@ -341,12 +341,28 @@ QStringList inputsOf(const QStringList& lines) {
     return out;
 }
 
-// The input lines that differ: "names" for the category, "detail" with the values.
+// The option group of a choice line, and how many of its choices the lines hold.
+const std::vector<int>* groupOf(int n) {
+    static const std::vector<std::vector<int>> groups = optionGroups();
+    for (const std::vector<int>& g : groups)
+        if (std::find(g.begin(), g.end(), n) != g.end()) return &g;
+    return nullptr;
+}
+
+// The input lines that differ: "names" for the category, "detail" with the
+// values. A choice of a group the file holds with no choice or with two is
+// named by its group: the screens hold one choice of a group at the most.
 std::pair<QString, QString> differingInputs(const QStringList& a, const QStringList& b) {
     QStringList names, detail;
     for (int n = 1; n <= kLines; ++n) {
         if (!isInput(n) || a[n - 1] == b[n - 1]) continue;
-        names << lineName(n);
+        QString name = lineName(n);
+        if (const std::vector<int>* g = formOf(n) == F::Choice ? groupOf(n) : nullptr) {
+            const auto chosen = std::count_if(g->begin(), g->end(), [&](int m) { return isTrue(a[m - 1]); });
+            if (chosen != 1)
+                name = QStringLiteral("group %1..%2 held with %3 choices").arg(g->front()).arg(g->back()).arg(chosen);
+        }
+        if (!names.contains(name)) names << name;
         detail << QStringLiteral("line %1: \"%2\" -> \"%3\"").arg(lineName(n), a[n - 1], b[n - 1]);
     }
     return {names.join(QStringLiteral(", ")), detail.join(QStringLiteral("\n    "))};
@@ -397,20 +413,23 @@ Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, cons
     }
     const QString stop = pressThroughChecks(sh);
     const QStringList pressed = inputsOf(projectFileFromScreens());
-    const auto [pNames, pDetail] = differingInputs(inFile, pressed);
+    // What the open changed already is named once, as the open's: the
+    // presses are held to what they change beyond it.
+    const bool openChanged = out.finished && !out.failures.empty();
+    const auto [pNames, pDetail] = differingInputs(openChanged ? opened : inFile, pressed);
     if (out.finished) {
         if (!stop.isEmpty()) {
             out.failures.push_back({QStringLiteral("opened finished, the checks stop: ") + withoutNumbers(stop), stop});
         } else if (!pNames.isEmpty()) {
             out.failures.push_back({QStringLiteral("opened finished, the presses change inputs: ") + pNames, pDetail});
-        } else {
+        } else if (!openChanged) {
             const QStringList reportPressed = wholeReport();
             if (reportPressed != reportOpened)
                 out.failures.push_back({QStringLiteral("opened finished, the report after the presses differs (edited %1)").arg(editedFields),
                                         QStringLiteral("report opened vs pressed:\n    ") +
                                             firstDifference(reportOpened, reportPressed).replace(QLatin1Char('\n'), QStringLiteral("\n  "))});
         }
-    } else if (stop.isEmpty() && pNames.isEmpty()) {
+    } else if (stop.isEmpty() && differingInputs(inFile, pressed).first.isEmpty()) {
         out.failures.push_back({QStringLiteral("opened unfinished, but the path passes and changes nothing: ") + withoutNumbers(reason),
                                 QStringLiteral("open's reason: ") + reason});
     }
@@ -423,6 +442,8 @@ struct Tally {
     std::map<QString, int> byKind;
     // category -> count, first example
     std::map<QString, std::pair<int, QString>> categories;
+    // category -> the lines edited in its files, and how often
+    std::map<QString, std::map<QString, int>> editedIn;
     QStringList firstFailures;
     QStringList unfinishedOpens;   // edit: the open's reason
     double seconds = 0;
@@ -447,7 +468,7 @@ Tally runEdits(const std::vector<Base>& bases, const std::vector<EditedFile>& fi
         for (const Edit& x : e.edits)
             if (bases[size_t(e.base)].lines[x.line - 1] != x.value) fields << lineName(x.line);
         const Outcome o = openAndPress(path, lines, fields.join(QStringLiteral(", ")), *sh);
-        ++run.tried;
+        if (++run.tried % 100 == 0) std::fprintf(stderr, "edited files: %d of %zu\n", run.tried, files.size());
         if (o.refused) {
             ++run.refused;
             continue;
@@ -461,6 +482,7 @@ Tally runEdits(const std::vector<Base>& bases, const std::vector<EditedFile>& fi
         QStringList details;
         for (const auto& [category, detail] : o.failures) {
             ++run.byKind[category.section(QLatin1Char(':'), 0, 0).section(QStringLiteral(" ("), 0, 0)];
+            for (const QString& field : fields) ++run.editedIn[category][field];
             auto& c = run.categories[category];
             if (c.first++ == 0) c.second = name + QStringLiteral("\n  ") + detail;
             details << category + QStringLiteral("\n    ") + detail;
@@ -480,8 +502,13 @@ void writeCatalogue(const Tally& run, const QString& heading) {
     QString text = heading + QStringLiteral("\n\n");
     std::vector<std::pair<QString, std::pair<int, QString>>> sorted(run.categories.begin(), run.categories.end());
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
-    for (const auto& [category, c] : sorted)
-        text += QStringLiteral("[%1] %2\n  %3\n\n").arg(c.first).arg(category, c.second);
+    for (const auto& [category, c] : sorted) {
+        QStringList edited;
+        for (const auto& [field, n] : run.editedIn.at(category)) edited << QStringLiteral("%1 x%2").arg(field).arg(n);
+        text += QStringLiteral("[%1] %2\n  lines edited in these files: %3\n  %4\n\n")
+                    .arg(c.first)
+                    .arg(category, edited.join(QStringLiteral(", ")), c.second);
+    }
     f.write(text.toUtf8());
 }
 
