@@ -1,0 +1,574 @@
+// A project file edited by hand opens finished exactly when a person's path
+// through the screens would leave it as it is. Designs that open finished
+// (tests/fixtures/finished/) are edited line by line: every choice line
+// flipped, every option group set to each of its other choices, a text the
+// choices hide set to a plausible value, every input line replaced from a
+// table of odd values, and some files with two or three such edits together.
+// Each edited file is opened in a fresh program; then the person's path
+// ("寸法の入力 >", "安定性の検討", "断面計算 >", "応力度計算") is pressed.
+//
+//   F   the file's input lines (the lines of boxes, lists, options and check
+//       boxes: not the result captions nor the fence sketch's lines, which
+//       the program writes from the inputs)
+//   O   the input lines the screens hold right after the open
+//   P   the input lines after the presses
+//   R_O the whole report right after an open that finished, R_P after the presses
+//
+// The property: opened finished <=> (the presses pass, P == F and R_P == R_O);
+// and a finished open changed nothing of the file's inputs (O == F).
+// One exception: a KA typed on the section screen (Form7.opt1 with a
+// Form7.Text7 other than the design conditions' KA as "0.0#") is replaced by
+// the design conditions' KA when "断面計算 >" is pressed, and the bars are
+// taken back, in a session too; such a file opens finished with the typed KA,
+// and only O == F is asked of it.
+//
+// The edits are numbered once and for all: 0..S-1 the single edits of every
+// design in turn, S and above a combination of two or three of one design's
+// single edits drawn from the number itself. A run takes a seeded sample of
+// them; the suite's run is small. A longer one:
+//   RCWALL_EDITED_FILES=1200 RCWALL_EDITED_SEED=1 build-test/test_app_forms --gtest_filter='EditedFilesProperty.*'
+// RCWALL_EDITED_IDS=17,20344 runs those edits alone, RCWALL_EDITED_KEEP=/tmp/dir
+// writes every failing file there (named by its number and design), and the
+// failures, grouped by what differs, are written to
+// build-test/pictures/edited_files_failures.txt.
+#include "main_window_session.h"
+#include "reopen_snapshot.h"
+#include "test_support.h"
+
+#include "app/MDIForm1.h"
+#include "app/project_commands.h"
+#include "conditions/Form3.h"
+#include "model/DesignModel.h"
+#include "platform/formregistry.h"
+#include "platform/numbers.h"
+#include "platform/shell.h"
+#include "projectfile/project_file.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <random>
+#include <set>
+
+namespace {
+
+using namespace reopen;
+using F = ProjectValueForm;
+
+constexpr int kLines = projectfile::kAllLines;
+
+// Whether the suite's own run (no RCWALL_EDITED_FILES) asks the property.
+// Off while File>Open does not yet apply the screens' rules to what it opens;
+// the command above runs it whatever this says.
+constexpr bool kRunInSuite = false;
+constexpr int kSuiteFiles = 150;
+constexpr unsigned kSuiteSeed = 20261214u;
+
+ProjectValueForm formOf(int n) { return projectfile::lineSpec(n).form; }
+
+// The lines the engineer sets: everything but the result captions and the
+// fence sketch's lines, which the program writes from the inputs.
+bool isInput(int n) {
+    const F f = formOf(n);
+    return f == F::Choice || f == F::Check || f == F::Text || f == F::Position || f == F::Flag;
+}
+
+QString lineName(int n) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(projectfile::lineSpec(n).control));
+}
+
+// A line's value as the program reads it: a choice written "True", "-1" or
+// "1" is the same choice, a check or a list position the same number.
+QString normalised(int n, const QString& v) {
+    switch (formOf(n)) {
+    case F::Choice:
+    case F::Shown:
+        if (const auto b = projectfile::readBoolean(v)) return projectfile::printBoolean(*b);
+        return v;
+    case F::Check:
+    case F::Position:
+    case F::Flag:
+        if (v.trimmed().isEmpty()) return QString();
+        if (const auto i = projectfile::readInteger(v)) return QString::number(*i);
+        return v;
+    default:
+        return v;
+    }
+}
+
+// ---- the designs -----------------------------------------------------------------------------
+
+struct Base {
+    QString name;
+    QStringList lines;
+};
+
+std::vector<Base> loadBases() {
+    std::vector<Base> out;
+    const QDir dir(rctest::sourceDir() + QStringLiteral("/tests/fixtures/finished"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name)) {
+        Base b{name, fileLines(dir.filePath(name))};
+        while (b.lines.size() < kLines) b.lines << QString();
+        out.push_back(b);
+    }
+    return out;
+}
+
+// ---- the edits -------------------------------------------------------------------------------
+
+struct Edit {
+    int line;
+    QString value;
+};
+
+struct EditedFile {
+    int base = 0;
+    QString kind;   // flip, choose, hidden, odd, or a combination of them
+    std::vector<Edit> edits;
+};
+
+// Texts a choice hides or leaves unused, set to a plausible value: KA under
+// the computed indicator, μ under tanφ, the short-term rebar stress in the
+// normal case, the fence height without the fence, the inertia heights with
+// their ticks cleared, the seismic coefficients in the normal case, a key's
+// boxes without that key, the section KA under its computed indicator, the
+// computed δ, the cohesion not considered, the bars and spacings of parts
+// not present, the covers.
+const std::pair<int, const char*> kHiddenTexts[] = {
+    {19, "0.35"}, {13, "0.6"},  {17, "300"},  {41, "1.2"},  {117, "1.5"}, {109, "1.5"}, {87, "0.2"},
+    {88, "0.1"},  {80, "0.3"},  {81, "1.0"},  {82, "0.3"},  {179, "0.3"}, {180, "1.0"}, {181, "0.3"},
+    {120, "0.4"}, {14, "20"},   {16, "15"},   {18, "10"},   {135, "200"}, {136, "200"}, {137, "200"},
+    {138, "200"}, {139, "200"}, {140, "200"}, {141, "200"}, {121, " 3 "}, {122, " 3 "}, {123, " 3 "},
+    {124, " 3 "}, {125, " 3 "}, {126, " 3 "}, {127, " 3 "}, {112, "70"},  {113, "70"},  {114, "70"},
+    {115, "70"},
+};
+
+const char* const kOddTexts[] = {"", "0", "-1", "abc", "1e9", "0.0001", "90", " "};
+const char* const kOddPositions[] = {"-1 ", " 0 ", " 20 ", " 21 "};
+
+// The option groups: the choices of one frame (same screen, same caption).
+std::vector<std::vector<int>> optionGroups() {
+    std::map<QString, std::vector<int>> groups;
+    for (int n = 1; n <= kLines; ++n) {
+        if (formOf(n) != F::Choice) continue;
+        const QString control = QString::fromUtf8(projectfile::lineSpec(n).control);
+        groups[control.section(QLatin1Char('.'), 0, 0) + QLatin1Char('|') + QString::fromUtf8(projectfile::lineSpec(n).name)]
+            .push_back(n);
+    }
+    std::vector<std::vector<int>> out;
+    for (auto& [key, lines] : groups)
+        if (lines.size() >= 2) out.push_back(lines);
+    return out;
+}
+
+bool isTrue(const QString& v) { return projectfile::readBoolean(v).value_or(false); }
+
+// Every single edit of one design, in a fixed order.
+std::vector<EditedFile> singleEdits(int index, const Base& b) {
+    std::vector<EditedFile> out;
+    const QStringList& l = b.lines;
+    auto add = [&](const char* kind, std::vector<Edit> edits) {
+        for (const Edit& e : edits)
+            if (l[e.line - 1] != e.value) {
+                out.push_back({index, QString::fromUtf8(kind), std::move(edits)});
+                return;
+            }
+    };
+    // (a) every choice line flipped.
+    for (int n = 1; n <= kLines; ++n) {
+        switch (formOf(n)) {
+        case F::Choice: add("flip", {{n, isTrue(l[n - 1]) ? QStringLiteral("False") : QStringLiteral("True")}}); break;
+        case F::Check:
+            add("flip", {{n, projectfile::readInteger(l[n - 1]).value_or(0) != 0 ? QStringLiteral(" 0 ") : QStringLiteral(" 1 ")}});
+            break;
+        case F::Flag:
+            add("flip", {{n, normalised(n, l[n - 1]) == QStringLiteral("1") ? QStringLiteral(" 0 ") : QStringLiteral(" 1 ")}});
+            break;
+        default: break;
+        }
+    }
+    // ... and every option group set to each of its other choices.
+    for (const std::vector<int>& g : optionGroups()) {
+        for (int chosen : g) {
+            if (isTrue(l[chosen - 1])) continue;
+            std::vector<Edit> edits;
+            for (int n : g) edits.push_back({n, n == chosen ? QStringLiteral("True") : QStringLiteral("False")});
+            add("choose", edits);
+        }
+    }
+    // (b) a text a choice hides, set.
+    for (const auto& [n, v] : kHiddenTexts)
+        add("hidden", {{n, QString::fromUtf8(v)}});
+    // (c) every input line replaced from the table of odd values, and by the
+    // value of another line of its kind.
+    for (int n = 1; n <= kLines; ++n) {
+        if (formOf(n) == F::Text) {
+            for (const char* v : kOddTexts)
+                add("odd", {{n, QString::fromUtf8(v)}});
+            for (int k = 1; k < kLines; ++k) {
+                const int m = (n - 1 + k) % kLines + 1;
+                if (formOf(m) == F::Text && !l[m - 1].isEmpty() && l[m - 1] != l[n - 1]) {
+                    add("odd", {{n, l[m - 1]}});
+                    break;
+                }
+            }
+        } else if (formOf(n) == F::Position) {
+            for (const char* v : kOddPositions)
+                add("odd", {{n, QString::fromUtf8(v)}});
+        } else if (formOf(n) == F::Choice) {
+            // The same choice as a number, as the reader admits it.
+            add("odd", {{n, isTrue(l[n - 1]) ? QStringLiteral("-1") : QStringLiteral("0")}});
+        }
+    }
+    return out;
+}
+
+class Edits {
+public:
+    explicit Edits(const std::vector<Base>& bases) {
+        for (int i = 0; i < int(bases.size()); ++i) {
+            const size_t first = m_singles.size();
+            for (EditedFile& e : singleEdits(i, bases[size_t(i)]))
+                m_singles.push_back(std::move(e));
+            m_ranges.push_back({first, m_singles.size()});
+        }
+    }
+    size_t singles() const { return m_singles.size(); }
+    // Edit `id`: a single edit, or from singles() on, two or three single
+    // edits of one design (on different lines) drawn from the id.
+    EditedFile at(size_t id) const {
+        if (id < m_singles.size()) return m_singles[id];
+        std::mt19937 rng{unsigned(id)};
+        const auto [first, last] = m_ranges[rng() % m_ranges.size()];
+        const int count = 2 + int(rng() % 2);
+        EditedFile out;
+        std::set<int> lines;
+        QStringList kinds;
+        for (int tries = 0; int(kinds.size()) < count && tries < 50; ++tries) {
+            const EditedFile& e = m_singles[first + rng() % (last - first)];
+            if (std::any_of(e.edits.begin(), e.edits.end(), [&](const Edit& x) { return lines.count(x.line) > 0; }))
+                continue;
+            for (const Edit& x : e.edits) lines.insert(x.line);
+            out.base = e.base;
+            out.edits.insert(out.edits.end(), e.edits.begin(), e.edits.end());
+            kinds << e.kind;
+        }
+        out.kind = kinds.join(QLatin1Char('+'));
+        return out;
+    }
+
+private:
+    std::vector<EditedFile> m_singles;
+    std::vector<std::pair<size_t, size_t>> m_ranges;
+};
+
+// The sample of a run: `count` edits from `seed`, about a quarter of them
+// combinations; or the ids of RCWALL_EDITED_IDS.
+std::vector<size_t> sample(const Edits& all, int count, unsigned seed) {
+    const QString ids = qEnvironmentVariable("RCWALL_EDITED_IDS");
+    std::vector<size_t> out;
+    if (!ids.isEmpty()) {
+        for (const QString& s : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) out.push_back(s.trimmed().toULongLong());
+        return out;
+    }
+    std::mt19937 rng(seed);
+    std::vector<size_t> singles(all.singles());
+    std::iota(singles.begin(), singles.end(), size_t(0));
+    std::shuffle(singles.begin(), singles.end(), rng);
+    size_t next = 0;
+    for (int i = 0; i < count; ++i) {
+        if (rng() % 4 == 0 || next == singles.size()) out.push_back(all.singles() + rng() % 1000000u);
+        else out.push_back(singles[next++]);
+    }
+    return out;
+}
+
+QString describe(const EditedFile& e, const std::vector<Base>& bases) {
+    QStringList parts;
+    const QStringList& l = bases[size_t(e.base)].lines;
+    for (const Edit& x : e.edits)
+        if (l[x.line - 1] != x.value)
+            parts << QStringLiteral("line %1 \"%2\" -> \"%3\"").arg(lineName(x.line), l[x.line - 1], x.value);
+    return QStringLiteral("%1 [%2] %3").arg(bases[size_t(e.base)].name, e.kind, parts.join(QStringLiteral("; ")));
+}
+
+QStringList editedLines(const EditedFile& e, const std::vector<Base>& bases) {
+    QStringList l = bases[size_t(e.base)].lines;
+    for (const Edit& x : e.edits) l[x.line - 1] = x.value;
+    return l;
+}
+
+bool writeLines(const QString& path, const QStringList& lines) {
+    QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    QByteArray bytes;
+    for (const QString& l : lines) {
+        bytes += enc.encode(l);
+        bytes += "\r\n";
+    }
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// ---- one file --------------------------------------------------------------------------------
+
+struct Outcome {
+    bool refused = false;    // the reader refused the file: nothing to ask
+    bool finished = false;   // opened finished
+    bool exempt = false;     // the section KA typed on the section screen
+    QString reason;          // an unfinished open's reason
+    // What failed, each as "kind: what differs" (the category) and its detail.
+    std::vector<std::pair<QString, QString>> failures;
+};
+
+QStringList inputsOf(const ProjectFile& f) {
+    QStringList out;
+    for (int n = 1; n <= kLines; ++n) out << normalised(n, f.line(n));
+    return out;
+}
+
+QStringList inputsOf(const QStringList& lines) {
+    QStringList out;
+    for (int n = 1; n <= kLines; ++n) out << normalised(n, lines.value(n - 1));
+    return out;
+}
+
+// The option group of a choice line, and how many of its choices the lines hold.
+const std::vector<int>* groupOf(int n) {
+    static const std::vector<std::vector<int>> groups = optionGroups();
+    for (const std::vector<int>& g : groups)
+        if (std::find(g.begin(), g.end(), n) != g.end()) return &g;
+    return nullptr;
+}
+
+// The input lines that differ: "names" for the category, "detail" with the
+// values. A choice of a group the file holds with no choice or with two is
+// named by its group: the screens hold one choice of a group at the most.
+std::pair<QString, QString> differingInputs(const QStringList& a, const QStringList& b) {
+    QStringList names, detail;
+    for (int n = 1; n <= kLines; ++n) {
+        if (!isInput(n) || a[n - 1] == b[n - 1]) continue;
+        QString name = lineName(n);
+        if (const std::vector<int>* g = formOf(n) == F::Choice ? groupOf(n) : nullptr) {
+            const auto chosen = std::count_if(g->begin(), g->end(), [&](int m) { return isTrue(a[m - 1]); });
+            if (chosen != 1)
+                name = QStringLiteral("group %1..%2 held with %3 choices").arg(g->front()).arg(g->back()).arg(chosen);
+        }
+        if (!names.contains(name)) names << name;
+        detail << QStringLiteral("line %1: \"%2\" -> \"%3\"").arg(lineName(n), a[n - 1], b[n - 1]);
+    }
+    return {names.join(QStringLiteral(", ")), detail.join(QStringLiteral("\n    "))};
+}
+
+// A message with its numbers taken out, to group the files it stops.
+QString withoutNumbers(QString s) {
+    static const QRegularExpression number(QStringLiteral("-?[0-9][0-9.eE+-]*"));
+    s.replace(number, QStringLiteral("#"));
+    return s.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+}
+
+QString openReason(ScriptedShell& sh) {
+    const QString text = sh.messages().empty() ? QString() : sh.messages().front().text;
+    return text.section(QLatin1Char('\n'), 1);   // after the open's own sentence
+}
+
+Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, const QString& editedFields,
+                     ScriptedShell& sh) {
+    Outcome out;
+    std::unique_ptr<MDIForm1> mw = startMainWindow();
+    sh.reset();
+    sh.setNextFileName(path);
+    mw->Men_FOpn->trigger();
+    const ProjectOpenResult result = lastProjectOpenResult();
+    if (result == ProjectOpenResult::Refused || result == ProjectOpenResult::Cancelled) {
+        out.refused = true;
+        stopMainWindow(mw);
+        return out;
+    }
+    out.finished = result == ProjectOpenResult::Opened;
+    const QStringList inFile = inputsOf(fileLinesRead);
+    const QStringList opened = inputsOf(projectFileFromScreens());
+    const QStringList reportOpened = out.finished ? wholeReport() : QStringList();
+    const QString reason = openReason(sh);
+    out.reason = reason;
+    // The exception: a KA typed on the section screen, other than the design
+    // conditions' KA as "断面計算 >" carries it.
+    out.exempt = isTrue(fileLinesRead.value(117)) &&
+                 fileLinesRead.value(119) != formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#"));
+    if (out.finished) {
+        if (const auto [names, detail] = differingInputs(inFile, opened); !names.isEmpty())
+            out.failures.push_back({QStringLiteral("opened finished, the open changed inputs: ") + names, detail});
+    }
+    if (out.finished && out.exempt) {
+        stopMainWindow(mw);
+        return out;
+    }
+    const QString stop = pressThroughChecks(sh);
+    const QStringList pressed = inputsOf(projectFileFromScreens());
+    // What the open changed already is named once, as the open's: the
+    // presses are held to what they change beyond it.
+    const bool openChanged = out.finished && !out.failures.empty();
+    const auto [pNames, pDetail] = differingInputs(openChanged ? opened : inFile, pressed);
+    if (out.finished) {
+        if (!stop.isEmpty()) {
+            out.failures.push_back({QStringLiteral("opened finished, the checks stop: ") + withoutNumbers(stop), stop});
+        } else if (!pNames.isEmpty()) {
+            out.failures.push_back({QStringLiteral("opened finished, the presses change inputs: ") + pNames, pDetail});
+        } else if (!openChanged) {
+            const QStringList reportPressed = wholeReport();
+            if (reportPressed != reportOpened)
+                out.failures.push_back({QStringLiteral("opened finished, the report after the presses differs (edited %1)").arg(editedFields),
+                                        QStringLiteral("report opened vs pressed:\n    ") +
+                                            firstDifference(reportOpened, reportPressed).replace(QLatin1Char('\n'), QStringLiteral("\n  "))});
+        }
+    } else if (stop.isEmpty() && differingInputs(inFile, pressed).first.isEmpty()) {
+        out.failures.push_back({QStringLiteral("opened unfinished, but the path passes and changes nothing: ") + withoutNumbers(reason),
+                                QStringLiteral("open's reason: ") + reason});
+    }
+    stopMainWindow(mw);
+    return out;
+}
+
+struct Tally {
+    int tried = 0, refused = 0, finished = 0, unfinished = 0, exempt = 0, failed = 0;
+    std::map<QString, int> byKind;
+    // category -> count, first example
+    std::map<QString, std::pair<int, QString>> categories;
+    // category -> the lines edited in its files, and how often
+    std::map<QString, std::map<QString, int>> editedIn;
+    QStringList firstFailures;
+    QStringList unfinishedOpens;   // edit: the open's reason
+    double seconds = 0;
+};
+
+Tally runEdits(const std::vector<Base>& bases, const std::vector<EditedFile>& files, const std::vector<size_t>& ids) {
+    Tally run;
+    ScopedScriptedShell sh;
+    QTemporaryDir dir;
+    const QString keep = qEnvironmentVariable("RCWALL_EDITED_KEEP");
+    if (!keep.isEmpty()) QDir().mkpath(keep);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const EditedFile& e = files[i];
+        const QStringList lines = editedLines(e, bases);
+        const QString path = dir.filePath(QStringLiteral("edited.rcy"));
+        if (!writeLines(path, lines)) {
+            ADD_FAILURE() << "cannot write " << path.toStdString();
+            continue;
+        }
+        QStringList fields;
+        for (const Edit& x : e.edits)
+            if (bases[size_t(e.base)].lines[x.line - 1] != x.value) fields << lineName(x.line);
+        const Outcome o = openAndPress(path, lines, fields.join(QStringLiteral(", ")), *sh);
+        if (++run.tried % 100 == 0) std::fprintf(stderr, "edited files: %d of %zu\n", run.tried, files.size());
+        if (o.refused) {
+            ++run.refused;
+            continue;
+        }
+        ++(o.finished ? run.finished : run.unfinished);
+        if (!o.finished) run.unfinishedOpens << QStringLiteral("%1 %2: %3").arg(ids[i]).arg(bases[size_t(e.base)].name, o.reason);
+        if (o.exempt && o.finished) ++run.exempt;
+        if (o.failures.empty()) continue;
+        ++run.failed;
+        const QString name = QStringLiteral("edit %1: %2").arg(ids[i]).arg(describe(e, bases));
+        QStringList details;
+        for (const auto& [category, detail] : o.failures) {
+            ++run.byKind[category.section(QLatin1Char(':'), 0, 0).section(QStringLiteral(" ("), 0, 0)];
+            for (const QString& field : fields) ++run.editedIn[category][field];
+            auto& c = run.categories[category];
+            if (c.first++ == 0) c.second = name + QStringLiteral("\n  ") + detail;
+            details << category + QStringLiteral("\n    ") + detail;
+        }
+        if (run.firstFailures.size() < 5) run.firstFailures << name + QStringLiteral("\n  ") + details.join(QStringLiteral("\n  "));
+        if (!keep.isEmpty())
+            QFile::copy(path, QStringLiteral("%1/%2-%3").arg(keep).arg(ids[i]).arg(bases[size_t(e.base)].name));
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return run;
+}
+
+void writeCatalogue(const Tally& run, const QString& heading) {
+    QDir().mkpath(rctest::buildDir() + QStringLiteral("/pictures"));
+    QFile f(rctest::buildDir() + QStringLiteral("/pictures/edited_files_failures.txt"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
+    QString text = heading + QStringLiteral("\n\n");
+    std::vector<std::pair<QString, std::pair<int, QString>>> sorted(run.categories.begin(), run.categories.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+    for (const auto& [category, c] : sorted) {
+        QStringList edited;
+        for (const auto& [field, n] : run.editedIn.at(category)) edited << QStringLiteral("%1 x%2").arg(field).arg(n);
+        text += QStringLiteral("[%1] %2\n  lines edited in these files: %3\n  %4\n\n")
+                    .arg(c.first)
+                    .arg(category, edited.join(QStringLiteral(", ")), c.second);
+    }
+    f.write(text.toUtf8());
+}
+
+}  // namespace
+
+// Every design the edits start from opens finished, and the path through
+// the checks leaves it and its report as they were.
+TEST(EditedFilesProperty, TheDesignsEditedOpenFinishedAndStayAsOpened) {
+    installReportFonts();
+    const std::vector<Base> bases = loadBases();
+    ASSERT_GE(bases.size(), 10u);
+    std::vector<EditedFile> files;
+    std::vector<size_t> ids;
+    for (int i = 0; i < int(bases.size()); ++i) {
+        files.push_back({i, QStringLiteral("as saved"), {}});
+        ids.push_back(size_t(i));
+    }
+    const Tally run = runEdits(bases, files, ids);
+    EXPECT_EQ(run.finished, int(bases.size())) << run.unfinishedOpens.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(run.failed, 0) << run.firstFailures.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsItIs) {
+    const bool asked = qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") || qEnvironmentVariableIsSet("RCWALL_EDITED_IDS");
+    if (!asked && !kRunInSuite) GTEST_SKIP() << "run with RCWALL_EDITED_FILES=<count> (see the file's head)";
+    installReportFonts();
+    const std::vector<Base> bases = loadBases();
+    ASSERT_GE(bases.size(), 10u);
+    const Edits all(bases);
+    const int count = qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") ? qEnvironmentVariableIntValue("RCWALL_EDITED_FILES")
+                                                                        : kSuiteFiles;
+    const unsigned seed = qEnvironmentVariableIsSet("RCWALL_EDITED_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("RCWALL_EDITED_SEED"))
+                              : kSuiteSeed;
+    const std::vector<size_t> ids = sample(all, count, seed);
+    std::vector<EditedFile> files;
+    for (size_t id : ids) files.push_back(all.at(id));
+    const Tally run = runEdits(bases, files, ids);
+
+    QStringList kinds;
+    for (const auto& [kind, n] : run.byKind) kinds << QStringLiteral("%1: %2").arg(kind).arg(n);
+    const QString summary =
+        QStringLiteral("edited files: %1 tried from seed %2 (%3 single edits of %4 designs), %5 refused by the reader, "
+                       "%6 opened finished (%7 with the section KA typed), %8 unfinished, %9 failed; %10 s, %11 s a file\n  %12")
+            .arg(run.tried)
+            .arg(seed)
+            .arg(all.singles())
+            .arg(bases.size())
+            .arg(run.refused)
+            .arg(run.finished)
+            .arg(run.exempt)
+            .arg(run.unfinished)
+            .arg(run.failed)
+            .arg(run.seconds, 0, 'f', 1)
+            .arg(run.tried ? run.seconds / run.tried : 0.0, 0, 'f', 2)
+            .arg(kinds.join(QStringLiteral("\n  ")));
+    std::printf("%s\n", qPrintable(summary));
+    writeCatalogue(run, summary);
+    EXPECT_EQ(run.failed, 0) << run.categories.size() << " kinds of failure, in build-test/pictures/edited_files_failures.txt; the first:\n"
+                             << run.firstFailures.join(QStringLiteral("\n")).toStdString();
+    // Most files are read: the property is not asked of nothing.
+    EXPECT_GE((run.tried - run.refused) * 2, run.tried);
+}
