@@ -35,6 +35,7 @@ QString firstDesignRefusal(const DesignCheckInputs& in) {
     // "断面計算 >", then "応力度計算"
     const Form7& f7 = r.get<Form7>();
     if (const QString c = f7.coefficientRefusal(); !c.isEmpty()) return c;
+    if (!in.sectionCoefficientFault.isEmpty()) return in.sectionCoefficientFault;
     const Form7::StressCheckRefusal stress = f7.stressCheckRefusal();
     if (stress.refused()) return namingPart(f7, stress);
     return QString();

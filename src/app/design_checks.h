@@ -8,7 +8,7 @@
 // its replay, and the first refusal decides that the design opens
 // unfinished, with that refusal's message.
 //
-//   DesignCheckInputs in{stresses, stabilityOutcome, coefficientFault};
+//   DesignCheckInputs in{stresses, stabilityOutcome, coefficientFault, sectionCoefficientFault};
 //   const QString why = firstDesignRefusal(in);   // empty: every check passes
 #pragma once
 #include <QString>
@@ -20,6 +20,7 @@ struct DesignCheckInputs {
     AllowableStressInput stresses = AllowableStressInput::None;   // what Form3::HENSUU returned last
     StabilityOutcome stability;                                   // the model's last run
     QString coefficientFault;   // a computed coefficient the file holds other than its formula gives
+    QString sectionCoefficientFault;   // the same of the section design's KA ("断面計算 >" computes it)
 };
 
 // The message of the first check the design on the screens fails, with the

@@ -345,7 +345,7 @@ bool sameLine(const ProjectFile& a, const ProjectFile& b, int n) {
     switch (projectfile::lineSpec(n).form) {
     case ProjectValueForm::Choice: return a.choice(n) == b.choice(n);
     case ProjectValueForm::Check: return a.check(n) == b.check(n);
-    case ProjectValueForm::Position: return !a.position(n) || !b.position(n) || a.position(n) == b.position(n);
+    case ProjectValueForm::Position: return a.position(n) == b.position(n);   // one outside the list is none
     default: return a.text(n) == b.text(n);
     }
 }
@@ -366,6 +366,10 @@ QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, 
             break;
         case ProjectValueForm::Check:
             note = QStringLiteral("ファイルの「%1」のチェックを画面の規則に合わせました。").arg(name);
+            break;
+        case ProjectValueForm::Position:
+            note = QStringLiteral("ファイルの「%1」の番号 %2 は鉄筋の一覧にないので、選ばずに開きました。")
+                       .arg(name, quotedFileText(file.line(n).trimmed()));
             break;
         default:
             note = QStringLiteral("ファイルの「%1」%2 を %3 に変えました。")
@@ -576,6 +580,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // used, and a file that holds another value than the formula gives
         // (within the digits the box shows) is not a finished design.
         QString coefficientFault;
+        QString sectionCoefficientFault;
         if (seismic && deltaComputed) {
             // The wall friction angle from this design's θk, found first as
             // "δ 計算する" finds it.
@@ -624,6 +629,14 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         f4.Hide();
 
         complete &= replaySectionChecks();
+        // The section's computed KA as "断面計算 >" puts it in its box.
+        if (const Form7& f7 = forms().get<Form7>(); f7.opt2->Value()) {
+            said.insert(kSectionKaLine);
+            const QString formula = f7.Text7->Text();
+            if (!formula.isEmpty() && !sameAsShown(f.text(kSectionKaLine), formula))
+                sectionCoefficientFault = differingCoefficient(QStringLiteral("主働土圧係数（断面計算）"), QStringLiteral("KA"),
+                                                        f.text(kSectionKaLine), formula);
+        }
 
         f3.Move(0, 0);
         f3.Show();
@@ -659,7 +672,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // the design as replayed: the first refusal is what to mend first.
         // Anything else the replay stopped at (a message or a dialog it
         // would have shown) leaves the design unfinished too.
-        problem = firstDesignRefusal({stresses, stability, coefficientFault});
+        problem = firstDesignRefusal({stresses, stability, coefficientFault, sectionCoefficientFault});
         if (!problem.isEmpty() || quiet.noted())
             complete = false;
         // Any other input the open changed (a later option of a group, a box
@@ -669,8 +682,11 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // check above.
         said.insert(67);
         said.insert(68);
-        if (forms().get<Form7>().opt2->Value()) said.insert(kSectionKaLine);
-        const QStringList changedElsewhere = changedInputs(f, projectFileFromScreens(), said);
+        QStringList changedElsewhere = changedInputs(f, projectFileFromScreens(), said);
+        // Kept without a toe, the choice is one "寸法の入力 >" takes away.
+        if (m.ToeLength == 0.0f && (f.choice(67) || f.choice(68)))
+            changedElsewhere << QStringLiteral("つま先版の無い設計に「%1」の選択があります。「寸法の入力 >」でこの選択は外れます。")
+                                    .arg(projectfile::fieldName(67));
         if (!changedElsewhere.isEmpty()) {
             if (problem.isEmpty() && !quiet.noted()) changes << changedElsewhere;
             complete = false;

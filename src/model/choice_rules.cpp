@@ -27,4 +27,6 @@ bool surchargeInertiaHeightAdmitted(LoadCase loadCase, SeismicLoadMethod method,
     return ticked && surchargeInertiaAdmitted(loadCase, method);
 }
 
+bool fenceHeightAdmitted(LoadCase loadCase, bool ticked) { return ticked && loadCase != LoadCase::Seismic; }
+
 bool computedWallFrictionAdmitted(LoadCase loadCase) { return loadCase != LoadCase::Normal; }

@@ -34,6 +34,10 @@ bool surchargeInertiaAdmitted(LoadCase loadCase, SeismicLoadMethod method);
 // The height of that inertia: only while it is admitted and ticked.
 bool surchargeInertiaHeightAdmitted(LoadCase loadCase, SeismicLoadMethod method, bool ticked);
 
+// The fence height: a ticked fence of the normal case (the seismic case
+// carries no fence load, and its screen withdraws the height).
+bool fenceHeightAdmitted(LoadCase loadCase, bool ticked);
+
 // The wall friction angle computed by "δ 計算する": the seismic case only
 // (the normal case sets the flag back).
 bool computedWallFrictionAdmitted(LoadCase loadCase);

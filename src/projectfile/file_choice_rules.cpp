@@ -13,7 +13,7 @@ namespace {
 namespace line {
 constexpr int ka = 19, kaTyped = 20, kaComputed = 21, normal = 22, seismic = 23;
 constexpr int shortTermTension = 17;
-constexpr int deduction = 71;
+constexpr int deduction = 71, fenceHeight = 41, fence = 72;
 constexpr int methodK1 = 84, methodK2 = 85, methodD1 = 86;
 constexpr int seismicFirst = 84, seismicLast = 91;              // the seismic dialog
 constexpr int normalMethodsFirst = 92, normalMethodsLast = 97;  // the normal case's check methods
@@ -162,6 +162,15 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
     if (!surchargeDeductionAdmitted(ka) && r.clear(line::deduction))
         r.note(QStringLiteral("主働土圧係数を計算する場合は上載荷重から５kN/m2を差し引かないので、「%1」のチェックを外しました。")
                    .arg(projectfile::fieldName(line::deduction)));
+
+    // The fence height: only with the fence ticked, in the normal case.
+    {
+        const QString was = f.text(line::fenceHeight);
+        if (!fenceHeightAdmitted(loadCase, f.check(line::fence) == 1) && r.clear(line::fenceHeight))
+            r.note(QStringLiteral("フェンスの荷重は「%1」の常時の計算にだけ用いるので、「%2」%3 を消去しました。")
+                       .arg(projectfile::fieldName(line::fence), projectfile::fieldName(line::fenceHeight),
+                            projectfile::quotedValue(was)));
+    }
 
     // The surcharge inertia of the stability (the seismic check-method
     // dialog) and of the section design: its tick only under a wall-inertia

@@ -315,11 +315,12 @@ void Form4::Form_Activate() {
     designModel().CurrentScreen = 2;
     drawBackfillSketch();
     // The seismic model carries no fence load: the fence height is withdrawn
-    // from the screen (the check box keeps its state).
-    if (forms().get<Form3>().opt4->Value()) {
-        Text15->setText(QString());
+    // from the screen (the check box keeps its state), as it is wherever
+    // the fence is not ticked.
+    if (forms().get<Form3>().opt4->Value())
         showFenceItems(false);
-    }
+    if (!fenceHeightAdmitted(forms().get<Form3>().loadCase(), chk_F->Value() == 1))
+        Text15->setText(QString());
 }
 
 void Form4::drawBackfillSketch() {

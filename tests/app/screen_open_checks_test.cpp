@@ -234,7 +234,9 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
          [] { EXPECT_EQ(forms().get<Form4>().chk1->Value(), 0); },
          nullptr, "1.934", "2.053"},
         {"normal_case_seismic_method.rcy",
-         {"常時の計算には地震時の入力を用いないので、「地震時水平荷重の計算方法」「設計水平震度」「地域別補正係数 Cz」を消去しました。"},
+         {"常時の計算には地震時の入力を用いないので、「地震時水平荷重の計算方法」「設計水平震度」「地域別補正係数 Cz」を消去しました。",
+          // The section's KA computed for the seismic method is not the normal case's.
+          "ファイルの主働土圧係数（断面計算） KA=0.318 は計算した値 0.551 と異なります。主働土圧係数（断面計算）を計算し直してください。"},
          [] { EXPECT_EQ(forms().get<Form25>().Method(), SeismicLoadMethod::None); },
          nullptr, "", "地震合成角θk"},
         {"normal_case_section_inertia_height.rcy",
@@ -300,18 +302,21 @@ TEST_F(OpenChecks, ALongCoefficientTextIsCutInTheMessage) {
     EXPECT_EQ(why, QStringLiteral("ファイルの主働土圧係数 KA=77777777777777777777… は計算した値 0.348 と異なります。主働土圧係数を計算し直してください。"));
 }
 
-// The fence height left in the box of an unticked fence draws no fence: the
-// report is the one of the same design with the box empty.
-TEST_F(OpenChecks, AnUntickedFenceDrawsNoFenceWhateverItsBoxHolds) {
-    restartProgram();
-    open(projectFixture("hidden_fence_height.rcy"));
-    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
-    const QStringList withHeight = reopen::wholeReport();
-    restartProgram();
-    open(edited(projectFixture("hidden_fence_height.rcy"), {{41, ""}}));
-    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
-    EXPECT_EQ(withHeight, reopen::wholeReport());
+// The fence height left in the box of an unticked fence is no fence: the
+// open takes it away as unticking does, says so, and the design the buttons
+// then finish prints as the same design with the box empty.
+TEST_F(OpenChecks, AnUntickedFenceHasNoHeight) {
+    EXPECT_EQ(openUnfinished(unfinishedFixture("hidden_fence_height.rcy")),
+              QStringLiteral("フェンスの荷重は「フェンス有り」の常時の計算にだけ用いるので、「フェンスの高さ」12 を消去しました。"));
+    EXPECT_EQ(forms().get<Form4>().Text15->Text(), QString());
     EXPECT_EQ(designModel().FenceHeight, 0.0f);
+    sh->reset();
+    ASSERT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
+    const QStringList mended = reopen::wholeReport();
+    restartProgram();
+    open(edited(unfinishedFixture("hidden_fence_height.rcy"), {{41, ""}}));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    EXPECT_EQ(mended, reopen::wholeReport());
 }
 
 // The deduction unticked by the rule asks for no surcharge of 5 kN/m2: a
