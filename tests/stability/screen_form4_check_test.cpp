@@ -517,20 +517,48 @@ TEST_F(Form4Screen, KeyWithEmptyBoxesAsksForTheFirstOne) {
 }
 
 // A dimensioned key under a wall that cannot be computed: one message, for
-// the wall; the key dialog has no base to show.
+// the wall; the key dialog has no base to show. Whether the wall is refused
+// by a box's range (no stem, so no base) or by the model (a stem ending
+// below the base top), the key is not asked about.
 TEST_F(Form4Screen, KeyUnderAnImpossibleWallGivesOneMessage) {
-    Form4& f = form();
-    fillReferenceWall();
-    chooseNormalRule(&Form14::opt1);
-    for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
-    f.Frame2->hide();
-    f.opt6->setValue(true);
-    Form19& d = forms().get<Form19>();
-    d.txt1->setText("0.3");
-    d.txt2->setText("1.0");
-    d.txt3->setText("0.3");
-    press(f.cmd3);
-    EXPECT_EQ(sh->messageTexts(), QStringList{kImpossible});
-    EXPECT_TRUE(sh->modalNames().isEmpty());
-    EXPECT_EQ(focus(), f.Text11);
+    struct Case {
+        const char* name;
+        std::function<void(Form4&)> change;
+        QString message;
+        VbTextBox* Form4::*focusBox;
+    };
+    const Case cases[] = {
+        {"no base",
+         [](Form4& f) {
+             for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
+             f.Frame2->hide();
+         },
+         QStringLiteral("たて壁の下端厚さには0より大きい値を入力してください。"), &Form4::Text11},
+        {"stem below the base top",
+         [](Form4& f) {
+             f.text3->setText("0.1");
+             f.text4->setText("0.3");
+             f.Text6->setText("0.5");
+             f.Text5->setText("0");
+         },
+         QString::fromUtf8(kImpossible), &Form4::text3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();   // a fresh screen for each case
+        Form4& f = form();
+        fillReferenceWall();
+        chooseNormalRule(&Form14::opt1);
+        c.change(f);
+        f.opt6->setValue(true);
+        Form19& d = forms().get<Form19>();
+        d.txt1->setText("0.3");
+        d.txt2->setText("1.0");
+        d.txt3->setText("0.3");
+        sh->reset();
+        press(f.cmd3);
+        EXPECT_EQ(sh->messageTexts(), QStringList{c.message});
+        EXPECT_TRUE(sh->modalNames().isEmpty());
+        EXPECT_EQ(focus(), f.*c.focusBox);
+    }
 }
