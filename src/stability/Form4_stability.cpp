@@ -329,6 +329,10 @@ Form4::InputRefusal Form4::inputRefusal() const {
         if (missingOrZero(Text13)) return refuse(kNoDimension, Text13);
         if (missing(Text19)) return refuse(kNoSurcharge, Text19);
         if (const QString r = outOfRange(Text19, NumberBox::FrontSurcharge); !r.isEmpty()) return fail(r, Text19);
+    } else if (!missing(Text19)) {
+        // Without a toe the front surcharge may stay empty, but a value in
+        // the box is still printed: it must be one a wall can have.
+        if (const QString r = outOfRange(Text19, NumberBox::FrontSurcharge); !r.isEmpty()) return fail(r, Text19);
     }
     if (chk1->Value() == 1 && backSurcharge < 5.0f)
         return fail(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。"),

@@ -345,6 +345,15 @@ TEST_F(Form4Screen, ValuesNoWallCanHaveAreRefusedNamingTheBox) {
          "背面上載荷重には0以上の値を入力してください。", &Form4::Text18},
         {"NegativeFrontSurcharge", [](Form4& f) { f.Text19->setText("-5"); },
          "前面上載荷重には0以上の値を入力してください。", &Form4::Text19},
+        {"NegativeFrontSurchargeWithoutToe",
+         [](Form4& f) {
+             f.Text13->setText("0");
+             f.Text9->setText("0");
+             f.Text19->setText("-5");
+             f.Frame2->hide();
+             f.opt3->setValue(false);
+         },
+         "前面上載荷重には0以上の値を入力してください。", &Form4::Text19},
         {"NegativeFenceHeight",
          [](Form4& f) {
              f.chk_F->setValue(1);
