@@ -11,6 +11,7 @@
 #include "conditions/base_friction.h"
 #include "model/DesignModel.h"
 #include "model/choice_rules.h"
+#include "model/number_ranges.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/pages/design_conditions_page.h"
@@ -833,43 +834,71 @@ Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker a
     const DesignModel& m = designModel();
 
     const bool fileOpen = asker == GateAsker::FileOpen;
+    // A filled box whose value no wall can have is refused right after its
+    // own emptiness check, naming the box.
+    const DesignStandard practice = standard();
+    const auto outOfRange = [practice](const VbTextBox* b, NumberBox box) {
+        return rangeRefusal(box, f32(leadingNumber(b->Text())), practice);
+    };
     if (isEmptyText(Text1)) return refuse(QStringLiteral("築造地を入力してください。"), Text1);
     if (!opt_T->Value() && !opt_D->Value())
         return refuse(QStringLiteral("材料の許容応力度の計算方法を選択してください。"), opt_T);
     if (isMissingNumber(Text2)) return refuse(QStringLiteral("コンクリートの設計基準強度を入力してください。"), Text2);
     if (opt_D->Value() && m.ConcreteStrength < 21.0f)
         return refuse(QStringLiteral("コンクリートの設計基準強度を21N/mm2以上にしてください。"), Text2);
+    if (const QString r = outOfRange(Text2, NumberBox::ConcreteStrength); !r.isEmpty()) return refuse(r, Text2);
     if (isMissingNumber(text3)) return refuse(QStringLiteral("鉄筋の許容引張応力度を入力してください。"), text3);
+    if (const QString r = outOfRange(text3, NumberBox::RebarTensionLong); !r.isEmpty()) return refuse(r, text3);
     // A long-term bearing whose short-term multiple single precision cannot
     // hold is refused as an impossible number is.
     if (isMissingNumber(text4) || stresses == AllowableStressInput::BearingLong)
         return refuse(QStringLiteral("許容地耐力度を入力してください。"), text4);
+    if (const QString r = outOfRange(text4, NumberBox::BearingLong); !r.isEmpty()) return refuse(r, text4);
     if (isMissingNumber(Text5)) return refuse(QStringLiteral("土の単位体積重量を入力してください。"), Text5);
+    if (const QString r = outOfRange(Text5, NumberBox::SoilUnitWeight); !r.isEmpty()) return refuse(r, Text5);
     if (isMissingNumber(Text6))
         return refuse(QStringLiteral("鉄筋コンクリートの単位体積重量を入力してください。"), Text6);
+    if (const QString r = outOfRange(Text6, NumberBox::ConcreteUnitWeight); !r.isEmpty()) return refuse(r, Text6);
     if (cbo1->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo1);
     if (isMissingNumber(Text7)) return refuse(kSlopeMissing, Text7);
+    if (const QString r = outOfRange(Text7, NumberBox::BackfillSlope); !r.isEmpty()) return refuse(r, Text7);
     if (isMissingNumber(Text8)) return named(refuse(frictionPrompt(), Text8), QStringLiteral("背面土"));
+    if (const QString r = outOfRange(Text8, NumberBox::BackfillFriction); !r.isEmpty())
+        return named(refuse(r, Text8), QStringLiteral("背面土"));
     if (isMissingNumber(Text10)) return named(refuse(kDeltaMissing, Text10), QStringLiteral("安定計算時"));
+    if (const QString r = outOfRange(Text10, NumberBox::WallFrictionStability); !r.isEmpty())
+        return named(refuse(r, Text10), QStringLiteral("安定計算時"));
     if (isMissingNumber(Text12)) return named(refuse(kDeltaMissing, Text12), QStringLiteral("断面計算時"));
+    if (const QString r = outOfRange(Text12, NumberBox::WallFrictionSection); !r.isEmpty())
+        return named(refuse(r, Text12), QStringLiteral("断面計算時"));
     if (cbo2->Text().isEmpty()) return refuse(QStringLiteral("土質を入力してください。"), cbo2);
     // These two checks leave the source of KA as it is: a computed KA in
     // the box must not pass for a typed one.
     if (isMissingNumber(Text14)) return refuse(QStringLiteral("土の粘着力を入力してください。"), Text14);
+    if (const QString r = outOfRange(Text14, NumberBox::FoundationCohesion); !r.isEmpty()) return refuse(r, Text14);
     if (isMissingNumber(Text11)) return named(refuse(frictionPrompt(), Text11), QStringLiteral("基礎地盤"));
+    if (const QString r = outOfRange(Text11, NumberBox::FoundationFriction); !r.isEmpty())
+        return named(refuse(r, Text11), QStringLiteral("基礎地盤"));
+    QWidget* const frictionFocus = opt5->Value() ? static_cast<QWidget*>(Text9) : opt5;
     if (isMissingNumber(Text9))
-        return refuse(QStringLiteral("底盤の摩擦係数を入力又は計算してください。"),
-                      opt5->Value() ? static_cast<QWidget*>(Text9) : opt5);
+        return refuse(QStringLiteral("底盤の摩擦係数を入力又は計算してください。"), frictionFocus);
+    if (const QString r = outOfRange(Text9, NumberBox::BaseFriction); !r.isEmpty()) return refuse(r, frictionFocus);
     if (isMissingNumber(Text15) && !(fileOpen && opt2->Value())) {
         const QString msg = QStringLiteral("主働土圧係数を入力又は計算してください。");
         if (Text15->Locked())
             return refuse(msg, cmd6);   // only a computed KA is admitted
         return refuse(msg, Text15, Then::TypedKa);
     }
+    if (!isMissingNumber(Text15)) {
+        if (const QString r = outOfRange(Text15, NumberBox::ActiveEarthPressureCoeff); !r.isEmpty())
+            return refuse(r, Text15->Locked() ? static_cast<QWidget*>(cmd6) : Text15);
+    }
     if (loadCase() == LoadCase::None) return refuse(kLoadCaseMissing, cmd1);
     if (opt4->Value()) {
         if (isMissingNumber(Text13))
             return refuse(QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。"), Text13);
+        if (const QString r = outOfRange(Text13, NumberBox::RebarTensionShort); !r.isEmpty())
+            return refuse(r, Text13);
         // A dialog never opened has no method chosen.
         const Form25* seismic = forms().ifExists<Form25>();
         if (!seismic || seismic->Method() == SeismicLoadMethod::None)

@@ -148,7 +148,8 @@ public:
     };
     CheckMethodQuestion checkMethodQuestion() const;
     // The first input check of "安定性の検討" that the screen fails (the
-    // heading, the dimensions and surcharges, the front-soil choice, the
+    // heading, the dimensions and surcharges (each filled, then within the
+    // range a wall admits, number_ranges.h), the front-soil choice, the
     // check-method question, the seismic inputs of the design conditions,
     // the fence height and the vertical component, in this order), found
     // without a message or a change to anything: its message (empty when

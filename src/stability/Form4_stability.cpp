@@ -3,12 +3,14 @@
 // rows (GamenHyouji) and the launchers of the check-method and key dialogs.
 #include <QMetaObject>
 #include <cmath>
+#include <utility>
 
 #include "app/MDIForm1.h"
 #include "app/result_withdrawal.h"
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
+#include "model/number_ranges.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "section/Form7.h"
@@ -294,11 +296,30 @@ Form4::InputRefusal Form4::inputRefusal() const {
         return fail(notANumber ? kCannotCompute : message, b, then);
     };
 
+    // A filled box whose value no wall can have, named: asked right after
+    // the box's own emptiness check.
+    const auto outOfRange = [](VbTextBox* b, NumberBox box) { return rangeRefusal(box, readBox(b)); };
+
     if (Text1->Text().isEmpty()) return fail(kNoChapterNo, Text1);
     if (Text2->Text().isEmpty()) return fail(kNoWallMark, Text2);
-    for (VbTextBox* b : {text3, text4, Text5, Text10, Text14, Text11, Text12, Text6, Text7, Text13, Text16, Text17})
+    const std::pair<VbTextBox*, NumberBox> dimensions[] = {
+        {text3, NumberBox::ExposedHeight},      {text4, NumberBox::EmbedmentDepth},
+        {Text5, NumberBox::StemProjection},     {Text10, NumberBox::StemTopThickness},
+        {Text14, NumberBox::FrontBatter},       {Text11, NumberBox::StemBottomThickness},
+        {Text12, NumberBox::HeelLength},        {Text6, NumberBox::BaseThickness},
+        {Text7, NumberBox::HeelEndThickness},   {Text13, NumberBox::ToeLength},
+        {Text16, NumberBox::HaunchWidth},       {Text17, NumberBox::HaunchHeight},
+    };
+    for (const auto& [b, box] : dimensions) {
         if (missing(b)) return refuse(kNoDimension, b);
+        if (const QString r = outOfRange(b, box); !r.isEmpty()) return fail(r, b);
+    }
     if (missing(Text18)) return refuse(kNoSurcharge, Text18);
+    // With the 5 kN/m2 deduction ticked, a surcharge below 5 is refused by
+    // the deduction's own check below.
+    if (chk1->Value() != 1) {
+        if (const QString r = outOfRange(Text18, NumberBox::BackSurcharge); !r.isEmpty()) return fail(r, Text18);
+    }
     if (heelLength != 0.0f || heelEnd != 0.0f) {
         if (missingOrZero(Text7)) return refuse(kNoDimension, Text7);
         if (missingOrZero(Text12)) return refuse(kNoDimension, Text12);
@@ -306,8 +327,14 @@ Form4::InputRefusal Form4::inputRefusal() const {
     const bool toePair = toeLength != 0.0f || toeEnd != 0.0f || !leadingNumberFitsSingle(Text9->Text());
     if (toePair) {
         if (missingOrZero(Text9)) return refuse(kNoDimension, Text9);
+        if (const QString r = outOfRange(Text9, NumberBox::ToeEndThickness); !r.isEmpty()) return fail(r, Text9);
         if (missingOrZero(Text13)) return refuse(kNoDimension, Text13);
         if (missing(Text19)) return refuse(kNoSurcharge, Text19);
+        if (const QString r = outOfRange(Text19, NumberBox::FrontSurcharge); !r.isEmpty()) return fail(r, Text19);
+    } else if (!missing(Text19)) {
+        // Without a toe the front surcharge may stay empty, but a value in
+        // the box is still printed: it must be one a wall can have.
+        if (const QString r = outOfRange(Text19, NumberBox::FrontSurcharge); !r.isEmpty()) return fail(r, Text19);
     }
     if (chk1->Value() == 1 && backSurcharge < 5.0f)
         return fail(QStringLiteral("上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。"),
@@ -341,8 +368,11 @@ Form4::InputRefusal Form4::inputRefusal() const {
     // carries no fence load): a hidden box is not asked for there. In the
     // normal case the fence load counts, so a box still hidden from an
     // earlier seismic activation is shown again for the focus to reach it.
-    if (chk_F->Value() == 1 && missing(Text15) && (Text15->Visible() || !seismic))
-        return refuse(kNoFenceHeight, Text15, Text15->Visible() ? Then::Nothing : Then::ShowFence);
+    if (chk_F->Value() == 1 && (Text15->Visible() || !seismic)) {
+        const Then show = Text15->Visible() ? Then::Nothing : Then::ShowFence;
+        if (missing(Text15)) return refuse(kNoFenceHeight, Text15, show);
+        if (const QString r = outOfRange(Text15, NumberBox::FenceHeight); !r.isEmpty()) return fail(r, Text15, show);
+    }
     if (!opt1->Value() && !opt2->Value())
         return fail(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr, Then::CountVerticalComponent);
     // The key's own dimensions are checked by the verdict display, after

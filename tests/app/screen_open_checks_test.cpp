@@ -77,6 +77,8 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
         {"inertia_method_kv_minus_099.rcy", "震度の値が正しくありません。"},
         // "応力度計算"
         {"key_section_without_bar.rcy", "鉄筋の種類を選択してください。（Ｇ 固定部）"},
+        // "寸法の入力 >": a value no wall can have.
+        {"negative_soil_unit_weight.rcy", "土の単位体積重量には0より大きい値を入力してください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -96,6 +98,45 @@ TEST_F(OpenChecks, AWallHeightThatIsNoNumberOpensUnfinished) {
                     reason == QStringLiteral("寸法を入力してください。"))
             << reason.toStdString();
     }
+}
+
+// A value no wall can have, in a design otherwise finished, opens it
+// unfinished naming the box, as the screen refuses it typed; zero where it
+// means none (no toe, no cohesion, no surcharge, no haunch) opens finished.
+TEST_F(OpenChecks, AValueNoWallCanHaveOpensUnfinishedNamingTheBox) {
+    struct Case {
+        int line;
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {9, "-1", "土の単位体積重量には0より大きい値を入力してください。"},
+        {8, "0", "許容地耐力度には0より大きい値を入力してください。"},
+        {10, "0", "鉄筋コンクリートの単位体積重量には0より大きい値を入力してください。"},
+        {12, "90", "せん断抵抗角には90°未満の値を入力してください。（背面土）"},
+        {15, "-1", "せん断抵抗角には0以上の値を入力してください。（基礎地盤）"},
+        {16, "-90", "壁背面と土との間の壁面摩擦角には-90°より大きい値を入力してください。（断面計算時）"},
+        {18, "-5", "土の粘着力には0以上の値を入力してください。"},
+        {17, "0", "短期の鉄筋の許容引張応力度には0より大きい値を入力してください。"},
+        {30, "0", "擁壁の高さには0より大きい値を入力してください。"},
+        {33, "-0.6", "底版の厚さには0より大きい値を入力してください。"},
+        {44, "-10", "背面上載荷重には0以上の値を入力してください。"},
+        {45, "-5", "前面上載荷重には0以上の値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(openUnfinished(edited(projectFixture("road_seismic_key_finished.rcy"), {{c.line, c.text}})),
+                  QString::fromUtf8(c.reason));
+        EXPECT_FALSE(saveAsOffered());
+    }
+    // No toe, no cohesion, no front surcharge, no haunch, a level back ground.
+    restartProgram();
+    open(projectFixture("building_normal_fence.rcy"));
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    // A zero back surcharge and a zero stem projection as well.
+    restartProgram();
+    open(edited(projectFixture("building_normal_fence.rcy"), {{44, "0"}, {32, "0"}}));
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
 }
 
 // Where two checks share one sentence, the open names the box; a section

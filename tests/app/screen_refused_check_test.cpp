@@ -273,10 +273,19 @@ TEST_F(RefusedCheck, AStoppedStabilityCheckLeavesNothingToPrintViewDrawOrSave) {
              f3.cmd7->click();   // δ "計算する"
          },
          {}},
-        {"a wall the model cannot compute",
+        {"a stem bottom no wall can have",
          [&](Form4& f4) {
              typeKey(f4, 3, QStringLiteral("0.5"));
              type(f4.Text11, QStringLiteral("0"));
+             f4.cmd3->click();
+         },
+         {QStringLiteral("たて壁の下端厚さには0より大きい値を入力してください。")}},
+        {"a wall the model cannot compute (the stem ends below the base top)",
+         [&](Form4& f4) {
+             typeKey(f4, 3, QStringLiteral("0.5"));
+             type(f4.text3, QStringLiteral("0.1"));
+             type(f4.text4, QStringLiteral("0.3"));
+             type(f4.Text5, QStringLiteral("0"));
              f4.cmd3->click();
          },
          {QStringLiteral("入力値では安定計算ができません。入力値を確認してください。")}},

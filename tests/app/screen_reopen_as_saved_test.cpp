@@ -261,9 +261,16 @@ TEST_F(ReopenAsSaved, ConditionsTheGateRefusesOpenUnfinished) {
     const Edit edits[] = {
         {"φ 95, its KA withdrawn and 計算する refused",
          {{12, QStringLiteral("95")}, {19, none}, {21, QStringLiteral("False")}},
-         QStringLiteral("主働土圧係数を入力又は計算してください。")},
+         QStringLiteral("せん断抵抗角には90°未満の値を入力してください。（背面土）")},
         {"β 100, its δ and KA withdrawn and δ 計算する refused",
          {{11, QStringLiteral("100")}, {14, none}, {19, none}, {21, QStringLiteral("False")},
+          {projectfile::kDesignLines, QStringLiteral(" 0 ")}},
+         QStringLiteral("地平面と水平面とのなす角度には90°未満の値を入力してください。")},
+        // Within the range of their boxes, the emptied KA and δ are asked for.
+        {"φ 85, its KA withdrawn", {{12, QStringLiteral("85")}, {19, none}, {21, QStringLiteral("False")}},
+         QStringLiteral("主働土圧係数を入力又は計算してください。")},
+        {"β 10, its δ and KA withdrawn",
+         {{11, QStringLiteral("10")}, {14, none}, {19, none}, {21, QStringLiteral("False")},
           {projectfile::kDesignLines, QStringLiteral(" 0 ")}},
          QStringLiteral("壁背面と土との間の壁面摩擦角を入力してください。（安定計算時）")},
         {"no unit weight of the soil", {{9, none}}, QStringLiteral("土の単位体積重量を入力してください。")},

@@ -125,6 +125,93 @@ TEST_F(Form3Filled, SeismicGateAsksForTheMethodThenOpensTheWallScreen) {
     EXPECT_EQ(designModel().CurrentScreen, TaggedValue(2));
 }
 
+// A filled box holding a value no wall can have stops the gate with a
+// sentence naming the box, the focus on it; zero passes where it means none.
+TEST_F(Form3Filled, GateRefusesValuesNoWallCanHave) {
+    struct Case {
+        const char* name;
+        std::function<void(Form3&)> change;
+        const char* message;                   // "" = the gate passes
+        std::function<QWidget*(Form3&)> focus;
+        const char* namedBox = "";             // the box the open names beside a shared sentence
+    };
+    const std::vector<Case> cases = {
+        {"γ -1", [](Form3& f) { f.Text5->setText("-1"); }, "土の単位体積重量には0より大きい値を入力してください。",
+         [](Form3& f) { return f.Text5; }},
+        {"γ 0", [](Form3& f) { f.Text5->setText("0"); }, "土の単位体積重量には0より大きい値を入力してください。",
+         [](Form3& f) { return f.Text5; }},
+        {"qa 0", [](Form3& f) { f.text4->setText("0"); }, "許容地耐力度には0より大きい値を入力してください。",
+         [](Form3& f) { return f.text4; }},
+        {"γc -24", [](Form3& f) { f.Text6->setText("-24"); },
+         "鉄筋コンクリートの単位体積重量には0より大きい値を入力してください。", [](Form3& f) { return f.Text6; }},
+        {"Fc 0 (building)", [](Form3& f) { f.Text2->setText("0"); },
+         "コンクリートの設計基準強度には0より大きい値を入力してください。", [](Form3& f) { return f.Text2; }},
+        // Road practice's own floor of σck comes first.
+        {"σck 0 (road)", [](Form3& f) { f.opt_D->setValue(true); f.cbo1->setText("砂質土"); f.cbo2->setText("砂質土"); f.Text2->setText("0"); },
+         "コンクリートの設計基準強度を21N/mm2以上にしてください。", [](Form3& f) { return f.Text2; }},
+        {"ft 0", [](Form3& f) { f.text3->setText("0"); }, "鉄筋の許容引張応力度には0より大きい値を入力してください。",
+         [](Form3& f) { return f.text3; }},
+        {"φ 90", [](Form3& f) { f.Text8->setText("90"); }, "内部摩擦角には90°未満の値を入力してください。",
+         [](Form3& f) { return f.Text8; }, "背面土"},
+        {"φB -5", [](Form3& f) { f.Text11->setText("-5"); }, "内部摩擦角には0以上の値を入力してください。",
+         [](Form3& f) { return f.Text11; }, "基礎地盤"},
+        {"δ 90", [](Form3& f) { f.Text10->setText("90"); },
+         "壁背面と土との間の壁面摩擦角には90°未満の値を入力してください。", [](Form3& f) { return f.Text10; },
+         "安定計算時"},
+        {"β -90", [](Form3& f) { f.Text7->setText("-90"); },
+         "地平面と水平面とのなす角度には-90°より大きい値を入力してください。", [](Form3& f) { return f.Text7; }},
+        {"C -10", [](Form3& f) { f.Text14->setText("-10"); }, "土の粘着力には0以上の値を入力してください。",
+         [](Form3& f) { return f.Text14; }},
+        {"μ -0.5", [](Form3& f) { f.opt5->setValue(true); f.Text9->setText("-0.5"); },
+         "底盤の摩擦係数には0以上の値を入力してください。", [](Form3& f) { return f.Text9; }},
+        {"KA -0.3", [](Form3& f) { f.Text15->setText("-0.3"); }, "主働土圧係数には0以上の値を入力してください。",
+         [](Form3& f) { return f.Text15; }},
+        {"short-term ft 0", [](Form3& f) {
+             f.cmd2->click();   // empties δ and KA
+             f.Text10->setText("20");
+             f.Text15->setText("0.3");
+             f.Text13->setText("0");
+         },
+         "短期の鉄筋の許容引張応力度には0より大きい値を入力してください。", [](Form3& f) { return f.Text13; }},
+        // The first box in the screen's order is the one refused.
+        {"γ and φ", [](Form3& f) { f.Text5->setText("-1"); f.Text8->setText("90"); },
+         "土の単位体積重量には0より大きい値を入力してください。", [](Form3& f) { return f.Text5; }},
+        // Zero where it means none, negative angles within a quarter turn.
+        {"zeros that mean none", [](Form3& f) {
+             f.Text14->setText("0");
+             f.Text12->setText("0");
+             f.Text10->setText("0");
+             f.Text7->setText("-10");
+         },
+         "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();   // a fresh filled screen for each case
+        Form3& g = form();
+        g.cmd1->click();
+        g.Text10->setText("20");
+        g.Text15->setText("0.3");
+        c.change(g);
+        sh->reset();
+        const Form3::GateRefusal asked = g.gateRefusal(g.HENSUU());
+        g.cmd3->click();
+        if (QString::fromUtf8(c.message).isEmpty()) {
+            EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            EXPECT_TRUE(forms().get<Form4>().Visible());
+            continue;
+        }
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(c.focus(g)->hasFocus());
+        EXPECT_FALSE(forms().exists<Form4>() && forms().get<Form4>().Visible());
+        // Asked away from the screen, the shared sentences name their box.
+        const QString named = QString::fromUtf8(c.namedBox);
+        EXPECT_EQ(asked.messageNamingBox(),
+                  named.isEmpty() ? QString::fromUtf8(c.message)
+                                  : QStringLiteral("%1（%2）").arg(QString::fromUtf8(c.message), named));
+    }
+}
+
 TEST_F(Form3Filled, ComputeButtonsNeedALoadCase) {
     Form3& f = form();
     f.Text10->setText("20");

@@ -277,28 +277,22 @@ TEST_P(Form4Refusals, NothingIsShown) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form4Refusals,
     ::testing::Values(
-        RefusalCase{"NoBaseWidth",
+        // Every box within its range, the wall still impossible: the stem
+        // ends below the base top, or the haunch reaches the stem top.
+        RefusalCase{"StemBelowTheBaseTop",
                     [](Form4& f) {
-                        for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
-                        f.Frame2->hide();
-                    },
-                    kImpossible, &Form4::Text11},
-        RefusalCase{"NoBaseThickness", [](Form4& f) { f.Text6->setText("0"); }, kImpossible, &Form4::Text6},
-        RefusalCase{"NoStemBottom", [](Form4& f) { f.Text11->setText("0"); }, kImpossible, &Form4::Text11},
-        RefusalCase{"ZeroExposedHeight",
-                    [](Form4& f) {
-                        f.text3->setText("0");   // the back ground below the base top
+                        f.text3->setText("0.1");
                         f.text4->setText("0.3");
+                        f.Text6->setText("0.5");
+                        f.Text7->setText("0.5");
+                        f.Text9->setText("0.5");
                         f.Text5->setText("0");
                     },
                     kImpossible, &Form4::text3},
-        RefusalCase{"NegativeExposedHeight", [](Form4& f) { f.text3->setText("-2"); }, kImpossible,
-                    &Form4::text3},
-        RefusalCase{"NegativeHeel", [](Form4& f) { f.Text12->setText("-1"); }, kImpossible, &Form4::Text12},
-        RefusalCase{"NegativeHaunch",
+        RefusalCase{"HaunchAsHighAsTheStem",
                     [](Form4& f) {
                         f.Text16->setText("0.3");
-                        f.Text17->setText("-0.3");
+                        f.Text17->setText("2.5");
                     },
                     kImpossible, &Form4::Text17},
         RefusalCase{"NoHorizontalForce",
@@ -308,6 +302,118 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kImpossible, &Form4::text3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A filled box holding a value no wall can have: a sentence naming the box,
+// the focus on it, asked right after the box's own emptiness check, so the
+// first such box in the screen's order is the one named. Zero passes where
+// it means none.
+TEST_F(Form4Screen, ValuesNoWallCanHaveAreRefusedNamingTheBox) {
+    struct Case {
+        const char* name;
+        std::function<void(Form4&)> change;
+        const char* message;          // "" = passes every check
+        VbTextBox* Form4::*focusBox;
+    };
+    const Case cases[] = {
+        {"ZeroExposedHeight", [](Form4& f) { f.text3->setText("0"); }, "擁壁の高さには0より大きい値を入力してください。",
+         &Form4::text3},
+        {"NegativeExposedHeight", [](Form4& f) { f.text3->setText("-2"); },
+         "擁壁の高さには0より大きい値を入力してください。", &Form4::text3},
+        {"NegativeEmbedment", [](Form4& f) { f.text4->setText("-0.5"); }, "根入れ深さには0以上の値を入力してください。",
+         &Form4::text4},
+        {"NoStemBottom", [](Form4& f) { f.Text11->setText("0"); }, "たて壁の下端厚さには0より大きい値を入力してください。",
+         &Form4::Text11},
+        {"NoBaseWidth",
+         [](Form4& f) {
+             for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
+             f.Frame2->hide();
+         },
+         "たて壁の下端厚さには0より大きい値を入力してください。", &Form4::Text11},
+        {"NoBaseThickness", [](Form4& f) { f.Text6->setText("0"); }, "底版の厚さには0より大きい値を入力してください。",
+         &Form4::Text6},
+        {"NegativeHeel", [](Form4& f) { f.Text12->setText("-1"); }, "かかと版の長さには0以上の値を入力してください。",
+         &Form4::Text12},
+        {"NegativeHaunch",
+         [](Form4& f) {
+             f.Text16->setText("0.3");
+             f.Text17->setText("-0.3");
+         },
+         "ハンチの高さには0以上の値を入力してください。", &Form4::Text17},
+        {"NegativeToeEnd", [](Form4& f) { f.Text9->setText("-0.35"); },
+         "つま先版先端の厚さには0以上の値を入力してください。", &Form4::Text9},
+        {"NegativeBackSurcharge", [](Form4& f) { f.Text18->setText("-10"); },
+         "背面上載荷重には0以上の値を入力してください。", &Form4::Text18},
+        {"NegativeFrontSurcharge", [](Form4& f) { f.Text19->setText("-5"); },
+         "前面上載荷重には0以上の値を入力してください。", &Form4::Text19},
+        {"NegativeFrontSurchargeWithoutToe",
+         [](Form4& f) {
+             f.Text13->setText("0");
+             f.Text9->setText("0");
+             f.Text19->setText("-5");
+             f.Frame2->hide();
+             f.opt3->setValue(false);
+         },
+         "前面上載荷重には0以上の値を入力してください。", &Form4::Text19},
+        {"NegativeFenceHeight",
+         [](Form4& f) {
+             f.chk_F->setValue(1);
+             f.Text15->setText("-1");
+         },
+         "フェンスの高さには0以上の値を入力してください。", &Form4::Text15},
+        // With the 5 kN/m2 deduction ticked its own check says what is wrong.
+        {"NegativeBackSurchargeWithTheDeduction",
+         [](Form4& f) {
+             f.chk1->setValue(1);
+             f.Text18->setText("-10");
+         },
+         "上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。", &Form4::Text18},
+        // The first box in the screen's order: the stem projection before
+        // the heel, though the heel is also empty.
+        {"FirstBoxInOrder",
+         [](Form4& f) {
+             f.Text5->setText("-0.2");
+             f.Text12->setText("");
+         },
+         "たて壁の突出高さには0以上の値を入力してください。", &Form4::Text5},
+        {"EmptyBeforeOutOfRange",
+         [](Form4& f) {
+             f.Text5->setText("");
+             f.Text12->setText("-1");
+         },
+         "寸法を入力してください。", &Form4::Text5},
+        // Zeros that mean none.
+        {"NoToeNoHaunchNoSurchargeNoProjection",
+         [](Form4& f) {
+             for (VbTextBox* b : {f.Text13, f.Text9, f.Text16, f.Text17, f.Text18, f.Text19, f.Text5, f.Text14})
+                 b->setText("0");
+             f.Frame2->hide();
+             f.opt3->setValue(false);
+         },
+         "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();   // a fresh screen for each case
+        Form4& f = form();
+        fillReferenceWall();
+        chooseNormalRule(&Form14::opt1);
+        c.change(f);
+        sh->reset();
+        const Form4::InputRefusal asked = f.inputRefusal();
+        press(f.cmd3);
+        if (QString::fromUtf8(c.message).isEmpty()) {
+            EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            EXPECT_TRUE(f.Label26->Visible());
+            EXPECT_FALSE(asked.refused());
+            continue;
+        }
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+        EXPECT_EQ(asked.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(focus(), f.*c.focusBox);
+        EXPECT_FALSE(f.Label26->Visible());
+        EXPECT_EQ(sh->beeps(), 0);
+    }
+}
 
 struct KeyCase {
     const char* name;
@@ -420,20 +526,48 @@ TEST_F(Form4Screen, KeyWithEmptyBoxesAsksForTheFirstOne) {
 }
 
 // A dimensioned key under a wall that cannot be computed: one message, for
-// the wall; the key dialog has no base to show.
+// the wall; the key dialog has no base to show. Whether the wall is refused
+// by a box's range (no stem, so no base) or by the model (a stem ending
+// below the base top), the key is not asked about.
 TEST_F(Form4Screen, KeyUnderAnImpossibleWallGivesOneMessage) {
-    Form4& f = form();
-    fillReferenceWall();
-    chooseNormalRule(&Form14::opt1);
-    for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
-    f.Frame2->hide();
-    f.opt6->setValue(true);
-    Form19& d = forms().get<Form19>();
-    d.txt1->setText("0.3");
-    d.txt2->setText("1.0");
-    d.txt3->setText("0.3");
-    press(f.cmd3);
-    EXPECT_EQ(sh->messageTexts(), QStringList{kImpossible});
-    EXPECT_TRUE(sh->modalNames().isEmpty());
-    EXPECT_EQ(focus(), f.Text11);
+    struct Case {
+        const char* name;
+        std::function<void(Form4&)> change;
+        QString message;
+        VbTextBox* Form4::*focusBox;
+    };
+    const Case cases[] = {
+        {"no base",
+         [](Form4& f) {
+             for (VbTextBox* b : {f.Text11, f.Text12, f.Text7, f.Text13, f.Text9}) b->setText("0");
+             f.Frame2->hide();
+         },
+         QStringLiteral("たて壁の下端厚さには0より大きい値を入力してください。"), &Form4::Text11},
+        {"stem below the base top",
+         [](Form4& f) {
+             f.text3->setText("0.1");
+             f.text4->setText("0.3");
+             f.Text6->setText("0.5");
+             f.Text5->setText("0");
+         },
+         QString::fromUtf8(kImpossible), &Form4::text3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();   // a fresh screen for each case
+        Form4& f = form();
+        fillReferenceWall();
+        chooseNormalRule(&Form14::opt1);
+        c.change(f);
+        f.opt6->setValue(true);
+        Form19& d = forms().get<Form19>();
+        d.txt1->setText("0.3");
+        d.txt2->setText("1.0");
+        d.txt3->setText("0.3");
+        sh->reset();
+        press(f.cmd3);
+        EXPECT_EQ(sh->messageTexts(), QStringList{c.message});
+        EXPECT_TRUE(sh->modalNames().isEmpty());
+        EXPECT_EQ(focus(), f.*c.focusBox);
+    }
 }

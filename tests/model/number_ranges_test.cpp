@@ -1,0 +1,117 @@
+// The table of values a wall admits: each box's range at its edges and the
+// sentence refusing a value outside it.
+#include "model/number_ranges.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Edge {
+    float value;
+    bool admitted;
+};
+
+}  // namespace
+
+TEST(NumberRanges, EachRangeAtItsEdges) {
+    const float below0 = -std::numeric_limits<float>::denorm_min();
+    const float above0 = std::numeric_limits<float>::denorm_min();
+    const float below90 = std::nextafter(90.0f, 0.0f);
+    const float aboveMinus90 = std::nextafter(-90.0f, 0.0f);
+    struct Case {
+        Admits range;
+        std::vector<Edge> edges;
+    };
+    const Case cases[] = {
+        {Admits::Positive, {{below0, false}, {0.0f, false}, {-0.0f, false}, {above0, true}, {1e30f, true}}},
+        {Admits::NonNegative, {{-1.0f, false}, {below0, false}, {0.0f, true}, {-0.0f, true}, {1e30f, true}}},
+        {Admits::AngleUpward,
+         {{below0, false}, {0.0f, true}, {45.0f, true}, {below90, true}, {90.0f, false}, {180.0f, false}}},
+        {Admits::AngleEitherWay,
+         {{-90.0f, false}, {aboveMinus90, true}, {0.0f, true}, {-30.0f, true}, {below90, true}, {90.0f, false},
+          {-135.0f, false}}},
+    };
+    for (const Case& c : cases) {
+        for (const Edge& e : c.edges) {
+            SCOPED_TRACE(e.value);
+            EXPECT_EQ(admits(c.range, e.value), e.admitted) << int(c.range);
+        }
+    }
+}
+
+// Each box: its range, and the sentence refusing a value outside it.
+TEST(NumberRanges, EachBoxNamesItselfInItsRefusal) {
+    using B = NumberBox;
+    struct Case {
+        NumberBox box;
+        Admits range;
+        float refused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {B::ConcreteStrength, Admits::Positive, 0.0f, "コンクリートの設計基準強度には0より大きい値を入力してください。"},
+        {B::RebarTensionLong, Admits::Positive, -195.0f, "鉄筋の許容引張応力度には0より大きい値を入力してください。"},
+        {B::RebarTensionShort, Admits::Positive, 0.0f, "短期の鉄筋の許容引張応力度には0より大きい値を入力してください。"},
+        {B::BearingLong, Admits::Positive, 0.0f, "許容地耐力度には0より大きい値を入力してください。"},
+        {B::SoilUnitWeight, Admits::Positive, -1.0f, "土の単位体積重量には0より大きい値を入力してください。"},
+        {B::ConcreteUnitWeight, Admits::Positive, 0.0f, "鉄筋コンクリートの単位体積重量には0より大きい値を入力してください。"},
+        {B::BackfillSlope, Admits::AngleEitherWay, 90.0f, "地平面と水平面とのなす角度には90°未満の値を入力してください。"},
+        {B::BackfillSlope, Admits::AngleEitherWay, -90.0f,
+         "地平面と水平面とのなす角度には-90°より大きい値を入力してください。"},
+        {B::BackfillFriction, Admits::AngleUpward, 90.0f, "内部摩擦角には90°未満の値を入力してください。"},
+        {B::BackfillFriction, Admits::AngleUpward, -5.0f, "内部摩擦角には0以上の値を入力してください。"},
+        {B::WallFrictionStability, Admits::AngleEitherWay, 95.0f,
+         "壁背面と土との間の壁面摩擦角には90°未満の値を入力してください。"},
+        {B::WallFrictionSection, Admits::AngleEitherWay, -90.0f,
+         "壁背面と土との間の壁面摩擦角には-90°より大きい値を入力してください。"},
+        {B::FoundationCohesion, Admits::NonNegative, -10.0f, "土の粘着力には0以上の値を入力してください。"},
+        {B::FoundationFriction, Admits::AngleUpward, 90.0f, "内部摩擦角には90°未満の値を入力してください。"},
+        {B::BaseFriction, Admits::NonNegative, -0.5f, "底盤の摩擦係数には0以上の値を入力してください。"},
+        {B::ActiveEarthPressureCoeff, Admits::NonNegative, -0.3f, "主働土圧係数には0以上の値を入力してください。"},
+        {B::ExposedHeight, Admits::Positive, 0.0f, "擁壁の高さには0より大きい値を入力してください。"},
+        {B::EmbedmentDepth, Admits::NonNegative, -0.5f, "根入れ深さには0以上の値を入力してください。"},
+        {B::StemProjection, Admits::NonNegative, -0.2f, "たて壁の突出高さには0以上の値を入力してください。"},
+        {B::StemTopThickness, Admits::NonNegative, -0.2f, "たて壁の天端厚さには0以上の値を入力してください。"},
+        {B::FrontBatter, Admits::NonNegative, -0.05f, "たて壁前面の勾配には0以上の値を入力してください。"},
+        {B::StemBottomThickness, Admits::Positive, 0.0f, "たて壁の下端厚さには0より大きい値を入力してください。"},
+        {B::HeelLength, Admits::NonNegative, -1.0f, "かかと版の長さには0以上の値を入力してください。"},
+        {B::BaseThickness, Admits::Positive, 0.0f, "底版の厚さには0より大きい値を入力してください。"},
+        {B::HeelEndThickness, Admits::NonNegative, -0.3f, "かかと版先端の厚さには0以上の値を入力してください。"},
+        {B::ToeLength, Admits::NonNegative, -0.4f, "つま先版の長さには0以上の値を入力してください。"},
+        {B::ToeEndThickness, Admits::NonNegative, -0.3f, "つま先版先端の厚さには0以上の値を入力してください。"},
+        {B::HaunchWidth, Admits::NonNegative, -0.2f, "ハンチの幅には0以上の値を入力してください。"},
+        {B::HaunchHeight, Admits::NonNegative, -0.2f, "ハンチの高さには0以上の値を入力してください。"},
+        {B::FenceHeight, Admits::NonNegative, -1.0f, "フェンスの高さには0以上の値を入力してください。"},
+        {B::BackSurcharge, Admits::NonNegative, -10.0f, "背面上載荷重には0以上の値を入力してください。"},
+        {B::FrontSurcharge, Admits::NonNegative, -5.0f, "前面上載荷重には0以上の値を入力してください。"},
+    };
+    bool seen[kNumberBoxCount] = {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const NumberRange& r = numberRange(c.box);
+        EXPECT_EQ(r.box, c.box);
+        EXPECT_EQ(r.admits, c.range);
+        EXPECT_EQ(rangeRefusal(c.box, c.refused), QString::fromUtf8(c.message));
+        // Zero is admitted wherever it means "none".
+        EXPECT_EQ(rangeRefusal(c.box, 0.0f).isEmpty(), c.range != Admits::Positive);
+        seen[int(c.box)] = true;
+    }
+    for (int i = 0; i < kNumberBoxCount; ++i) EXPECT_TRUE(seen[i]) << "box " << i << " has no case";
+}
+
+// Road practice names the friction angles as its screen does.
+TEST(NumberRanges, RoadPracticeNamesTheFrictionAngleItsWay) {
+    for (NumberBox b : {NumberBox::BackfillFriction, NumberBox::FoundationFriction}) {
+        EXPECT_EQ(rangeRefusal(b, 90.0f, DesignStandard::Road),
+                  QStringLiteral("せん断抵抗角には90°未満の値を入力してください。"));
+        EXPECT_EQ(rangeRefusal(b, 90.0f, DesignStandard::Building),
+                  QStringLiteral("内部摩擦角には90°未満の値を入力してください。"));
+        EXPECT_TRUE(rangeRefusal(b, 0.0f, DesignStandard::Road).isEmpty());
+    }
+    EXPECT_EQ(rangeRefusal(NumberBox::SoilUnitWeight, -1.0f, DesignStandard::Road),
+              QStringLiteral("土の単位体積重量には0より大きい値を入力してください。"));
+}
