@@ -14,6 +14,7 @@ namespace line {
 constexpr int ka = 19, kaTyped = 20, kaComputed = 21, normal = 22, seismic = 23;
 constexpr int shortTermTension = 17;
 constexpr int deduction = 71, fenceHeight = 41, fence = 72;
+constexpr int fenceSketchFirst = 75, fenceSketchLast = 79;
 constexpr int methodK1 = 84, methodK2 = 85, methodD1 = 86;
 constexpr int seismicFirst = 84, seismicLast = 91;              // the seismic dialog
 constexpr int normalMethodsFirst = 92, normalMethodsLast = 97;  // the normal case's check methods
@@ -170,6 +171,10 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
             r.note(QStringLiteral("フェンスの荷重は「%1」の常時の計算にだけ用いるので、「%2」%3 を消去しました。")
                        .arg(projectfile::fieldName(line::fence), projectfile::fieldName(line::fenceHeight),
                             projectfile::quotedValue(was)));
+        // The seismic case's screen withdraws the height's box and the
+        // fence's sketch with it (the tick stays).
+        if (loadCase == LoadCase::Seismic && f.check(line::fence) == 1)
+            r.clearAll(line::fenceSketchFirst, line::fenceSketchLast);
     }
 
     // The surcharge inertia of the stability (the seismic check-method

@@ -66,10 +66,7 @@ using F = ProjectValueForm;
 
 constexpr int kLines = projectfile::kAllLines;
 
-// Whether the suite's own run (no RCWALL_EDITED_FILES) asks the property.
-// Off while File>Open does not yet apply the screens' rules to what it opens;
-// the command above runs it whatever this says.
-constexpr bool kRunInSuite = false;
+// The suite's own run (no RCWALL_EDITED_FILES): a sample of its own seed.
 constexpr int kSuiteFiles = 150;
 constexpr unsigned kSuiteSeed = 20261214u;
 
@@ -532,8 +529,6 @@ TEST(EditedFilesProperty, TheDesignsEditedOpenFinishedAndStayAsOpened) {
 }
 
 TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsItIs) {
-    const bool asked = qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") || qEnvironmentVariableIsSet("RCWALL_EDITED_IDS");
-    if (!asked && !kRunInSuite) GTEST_SKIP() << "run with RCWALL_EDITED_FILES=<count> (see the file's head)";
     installReportFonts();
     const std::vector<Base> bases = loadBases();
     ASSERT_GE(bases.size(), 10u);

@@ -51,12 +51,12 @@ protected:
         case Design::BuildingShortHeelNoFence:
             // Heel 0.8 m (no middle section D, its line emptied), fence off.
             return variant(fixtures + QStringLiteral("building_normal_fence.rcy"), QStringLiteral("short.rcy"),
-                           {{38, "0.8"}, {72, " 0 "}, {124, "-1 "}, {131, ""}, {138, ""}, {152, ""}, {158, ""},
+                           {{38, "0.8"}, {72, " 0 "}, {41, ""}, {124, "-1 "}, {131, ""}, {138, ""}, {152, ""}, {158, ""},
                             {164, ""}, {170, ""}});
         case Design::RoadNoToe:
             // Toe length and end thickness 0 (the check asks for both or none).
             return variant(fixtures + QStringLiteral("road_seismic_key.rcy"), QStringLiteral("notoe.rcy"),
-                           {{39, "0"}, {35, "0"}});
+                           {{39, "0"}, {35, "0"}, {67, "False"}, {68, "False"}});
         }
         return QString();
     }
