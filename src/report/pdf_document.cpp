@@ -169,6 +169,9 @@ private:
 // Japanese print marks a character it cannot set.
 constexpr char32_t kMissingCharacterMark = 0x3013;
 
+// A digit of a number as the report prints it.
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
 // Writes the text runs of one page into its content stream.
 //
 // How readers take the text apart. Viewers built on poppler (and pdftotext)
@@ -181,7 +184,8 @@ constexpr char32_t kMissingCharacterMark = 0x3013;
 // it, and spreads that text evenly over the span's glyphs. So a row of
 // blanks between two characters is shown in such a span, one code a blank;
 // a lone full-width blank after a full-width character is shown in one
-// with that character, each then on its own cell. Other readers (MuPDF,
+// with that character, each then on its own cell, and after a half-width
+// one in one with its neighbours that are no digits. Other readers (MuPDF,
 // Ghostscript, pypdf, pdfminer) read the codes themselves, and a copy
 // Ghostscript writes again keeps the codes without the spans. A single
 // half-width blank is a gap every reader copies as a blank. Text the page
@@ -370,6 +374,31 @@ private:
                 // A full-width blank after a full-width character.
                 span({shown(i), shown(i + 1)});
                 i = next;
+            } else if (next < n && blanks == 1 && blanksGlyphs && 2 * width <= font.unitsPerEm() &&
+                       2 * used->lookUp(r.drawn[i + 1]).advance > font.unitsPerEm()) {
+                // A full-width blank after a half-width character, in one
+                // span with its neighbours that are no digits, so that every
+                // number keeps its cells; the one after only where no blank
+                // follows it. Where that one is as wide as the blank, with it
+                // alone: each then on its own cell. Else the neighbours'
+                // cells reach into the blank's, by a sixth of the size with
+                // both in the span, by a quarter with one.
+                const bool afterAlone = next + 1 < n ? !isTextRunBlank(r.drawn[next + 1]) : !blankAfter;
+                const bool withBefore = !isDigit(r.printed[i]);
+                const bool withAfter = afterAlone && !isDigit(r.printed[next]);
+                if (!withBefore && !withAfter) {
+                    show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+                    ++i;
+                    continue;
+                }
+                const bool afterAsWide = used->lookUp(r.drawn[next]).advance == used->lookUp(r.drawn[i + 1]).advance;
+                spanned.clear();
+                if (withBefore && !(withAfter && afterAsWide)) spanned.push_back(shown(i));
+                else show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+                spanned.push_back(shown(i + 1));
+                if (withAfter) spanned.push_back(shown(next));
+                span(spanned);
+                i = withAfter ? next + 1 : next;
             } else if (next == n && blankAfter && blankGlyph) {
                 // The last character of a run followed on its line by
                 // another, with a blank as wide as itself after it.

@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QImage>
@@ -256,16 +257,19 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
 // Every character code stands for one character, as Ghostscript and MuPDF
 // read a code: Ghostscript reads a code of several characters as one wrong
 // character, and MuPDF gives the first of them the whole width. Where
-// poppler would drop blanks and split a line (a row of blanks, a
-// full-width blank after a full-width character) or run a table row's
-// cells together, a marked span gives it the same characters as one piece
-// of text: the characters its codes print, nothing but blanks after the
-// first one, so that poppler spreads them over their own cells.
+// poppler would drop blanks and split a line (a row of blanks, a lone
+// full-width blank) or run a table row's cells together, a marked span
+// gives it the same characters as one piece of text: the characters its
+// codes print: blanks with at most one character before them, or a
+// full-width blank between characters that are no digits, so that poppler
+// spreads them over their own cells (or nearly) and leaves every digit on
+// its own.
 TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     RecordingSurface s;
     s.print("・形　式 ： 片持梁式");             // a full-width blank between full-width characters
     s.print("設計基準強度　　： Ｆc= 24 N/mm2");  // a row of blanks
     s.print("(　)内は 6.4065");                    // a full-width blank after a half-width character
+    s.print("6　kN 3　7 (　1) (　内");             // ... after a digit, between digits, before a full-width one
     s.CurrentY += 400;
     const double row = s.CurrentY;
     s.print("土圧(PA)");  // a table row's cells
@@ -278,6 +282,15 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     const std::optional<QByteArray> document = reportPdfDocument(s.pages(), s.geometry());
     ASSERT_TRUE(document.has_value());
     EXPECT_EQ(rctest::pdfCodeText(*document), std::vector<std::string>{rctest::printedCharacters(s.pages()[0])});
+    QFile file(picture(QStringLiteral("pdf_spans.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*document);
+    file.close();
+    // Poppler reads each line whole, each full-width blank as printed but
+    // the one between two digits, which it reads as a gap.
+    const QStringList read = rctest::pdfReaderPages(QStringLiteral("poppler"), file.fileName()).value(0).split(u'\n');
+    for (const char* line : {"・形　式 ： 片持梁式", "設計基準強度　　： Ｆc= 24 N/mm2", "(　)内は 6.4065", "6　kN 3 7 (　1) (　内"})
+        EXPECT_TRUE(read.contains(QString::fromUtf8(line))) << line << " in\n" << read.join(u'\n').toStdString();
 
     // One font, Mincho: its map gives one character a code.
     const int font = rctest::pdfReference(*document, "/ToUnicode");
@@ -304,11 +317,12 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
             for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) printed += map.at(hex.mid(i, 4).toUInt(nullptr, 16));
         }
         EXPECT_EQ(printed.toStdString(), actual.toStdString());
-        static const QRegularExpression blanksAfterOne(QStringLiteral("^.?[ \\x{3000}]+$"));
-        EXPECT_TRUE(blanksAfterOne.match(actual).hasMatch()) << actual.toStdString();
+        static const QRegularExpression blanksBesideOne(QStringLiteral("^(.?[ \\x{3000}]+|[^0-9]?\\x{3000}[^0-9])$"));
+        EXPECT_TRUE(blanksBesideOne.match(actual).hasMatch()) << actual.toStdString();
         spans << actual;
     }
-    EXPECT_EQ(spans, (QStringList{QStringLiteral("形　"), QStringLiteral("　　"), QStringLiteral(") "), QStringLiteral("7 ")}));
+    EXPECT_EQ(spans, (QStringList{QStringLiteral("形　"), QStringLiteral("　　"), QStringLiteral("(　)"), QStringLiteral("　k"),
+                                  QStringLiteral("(　"), QStringLiteral("　内"), QStringLiteral(") "), QStringLiteral("7 ")}));
 }
 
 // A font subset is named by its glyphs (six capitals), so two reports of

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -32,6 +33,17 @@ QStringList linesFromTheLeftEdge(const RecordedPage& page) {
         const QString text = halfWidthBlanks(p.text()).trimmed();
         if (!text.isEmpty()) lines << text;
     }
+    return lines;
+}
+
+// The lines the page prints anywhere (a drawing's notes too) with a
+// full-width blank after a half-width character, as
+// linesFromTheLeftEdge() gives them.
+QStringList linesWithAFullWidthBlankAfterAHalfWidthCharacter(const RecordedPage& page) {
+    static const QRegularExpression blankAfterHalfWidth(QStringLiteral("[!-~]\\x{3000}[^ \\x{3000}]"));
+    QStringList lines;
+    for (const RecordedPrint& p : page.prints)
+        if (blankAfterHalfWidth.match(p.text()).hasMatch()) lines << halfWidthBlanks(p.text()).trimmed();
     return lines;
 }
 
@@ -105,9 +117,13 @@ protected:
 // on a line of its own, whole, with its blanks between words, in the order
 // printed. A line split where its words stand a full-width blank apart
 // ("・形" and "式 ： 片持梁式…" on lines of their own, or all of a block's
-// labels before all of its values) is text a person cannot paste.
+// labels before all of its values) is text a person cannot paste. A line
+// placed elsewhere with a full-width blank after a half-width character
+// (the drawing's note "(　)内は、…") comes back whole too, not "(" on a line
+// of its own.
 TEST_F(PdfLines, EveryLineFromTheLeftEdgeComesBackWholeInReadingOrder) {
     int lines = 0;
+    int blankAfterHalfWidth = 0;
     for (const char* design : kDesigns) {
         SCOPED_TRACE(design);
         const std::vector<RecordedPage> pages = wholeReport(design);
@@ -135,11 +151,19 @@ TEST_F(PdfLines, EveryLineFromTheLeftEdgeComesBackWholeInReadingOrder) {
                     }
                     at = found + 1;
                 }
+                for (const QString& line : linesWithAFullWidthBlankAfterAHalfWidthCharacter(pages[p])) {
+                    ++blankAfterHalfWidth;
+                    if (std::none_of(read.begin(), read.end(), [&](const QString& l) { return l.contains(line); }) &&
+                        ++misread <= 10)
+                        ADD_FAILURE() << "page " << p + 1 << ": \"" << line.toStdString() << "\" does not come back whole in\n"
+                                      << copied[qsizetype(p)].toStdString();
+                }
             }
             EXPECT_EQ(misread, 0);
         }
     }
     EXPECT_GT(lines, 500);
+    EXPECT_GE(blankAfterHalfWidth, 10);  // the note on each design's drawing, in both readers
 }
 
 // pypdf joins the text of the page in the order it is written: each value
