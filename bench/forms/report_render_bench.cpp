@@ -61,6 +61,21 @@ void OpenReplayRenderFrontSoilUnderLabels(benchmark::State& state) {
 }
 BENCHMARK(OpenReplayRenderFrontSoilUnderLabels)->Unit(benchmark::kMillisecond);
 
+// A narrow base whose parts' values leave the rows beside its ends, and a
+// section figure whose half rows' leaders find no slanting plan clear of the
+// others: the rows are planned again with leaders that may cross a row
+// nearly upright.
+void OpenReplayRenderRowsBesideTheEnds(benchmark::State& state) {
+    openReplayRender(state,
+                     QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/figures/rows-emptied-heel-and-base-width-led.rcy"));
+}
+BENCHMARK(OpenReplayRenderRowsBesideTheEnds)->Unit(benchmark::kMillisecond);
+void OpenReplayRenderTangledHalfRows(benchmark::State& state) {
+    openReplayRender(state,
+                     QStringLiteral(RCWALL_SOURCE_DIR "/tests/fixtures/figures/section-values-on-tangled-leaders.rcy"));
+}
+BENCHMARK(OpenReplayRenderTangledHalfRows)->Unit(benchmark::kMillisecond);
+
 // The print job alone: the design opened once, its section design done on
 // the section screen (D13 at 150 everywhere), then the whole report printed
 // to a PDF file in each iteration.

@@ -247,7 +247,8 @@ protected:
 };
 
 // How many times the values' leaders cross a line of the frame that is not
-// level (a tick), another leader or a value.
+// level (a tick, but a row's end tick where a leader leaves beside the rows),
+// another leader or a value, and how many pairs of values stand stacked.
 int leaderCrossings(const drawing::Layout& frame, const std::vector<std::vector<WidthValue>>& rows,
                     const std::vector<std::vector<ValuePlace>>& places) {
     struct Placed {
@@ -266,12 +267,33 @@ int leaderCrossings(const drawing::Layout& frame, const std::vector<std::vector<
                               p});
         }
     int n = 0;
+    // Two values one over the other nearer than a stacked pair's gap, with
+    // no line between them, read as one stacked pair: counted as a crossing.
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const QRectF &a = placed[i].box, &b = placed[j].box;
+            const double xGap = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+            const double yGap = std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom());
+            if (xGap >= -1 || yGap < -1 || yGap >= 150) continue;
+            const QRectF& upper = a.top() < b.top() ? a : b;
+            const QRectF& lower = a.top() < b.top() ? b : a;
+            const double x1 = std::max(a.left(), b.left()), x2 = std::min(a.right(), b.right());
+            const std::vector<drawing::Layout::Seg>& lines = frame.lines();
+            n += std::none_of(lines.begin(), lines.end(), [&](const drawing::Layout::Seg& l) {
+                return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 >= upper.bottom() - 25 && l.y1 <= lower.top() + 25 &&
+                       std::min(l.x1, l.x2) < x2 && std::max(l.x1, l.x2) > x1;
+            });
+        }
+    // A leader out beside the rows crosses its row's end tick below it.
+    const std::vector<TickPassage> passages = endTickPassages(rows);
     for (const Placed& v : placed) {
         const ValuePlace& p = v.at;
         if (!p.hasLeader())
             continue;
         for (const drawing::Layout::Seg& l : frame.lines())
-            if (std::fabs(l.y1 - l.y2) >= 0.5 && segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, l.x1, l.y1, l.x2, l.y2))
+            if (std::fabs(l.y1 - l.y2) >= 0.5 &&
+                segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, l.x1, l.y1, l.x2, l.y2) &&
+                !throughPassage(passages, p, l.x1, l.y1, l.x2, l.y2))
                 ++n;
         for (const Placed& o : placed) {
             if (&o == &v)
@@ -589,8 +611,10 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     // Values are planned on a surface that holds the drawing's lines; the
     // drawing's texts stand on their lines: 200 of an 11-point line's 220
     // twips above it.
+    bool slantAcrossRows = true;
     const auto drawnLines = [&](PlanningSurface& planning, FigureSegments& segs) {
         segs.setFoot(20.0 / 220.0);
+        segs.setSlantAcrossRows(slantAcrossRows);
         for (const drawing::Layout::Seg& l : pen.layout().lines())
             planning.line(l.x1, l.y1, l.x2, l.y2);
     };
@@ -610,57 +634,84 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
         }
     };
     enum class Plan { Together, KeyFirst, TogetherLeaningOneWay };
-    for (Plan plan : {Plan::Together, Plan::KeyFirst, Plan::TogetherLeaningOneWay}) {
-        if (plan != Plan::Together && (!w.hasKey() || crossings == 0))
-            break;
-        const bool keyFirst = plan == Plan::KeyFirst;
-        PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
-        FigureSegments segs(planning);
-        drawnLines(planning, segs);
-        std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
-        std::vector<std::vector<ValuePlace>> tried;
-        if (keyFirst) {
-            const std::vector<ValuePlace> key = segs.planWidthRows({rows[2]}, below)[0];
-            tried = segs.planWidthRowsClear({rows[0], rows[1]}, below);
-            tried.push_back(key);
-        } else if (plan == Plan::Together) {
-            tried = segs.planWidthRows(rows, below);
-        } else {
-            tried = segs.planWidthRowsClear(rows, below);
-        }
-        takeIfFewerCrossings(topTried, tried, false);
-    }
-
-    // Where the plan taken leads a value that fits its span (and leaves
-    // room beside it for the leaders from the rows above), the values that
-    // fit stand in their spans and only the others fan out below the rows:
-    // taken where their leaders cross no more lines.
-    const auto fitLed = [&](const std::vector<std::vector<ValuePlace>>& places) {
-        for (size_t r = 0; r < rows.size() && r < places.size(); ++r)
-            for (size_t i = 0; i < rows[r].size() && i < places[r].size(); ++i) {
-                const WidthValue& v = rows[r][i];
-                if (!places[r][i].hasLeader() || !fitsOwnSpan(v, pen.fontSize())) continue;
-                int passing = 0;
-                for (size_t o = 0; o < rows.size() && o < places.size(); ++o)
-                    for (size_t j = 0; j < rows[o].size() && j < places[o].size(); ++j) {
-                        const WidthSpan& a = rows[o][j].span;
-                        const double mid = (a.xLeft + a.xRight) / 2.0;
-                        passing += places[o][j].hasLeader() && a.lineY < v.span.lineY - 0.5 && mid > v.span.xLeft &&
-                                   mid < v.span.xRight;
-                    }
-                if (passing == 0 || !shutIn(v, passing, pen.fontSize())) return true;
+    const auto choose = [&](bool again) {
+        for (Plan plan : {Plan::Together, Plan::KeyFirst, Plan::TogetherLeaningOneWay}) {
+            if (plan != Plan::Together && (!w.hasKey() || crossings == 0))
+                break;
+            const bool keyFirst = plan == Plan::KeyFirst;
+            PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
+            FigureSegments segs(planning);
+            drawnLines(planning, segs);
+            std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
+            std::vector<std::vector<ValuePlace>> tried;
+            if (keyFirst) {
+                const std::vector<ValuePlace> key = segs.planWidthRows({rows[2]}, below)[0];
+                tried = segs.planWidthRowsClear({rows[0], rows[1]}, below);
+                tried.push_back(key);
+            } else if (plan == Plan::Together) {
+                tried = segs.planWidthRows(rows, below);
+            } else {
+                tried = segs.planWidthRowsClear(rows, below);
             }
-        return false;
+            takeIfFewerCrossings(topTried, tried, false);
+        }
+
+        // Where the plan taken leads a value that fits its span (and leaves
+        // room beside it for the leaders from the rows above), the values that
+        // fit stand in their spans and only the others fan out below the rows:
+        // taken where their leaders cross no more lines.
+        const auto fitLed = [&](const std::vector<std::vector<ValuePlace>>& places) {
+            for (size_t r = 0; r < rows.size() && r < places.size(); ++r)
+                for (size_t i = 0; i < rows[r].size() && i < places[r].size(); ++i) {
+                    const WidthValue& v = rows[r][i];
+                    if (!places[r][i].hasLeader() || !fitsOwnSpan(v, pen.fontSize())) continue;
+                    int passing = 0;
+                    for (size_t o = 0; o < rows.size() && o < places.size(); ++o)
+                        for (size_t j = 0; j < rows[o].size() && j < places[o].size(); ++j) {
+                            const WidthSpan& a = rows[o][j].span;
+                            const double mid = (a.xLeft + a.xRight) / 2.0;
+                            passing += places[o][j].hasLeader() && a.lineY < v.span.lineY - 0.5 && mid > v.span.xLeft &&
+                                       mid < v.span.xRight;
+                        }
+                    if (passing == 0 || !shutIn(v, passing, pen.fontSize())) return true;
+                }
+            return false;
+        };
+        // So too where a value that fits is led, shut in under the others'
+        // leaders: they may leave the rows beside the ends.
+        const auto anyFittingLed = [&](const std::vector<std::vector<ValuePlace>>& places) {
+            for (size_t r = 0; r < rows.size() && r < places.size(); ++r)
+                for (size_t i = 0; i < rows[r].size() && i < places[r].size(); ++i)
+                    if (places[r][i].hasLeader() && fitsOwnSpan(rows[r][i], pen.fontSize())) return true;
+            return false;
+        };
+        if (again ? fitLed(rowPlaces) : anyFittingLed(rowPlaces)) {
+            PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
+            FigureSegments segs(planning);
+            drawnLines(planning, segs);
+            std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
+            const std::vector<LeaderGate> gates{{Yd + 2500, 4000, w.X(B)}};
+            const std::vector<std::vector<ValuePlace>> fan =
+                standAndFanBelow(segs, rows, below, gates, 0, drawing::kDrawingRight, pen.fontSize());
+            if (!fan.empty() && !fitLed(fan)) takeIfFewerCrossings(topTried, fan, true);
+        }
     };
-    if (fitLed(rowPlaces)) {
-        PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
-        FigureSegments segs(planning);
-        drawnLines(planning, segs);
-        std::vector<ValuePlace> topTried = segs.planWidthRows({top}, above)[0];
-        const std::vector<LeaderGate> gates{{Yd + 2500, 4000, w.X(B)}};
-        const std::vector<std::vector<ValuePlace>> fan =
-            standAndFanBelow(segs, rows, below, gates, 0, drawing::kDrawingRight, pen.fontSize());
-        if (!fan.empty() && !fitLed(fan)) takeIfFewerCrossings(topTried, fan, true);
+    // Every leader across a row slants; where that leaves a leader crossing
+    // a tick or a value, the plans whose leaders may cross a row nearly
+    // upright are taken unless they cross more.
+    choose(false);
+    if (crossings > 0) {
+        const std::vector<ValuePlace> slantingTop = topPlaces;
+        const std::vector<std::vector<ValuePlace>> slantingRows = rowPlaces;
+        const int slantingCrossings = crossings;
+        slantAcrossRows = false;
+        crossings = std::numeric_limits<int>::max();
+        choose(true);
+        if (crossings > slantingCrossings) {
+            topPlaces = slantingTop;
+            rowPlaces = slantingRows;
+            crossings = slantingCrossings;
+        }
     }
 
     // A base too narrow for the part row's leaders to leave beside its

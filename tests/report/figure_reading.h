@@ -7,7 +7,11 @@
 //   be its own member's length;
 // - a value on a leader reads as the size of the member whose line the
 //   leader starts from: the leader starts in the middle of a span of that
-//   length, crosses no tick and no text, and the value stands on no line;
+//   length, crosses no tick (but its row's end tick between its row and
+//   the next that ends there, on its way out beside the rows) and no text,
+//   and the value stands on no line;
+// - a leader crossing another row slants: within 8 degrees of upright it
+//   reads as an extension line through that row;
 // - a cell of a dimension row holds no number but its own length;
 // - no value stands stacked over another with no line between them;
 // - a tick crosses no dimension row it does not bound;
@@ -140,6 +144,28 @@ struct FigureDims {
 // longer than kLongLeader reads as an extension line.
 inline constexpr double kUprightLean = 0.3;
 inline constexpr double kLongLeader = 400;
+// A value's leader crossing a dimension row less steep from upright than
+// this (about 8 degrees) reads as an extension line through the row: the
+// value beside it reads as the length up to it.
+inline constexpr double kRowCrossingLean = 0.14;
+
+// Whether the leader from the start of a value's leader on row `from` may
+// cross the upright line at the point: an end tick of that row, below it and
+// above the next row whose end it also is (a parts' value led out beside the
+// base's end).
+inline bool acrossEndExtension(const std::vector<Row>& rows, const QPointF& start, const RecordedLine& l, double y) {
+    const auto from =
+        std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return std::fabs(r.lineY - start.y()) <= 3; });
+    if (from == rows.end() || from->spans.empty()) return false;
+    const double x = l.x1;
+    if (std::fabs(x - from->spans.front().xLeft) > 1 && std::fabs(x - from->spans.back().xRight) > 1) return false;
+    double next = std::numeric_limits<double>::infinity();
+    for (const Row& r : rows)
+        if (r.lineY > from->lineY + 1 && !r.spans.empty() &&
+            (std::fabs(r.spans.front().xLeft - x) <= 1 || std::fabs(r.spans.back().xRight - x) <= 1))
+            next = std::min(next, r.lineY);
+    return y > from->lineY && y < next;
+}
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
 
@@ -695,13 +721,21 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                         double room = s.xRight - s.xLeft;
                         for (double x : d.posts)
                             if (x > s.xLeft && x < s.xRight) room = std::max(x - s.xLeft, s.xRight - x);
-                        if ((d.leadersReadAt > 0 && fitsInSpan(t.text, s.xRight - s.xLeft, d.leadersReadAt) &&
-                             !shutInUnderLeaders(page, d, r, s) && !crowdedBesideNeighbour(page, d, d.rows[r], i)) ||
-                            (!d.outline.empty() && fitsInSpan(t.text, room, 9)))
+                        const bool fits = d.leadersReadAt > 0 && fitsInSpan(t.text, s.xRight - s.xLeft, d.leadersReadAt);
+                        const bool givenUp =
+                            shutInUnderLeaders(page, d, r, s) || crowdedBesideNeighbour(page, d, d.rows[r], i);
+                        if ((fits && !givenUp) || (!d.outline.empty() && fitsInSpan(t.text, room, 9)))
                             rest << QStringLiteral("%1: %2 %3 is led although it fits its span %4-%5")
                                         .arg(d.name, t.text, at(b))
                                         .arg(s.xLeft, 0, 'f', 0)
                                         .arg(s.xRight, 0, 'f', 0);
+                        else if (fits)
+                            // Still counted: its row stands emptier than it need.
+                            findings << QStringLiteral("%1: %2 %3 is led out of a span it fits %4-%5, giving it up to "
+                                                       "the leaders or the value beside it")
+                                            .arg(d.name, t.text, at(b))
+                                            .arg(s.xLeft, 0, 'f', 0)
+                                            .arg(s.xRight, 0, 'f', 0);
                         break;
                     }
                 }
@@ -763,9 +797,23 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                               .arg(s->left, 0, 'f', 0)
                               .arg(s->right, 0, 'f', 0)
                               .arg(s->lineY, 0, 'f', 0);
+            // A leader crossing a row slants: nearly upright, it reads as an
+            // extension line through the row.
+            for (const Row& r : d.rows) {
+                const double y1 = std::min(leader->y1, leader->y2), y2 = std::max(leader->y1, leader->y2);
+                if (r.spans.empty() || r.lineY <= y1 + 1 || r.lineY >= y2 - 1) continue;
+                const double x = leader->x1 + (leader->x2 - leader->x1) * (r.lineY - leader->y1) / (leader->y2 - leader->y1);
+                if (x < r.spans.front().xLeft - 1 || x > r.spans.back().xRight + 1 || ldx >= kRowCrossingLean * ldy) continue;
+                rest << QStringLiteral("%1: the leader of %2 %3 crosses the row at %4 nearly upright, %5 degrees")
+                            .arg(d.name, t.text, at(b))
+                            .arg(r.lineY, 0, 'f', 0)
+                            .arg(std::atan2(ldx, ldy) * 180 / M_PI, 0, 'f', 1);
+            }
             for (const RecordedLine& l : page.lines)
                 if (vertical(l) && !(d.dottedAreNoTicks && l.drawStyle == 2) &&
-                    crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
+                    crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2) &&
+                    !acrossEndExtension(d.rows, *p, l,
+                                        leader->y1 + (leader->y2 - leader->y1) * (l.x1 - leader->x1) / (leader->x2 - leader->x1)))
                     rest << QStringLiteral("%1: the leader of %2 %3 crosses the line %4,%5-%6")
                                   .arg(d.name, t.text, at(b))
                                   .arg(l.x1, 0, 'f', 0)

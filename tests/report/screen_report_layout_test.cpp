@@ -685,6 +685,38 @@ QStringList uprightLeaders(const QStringList& faults) {
     return faults.filter(QStringLiteral("runs nearly upright"));
 }
 
+// The readings counted apart from the others, figure by figure: a value's
+// leader crossing a row nearly upright (it reads as an extension line), and
+// a value led out of a span it fits (its row stands emptier than it need).
+struct FigureCounts {
+    static constexpr const char* figures[3] = {"wall figure", "opening figure", "drawing"};
+    int rowCrossings[3] = {0, 0, 0};  // designs with such a leader, by figure
+    int ledFitting[3] = {0, 0, 0};    // designs with such a value, by figure
+    // Takes the row crossings out of the faults, and counts them and the
+    // values led out of spans they fit among the faults and the findings.
+    QStringList take(QStringList& faults, const QStringList& others) {
+        const QStringList crossing = faults.filter(QStringLiteral("nearly upright, "));
+        for (const QString& f : crossing) faults.removeAll(f);
+        const QStringList fitting = faults.filter(QStringLiteral("is led although it fits its span")) +
+                                    others.filter(QStringLiteral("is led out of a span it fits"));
+        for (int k = 0; k < 3; ++k) {
+            const QString name = QString::fromLatin1(figures[k]) + QStringLiteral(": ");
+            rowCrossings[k] += std::any_of(crossing.begin(), crossing.end(), [&](const QString& f) { return f.startsWith(name); });
+            ledFitting[k] += std::any_of(fitting.begin(), fitting.end(), [&](const QString& f) { return f.startsWith(name); });
+        }
+        return crossing;
+    }
+    QString describe() const {
+        QString out;
+        for (int k = 0; k < 3; ++k)
+            out += QStringLiteral("%1: %2 with a leader nearly upright across a row, %3 with a value led out of a span it fits\n")
+                       .arg(QString::fromLatin1(figures[k]))
+                       .arg(rowCrossings[k])
+                       .arg(ledFitting[k]);
+        return out;
+    }
+};
+
 // The figures of one printed report, with the faults a person reading them
 // finds; what else the reading finds goes to others.
 QStringList reportFigureFaults(const std::vector<RecordedPage>& pages, const DesignModel& m, int* led,
@@ -758,6 +790,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     int noToe = 0, longToe = 0, noHeel = 0, shortHeelHaunch = 0, thinStem = 0, lowFence = 0, tallFence = 0,
         keyToe = 0, keyHeel = 0, bothSurcharges = 0, seismic = 0, road = 0;
     int uprightDesigns = 0;
+    FigureCounts counts;
     std::vector<std::pair<int, const Rendered*>> worst;
     QStringList log, rest;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
@@ -780,6 +813,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         int moved = 0;
         QStringList others;
         QStringList faults = reportFigureFaults(r.pages, m, &moved, &others);
+        for (const QString& f : counts.take(faults, others)) rest << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
         const QStringList upright = uprightLeaders(faults);
         for (const QString& f : upright) faults.removeAll(f);
         uprightDesigns += !upright.isEmpty();
@@ -832,6 +866,19 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_LE(rootUnplaced, 2) << "walls whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 19) << "walls with a width value led although it fits";
     EXPECT_LE(otherOnWall, 5) << "walls with another crowded reading";
+    // A value's leader crosses a row nearly upright only where every plan
+    // of slanting leaders leaves one across a tick, a text or another
+    // leader (before they slanted: 55 wall figures, 42 opening figures and 5
+    // drawings). A value that fits its span is led out of it only where no
+    // plan keeps it there (before the parts' leaders left the rows beside
+    // their ends: 19 wall figures, 72 opening figures, 2 drawings).
+    EXPECT_LE(counts.rowCrossings[0], 11) << counts.describe().toStdString();
+    EXPECT_LE(counts.rowCrossings[1], 19) << counts.describe().toStdString();
+    EXPECT_LE(counts.rowCrossings[2], 3) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[0], 15) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[1], 23) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
+    log.prepend(counts.describe());
 
     writeListing(QStringLiteral("figure_faults.txt"), log);
     // What else the reading finds, to look at.
@@ -870,12 +917,14 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     ASSERT_GE(files.size(), 30);
     const PageGeometry g = defaultPageGeometry();
     QStringList uprightFiles, log;
+    FigureCounts counts;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
     for (const QString& name : files) {
         const std::vector<RecordedPage> pages = openAndPrint(dir + name);
         ASSERT_FALSE(pages.empty());
         QStringList others;
         QStringList faults = reportFigureFaults(pages, designModel(), nullptr, &others);
+        for (const QString& f : counts.take(faults, others)) log << name + QStringLiteral(": ") + f;
         const QStringList upright = uprightLeaders(faults);
         for (const QString& f : upright) faults.removeAll(f);
         if (!upright.isEmpty()) uprightFiles << name;
@@ -907,7 +956,112 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     EXPECT_LE(rootUnplaced, 1) << "designs whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
     EXPECT_EQ(otherOnWall, 0) << "designs with another crowded reading of the wall figure";
+    // A leader nearly upright across a row stays only where every plan of
+    // slanting ones leaves a leader across a tick, a text or another leader
+    // (before they slanted: 19 wall figures, 14 opening figures). A value
+    // that fits its span is led out of it on the opening figure and the
+    // drawing only where its row's neighbour or the leaders from above
+    // leave it no room (before the leaders left beside the ends: 17 and 3).
+    EXPECT_LE(counts.rowCrossings[0], 5) << counts.describe().toStdString();
+    EXPECT_LE(counts.rowCrossings[1], 4) << counts.describe().toStdString();
+    EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[1], 13) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[2], 3) << counts.describe().toStdString();
+    log.prepend(counts.describe());
     writeListing(QStringLiteral("figure_file_faults.txt"), log);
+}
+
+// The haunch width too wide for its half cell of a wide base hangs on a
+// leader that slants down through the parts' row and the base width's row,
+// not dropped upright through them (it read as an extension line, and the
+// base width beside it as the length from the stem to the heel end); the
+// base width and the heel stay in their rows.
+TEST_F(ReportLayout, AHaunchWidthLedThroughTheRowsSlantsAcrossThem) {
+    const std::vector<RecordedPage> pages = openAndPrint(
+        rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/base-width-led-under-toe-beside-stem-leader.rcy"));
+    ASSERT_FALSE(pages.empty());
+    const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+    ASSERT_NE(wall, nullptr);
+    writePagePng(*wall, defaultPageGeometry(), picturePath(QStringLiteral("figure_haunch_width_slanting_wall.png")));
+    const DesignModel& m = designModel();
+    const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
+    EXPECT_EQ(figread::figureFaults(*wall, dims).join(QLatin1Char('\n')).toStdString(), "");
+    const std::vector<figread::Text> texts = figread::figureTexts(*wall, dims);
+    const auto find = [&](const QString& text) -> const figread::Text* {
+        for (const figread::Text& t : texts)
+            if (t.text == text) return &t;
+        return nullptr;
+    };
+    const figread::Text* haunch = find(figread::mmText(m.HaunchWidth));
+    ASSERT_NE(haunch, nullptr);
+    const RecordedLine* leader = nullptr;
+    ASSERT_TRUE(figread::leaderStart(*wall, haunch->box, &leader).has_value());
+    const double run = std::fabs(leader->x2 - leader->x1), fall = std::fabs(leader->y2 - leader->y1);
+    EXPECT_GE(run, std::tan(9 * M_PI / 180) * fall - 1) << "at least 9 degrees from upright";
+    for (const float width : {m.BaseWidth, m.HeelLength}) {
+        const figread::Text* t = find(figread::mmText(width));
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(figread::leaderStart(*wall, t->box).has_value()) << t->text.toStdString() << " stands in its row";
+    }
+}
+
+// On a base too narrow for the parts' leaders to leave below the base
+// width's value, the toe's and the heel's values stand beside the base's
+// ends, on short leaders across the end ticks between the two rows (never
+// across a tick between two members), and the base width, which fits its
+// row, stands in it: on the wall figure, the section figure and the drawing.
+TEST_F(ReportLayout, ABaseWidthThatFitsItsRowStandsInItWithThePartsLedBesideTheEnds) {
+    const QString file = rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/rows-emptied-heel-and-base-width-led.rcy");
+    const std::vector<RecordedPage> pages = openAndPrint(file);
+    ASSERT_FALSE(pages.empty());
+    const DesignModel& m = designModel();
+    const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+    const RecordedPage* opening = pageWith(pages, QStringLiteral("中立軸までの距離"));
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(opening, nullptr);
+    const struct {
+        const RecordedPage* page;
+        figread::FigureDims dims;
+    } figures[] = {{wall, figread::wallFigureDims(m, *wall)},
+                   {opening, figread::openingFigureDims(m, *opening)},
+                   {&pages.back(), figread::drawingDims(m)}};
+    writePagePng(*wall, defaultPageGeometry(), picturePath(QStringLiteral("figure_beside_the_ends_wall.png")));
+    writePagePng(*opening, defaultPageGeometry(), picturePath(QStringLiteral("figure_beside_the_ends_opening.png")));
+    writePagePng(pages.back(), defaultPageGeometry(), picturePath(QStringLiteral("figure_beside_the_ends_drawing.png")));
+    for (const auto& [page, dims] : figures) {
+        SCOPED_TRACE(dims.name.toStdString());
+        EXPECT_EQ(figread::figureFaults(*page, dims).join(QLatin1Char('\n')).toStdString(), "");
+        ASSERT_GE(dims.rows.size(), 2u);
+        const figread::Row& parts = dims.rows[0];
+        const figread::Row& base = dims.rows[1];
+        const std::vector<figread::Text> texts = figread::figureTexts(*page, dims);
+        const auto readAs = [&](const figread::Span& s) -> const figread::Text* {
+            for (const figread::Text& t : texts)
+                if (t.text == s.text) return &t;
+            return nullptr;
+        };
+        const figread::Text* b = readAs(base.spans.front());
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(figread::leaderStart(*page, b->box).has_value()) << "the base width stands in its row";
+        EXPECT_GT(b->box.left(), base.spans.front().xLeft);
+        EXPECT_LT(b->box.right(), base.spans.front().xRight);
+        // The toe's and the heel's values beside the base's ends, between
+        // the two rows' levels, on short leaders.
+        for (const figread::Span* s : {&parts.spans.front(), &parts.spans.back()}) {
+            const figread::Text* t = readAs(*s);
+            ASSERT_NE(t, nullptr) << s->text.toStdString();
+            const std::optional<QPointF> start = figread::leaderStart(*page, t->box);
+            if (!start) continue;  // it fits its span on this figure
+            const bool left = s == &parts.spans.front();
+            if (left)
+                EXPECT_LT(t->box.right(), s->xLeft) << s->text.toStdString();
+            else
+                EXPECT_GT(t->box.left(), s->xRight) << s->text.toStdString();
+            EXPECT_LT(t->box.bottom(), base.lineY + 300) << s->text.toStdString();
+            EXPECT_LT(std::hypot(start->x() - (left ? t->box.right() : t->box.left()), start->y() - t->box.bottom()), 700.0)
+                << s->text.toStdString();
+        }
+    }
 }
 
 // The saved designs of tall fenced walls on sloping ground under surcharges

@@ -28,6 +28,10 @@ constexpr double kOnLine = 100;
 // Farther than this from the sheet's corner (twips) no place is worth
 // trying: an A4 sheet is 16,838 twips long.
 constexpr double kFarthest = 20000;
+// A leader crossing a dimension row leans at least this far from upright
+// (its run over its fall, 9 degrees): steeper, it reads as an extension
+// line through the row, and the values beside it as lengths up to it.
+constexpr double kAcrossRowLean = 0.16;
 
 // The text without its trailing blanks, as a view into it: only ever taken
 // of a text that outlives the expression that reads it.
@@ -43,6 +47,13 @@ double pointSegmentDistance(double px, double py, const RecordedLine& l) {
     const double t = len2 == 0 ? 0 : std::clamp(((px - l.x1) * dx + (py - l.y1) * dy) / len2, 0.0, 1.0);
     return std::hypot(l.x1 + t * dx - px, l.y1 + t * dy - py);
 }
+
+// Puts the passages kept open back as they were when it goes out of scope.
+struct PassagesBack {
+    std::vector<TickPassage>& kept;
+    std::vector<TickPassage> was;
+    ~PassagesBack() { kept = was; }
+};
 
 // How far the segment passes from the rectangle (0 when it enters it).
 double segmentBoxDistance(const RecordedLine& l, double x1, double y1, double x2, double y2) {
@@ -128,7 +139,16 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
         // Its leader crosses no tick nor any other line but a dimension line
         // on its way out of the rows: a line it crosses would read as its tick.
         if (!leaderAcross && std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-                return std::fabs(l.y1 - l.y2) >= 0.5 && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
+                return std::fabs(l.y1 - l.y2) >= 0.5 &&
+                       segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2) &&
+                       !throughPassage(passages_, at, l.x1, l.y1, l.x2, l.y2);
+            }))
+            return true;
+        // Across a dimension line it slants.
+        if (slantAcrossRows_ && std::fabs(at.lx2 - at.lx1) < kAcrossRowLean * std::fabs(at.ly2 - at.ly1) &&
+            std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+                return std::fabs(l.y1 - l.y2) < 0.5 &&
+                       segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
             }))
             return true;
     }
@@ -152,6 +172,42 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
             return true;
     }
     return false;
+}
+
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows) {
+    // A row's ends, its spans in any order.
+    const auto endsOf = [](const std::vector<WidthValue>& row) {
+        double lo = row.front().span.xLeft, hi = row.front().span.xRight;
+        for (const WidthValue& v : row) lo = std::min(lo, v.span.xLeft), hi = std::max(hi, v.span.xRight);
+        return std::pair{lo, hi};
+    };
+    std::vector<TickPassage> out;
+    for (const auto& row : rows) {
+        if (row.empty()) continue;
+        const double y = row.front().span.lineY;
+        const auto [lo, hi] = endsOf(row);
+        for (const double x : {lo, hi}) {
+            double next = std::numeric_limits<double>::infinity();
+            for (const auto& other : rows) {
+                if (other.empty() || other.front().span.lineY <= y + 0.5) continue;
+                const auto [otherLo, otherHi] = endsOf(other);
+                if (std::fabs(otherLo - x) < 0.5 || std::fabs(otherHi - x) < 0.5)
+                    next = std::min(next, other.front().span.lineY);
+            }
+            if (std::isfinite(next)) out.push_back({x, y, next, y});
+        }
+    }
+    return out;
+}
+
+bool throughPassage(const std::vector<TickPassage>& passages, const ValuePlace& at, double x1, double y1, double x2,
+                    double y2) {
+    if (std::fabs(x1 - x2) >= 0.5 || std::fabs(at.lx2 - at.lx1) < 0.5) return false;
+    const double y = at.ly1 + (at.ly2 - at.ly1) * (x1 - at.lx1) / (at.lx2 - at.lx1);
+    if (y <= std::min(y1, y2) || y >= std::max(y1, y2)) return false;
+    return std::any_of(passages.begin(), passages.end(), [&](const TickPassage& p) {
+        return std::fabs(p.x - x1) < 0.5 && std::fabs(p.fromY - at.ly1) < 0.5 && y > p.yTop && y < p.yBottom;
+    });
 }
 
 int FigureSegments::textsOver(const QString& text, const ValuePlace& at) const {
@@ -403,6 +459,9 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
 int FigureSegments::crowdedValues(const std::vector<std::vector<WidthValue>>& rows,
                                   const std::vector<std::vector<ValuePlace>>& plan, const Checkpoint& before) {
     const auto leaderOf = [](const ValuePlace& p) { return RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0}; };
+    // A leader out beside the rows across its row's end tick is not crowded.
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_ = endTickPassages(rows);
     int n = 0;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i = 0; i < rows[r].size(); ++i) {
@@ -707,9 +766,14 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
                                                                   const std::vector<std::vector<bool>>& led,
                                                                   const std::vector<double>& tops,
                                                                   const std::vector<LeaderGate>& gates, double left,
-                                                                  double right, int budget, bool slantingOnly) {
+                                                                  double right, int budget, bool slantingOnly,
+                                                                  bool besideEnds) {
     using Ref = std::pair<size_t, size_t>;
     const Checkpoint before = checkpoint();
+    // The end ticks' stretches a value's leader may cross beside the rows,
+    // kept open while this plan is searched.
+    const PassagesBack passagesBack{passages_, passages_};
+    if (besideEnds) passages_ = endTickPassages(rows);
     std::vector<std::vector<ValuePlace>> out = plan;
     std::vector<std::vector<WidthValue>> standing = rows;
     std::vector<Ref> ledRefs;
@@ -773,6 +837,44 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
         }
         return places;
     };
+    // The places of a value of a row's end span beside the rows, leaning
+    // out across its end tick below its row (above the next row), its foot
+    // a gap or a few beyond the end: the shortest leaders first.
+    const auto besideEnd = [&](const Ref& v, bool toLeft) {
+        std::vector<ValuePlace> places;
+        if (!besideEnds) return places;
+        const WidthValue& w = rows[v.first][v.second];
+        const double sx = middleOf(v), sy = w.span.lineY, x = toLeft ? w.span.xLeft : w.span.xRight;
+        const auto passage = std::find_if(passages_.begin(), passages_.end(), [&](const TickPassage& p) {
+            return std::fabs(p.x - x) < 0.5 && std::fabs(p.fromY - sy) < 0.5;
+        });
+        if (passage == passages_.end()) return places;
+        // Only beside a row below whose values fit their spans: they stand
+        // in them, and this one stands over none led out below.
+        for (const auto& row : rows)
+            for (const WidthValue& o : row)
+                if (std::fabs(o.span.lineY - passage->yBottom) < 0.5 && !fitsOwnSpan(o, s_.FontSize)) return places;
+        const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+        for (double foot = sy + 120; foot <= passage->yBottom + h; foot += 40)
+            for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0, 450.0}) {
+                const double fx = toLeft ? x - gap : x + gap;
+                // Where it crosses the end tick: between the two rows.
+                const double yc = sy + (foot - sy) * (x - sx) / (fx - sx);
+                if (yc <= sy + kGap || yc >= passage->yBottom - kGap) continue;
+                ValuePlace p;
+                p.x = toLeft ? fx - width : fx;
+                p.y = foot - h;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = fx;
+                p.ly2 = foot;
+                places.push_back(p);
+            }
+        std::stable_sort(places.begin(), places.end(), [](const ValuePlace& a, const ValuePlace& b) {
+            return std::hypot(a.lx2 - a.lx1, a.ly2 - a.ly1) < std::hypot(b.lx2 - b.lx1, b.ly2 - b.ly1);
+        });
+        return places;
+    };
     std::vector<Ref> order;
     std::vector<bool> leftward;
     // Where the values placed either way begin in order.
@@ -805,6 +907,15 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             });
         }
         if (slantingOnly) places.erase(std::remove_if(places.begin(), places.end(), upright), places.end());
+        // Beside the rows' end first, where the way below is shut.
+        {
+            std::vector<ValuePlace> beside = besideEnd(v, leftward[n]);
+            if (n >= free) {
+                const std::vector<ValuePlace> other = besideEnd(v, !leftward[n]);
+                beside.insert(beside.end(), other.begin(), other.end());
+            }
+            places.insert(places.begin(), beside.begin(), beside.end());
+        }
         for (const ValuePlace& p : places) {
             // Against the values of the fan placed so far first: the
             // cheapest of the checks below turn most places down.
@@ -1097,6 +1208,34 @@ bool uprightLeader(const ValuePlace& p) {
     return p.hasLeader() && dx < 0.3 * dy && std::hypot(dx, dy) > 400;
 }
 
+int misreadValues(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
+                  const std::vector<std::vector<ValuePlace>>& plan, const FigureSegments::Checkpoint& before,
+                  double fontSize) {
+    const bool slant = segs.slantAcrossRows();
+    segs.setSlantAcrossRows(false);
+    // A crowded value (a leader across a tick, another leader or a text)
+    // reads worse than any number of the others.
+    int n = 1000 * segs.crowdedValues(rows, plan, before);
+    segs.setSlantAcrossRows(slant);
+    for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i) {
+            const ValuePlace& p = plan[r][i];
+            if (!p.hasLeader() || trimmedRight(rows[r][i].text).isEmpty()) continue;
+            n += fitsOwnSpan(rows[r][i], fontSize);
+            if (std::fabs(p.lx2 - p.lx1) >= kAcrossRowLean * std::fabs(p.ly2 - p.ly1)) continue;
+            const double top = std::min(p.ly1, p.ly2), bottom = std::max(p.ly1, p.ly2);
+            n += std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
+                return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
+                    const double y = o.span.lineY;
+                    if (y <= top + 0.5 || y >= bottom - 0.5) return false;
+                    const double x = p.lx1 + (p.lx2 - p.lx1) * (y - p.ly1) / (p.ly2 - p.ly1);
+                    return x > o.span.xLeft && x < o.span.xRight;
+                });
+            });
+        }
+    return n;
+}
+
 bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
                double fontSize) {
     for (size_t r = 0; r < rows.size(); ++r)
@@ -1108,11 +1247,13 @@ bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vect
     return true;
 }
 
-std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
-                                                      const std::vector<std::vector<WidthValue>>& rows,
-                                                      const LeaderRoom& room, const std::vector<LeaderGate>& gates,
-                                                      double left, double right, double fontSize,
-                                                      bool fittingStand) {
+namespace {
+// standAndFanBelow; with onlyBesideEnds, only the plans with the end spans'
+// values beside the rows' ends are searched.
+std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
+                                                 const LeaderRoom& room, const std::vector<LeaderGate>& gates,
+                                                 double left, double right, double fontSize, bool fittingStand,
+                                                 bool onlyBesideEnds) {
     using Plan = std::vector<std::vector<ValuePlace>>;
     using Ref = std::pair<size_t, size_t>;
     const FigureSegments::Checkpoint before = segs.checkpoint();
@@ -1137,6 +1278,21 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
                     }
                 if (passing > 0 && shutIn(rows[r][i], passing, size)) led[r][i] = more = true;
             }
+    }
+    // A value shut in under the others' leaders stands in its span first
+    // where they leave the rows beside their ends.
+    // (Not in a plan whose leaders may cross a row nearly upright: that
+    // plan is the one taken where the rows read no better otherwise.)
+    const bool tryBesideEnds = segs.slantAcrossRows();
+    if (!fittingStand && !onlyBesideEnds && tryBesideEnds) {
+        bool shut = false;
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t i = 0; i < rows[r].size(); ++i)
+                shut = shut || (led[r][i] && fitsOwnSpan(rows[r][i], size));
+        if (shut) {
+            Plan stood = standAndFan(segs, rows, room, gates, left, right, fontSize, true, true);
+            if (!stood.empty()) return stood;
+        }
     }
     Plan plan(rows.size());
     // The places in its span of each value that stands, clear of the lines.
@@ -1172,30 +1328,37 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
             }
         return starts;
     };
-    // Leaders that all slant first; nearly upright ones only where no plan
-    // of slanting ones is found.
-    for (bool slantingOnly : {true, false}) {
+    // Leaders that all slant first; then with those of the rows' end spans
+    // beside the rows' ends, across their end ticks; nearly upright ones
+    // only where no plan of slanting ones is found.
+    std::vector<std::pair<bool, bool>> passes{{true, false}, {true, true}, {false, false}};
+    if (onlyBesideEnds) passes = {{true, true}};
+    if (!tryBesideEnds) passes = {{true, false}, {false, false}};
+    for (const auto& [slantingOnly, besideEnds] : passes) {
         const auto tryPlan = [&](const Plan& p) {
             segs.rollback(before);
-            Plan fan = segs.planFanBelow(rows, p, led, tops, gates, left, right, 3000, slantingOnly);
+            Plan fan = segs.planFanBelow(rows, p, led, tops, gates, left, right, 3000, slantingOnly, besideEnds);
             if (fan.empty()) return false;
             plan = fan;
             return true;
         };
         if (tryPlan(plan)) return plan;
         // The values standing below the start of a leader move along their
-        // spans, one at a time, nearest their own places first.
+        // spans, one at a time, nearest their own places first (beside the
+        // ends, the leaders from the end spans pass them at once or not).
+        const size_t moves = besideEnds ? 16 : 48;
         for (const auto& [v, inside] : standing) {
             if (leaderStarts(v).empty()) continue;
-            for (size_t k = 1; k < inside.size() && k <= 48; ++k) {
+            for (size_t k = 1; k < inside.size() && k <= moves; ++k) {
                 Plan moved = plan;
                 moved[v.first][v.second] = inside[k];
                 if (tryPlan(moved)) return plan;
             }
         }
     }
-    // A longer search where no plan was found within the usual one.
     segs.rollback(before);
+    if (onlyBesideEnds) return {};
+    // A longer search where no plan was found within the usual one.
     Plan fan = segs.planFanBelow(rows, plan, led, tops, gates, left, right, 40000);
     if (!fan.empty()) return fan;
     // Last, every value standing below the start of a leader moves at once
@@ -1230,4 +1393,12 @@ std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
     segs.rollback(before);
     return {};
 }
+}  // namespace
 
+std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
+                                                      const std::vector<std::vector<WidthValue>>& rows,
+                                                      const LeaderRoom& room, const std::vector<LeaderGate>& gates,
+                                                      double left, double right, double fontSize,
+                                                      bool fittingStand) {
+    return standAndFan(segs, rows, room, gates, left, right, fontSize, fittingStand, false);
+}

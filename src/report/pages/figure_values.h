@@ -70,6 +70,14 @@ struct LeaderGate {
     double y = 0, lo = 0, hi = 0;
 };
 
+// A stretch of a row's end tick, below the row and above the next row that
+// ends there too, that a leader from that row may cross on its way out
+// beside the rows: the only tick a leader crosses (across one between two
+// members its value would read as the next one's).
+struct TickPassage {
+    double x = 0, yTop = 0, yBottom = 0, fromY = 0;
+};
+
 // One value of a width row: its text, the place the figure gives it and its span.
 struct WidthValue {
     QString text;
@@ -90,7 +98,9 @@ public:
     // full-width character from it with no tick between them.
     // A value on a leader also may not stand on a horizontal line, and its
     // leader crosses no line but a horizontal one (another row's dimension
-    // line on its way out) and passes no value. Without keepApart, a value
+    // line on its way out, slanting 9 degrees or more while
+    // slantAcrossRows holds) or an end tick in a passage kept open for it,
+    // and passes no value. Without keepApart, a value
     // nearer than a character does not count; with leaderAcross, a leader
     // crossing a line does not.
     bool crossed(const QString& text, const ValuePlace& at, bool keepApart = true, bool leaderAcross = false) const;
@@ -154,13 +164,16 @@ public:
     // right. The plan is kept clear of; when the search finds none within
     // budget full checks of a place, nothing is kept and the plan returned
     // is empty. With slantingOnly, no leader is nearly upright (one would
-    // read as an extension line).
+    // read as an extension line). With besideEnds, a value of a row's end
+    // span may stand first beside the rows on a short leader across its end
+    // tick, below its row and above the next row that ends there too.
     std::vector<std::vector<ValuePlace>> planFanBelow(const std::vector<std::vector<WidthValue>>& rows,
                                                       const std::vector<std::vector<ValuePlace>>& plan,
                                                       const std::vector<std::vector<bool>>& led,
                                                       const std::vector<double>& tops,
                                                       const std::vector<LeaderGate>& gates, double left, double right,
-                                                      int budget = 1500, bool slantingOnly = false);
+                                                      int budget = 1500, bool slantingOnly = false,
+                                                      bool besideEnds = false);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
@@ -196,6 +209,13 @@ public:
     // How many segments drawn so far the segment crosses (a leader that
     // crosses fewer lines is read more easily).
     int crossings(double x1, double y1, double x2, double y2) const;
+    // Whether a value's leader crossing a dimension line (another row's on
+    // its way out) must slant at least 9 degrees from upright: nearly
+    // upright, it reads as an extension line through the row. On unless a
+    // figure whose rows find no clear plan so falls back to one that leans
+    // less.
+    void setSlantAcrossRows(bool on) { slantAcrossRows_ = on; }
+    bool slantAcrossRows() const { return slantAcrossRows_; }
     // The segments drawn and the values' leaders kept so far.
     const std::vector<RecordedLine>& lines() const { return lines_; }
 
@@ -216,6 +236,9 @@ private:
     // Prints the value (and its leader).
     void show(const QString& text, const ValuePlace& at);
 
+    // The end ticks' stretches a leader may cross while a plan is searched.
+    std::vector<TickPassage> passages_;
+
     PageSurface& s_;
     std::vector<RecordedLine>* previous_;
     std::vector<RecordedLine> lines_;
@@ -223,6 +246,7 @@ private:
     std::vector<QRectF> reserved_;
     std::vector<QRectF> cells_;  // the rows' cells, which no value on a leader stands in
     double foot_ = 0;
+    bool slantAcrossRows_ = true;
 };
 
 // Whether two segments cross at a point inside both (meeting at an end, or
@@ -259,6 +283,14 @@ bool fitsInSpan(const QString& text, double room, double fontSize);
 std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
                                     const std::function<double(double)>& widthAt, const LeaderRoom& room);
 
+// The stretches of the rows' end ticks a leader from its row may cross.
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows);
+
+// Whether the leader at the place crosses the upright segment from x1,y1 to
+// x2,y2 in one of the passages (a leader from that passage's row).
+bool throughPassage(const std::vector<TickPassage>& passages, const ValuePlace& at, double x1, double y1, double x2,
+                    double y2);
+
 // Whether a width value fits its own span, at the size or a point smaller.
 bool fitsOwnSpan(const WidthValue& v, double fontSize);
 
@@ -270,6 +302,15 @@ bool shutIn(const WidthValue& v, int leaders, double fontSize);
 // A long leader nearly upright: it reads as an extension line.
 bool uprightLeader(const ValuePlace& p);
 
+// How badly a plan of the rows, placed (and kept clear of) since the
+// checkpoint, reads: a thousand for each value crowded (crowdedValues, a
+// leader nearly upright across a row not counted), and one for each led out
+// of a span it fits or led nearly upright across another row's dimension
+// line.
+int misreadValues(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
+                  const std::vector<std::vector<ValuePlace>>& plan, const FigureSegments::Checkpoint& before,
+                  double fontSize);
+
 // Whether a plan of the rows leaves every value that fits its span in it
 // and leads none of the others on a long leader nearly upright.
 bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
@@ -279,10 +320,14 @@ bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vect
 // those shut in under the others' leaders) on leaders that fan out below
 // the rows (planFanBelow), slanting ones before nearly upright ones. A
 // value standing in a span that leaders from above must pass moves along
-// its span where they find no way past it at its own place. With
-// fittingStand, every value that fits its span stands in it, shut in or
-// not: the leaders pass beside it. Empty when no such plan is found; else
-// the plan, kept clear of.
+// its span where they find no way past it at its own place. Where the
+// slanting leaders find no plan, the end spans' values stand beside the
+// rows' ends (planFanBelow's besideEnds) before any leader runs nearly
+// upright. With fittingStand, every value that fits its span stands in it,
+// shut in or not: the leaders pass beside it; without it, a value shut in
+// stands in its span all the same where the end spans' values leave the
+// rows beside their ends and the others' leaders pass it. Empty when no
+// such plan is found; else the plan, kept clear of.
 std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
                                                       const std::vector<std::vector<WidthValue>>& rows,
                                                       const LeaderRoom& room, const std::vector<LeaderGate>& gates,

@@ -412,13 +412,13 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
     // values that fit stay in their spans, unless they leave the leaders
     // from the rows above them no way past.
     const LeaderRoom room{yr + 1260, true, kLeaderBottom};
-    std::vector<std::vector<ValuePlace>> places;
     const bool allFit = std::all_of(rows.begin(), rows.end(), [](const std::vector<WidthValue>& row) {
         return std::all_of(row.begin(), row.end(), [](const WidthValue& v) { return fitsOwnSpan(v, 9); });
     });
-    if (!allFit) {
-        const FigureSegments::Checkpoint before = segs.checkpoint();
-        places = segs.planWidthRows(rows, room);
+    const FigureSegments::Checkpoint before = segs.checkpoint();
+    const auto plan = [&] {
+        if (allFit) return segs.planWidthRowsClear(rows, room);
+        std::vector<std::vector<ValuePlace>> places = segs.planWidthRows(rows, room);
         if (!readsWell(rows, places, 9) || segs.crowdedValues(rows, places, before) > 0) {
             segs.rollback(before);
             // The values that do not fit fan out below the rows, each
@@ -433,8 +433,23 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
                 places = segs.planWidthRowsClear(rows, room);
             }
         }
-    } else {
-        places = segs.planWidthRowsClear(rows, room);
+        return places;
+    };
+    // Every leader across a row slants; where that leaves a value misread,
+    // the plan whose leaders may cross a row nearly upright is taken where
+    // it leaves fewer misread.
+    std::vector<std::vector<ValuePlace>> places = plan();
+    if (const int misread = misreadValues(segs, rows, places, before, 9); misread > 0) {
+        segs.rollback(before);
+        segs.setSlantAcrossRows(false);
+        const std::vector<std::vector<ValuePlace>> leaning = plan();
+        segs.setSlantAcrossRows(true);
+        if (misreadValues(segs, rows, leaning, before, 9) < misread) {
+            places = leaning;
+        } else {
+            segs.rollback(before);
+            segs.keepPlan(rows, places);
+        }
     }
     for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }

@@ -960,6 +960,10 @@ private:
                         ledValues[1][0] = true;
                         fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600);
                     }
+                    // Then the end spans' values beside the rows' ends.
+                    if (fan.empty())
+                        fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600, false,
+                                                true);
                     // Last, every value on a leader: one standing in its span
                     // may bar the others' way out.
                     if (fan.empty()) {
@@ -977,7 +981,6 @@ private:
             }
             return places;
         };
-        std::vector<std::vector<ValuePlace>> places = placeRows();
         // A value that fits its span is led there only where no plan keeps
         // it in it: then the values that fit stand in their spans (moving
         // along them out of the leaders' way) and only the others fan out
@@ -987,21 +990,51 @@ private:
                 if (at[i].hasLeader() && fitsOwnSpan(row[i], s_.FontSize)) return true;
             return false;
         };
-        if ((ledFitting(parts, places[0]) || ledFitting(base, places.back()) ||
-            (w.haunch() && ledFitting(rows[1], places[1])))) {
-            segs.rollback(beforeRows);
+        const auto planRows = [&] {
+            std::vector<std::vector<ValuePlace>> places = placeRows();
+            if ((ledFitting(parts, places[0]) || ledFitting(base, places.back()) ||
+                 (w.haunch() && ledFitting(rows[1], places[1])))) {
+                segs.rollback(beforeRows);
+                std::vector<std::vector<WidthValue>> all{parts, base};
+                if (w.haunch()) all.push_back(rows[1]);
+                const std::vector<std::vector<ValuePlace>> stood =
+                    standAndFanBelow(segs, all, {sp(yB + 1260), true, kLeaderBottom}, gates, 0, s_.ScaleWidth(),
+                                     s_.FontSize, true);
+                if (stood.empty()) {
+                    segs.rollback(beforeRows);
+                    places = placeRows();
+                } else {
+                    places[0] = stood[0];
+                    places.back() = stood[1];
+                    if (w.haunch()) places[1] = stood[2];
+                }
+            }
+            return places;
+        };
+        // Every leader across a row slants; where that leaves a value
+        // misread, the plan whose leaders may cross a row nearly upright is
+        // taken where it leaves fewer misread.
+        std::vector<std::vector<ValuePlace>> places = planRows();
+        {
             std::vector<std::vector<WidthValue>> all{parts, base};
             if (w.haunch()) all.push_back(rows[1]);
-            const std::vector<std::vector<ValuePlace>> stood =
-                standAndFanBelow(segs, all, {sp(yB + 1260), true, kLeaderBottom}, gates, 0, s_.ScaleWidth(),
-                                 s_.FontSize, true);
-            if (stood.empty()) {
+            const auto allOf = [&](const std::vector<std::vector<ValuePlace>>& p) {
+                std::vector<std::vector<ValuePlace>> plan{p[0], p.back()};
+                if (w.haunch()) plan.push_back(p[1]);
+                return plan;
+            };
+            const int misread = misreadValues(segs, all, allOf(places), beforeRows, s_.FontSize);
+            if (misread > 0) {
                 segs.rollback(beforeRows);
-                places = placeRows();
-            } else {
-                places[0] = stood[0];
-                places.back() = stood[1];
-                if (w.haunch()) places[1] = stood[2];
+                segs.setSlantAcrossRows(false);
+                const std::vector<std::vector<ValuePlace>> leaning = planRows();
+                segs.setSlantAcrossRows(true);
+                if (misreadValues(segs, all, allOf(leaning), beforeRows, s_.FontSize) < misread) {
+                    places = leaning;
+                } else {
+                    segs.rollback(beforeRows);
+                    segs.keepPlan(all, allOf(places));
+                }
             }
         }
         for (const HeightValue& h : led) heightOnLeader(segs, h);
