@@ -683,6 +683,10 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         said.insert(67);
         said.insert(68);
         QStringList changedElsewhere = changedInputs(f, projectFileFromScreens(), said);
+        // The front soil's two options both chosen: the later one is put back.
+        if (f.choice(67) && f.choice(68))
+            changedElsewhere << QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
+                                    .arg(projectfile::fieldName(67));
         // Kept without a toe, the choice is one "寸法の入力 >" takes away.
         if (m.ToeLength == 0.0f && (f.choice(67) || f.choice(68)))
             changedElsewhere << QStringLiteral("つま先版の無い設計に「%1」の選択があります。「寸法の入力 >」でこの選択は外れます。")

@@ -386,7 +386,12 @@ Form4::InputRefusal Form4::inputRefusal() const {
 ConditionsInput Form4::seismicConditionsFault() const {
     const SeismicLoadMethod method = forms().get<Form25>().Method();
     if (method == SeismicLoadMethod::None) return ConditionsInput::None;
-    const ConditionsInput fault = seismicInputAtFault(designModel(), SeismicWallFriction::Model);
+    // A wall friction angle computed by "δ 計算する" must still be one the
+    // design's θk derives, as File>Open derives it again.
+    const DesignModel& m = designModel();
+    const SeismicWallFriction delta =
+        m.DeltaComputedFlag == TaggedValue(1) ? SeismicWallFriction::Derived : SeismicWallFriction::Model;
+    const ConditionsInput fault = seismicInputAtFault(m, delta);
     if (fault == ConditionsInput::WallFriction && method == SeismicLoadMethod::InertiaWithNormalPressure)
         return ConditionsInput::None;
     return fault;
