@@ -305,6 +305,7 @@ constexpr int kDeltaLine = 14;   // Form3.Text10
 constexpr int kKaLine = 19;      // Form3.Text15
 constexpr int kFrictionLine = 13;   // Form3.Text9
 constexpr int kSectionKaLine = 120;  // Form7.Text7
+constexpr int kFrontSoilCounted = 67, kFrontSoilNotCounted = 68;   // Form4.opt3, Form4.opt4
 const QString kDeltaPattern = QStringLiteral("0.00");
 const QString kKaPattern = QStringLiteral("0.00#");
 const QString kFrictionPattern = QStringLiteral("0.00#");
@@ -680,17 +681,18 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // where nothing else says why. The front soil's choice is put back
         // below as the file holds it; the section's computed KA has its own
         // check above.
-        said.insert(67);
-        said.insert(68);
+        said.insert(kFrontSoilCounted);
+        said.insert(kFrontSoilNotCounted);
         QStringList changedElsewhere = changedInputs(f, projectFileFromScreens(), said);
+        const bool counted = f.choice(kFrontSoilCounted), notCounted = f.choice(kFrontSoilNotCounted);
         // The front soil's two options both chosen: the later one is put back.
-        if (f.choice(67) && f.choice(68))
+        if (counted && notCounted)
             changedElsewhere << QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
-                                    .arg(projectfile::fieldName(67));
+                                    .arg(projectfile::fieldName(kFrontSoilCounted));
         // Kept without a toe, the choice is one "寸法の入力 >" takes away.
-        if (m.ToeLength == 0.0f && (f.choice(67) || f.choice(68)))
+        if (m.ToeLength == 0.0f && (counted || notCounted))
             changedElsewhere << QStringLiteral("つま先版の無い設計に「%1」の選択があります。「寸法の入力 >」でこの選択は外れます。")
-                                    .arg(projectfile::fieldName(67));
+                                    .arg(projectfile::fieldName(kFrontSoilCounted));
         if (!changedElsewhere.isEmpty()) {
             if (problem.isEmpty() && !quiet.noted()) changes << changedElsewhere;
             complete = false;
@@ -729,7 +731,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     // stability runs of the replay drop it without a toe (there is no front
     // soil to count), but it is the engineer's choice, and a save writes it
     // back. Set without its reaction: it withdraws nothing just computed.
-    for (const auto& [line, option] : {std::pair{67, f4.opt3}, std::pair{68, f4.opt4}}) {
+    for (const auto& [line, option] : {std::pair{kFrontSoilCounted, f4.opt3}, std::pair{kFrontSoilNotCounted, f4.opt4}}) {
         const QSignalBlocker quiet(option);
         option->setValue(f.choice(line));
     }
