@@ -66,8 +66,13 @@ using F = ProjectValueForm;
 
 constexpr int kLines = projectfile::kAllLines;
 
-// The suite's own run (no RCWALL_EDITED_FILES): a sample of its own seed.
+// The suite's own run (no RCWALL_EDITED_FILES): a sample of its own seed,
+// and the edits that each showed a kind of failure once (a section KA, an
+// inertia height, the deduction, a fence height, μ and cohesion rewritten,
+// a group held with two choices, a bar outside the list, a front soil
+// without a toe, a section KA source unchosen, a computed δ underivable).
 constexpr int kSuiteFiles = 150;
+constexpr size_t kFoundOnce[] = {6367, 11962, 16, 2410, 750013, 6314, 1359, 8652, 4624, 197862, 4117, 6109, 4511, 7417, 8755};
 constexpr unsigned kSuiteSeed = 20261214u;
 
 ProjectValueForm formOf(int n) { return projectfile::lineSpec(n).form; }
@@ -538,7 +543,9 @@ TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsI
     const unsigned seed = qEnvironmentVariableIsSet("RCWALL_EDITED_SEED")
                               ? unsigned(qEnvironmentVariableIntValue("RCWALL_EDITED_SEED"))
                               : kSuiteSeed;
-    const std::vector<size_t> ids = sample(all, count, seed);
+    std::vector<size_t> ids = sample(all, count, seed);
+    if (!qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") && !qEnvironmentVariableIsSet("RCWALL_EDITED_IDS"))
+        ids.insert(ids.end(), std::begin(kFoundOnce), std::end(kFoundOnce));
     std::vector<EditedFile> files;
     for (size_t id : ids) files.push_back(all.at(id));
     const Tally run = runEdits(bases, files, ids);
