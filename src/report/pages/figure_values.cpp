@@ -894,11 +894,11 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
     std::vector<bool> leftward;
     // Where the values placed either way begin in order.
     size_t free = 0;
-    std::function<bool(size_t)> place = [&](size_t n) {
-        if (n == order.size()) return true;
+    // The places a value tries, in order: the same for it wherever it comes
+    // in the order, leaning the same way and either way or not.
+    std::map<std::tuple<Ref, bool, bool>, std::vector<ValuePlace>> placesTried;
+    const auto placesToTry = [&](size_t n) {
         const Ref& v = order[n];
-        const QString& text = rows[v.first][v.second].text;
-        int tried = 0;
         std::vector<ValuePlace> places = placesOf(v, leftward[n]);
         const auto upright = [](const ValuePlace& p) {
             return std::fabs(p.lx2 - p.lx1) < 0.3 * std::fabs(p.ly2 - p.ly1);
@@ -931,7 +931,17 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             }
             places.insert(places.begin(), beside.begin(), beside.end());
         }
-        for (const ValuePlace& p : places) {
+        return places;
+    };
+    std::function<bool(size_t)> place = [&](size_t n) {
+        if (n == order.size()) return true;
+        const Ref& v = order[n];
+        const QString& text = rows[v.first][v.second].text;
+        int tried = 0;
+        auto key = std::make_tuple(v, bool(leftward[n]), n < free);
+        auto found = placesTried.find(key);
+        if (found == placesTried.end()) found = placesTried.emplace(std::move(key), placesToTry(n)).first;
+        for (const ValuePlace& p : found->second) {
             // Against the values of the fan placed so far first: the
             // cheapest of the checks below turn most places down.
             const QRectF b = boxAt(text, p);
