@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -127,29 +129,37 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
         return oblique ? segmentCrossesBox(l, b.left(), b.top(), b.right(), b.bottom(), -kGap)
                        : segmentCrossesBox(l, b.left(), b.top(), b.right(), bodyBottom, kInset);
     };
-    if (std::any_of(lines_.begin(), lines_.end(), lineThrough)) return true;
-    if (at.hasLeader()) {
+    const bool led = at.hasLeader();
+    // Only a line that comes near the text, the stretch under it or the
+    // leader can run through, carry or cross them: the others are passed
+    // over on their extents alone (most lines a search tries lie apart).
+    const double nearLeft = b.left() - kGap - 1, nearRight = b.right() + kGap + 1;
+    const double nearTop = b.top() - kGap - 1, nearBottom = b.bottom() + std::max(kGap, kOnLine) + 1;
+    const double leaderLeft = std::min(at.lx1, at.lx2) - 1, leaderRight = std::max(at.lx1, at.lx2) + 1;
+    const double leaderTop = std::min(at.ly1, at.ly2) - 1, leaderBottom = std::max(at.ly1, at.ly2) + 1;
+    const bool upright = slantAcrossRows_ && std::fabs(at.lx2 - at.lx1) < kAcrossRowLean * std::fabs(at.ly2 - at.ly1);
+    for (const RecordedLine& l : lines_) {
+        const double lLeft = std::min(l.x1, l.x2), lRight = std::max(l.x1, l.x2);
+        const double lTop = std::min(l.y1, l.y2), lBottom = std::max(l.y1, l.y2);
+        const bool nearText = lRight >= nearLeft && lLeft <= nearRight && lBottom >= nearTop && lTop <= nearBottom;
+        const bool nearLeader = led && lRight >= leaderLeft && lLeft <= leaderRight && lBottom >= leaderTop &&
+                                lTop <= leaderBottom;
+        if (!nearText && !nearLeader) continue;
+        if (lineThrough(l)) return true;
+        if (!led) continue;
+        const bool level = std::fabs(l.y1 - l.y2) < 0.5;
         // A value on a leader stands on no horizontal line: it would read as
         // the length of that line's stretch.
-        if (std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-                return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 >= b.bottom() - kInset && l.y1 <= b.bottom() + kOnLine &&
-                       std::max(l.x1, l.x2) > b.left() && std::min(l.x1, l.x2) < b.right();
-            }))
+        if (level && l.y1 >= b.bottom() - kInset && l.y1 <= b.bottom() + kOnLine && lRight > b.left() &&
+            lLeft < b.right())
             return true;
         // Its leader crosses no tick nor any other line but a dimension line
         // on its way out of the rows: a line it crosses would read as its tick.
-        if (!leaderAcross && std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-                return std::fabs(l.y1 - l.y2) >= 0.5 &&
-                       segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2) &&
-                       !throughPassage(passages_, at, l.x1, l.y1, l.x2, l.y2);
-            }))
+        if (!level && !leaderAcross && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2) &&
+            !throughPassage(passages_, at, l.x1, l.y1, l.x2, l.y2))
             return true;
         // Across a dimension line it slants.
-        if (slantAcrossRows_ && std::fabs(at.lx2 - at.lx1) < kAcrossRowLean * std::fabs(at.ly2 - at.ly1) &&
-            std::any_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
-                return std::fabs(l.y1 - l.y2) < 0.5 &&
-                       segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
-            }))
+        if (level && upright && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2))
             return true;
     }
     if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return r.intersects(inner); }))
@@ -535,6 +545,10 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
     };
     // order: 0 the outermost of each side first, 1 the innermost, 2 those
     // with the fewest clear places first.
+    // The clear places of a led value, leaning the way it leans, before any
+    // value on a leader is placed: what stands then depends only on the
+    // values forced on leaders, so every split and order finds the same.
+    std::map<std::tuple<std::vector<Ref>, Ref, bool>, std::vector<ValuePlace>> clearLed;
     const auto leaning = [&](double split, int order, bool lowestLast, const std::vector<Ref>& forced,
                              std::vector<Ref>& bars) {
         reset();
@@ -617,14 +631,21 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
             std::stable_partition(places.begin(), places.end(), [&](const ValuePlace& p) { return (p.lx2 > p.lx1) == right; });
             return places;
         };
+        const auto clearLedPlaces = [&](const Ref& v) -> const std::vector<ValuePlace>& {
+            auto key = std::make_tuple(forced, v, middleOf(v) >= split);
+            auto found = clearLed.find(key);
+            if (found == clearLed.end()) {
+                std::vector<ValuePlace> places = ledPlaces(v);
+                places.erase(std::remove_if(places.begin(), places.end(),
+                                            [&](const ValuePlace& p) { return !clearAt(textOf(v), p); }),
+                             places.end());
+                found = clearLed.emplace(std::move(key), std::move(places)).first;
+            }
+            return found->second;
+        };
         if (order == 2) {
             std::vector<std::pair<int, Ref>> counted;
-            for (const Ref& v : led) {
-                const std::vector<ValuePlace> places = ledPlaces(v);
-                counted.push_back({int(std::count_if(places.begin(), places.end(),
-                                                     [&](const ValuePlace& p) { return clearAt(textOf(v), p); })),
-                                   v});
-            }
+            for (const Ref& v : led) counted.push_back({int(clearLedPlaces(v).size()), v});
             std::stable_sort(counted.begin(), counted.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
             led.clear();
@@ -663,13 +684,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         // least crowded.
         std::vector<std::vector<ValuePlace>> ledAt;
         // Only the places clear of what stands already can be clear later.
-        for (const Ref& v : led) {
-            std::vector<ValuePlace> places = ledPlaces(v);
-            places.erase(std::remove_if(places.begin(), places.end(),
-                                        [&](const ValuePlace& p) { return !clearAt(textOf(v), p); }),
-                         places.end());
-            ledAt.push_back(places);
-        }
+        for (const Ref& v : led) ledAt.push_back(clearLedPlaces(v));
         long tries = 6000;
         const std::function<bool(size_t)> placeFrom = [&](size_t k) {
             if (k == led.size()) return true;
@@ -879,11 +894,11 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
     std::vector<bool> leftward;
     // Where the values placed either way begin in order.
     size_t free = 0;
-    std::function<bool(size_t)> place = [&](size_t n) {
-        if (n == order.size()) return true;
+    // The places a value tries, in order: the same for it wherever it comes
+    // in the order, leaning the same way and either way or not.
+    std::map<std::tuple<Ref, bool, bool>, std::vector<ValuePlace>> placesTried;
+    const auto placesToTry = [&](size_t n) {
         const Ref& v = order[n];
-        const QString& text = rows[v.first][v.second].text;
-        int tried = 0;
         std::vector<ValuePlace> places = placesOf(v, leftward[n]);
         const auto upright = [](const ValuePlace& p) {
             return std::fabs(p.lx2 - p.lx1) < 0.3 * std::fabs(p.ly2 - p.ly1);
@@ -916,7 +931,17 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             }
             places.insert(places.begin(), beside.begin(), beside.end());
         }
-        for (const ValuePlace& p : places) {
+        return places;
+    };
+    std::function<bool(size_t)> place = [&](size_t n) {
+        if (n == order.size()) return true;
+        const Ref& v = order[n];
+        const QString& text = rows[v.first][v.second].text;
+        int tried = 0;
+        auto key = std::make_tuple(v, bool(leftward[n]), n < free);
+        auto found = placesTried.find(key);
+        if (found == placesTried.end()) found = placesTried.emplace(std::move(key), placesToTry(n)).first;
+        for (const ValuePlace& p : found->second) {
             // Against the values of the fan placed so far first: the
             // cheapest of the checks below turn most places down.
             const QRectF b = boxAt(text, p);
