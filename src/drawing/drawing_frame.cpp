@@ -696,21 +696,23 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
             if (!fan.empty() && !fitLed(fan)) takeIfFewerCrossings(topTried, fan, true);
         }
     };
-    // Every leader across a row slants; where that leaves a leader crossing
-    // a tick or a value, the plans whose leaders may cross a row nearly
-    // upright are taken unless they cross more.
-    choose(false);
-    if (crossings > 0) {
-        const std::vector<ValuePlace> slantingTop = topPlaces;
-        const std::vector<std::vector<ValuePlace>> slantingRows = rowPlaces;
-        const int slantingCrossings = crossings;
-        slantAcrossRows = false;
+    // The plans whose leaders may cross a row nearly upright, where the one
+    // taken reads right (a drawing that reads right prints as it always
+    // has); else the plans whose every leader across a row slants, unless
+    // they cross more.
+    slantAcrossRows = false;
+    choose(true);
+    if (crossings > 0 || ledMisread(rows, rowPlaces, pen.fontSize()) > 0) {
+        const std::vector<ValuePlace> leaningTop = topPlaces;
+        const std::vector<std::vector<ValuePlace>> leaningRows = rowPlaces;
+        const int leaningCrossings = crossings;
+        slantAcrossRows = true;
         crossings = std::numeric_limits<int>::max();
-        choose(true);
-        if (crossings > slantingCrossings) {
-            topPlaces = slantingTop;
-            rowPlaces = slantingRows;
-            crossings = slantingCrossings;
+        choose(false);
+        if (crossings > leaningCrossings) {
+            topPlaces = leaningTop;
+            rowPlaces = leaningRows;
+            crossings = leaningCrossings;
         }
     }
 

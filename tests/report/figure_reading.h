@@ -145,9 +145,10 @@ struct FigureDims {
 inline constexpr double kUprightLean = 0.3;
 inline constexpr double kLongLeader = 400;
 // A value's leader crossing a dimension row less steep from upright than
-// this (about 8 degrees) reads as an extension line through the row: the
-// value beside it reads as the length up to it.
-inline constexpr double kRowCrossingLean = 0.14;
+// this (9 degrees, as the toe's and the stem's leaders beside it lean at
+// least) reads as an extension line through the row: the value beside it
+// reads as the length up to it.
+inline constexpr double kRowCrossingLean = 0.158;
 
 // Whether the leader from the start of a value's leader on row `from` may
 // cross the upright line at the point: an end tick of that row, below it and

@@ -20,10 +20,12 @@
 #include "report_flow_fixture.h"
 #include "pdf_tools.h"
 #include "figure_reading.h"
+#include "recording_text.h"
 #include "section/Form7.h"
 #include "stability/Form21.h"
 #include "stability/Form26.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 
@@ -780,6 +783,95 @@ Residual splitResidual(const QStringList& faults) {
     return out;
 }
 
+// The figures that read right before the rules for leaders across rows and
+// for values beside the rows' ends: each page's recording, by design and
+// figure, in tests/fixtures/recordings/figures_reading_right.txt ("id figure
+// sha1" a line). A figure listed there must print as it did. With
+// RCWALL_WRITE_FIGURE_PRINTS=1 the file is written instead, from the
+// figures that read right under the reading of this test (run it on the
+// figure code before a change of its rules, never after).
+class FigurePrints {
+public:
+    FigurePrints() : path_(rctest::sourceDir() + QStringLiteral("/tests/fixtures/recordings/figures_reading_right.txt")) {
+        writing_ = qEnvironmentVariable("RCWALL_WRITE_FIGURE_PRINTS") == QLatin1String("1");
+        QFile f(path_);
+        if (!writing_ && f.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                const QList<QByteArray> parts = line.trimmed().split(' ');
+                if (parts.size() == 3) expected_[QString::fromUtf8(parts[0] + ' ' + parts[1])] = QString::fromUtf8(parts[2]);
+            }
+    }
+    ~FigurePrints() {
+        if (!writing_ || written_.isEmpty()) return;
+        // The other test's lines are kept: each writes its own designs.
+        QStringList lines;
+        QFile in(path_);
+        if (in.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : in.readAll().split('\n'))
+                if (!line.trimmed().isEmpty() && !ids_.contains(QString::fromUtf8(line.split(' ').front()))) lines << QString::fromUtf8(line.trimmed());
+        lines << written_;
+        lines.sort();
+        QFile out(path_);
+        if (out.open(QIODevice::WriteOnly)) out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    // The design's three figures, held against their prints where listed;
+    // readings: all the test reads of the design (each starts with its
+    // figure's name).
+    void check(const QString& id, const std::vector<RecordedPage>& pages, const QStringList& readings) {
+        ids_.insert(id);
+        const struct {
+            const char* name;
+            const RecordedPage* page;
+        } figures[] = {{"wall", pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="))},
+                       {"opening", pageWith(pages, QStringLiteral("中立軸までの距離"))},
+                       {"drawing", pages.empty() ? nullptr : &pages.back()}};
+        for (const auto& [name, page] : figures) {
+            if (!page) continue;
+            const QString figure = QString::fromLatin1(name);
+            const QString key = id + QLatin1Char(' ') + figure;
+            const QString prefix = figure == QLatin1String("drawing") ? figure + QLatin1Char(':') : figure + QStringLiteral(" figure:");
+            const bool readsRight = std::none_of(readings.begin(), readings.end(),
+                                                 [&](const QString& r) { return r.startsWith(prefix); });
+            const QByteArray recording = rctest::recordingText(*page).join(QLatin1Char('\n')).toUtf8();
+            const QString print =
+                QString::fromLatin1(QCryptographicHash::hash(recording, QCryptographicHash::Sha1).toHex().left(20));
+            // RCWALL_FIGURE_RECORDINGS=dir writes each figure's page there, to
+            // hold one code's against another's.
+            if (const QString dir = qEnvironmentVariable("RCWALL_FIGURE_RECORDINGS"); !dir.isEmpty()) {
+                QFile out(dir + QLatin1Char('/') + id + QLatin1Char('-') + figure + QStringLiteral(".txt"));
+                if (out.open(QIODevice::WriteOnly)) out.write(recording);
+            }
+            if (writing_) {
+                if (readsRight) written_ << key + QLatin1Char(' ') + print;
+                continue;
+            }
+            const auto found = expected_.find(key);
+            if (found == expected_.end() || kBaseNowInItsRow.count(key) > 0) continue;
+            ++held_;
+            EXPECT_EQ(print.toStdString(), found->second.toStdString())
+                << key.toStdString() << " read right before and prints otherwise now";
+        }
+    }
+    // How many figures were held against their prints.
+    int held() const { return held_; }
+    bool writing() const { return writing_; }
+
+private:
+    // The wall figures whose base width, led out of a row it fits at a point
+    // smaller, now stands in it, with the parts beside the base's ends: the
+    // reading of the wall figure counts a value led out of its span only
+    // where it fits at the figure's own size.
+    inline static const std::set<QString> kBaseNowInItsRow{
+        QStringLiteral("design57 wall"), QStringLiteral("design121 wall"), QStringLiteral("design125 wall"),
+        QStringLiteral("design193 wall"), QStringLiteral("section-values-on-tangled-leaders wall")};
+    QString path_;
+    bool writing_ = false;
+    std::map<QString, QString> expected_;
+    std::set<QString> ids_;
+    QStringList written_;
+    int held_ = 0;
+};
+
 }  // namespace
 
 // Every dimension value of the wall figure, the section-design opening
@@ -791,6 +883,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         keyToe = 0, keyHeel = 0, bothSurcharges = 0, seismic = 0, road = 0;
     int uprightDesigns = 0;
     FigureCounts counts;
+    FigurePrints prints;
     std::vector<std::pair<int, const Rendered*>> worst;
     QStringList log, rest;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
@@ -813,6 +906,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         int moved = 0;
         QStringList others;
         QStringList faults = reportFigureFaults(r.pages, m, &moved, &others);
+        prints.check(QStringLiteral("design%1").arg(r.design.seed), r.pages, faults + others);
         for (const QString& f : counts.take(faults, others)) rest << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
         const QStringList upright = uprightLeaders(faults);
         for (const QString& f : upright) faults.removeAll(f);
@@ -872,12 +966,17 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // drawings). A value that fits its span is led out of it only where no
     // plan keeps it there (before the parts' leaders left the rows beside
     // their ends: 19 wall figures, 72 opening figures, 2 drawings).
-    EXPECT_LE(counts.rowCrossings[0], 11) << counts.describe().toStdString();
-    EXPECT_LE(counts.rowCrossings[1], 19) << counts.describe().toStdString();
+    // (Read at 9 degrees: before they slanted, 110 wall figures, 44 opening
+    // figures and 12 drawings; the opening figures' half rows too narrow for
+    // any slanting plan leave beside the rows' ends: 19 before that, 7 now.)
+    EXPECT_LE(counts.rowCrossings[0], 12) << counts.describe().toStdString();
+    EXPECT_LE(counts.rowCrossings[1], 7) << counts.describe().toStdString();
     EXPECT_LE(counts.rowCrossings[2], 3) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[0], 15) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFitting[1], 23) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[1], 24) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
+    // The figures that read right before these rules print as they did.
+    if (!prints.writing()) EXPECT_GE(prints.held(), 900);
     log.prepend(counts.describe());
 
     writeListing(QStringLiteral("figure_faults.txt"), log);
@@ -918,12 +1017,14 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     const PageGeometry g = defaultPageGeometry();
     QStringList uprightFiles, log;
     FigureCounts counts;
+    FigurePrints prints;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
     for (const QString& name : files) {
         const std::vector<RecordedPage> pages = openAndPrint(dir + name);
         ASSERT_FALSE(pages.empty());
         QStringList others;
         QStringList faults = reportFigureFaults(pages, designModel(), nullptr, &others);
+        prints.check(QFileInfo(name).completeBaseName(), pages, faults + others);
         for (const QString& f : counts.take(faults, others)) log << name + QStringLiteral(": ") + f;
         const QStringList upright = uprightLeaders(faults);
         for (const QString& f : upright) faults.removeAll(f);
@@ -963,7 +1064,13 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // drawing only where its row's neighbour or the leaders from above
     // leave it no room (before the leaders left beside the ends: 17 and 3).
     EXPECT_LE(counts.rowCrossings[0], 5) << counts.describe().toStdString();
-    EXPECT_LE(counts.rowCrossings[1], 4) << counts.describe().toStdString();
+    EXPECT_LE(counts.rowCrossings[1], 3) << counts.describe().toStdString();
+    // The section figure of a base 0.8 m wide, its toe halves' leaders once
+    // a bundle dropped nearly upright through the rows: the end spans'
+    // values stand beside the rows' ends, the inner half's leader slants.
+    EXPECT_TRUE(log.filter(QStringLiteral("section-values-on-tangled-leaders.rcy: opening figure:")).isEmpty())
+        << log.filter(QStringLiteral("section-values-on-tangled-leaders")).join(QLatin1Char('\n')).toStdString();
+    if (!prints.writing()) EXPECT_GE(prints.held(), 90);
     EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[1], 13) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 3) << counts.describe().toStdString();

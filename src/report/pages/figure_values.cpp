@@ -467,11 +467,13 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
 }
 
 int FigureSegments::crowdedValues(const std::vector<std::vector<WidthValue>>& rows,
-                                  const std::vector<std::vector<ValuePlace>>& plan, const Checkpoint& before) {
+                                  const std::vector<std::vector<ValuePlace>>& plan, const Checkpoint& before,
+                                  bool besideEnds) {
     const auto leaderOf = [](const ValuePlace& p) { return RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0}; };
-    // A leader out beside the rows across its row's end tick is not crowded.
+    // A leader out beside the rows across its row's end tick is not crowded
+    // where values may leave the rows so.
     const PassagesBack passagesBack{passages_, passages_};
-    passages_ = endTickPassages(rows);
+    passages_ = besideEnds ? endTickPassages(rows) : std::vector<TickPassage>{};
     int n = 0;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i = 0; i < rows[r].size(); ++i) {
@@ -523,7 +525,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         if (p.hasLeader()) lines_.push_back(leaderOf(p));
     };
     const Checkpoint before = checkpoint();
-    const auto crowdedIn = [&](const Plan& plan) { return crowdedValues(rows, plan, before); };
+    const auto crowdedIn = [&](const Plan& plan) { return crowdedValues(rows, plan, before, slantAcrossRows_); };
     const auto widthAt = [&](const QString& text) {
         return [text](double size) { return PageSurface::textWidthFor(trimmedRight(text), size); };
     };
@@ -782,7 +784,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
                                                                   const std::vector<double>& tops,
                                                                   const std::vector<LeaderGate>& gates, double left,
                                                                   double right, int budget, bool slantingOnly,
-                                                                  bool besideEnds) {
+                                                                  bool besideEnds, bool besideOverLed) {
     using Ref = std::pair<size_t, size_t>;
     const Checkpoint before = checkpoint();
     // The end ticks' stretches a value's leader may cross beside the rows,
@@ -866,9 +868,10 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
         if (passage == passages_.end()) return places;
         // Only beside a row below whose values fit their spans: they stand
         // in them, and this one stands over none led out below.
-        for (const auto& row : rows)
-            for (const WidthValue& o : row)
-                if (std::fabs(o.span.lineY - passage->yBottom) < 0.5 && !fitsOwnSpan(o, s_.FontSize)) return places;
+        if (!besideOverLed)
+            for (const auto& row : rows)
+                for (const WidthValue& o : row)
+                    if (std::fabs(o.span.lineY - passage->yBottom) < 0.5 && !fitsOwnSpan(o, s_.FontSize)) return places;
         const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
         for (double foot = sy + 120; foot <= passage->yBottom + h; foot += 40)
             for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0, 450.0}) {
@@ -1240,13 +1243,27 @@ int misreadValues(FigureSegments& segs, const std::vector<std::vector<WidthValue
     segs.setSlantAcrossRows(false);
     // A crowded value (a leader across a tick, another leader or a text)
     // reads worse than any number of the others.
-    int n = 1000 * segs.crowdedValues(rows, plan, before);
+    const int crowded = segs.crowdedValues(rows, plan, before, slant);
     segs.setSlantAcrossRows(slant);
+    return 1000 * crowded + ledMisread(rows, plan, fontSize);
+}
+
+int ledMisread(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
+               double fontSize) {
+    int n = uprightAcrossRows(rows, plan);
+    for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+            if (plan[r][i].hasLeader() && !trimmedRight(rows[r][i].text).isEmpty())
+                n += fitsOwnSpan(rows[r][i], fontSize);
+    return n;
+}
+
+int uprightAcrossRows(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan) {
+    int n = 0;
     for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
         for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i) {
             const ValuePlace& p = plan[r][i];
             if (!p.hasLeader() || trimmedRight(rows[r][i].text).isEmpty()) continue;
-            n += fitsOwnSpan(rows[r][i], fontSize);
             if (std::fabs(p.lx2 - p.lx1) >= kAcrossRowLean * std::fabs(p.ly2 - p.ly1)) continue;
             const double top = std::min(p.ly1, p.ly2), bottom = std::max(p.ly1, p.ly2);
             n += std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
@@ -1259,6 +1276,13 @@ int misreadValues(FigureSegments& segs, const std::vector<std::vector<WidthValue
             });
         }
     return n;
+}
+
+bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
+                         const std::vector<std::vector<ValuePlace>>& leaning, int leaningMisread,
+                         const std::vector<std::vector<ValuePlace>>& slanting, int slantingMisread) {
+    if (slantingMisread != leaningMisread) return slantingMisread < leaningMisread;
+    return uprightAcrossRows(rows, slanting) < uprightAcrossRows(rows, leaning);
 }
 
 bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
@@ -1415,6 +1439,14 @@ std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std
             fan = segs.planFanBelow(rows, apart, led, tops, gates, left, right, 3000, slantingOnly);
             if (!fan.empty()) return fan;
         }
+    // Where the rows are so narrow that every leader through them would
+    // cross another, the end spans' values leave beside the ends above a
+    // row whose values are led out too.
+    if (tryBesideEnds) {
+        segs.rollback(before);
+        fan = segs.planFanBelow(rows, plan, led, tops, gates, left, right, 3000, false, true, true);
+        if (!fan.empty()) return fan;
+    }
     segs.rollback(before);
     return {};
 }

@@ -149,9 +149,11 @@ public:
                                                             const LeaderRoom& room);
     // How many values of a plan of the rows, placed (and kept clear of)
     // since the checkpoint, are crowded: on a leader across a line or a
-    // text, or stacked over another value with no line between them.
+    // text, or stacked over another value with no line between them; with
+    // besideEnds, a leader across its row's end tick below the row is not
+    // crowded (the value stands beside the rows' ends).
     int crowdedValues(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
-                      const Checkpoint& before);
+                      const Checkpoint& before, bool besideEnds);
     // Keeps clear of a plan of the rows, as planWidthRows does: their cells,
     // their values and the values' leaders.
     void keepPlan(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan);
@@ -166,14 +168,15 @@ public:
     // is empty. With slantingOnly, no leader is nearly upright (one would
     // read as an extension line). With besideEnds, a value of a row's end
     // span may stand first beside the rows on a short leader across its end
-    // tick, below its row and above the next row that ends there too.
+    // tick, below its row and above the next row that ends there too; only
+    // where the next row's values fit their spans, unless besideOverLed.
     std::vector<std::vector<ValuePlace>> planFanBelow(const std::vector<std::vector<WidthValue>>& rows,
                                                       const std::vector<std::vector<ValuePlace>>& plan,
                                                       const std::vector<std::vector<bool>>& led,
                                                       const std::vector<double>& tops,
                                                       const std::vector<LeaderGate>& gates, double left, double right,
                                                       int budget = 1500, bool slantingOnly = false,
-                                                      bool besideEnds = false);
+                                                      bool besideEnds = false, bool besideOverLed = false);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
@@ -310,6 +313,20 @@ bool uprightLeader(const ValuePlace& p);
 int misreadValues(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
                   const std::vector<std::vector<ValuePlace>>& plan, const FigureSegments::Checkpoint& before,
                   double fontSize);
+// The second part alone: the values of a plan led out of spans they fit or
+// nearly upright across another row's dimension line.
+int ledMisread(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
+               double fontSize);
+// The values of a plan led nearly upright across another row's dimension
+// line.
+int uprightAcrossRows(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan);
+// Whether the plan whose leaders slant across the rows reads better than
+// the one whose leaders may cross them nearly upright, given how badly each
+// reads (misreadValues): fewer misread, or as many with fewer leaders nearly
+// upright across a row.
+bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
+                         const std::vector<std::vector<ValuePlace>>& leaning, int leaningMisread,
+                         const std::vector<std::vector<ValuePlace>>& slanting, int slantingMisread);
 
 // Whether a plan of the rows leaves every value that fits its span in it
 // and leads none of the others on a long leader nearly upright.

@@ -419,7 +419,7 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
     const auto plan = [&] {
         if (allFit) return segs.planWidthRowsClear(rows, room);
         std::vector<std::vector<ValuePlace>> places = segs.planWidthRows(rows, room);
-        if (!readsWell(rows, places, 9) || segs.crowdedValues(rows, places, before) > 0) {
+        if (!readsWell(rows, places, 9) || segs.crowdedValues(rows, places, before, segs.slantAcrossRows()) > 0) {
             segs.rollback(before);
             // The values that do not fit fan out below the rows, each
             // leader passing between the ticks' feet it reaches past (a
@@ -435,22 +435,24 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         }
         return places;
     };
-    // Every leader across a row slants; where that leaves a value misread,
-    // the plan whose leaders may cross a row nearly upright is taken where
-    // it leaves fewer misread.
+    // The plan whose leaders may cross a row nearly upright, where it reads
+    // right (a figure that reads right prints as it always has); else the
+    // plan whose every leader across a row slants, unless it leaves more
+    // values misread.
+    segs.setSlantAcrossRows(false);
     std::vector<std::vector<ValuePlace>> places = plan();
     if (const int misread = misreadValues(segs, rows, places, before, 9); misread > 0) {
         segs.rollback(before);
-        segs.setSlantAcrossRows(false);
-        const std::vector<std::vector<ValuePlace>> leaning = plan();
         segs.setSlantAcrossRows(true);
-        if (misreadValues(segs, rows, leaning, before, 9) < misread) {
-            places = leaning;
+        const std::vector<std::vector<ValuePlace>> slanting = plan();
+        if (slantingReadsBetter(rows, places, misread, slanting, misreadValues(segs, rows, slanting, before, 9))) {
+            places = slanting;
         } else {
             segs.rollback(before);
             segs.keepPlan(rows, places);
         }
     }
+    segs.setSlantAcrossRows(true);
     for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }
 

@@ -919,7 +919,7 @@ private:
                 std::vector<std::vector<WidthValue>> all{parts, base};
                 std::vector<std::vector<ValuePlace>> plan{places[0], places.back()};
                 if (w.haunch()) all.push_back(rows[1]), plan.push_back(places[1]);
-                if (segs.crowdedValues(all, plan, beforeRows) > 0) {
+                if (segs.crowdedValues(all, plan, beforeRows, segs.slantAcrossRows()) > 0) {
                     std::vector<double> tops;
                     const double h = s_.lineHeight();
                     for (double top = yB + 1260; top + h <= kLeaderBottom + 1; top += kLeaderRowStep)
@@ -960,8 +960,9 @@ private:
                         ledValues[1][0] = true;
                         fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600);
                     }
-                    // Then the end spans' values beside the rows' ends.
-                    if (fan.empty())
+                    // Then the end spans' values beside the rows' ends (in
+                    // the plan whose leaders slant across the rows).
+                    if (fan.empty() && segs.slantAcrossRows())
                         fan = segs.planFanBelow(all, plan, ledValues, tops, gates, 0, s_.ScaleWidth(), 600, false,
                                                 true);
                     // Last, every value on a leader: one standing in its span
@@ -1011,9 +1012,11 @@ private:
             }
             return places;
         };
-        // Every leader across a row slants; where that leaves a value
-        // misread, the plan whose leaders may cross a row nearly upright is
-        // taken where it leaves fewer misread.
+        // The plan whose leaders may cross a row nearly upright, where it
+        // reads right (a figure that reads right prints as it always has);
+        // else the plan whose every leader across a row slants, unless it
+        // leaves more values misread.
+        segs.setSlantAcrossRows(false);
         std::vector<std::vector<ValuePlace>> places = planRows();
         {
             std::vector<std::vector<WidthValue>> all{parts, base};
@@ -1026,17 +1029,18 @@ private:
             const int misread = misreadValues(segs, all, allOf(places), beforeRows, s_.FontSize);
             if (misread > 0) {
                 segs.rollback(beforeRows);
-                segs.setSlantAcrossRows(false);
-                const std::vector<std::vector<ValuePlace>> leaning = planRows();
                 segs.setSlantAcrossRows(true);
-                if (misreadValues(segs, all, allOf(leaning), beforeRows, s_.FontSize) < misread) {
-                    places = leaning;
+                const std::vector<std::vector<ValuePlace>> slanting = planRows();
+                if (slantingReadsBetter(all, allOf(places), misread, allOf(slanting),
+                                        misreadValues(segs, all, allOf(slanting), beforeRows, s_.FontSize))) {
+                    places = slanting;
                 } else {
                     segs.rollback(beforeRows);
                     segs.keepPlan(all, allOf(places));
                 }
             }
         }
+        segs.setSlantAcrossRows(true);
         for (const HeightValue& h : led) heightOnLeader(segs, h);
         widthsPlaced = true;
         segs.showWidthRow(parts, places[0]);
