@@ -1112,6 +1112,43 @@ TEST_F(ReportLayout, AHaunchWidthLedThroughTheRowsSlantsAcrossThem) {
     }
 }
 
+// The section figure of a base 0.8 m wide, split into toe halves: no leader
+// leaning 9 degrees from upright gets out through the rows without crossing
+// a tick, and the values once hung on a bundle of nearly upright leaders
+// (they read as extension lines). The end spans' values stand beside the
+// rows' left end, on short leaders across the end tick between their row
+// and the next; the inner half's leader slants through the rows.
+TEST_F(ReportLayout, TheToeHalvesOfANarrowSectionBaseLeaveBesideTheEndsOrSlant) {
+    const std::vector<RecordedPage> pages = openAndPrint(
+        rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/section-values-on-tangled-leaders.rcy"));
+    ASSERT_FALSE(pages.empty());
+    const RecordedPage* opening = pageWith(pages, QStringLiteral("中立軸までの距離"));
+    ASSERT_NE(opening, nullptr);
+    writePagePng(*opening, defaultPageGeometry(), picturePath(QStringLiteral("figure_toe_halves_beside_the_ends_opening.png")));
+    const figread::FigureDims dims = figread::openingFigureDims(designModel(), *opening);
+    EXPECT_EQ(figread::figureFaults(*opening, dims).join(QLatin1Char('\n')).toStdString(), "");
+    ASSERT_GE(dims.rows.size(), 3u);
+    double left = std::numeric_limits<double>::infinity();
+    for (const figread::Row& r : dims.rows) left = std::min(left, r.spans.front().xLeft);
+    int beside = 0, slanting = 0;
+    for (const figread::Text& t : figread::figureTexts(*opening, dims)) {
+        const RecordedLine* leader = nullptr;
+        if (!figread::leaderStart(*opening, t.box, &leader).has_value() || !leader) continue;
+        const double run = std::fabs(leader->x2 - leader->x1), fall = std::fabs(leader->y2 - leader->y1);
+        const double top = std::min(leader->y1, leader->y2), bottom = std::max(leader->y1, leader->y2);
+        bool acrossRow = false;
+        for (const figread::Row& r : dims.rows)
+            acrossRow = acrossRow || (r.lineY > top + 1 && r.lineY < bottom - 1);
+        if (acrossRow) {
+            EXPECT_GE(run, std::tan(9 * M_PI / 180) * fall - 1) << t.text.toStdString() << ": at least 9 degrees from upright";
+            ++slanting;
+        }
+        beside += t.box.right() < left && bottom < dims.rows.back().lineY + 300;
+    }
+    EXPECT_GE(beside, 2) << "the outer toe half and the toe beside the rows' left end";
+    EXPECT_GE(slanting, 1);
+}
+
 // On a base too narrow for the parts' leaders to leave below the base
 // width's value, the toe's and the heel's values stand beside the base's
 // ends, on short leaders across the end ticks between the two rows (never
