@@ -43,6 +43,21 @@ QStringView trimmedRight(const QString& text) {
     return t;
 }
 
+// Whether the two rectangles overlap, as QRectF::intersects has it (a rectangle
+// of no width or no height overlaps nothing), inline: the searches ask it of
+// every value and cell for every place they try.
+inline bool overlap(const QRectF& a, const QRectF& b) {
+    const auto span = [](double at, double size, double& lo, double& hi) {
+        lo = hi = at;
+        (size < 0 ? lo : hi) += size;
+        return lo != hi;
+    };
+    double l1, r1, l2, r2, t1, b1, t2, b2;
+    if (!span(a.x(), a.width(), l1, r1) || !span(b.x(), b.width(), l2, r2) || l1 >= r2 || l2 >= r1) return false;
+    if (!span(a.y(), a.height(), t1, b1) || !span(b.y(), b.height(), t2, b2) || t1 >= b2 || t2 >= b1) return false;
+    return true;
+}
+
 double pointSegmentDistance(double px, double py, const RecordedLine& l) {
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
     const double len2 = dx * dx + dy * dy;
@@ -162,19 +177,19 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
         if (level && upright && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2))
             return true;
     }
-    if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return r.intersects(inner); }))
+    if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return overlap(r, inner); }))
         return true;
     // A value on a leader stands in no cell of a row.
-    if (at.hasLeader() && std::any_of(cells_.begin(), cells_.end(), [&](const QRectF& r) { return r.intersects(b); }))
+    if (at.hasLeader() && std::any_of(cells_.begin(), cells_.end(), [&](const QRectF& r) { return overlap(r, b); }))
         return true;
     for (const QRectF& v : values_) {
-        if (v.intersects(inner) ||
+        if (overlap(v, inner) ||
             (keepApart && closeOnRow(v, b, std::max(character, v.height())) && !tickBetween(v, b)))
             return true;
         // A value on a leader keeps a character clear of every text beside
         // it, and a row's gap clear of one above or below it.
         if (keepApart && at.hasLeader() &&
-            v.adjusted(-character + 1, -kRowGap + 1, character - 1, kRowGap - 1).intersects(b))
+            overlap(v.adjusted(-character + 1, -kRowGap + 1, character - 1, kRowGap - 1), b))
             return true;
         // Its leader passes no value, nor runs along one's edge.
         if (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(), v.right(),
@@ -226,7 +241,7 @@ int FigureSegments::textsOver(const QString& text, const ValuePlace& at) const {
         return segmentCrossesBox(l, b.left(), b.top(), b.right(), bodyOf(b).bottom(), kInset);
     }));
     n += int(std::count_if(values_.begin(), values_.end(), [&](const QRectF& v) {
-        return v.intersects(b) || (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(),
+        return overlap(v, b) || (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(),
                                                                        v.right(), v.bottom(), 0));
     }));
     return n;
@@ -240,7 +255,7 @@ bool FigureSegments::overText(const QString& text, const ValuePlace& at) const {
         }))
         return true;
     return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
-        return v.intersects(b) || (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(),
+        return overlap(v, b) || (at.hasLeader() && segmentCrossesBox(at.lx1, at.ly1, at.lx2, at.ly2, v.left(), v.top(),
                                                                        v.right(), v.bottom(), 0));
     });
 }
@@ -953,7 +968,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             for (size_t i = 0; i < n && !clash; ++i) {
                 const ValuePlace& q = out[order[i].first][order[i].second];
                 clash = segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, q.lx1, q.ly1, q.lx2, q.ly2) ||
-                        apart.intersects(boxAt(rows[order[i].first][order[i].second].text, q));
+                        overlap(apart, boxAt(rows[order[i].first][order[i].second].text, q));
             }
             if (clash) continue;
             if (--budget < 0) return false;
@@ -1019,7 +1034,7 @@ ValuePlace FigureSegments::apartFromValues(const QString& text, ValuePlace at) c
         const QRectF b = boxAt(text, at);
         const auto tooClose = [&](const QRectF& v) {
             return closeOnRow(v, b, std::max(b.height(), v.height())) ||
-                   v.adjusted(0, -kRowGap + 1, 0, kRowGap - 1).intersects(b);
+                   overlap(v.adjusted(0, -kRowGap + 1, 0, kRowGap - 1), b);
         };
         if (std::none_of(values_.begin(), values_.end(), tooClose)) break;
         at.x += 10;
@@ -1050,7 +1065,7 @@ bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double l
                            if (lm <= 0) return segmentCrossesBox(l, at.x, at.y, at.x + w, at.y + h, -lm);
                            return segmentBoxDistance(l, at.x, at.y, at.x + w, at.y + h) < lm;
                        }) ||
-           std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return v.intersects(grown); });
+           std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) { return overlap(v, grown); });
 }
 
 bool FigureSegments::stackedOver(const QString& text, const ValuePlace& at, double gap, bool acrossLines) const {
