@@ -1300,6 +1300,26 @@ bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
     return uprightAcrossRows(rows, slanting) < uprightAcrossRows(rows, leaning);
 }
 
+std::vector<std::vector<ValuePlace>> planReadingRight(
+    FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows, const FigureSegments::Checkpoint& before,
+    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan) {
+    segs.setSlantAcrossRows(false);
+    std::vector<std::vector<ValuePlace>> places = plan();
+    if (const int misread = misreadValues(segs, rows, places, before, fontSize); misread > 0) {
+        segs.rollback(before);
+        segs.setSlantAcrossRows(true);
+        const std::vector<std::vector<ValuePlace>> slanting = plan();
+        if (slantingReadsBetter(rows, places, misread, slanting, misreadValues(segs, rows, slanting, before, fontSize))) {
+            places = slanting;
+        } else {
+            segs.rollback(before);
+            segs.keepPlan(rows, places);
+        }
+    }
+    segs.setSlantAcrossRows(true);
+    return places;
+}
+
 bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
                double fontSize) {
     for (size_t r = 0; r < rows.size(); ++r)

@@ -327,6 +327,15 @@ int uprightAcrossRows(const std::vector<std::vector<WidthValue>>& rows, const st
 bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
                          const std::vector<std::vector<ValuePlace>>& leaning, int leaningMisread,
                          const std::vector<std::vector<ValuePlace>>& slanting, int slantingMisread);
+// The rows planned by plan (their places in the order of rows, placed and
+// kept clear of since the checkpoint) as they have always been, leaders
+// nearly upright across a row allowed, where that plan reads right: a figure
+// that reads right prints as it always has. Else planned again with every
+// leader across a row slanting, taken where it reads better. The plan taken
+// is kept clear of, and leaders slant across rows again afterwards.
+std::vector<std::vector<ValuePlace>> planReadingRight(
+    FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows, const FigureSegments::Checkpoint& before,
+    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan);
 
 // Whether a plan of the rows leaves every value that fits its span in it
 // and leads none of the others on a long leader nearly upright.

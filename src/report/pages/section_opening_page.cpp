@@ -435,24 +435,8 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         }
         return places;
     };
-    // The plan whose leaders may cross a row nearly upright, where it reads
-    // right (a figure that reads right prints as it always has); else the
-    // plan whose every leader across a row slants, unless it leaves more
-    // values misread.
-    segs.setSlantAcrossRows(false);
-    std::vector<std::vector<ValuePlace>> places = plan();
-    if (const int misread = misreadValues(segs, rows, places, before, 9); misread > 0) {
-        segs.rollback(before);
-        segs.setSlantAcrossRows(true);
-        const std::vector<std::vector<ValuePlace>> slanting = plan();
-        if (slantingReadsBetter(rows, places, misread, slanting, misreadValues(segs, rows, slanting, before, 9))) {
-            places = slanting;
-        } else {
-            segs.rollback(before);
-            segs.keepPlan(rows, places);
-        }
-    }
-    segs.setSlantAcrossRows(true);
+    // Leaders nearly upright across a row where that reads right, else all slanting.
+    const std::vector<std::vector<ValuePlace>> places = planReadingRight(segs, rows, before, 9, plan);
     for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }
 

@@ -1012,35 +1012,20 @@ private:
             }
             return places;
         };
-        // The plan whose leaders may cross a row nearly upright, where it
-        // reads right (a figure that reads right prints as it always has);
-        // else the plan whose every leader across a row slants, unless it
-        // leaves more values misread.
-        segs.setSlantAcrossRows(false);
-        std::vector<std::vector<ValuePlace>> places = planRows();
-        {
-            std::vector<std::vector<WidthValue>> all{parts, base};
-            if (w.haunch()) all.push_back(rows[1]);
-            const auto allOf = [&](const std::vector<std::vector<ValuePlace>>& p) {
+        // Leaders nearly upright across a row where that reads right, else
+        // all slanting. (The parts' row, the base's and the haunch's.)
+        std::vector<std::vector<WidthValue>> all{parts, base};
+        if (w.haunch()) all.push_back(rows[1]);
+        const std::vector<std::vector<ValuePlace>> planned =
+            planReadingRight(segs, all, beforeRows, s_.FontSize, [&] {
+                const std::vector<std::vector<ValuePlace>> p = planRows();
                 std::vector<std::vector<ValuePlace>> plan{p[0], p.back()};
                 if (w.haunch()) plan.push_back(p[1]);
                 return plan;
-            };
-            const int misread = misreadValues(segs, all, allOf(places), beforeRows, s_.FontSize);
-            if (misread > 0) {
-                segs.rollback(beforeRows);
-                segs.setSlantAcrossRows(true);
-                const std::vector<std::vector<ValuePlace>> slanting = planRows();
-                if (slantingReadsBetter(all, allOf(places), misread, allOf(slanting),
-                                        misreadValues(segs, all, allOf(slanting), beforeRows, s_.FontSize))) {
-                    places = slanting;
-                } else {
-                    segs.rollback(beforeRows);
-                    segs.keepPlan(all, allOf(places));
-                }
-            }
-        }
-        segs.setSlantAcrossRows(true);
+            });
+        std::vector<std::vector<ValuePlace>> places{planned[0]};
+        if (w.haunch()) places.push_back(planned[2]);
+        places.push_back(planned[1]);
         for (const HeightValue& h : led) heightOnLeader(segs, h);
         widthsPlaced = true;
         segs.showWidthRow(parts, places[0]);
