@@ -152,6 +152,19 @@ struct UsedFont {
         if (zeroWidthBlank == 0) zeroWidthBlank = add(U" ", U' ', 0);
         return zeroWidthBlank;
     }
+    // The blank that ends a cell of a row, drawn as the blank given: its
+    // code copies as a full-width and a half-width blank. Poppler keeps a
+    // code of more than one character in the word before it, where it
+    // drops a lone blank, and its library then copies a table row's cells
+    // apart, in the document and in every copy Ghostscript writes again of
+    // it (which keeps the codes and drops marked spans). Ghostscript reads
+    // a code of several characters as one, here the full-width blank.
+    uint16_t cellEnd(char32_t blank) {
+        auto [it, added] = cellEnds.try_emplace(blank, 0);
+        if (added) it->second = add(U"\u3000 ", blank, lookUp(blank).advance);
+        return it->second;
+    }
+    std::map<char32_t, uint16_t> cellEnds;  // the blank drawn -> its code
 
 private:
     uint16_t add(std::u32string printed, char32_t drawn, int width) {
@@ -168,9 +181,6 @@ private:
 // The mark drawn for a character the report fonts lack: the geta mark, as
 // Japanese print marks a character it cannot set.
 constexpr char32_t kMissingCharacterMark = 0x3013;
-
-// A digit of a number as the report prints it.
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Writes the text runs of one page into its content stream.
 //
@@ -192,9 +202,10 @@ bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // itself places apart on a line (the cells of a table row) is kept apart
 // in the same way: a run followed on its line by another, with a blank's
 // room between them, ends with a blank as wide as its last character.
-// Readers that join runs in the order they are written (pypdf) get the runs
-// in the order painted; a run that follows another without a new line in
-// between starts with a blank.
+// Readers that join runs in the order they are written (pypdf, pdf.js) get
+// the runs in the order painted, those painted one after another on one
+// line from left to right; a run that follows another without a new line
+// in between starts with a blank.
 class PageText : public TextRunSink {
 public:
     PageText(QByteArray& content, std::map<QString, UsedFont>& fonts) : content_(content), fonts_(fonts) {}
@@ -227,10 +238,24 @@ public:
             tallest_ = std::max(tallest_, r.style.size);
         }
         std::stable_sort(byTop_.begin(), byTop_.end(), [](const TextRun* a, const TextRun* b) { return a->y < b->y; });
+        // Runs painted one after another on one line are written from left
+        // to right: a reader that joins the pieces of a line in the order
+        // written (pdf.js) joins a piece written after one to its right
+        // without a blank.
+        std::vector<const TextRun*> order;
+        order.reserve(runs_.size());
+        for (const TextRun& r : runs_) order.push_back(&r);
+        for (size_t from = 0; from < order.size();) {
+            size_t to = from + 1;
+            while (to < order.size() && order[to]->y == order[from]->y) ++to;
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(to),
+                             [](const TextRun* a, const TextRun* b) { return a->x < b->x; });
+            from = to;
+        }
         bool blankAfterLast = false;
-        for (size_t k = 0; k < runs_.size(); ++k) {
-            const bool blankAfter = followedOnItsLine(runs_[k]);
-            write(runs_[k], k > 0 && !blankAfterLast && blankBefore(runs_[k - 1], runs_[k]), blankAfter);
+        for (size_t k = 0; k < order.size(); ++k) {
+            const bool blankAfter = followedOnItsLine(*order[k]);
+            write(*order[k], k > 0 && !blankAfterLast && blankBefore(*order[k - 1], *order[k]), blankAfter);
             blankAfterLast = blankAfter;
         }
     }
@@ -323,30 +348,36 @@ private:
             if (left >= 0 && !inked(left, r.x, r.y, r.y + size)) show(used->cid(U' ', U' '), left);
             else show(used->blankOfNoWidth(), r.x);
         }
-        // A marked span whose actual text is what its codes print, for
-        // poppler: it reads the span as one piece of text, and keeps it in
-        // the word around it where it would drop a lone blank.
         // Ends the strings shown since the last "[<", leaving out an empty
         // one.
         const auto endShown = [&] {
             if (content_.endsWith("[<")) content_.chop(2);
             else content_ += ">] TJ\n";
         };
-        struct Shown {
+        // A marked span over blanks, for poppler: it reads the span's actual
+        // text as one piece of text and keeps it in the word around it,
+        // where it drops a lone blank and splits the line at the gap. It
+        // reads a span of one character as a lone one: a lone blank is
+        // given as two half-width blanks in its room. A span never holds a
+        // printed character: a viewer built on poppler paints a selected
+        // span with code 0, which the fonts draw as a blank, in place of
+        // the glyphs the span covers.
+        struct Blank {
             char32_t printed, drawn;
             double place;
         };
-        std::vector<Shown> spanned;
-        const auto span = [&](const std::vector<Shown>& shown) {
+        std::vector<Blank> spanned;
+        const auto spanOfBlanks = [&] {
             endShown();
             content_ += "/Span <</ActualText <FEFF";
-            for (const Shown& c : shown)
-                for (QChar ch : QString::fromUcs4(&c.printed, 1)) putHex4(content_, ch.unicode());
+            if (spanned.size() == 1) content_ += "00200020";
+            else
+                for (const Blank& b : spanned)
+                    for (QChar ch : QString::fromUcs4(&b.printed, 1)) putHex4(content_, ch.unicode());
             content_ += ">>> BDC\n[<";
-            for (const Shown& c : shown) show(used->cid(c.printed, c.drawn), c.place);
+            for (const Blank& b : spanned) show(used->cid(b.printed, b.drawn), b.place);
             content_ += ">] TJ\nEMC\n[<";
         };
-        const auto shown = [&](size_t i) { return Shown{r.printed[i], r.drawn[i], r.places[i]}; };
         const size_t n = r.drawn.size();
         for (size_t i = 0; i < n;) {
             if (isTextRunBlank(r.drawn[i])) {
@@ -355,6 +386,7 @@ private:
                 ++i;
                 continue;
             }
+            show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
             // The blanks after the character, up to the next one.
             size_t next = i + 1;
             bool blanksGlyphs = true;
@@ -362,58 +394,23 @@ private:
                 blanksGlyphs = blanksGlyphs && used->lookUp(r.drawn[next]).glyph != 0;
             const size_t blanks = next - i - 1;
             const int width = used->lookUp(r.drawn[i]).advance;
-            if (next < n && blanks >= 2 && blanksGlyphs) {
-                // A row of blanks between two characters.
-                show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+            if (next < n && blanksGlyphs &&
+                (blanks >= 2 || (blanks == 1 && 2 * used->lookUp(r.drawn[i + 1]).advance > font.unitsPerEm()))) {
+                // A row of blanks, or a full-width blank, between two
+                // characters.
                 spanned.clear();
-                for (size_t b = i + 1; b < next; ++b) spanned.push_back(shown(b));
-                span(spanned);
+                for (size_t b = i + 1; b < next; ++b) spanned.push_back({r.printed[b], r.drawn[b], r.places[b]});
+                spanOfBlanks();
                 i = next;
-            } else if (next < n && blanks == 1 && blanksGlyphs && 2 * width > font.unitsPerEm() &&
-                       used->lookUp(r.drawn[i + 1]).advance == width) {
-                // A full-width blank after a full-width character.
-                span({shown(i), shown(i + 1)});
-                i = next;
-            } else if (next < n && blanks == 1 && blanksGlyphs && 2 * width <= font.unitsPerEm() &&
-                       2 * used->lookUp(r.drawn[i + 1]).advance > font.unitsPerEm()) {
-                // A full-width blank after a half-width character, in one
-                // span with its neighbours that are no digits, so that every
-                // number keeps its cells; the one after only where no blank
-                // follows it. Where that one is as wide as the blank, with it
-                // alone: each then on its own cell. Else the neighbours'
-                // cells reach into the blank's, by a sixth of the size with
-                // both in the span, by a quarter with one.
-                const bool afterAlone = next + 1 < n ? !isTextRunBlank(r.drawn[next + 1]) : !blankAfter;
-                const bool withBefore = !isDigit(r.printed[i]);
-                const bool withAfter = afterAlone && !isDigit(r.printed[next]);
-                if (!withBefore && !withAfter) {
-                    show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
-                    ++i;
-                    continue;
-                }
-                const bool afterAsWide = used->lookUp(r.drawn[next]).advance == used->lookUp(r.drawn[i + 1]).advance;
-                spanned.clear();
-                if (withBefore && !(withAfter && afterAsWide)) spanned.push_back(shown(i));
-                else show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
-                spanned.push_back(shown(i + 1));
-                if (withAfter) spanned.push_back(shown(next));
-                span(spanned);
-                i = withAfter ? next + 1 : next;
             } else if (next == n && blankAfter && blankGlyph) {
                 // The last character of a run followed on its line by
-                // another, with a blank as wide as itself after it.
+                // another: a blank as wide as itself after it.
                 const char32_t blank =
                     2 * width > font.unitsPerEm() && used->lookUp(U'\u3000').glyph != 0 ? U'\u3000' : U' ';
-                if (used->lookUp(blank).advance == width) {
-                    span({shown(i), Shown{blank, blank, r.places[i] + size * width / em}});
-                } else {
-                    show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
-                    show(used->cid(blank, blank), at);
-                }
+                show(used->cellEnd(blank), r.places[i] + size * width / em);
                 i = next;
             } else {
-                show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
-                ++i;
+                ++i;  // a single half-width blank after it is shown alone
             }
         }
         endShown();
@@ -640,8 +637,13 @@ int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFon
     // the font's own advances finds the next code where it stands.
     std::vector<int> advances = used.widths;
     advances[0] = font.advance(0);
-    const QByteArray program = font.subset(used.glyphs, nullptr, &advances);
-    const QByteArray name = subsetTag(used.glyphs, advances) + '+' + pdfName(family);
+    // Code 0 is drawn as the font's blank, which has no outline: viewers
+    // built on poppler paint a selected marked span with it, and the spans
+    // cover blanks alone.
+    std::vector<uint16_t> glyphs = used.glyphs;
+    if (const uint16_t blank = font.glyph(U' '); blank != 0) glyphs[0] = blank;
+    const QByteArray program = font.subset(glyphs, nullptr, &advances);
+    const QByteArray name = subsetTag(glyphs, advances) + '+' + pdfName(family);
 
     const double k = 1000.0 / font.unitsPerEm();
     const int cid = pdf.reserve(), descriptor = pdf.reserve(), file = pdf.reserve(), unicode = pdf.reserve();

@@ -258,12 +258,13 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
 // read a code: Ghostscript reads a code of several characters as one wrong
 // character, and MuPDF gives the first of them the whole width. Where
 // poppler would drop blanks and split a line (a row of blanks, a lone
-// full-width blank) or run a table row's cells together, a marked span
-// gives it the same characters as one piece of text: the characters its
-// codes print: blanks with at most one character before them, or a
-// full-width blank between characters that are no digits, so that poppler
-// spreads them over their own cells (or nearly) and leaves every digit on
-// its own.
+// full-width blank between characters), a marked span over the blanks
+// alone gives it them as one piece of text: the blanks its codes print, a
+// lone one as two half-width blanks in its room (poppler reads a span of one
+// blank as a lone blank). No span holds a printed character: poppler's
+// viewers paint a selected span with code 0, and the fonts draw code 0 as
+// their blank, with no outline. A table row's cells end with a blank whose
+// code gives a full-width and a half-width blank, which poppler keeps.
 TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     RecordingSurface s;
     s.print("・形　式 ： 片持梁式");             // a full-width blank between full-width characters
@@ -286,18 +287,25 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*document);
     file.close();
-    // Poppler reads each line whole, each full-width blank as printed but
-    // the one between two digits, which it reads as a gap.
+    // Poppler reads each line whole, a row of full-width blanks as printed,
+    // a lone one as two half-width blanks.
     const QStringList read = rctest::pdfReaderPages(QStringLiteral("poppler"), file.fileName()).value(0).split(u'\n');
-    for (const char* line : {"・形　式 ： 片持梁式", "設計基準強度　　： Ｆc= 24 N/mm2", "(　)内は 6.4065", "6　kN 3 7 (　1) (　内"})
+    for (const char* line : {"・形  式 ： 片持梁式", "設計基準強度　　： Ｆc= 24 N/mm2", "(  )内は 6.4065", "6  kN 3  7 (  1) (  内"})
         EXPECT_TRUE(read.contains(QString::fromUtf8(line))) << line << " in\n" << read.join(u'\n').toStdString();
 
-    // One font, Mincho: its map gives one character a code.
+    // One font, Mincho: its map gives one character a code, but the blank
+    // that ends a table's cell, which gives a full-width and a half-width
+    // blank.
     const int font = rctest::pdfReference(*document, "/ToUnicode");
     ASSERT_GT(font, 0);
     const std::map<uint32_t, QString> map = rctest::pdfToUnicode(rctest::pdfStreamData(rctest::pdfObject(*document, font)));
     ASSERT_GT(map.size(), 20u);
-    for (const auto& [code, text] : map) EXPECT_EQ(text.toUcs4().size(), 1) << code << ": " << text.toStdString();
+    int cellEnds = 0;
+    for (const auto& [code, text] : map) {
+        if (text == QStringLiteral("\u3000 ")) ++cellEnds;
+        else EXPECT_EQ(text.toUcs4().size(), 1) << code << ": " << text.toStdString();
+    }
+    EXPECT_EQ(cellEnds, 1);
 
     // The spans on the page: their actual text and what their codes print.
     const qsizetype kids = document->indexOf("/Kids [");
@@ -316,13 +324,13 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
             const QString hex = codes.next().captured(1);
             for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) printed += map.at(hex.mid(i, 4).toUInt(nullptr, 16));
         }
-        EXPECT_EQ(printed.toStdString(), actual.toStdString());
-        static const QRegularExpression blanksBesideOne(QStringLiteral("^(.?[ \\x{3000}]+|[^0-9]?\\x{3000}[^0-9])$"));
-        EXPECT_TRUE(blanksBesideOne.match(actual).hasMatch()) << actual.toStdString();
-        spans << actual;
+        static const QRegularExpression blanks(QStringLiteral("^[ \\x{3000}]+$"));
+        EXPECT_TRUE(blanks.match(printed).hasMatch()) << printed.toStdString();
+        EXPECT_EQ(actual.toStdString(), (printed.size() == 1 ? QStringLiteral("  ") : printed).toStdString());
+        spans << printed;
     }
-    EXPECT_EQ(spans, (QStringList{QStringLiteral("形　"), QStringLiteral("　　"), QStringLiteral("(　)"), QStringLiteral("　k"),
-                                  QStringLiteral("(　"), QStringLiteral("　内"), QStringLiteral(") "), QStringLiteral("7 ")}));
+    const QString lone = QStringLiteral("\u3000");
+    EXPECT_EQ(spans, (QStringList{lone, QStringLiteral("\u3000\u3000"), lone, lone, lone, lone, lone}));
 }
 
 // A font subset is named by its glyphs (six capitals), so two reports of

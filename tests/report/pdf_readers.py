@@ -17,7 +17,13 @@
 #       page's top left corner), one line "PAGE<TAB>WORD<TAB>COPIED<TAB>BOXES":
 #       the text copied by a drag from (FROM, Y) to (TO, Y), and every box
 #       MuPDF's search of the word finds on the page, as
-#       "LEFT,TOP,RIGHT,BOTTOM" separated by ";".
+#       "LEFT,TOP,RIGHT,BOTTOM" separated by ";";
+#   pdf_readers.py selection FILE.pdf PREFIX DPI
+#       each page drawn twice through cairo at DPI dots an inch, on white:
+#       PREFIX-N-print.png as poppler renders it for printing, and
+#       PREFIX-N-selected.png with the whole page selected as the GNOME
+#       viewer paints a selection (poppler_page_render_selection), here
+#       glyphs black on white (N from 0).
 #
 # Exit status 2 with a line on stderr when a library is missing.
 import os
@@ -107,6 +113,40 @@ def mupdf(path):
     sys.stdout.write("\n".join(out) + ("\n" if out else ""))
 
 
+def selection(path, prefix, dpi):
+    document = poppler_document(path)
+    from gi.repository import Poppler
+    try:
+        import cairo
+    except ImportError:
+        fail("python3-gi-cairo is needed")
+    scale = dpi / 72.0
+
+    def colour(level):
+        c = Poppler.Color()
+        c.red = c.green = c.blue = level
+        return c
+
+    for n in range(document.get_n_pages()):
+        page = document.get_page(n)
+        width, height = page.get_size()
+        for kind in ("print", "selected"):
+            surface = cairo.ImageSurface(cairo.FORMAT_RGB24, int(round(width * scale)), int(round(height * scale)))
+            context = cairo.Context(surface)
+            context.set_source_rgb(1, 1, 1)
+            context.paint()
+            context.scale(scale, scale)
+            if kind == "print":
+                page.render_for_printing(context)
+            else:
+                whole = Poppler.Rectangle()
+                whole.x1, whole.y1, whole.x2, whole.y2 = 0, 0, width, height
+                page.render_selection(context, whole, Poppler.Rectangle(), Poppler.SelectionStyle.GLYPH,
+                                      colour(0), colour(65535))
+            surface.flush()
+            surface.write_to_png("%s-%d-%s.png" % (prefix, n, kind))
+
+
 def main():
     args = sys.argv[1:]
     if len(args) == 3 and args[0] == "text":
@@ -115,8 +155,11 @@ def main():
         search(args[1])
     elif len(args) == 2 and args[0] == "mupdf":
         mupdf(args[1])
+    elif len(args) == 4 and args[0] == "selection":
+        selection(args[1], args[2], float(args[3]))
     else:
-        fail("usage: pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf | search|mupdf FILE.pdf < requests")
+        fail("usage: pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf | search|mupdf FILE.pdf < requests"
+             " | selection FILE.pdf PREFIX DPI")
 
 
 main()

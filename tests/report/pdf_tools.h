@@ -152,6 +152,29 @@ inline QStringList pdfReaderPages(const QString& reader, const QString& pdf) {
     return pages;
 }
 
+// The text pdf.js (Firefox's viewer) reads, page by page: its text layer's
+// items one after another, a line end where it ends a line. pdfjs-dist is
+// installed into the build folder by tests/report/pdfjs_install.sh (run
+// here when it is missing).
+inline QStringList pdfJsPages(const QString& pdf) {
+    static const bool installed = [] {
+        const ToolOutput r = runTool(QStringLiteral("bash"), {sourceDir() + QStringLiteral("/tests/report/pdfjs_install.sh"), buildDir()});
+        if (r.exitCode != 0) ADD_FAILURE() << "pdfjs-dist does not install: " << r.out.toStdString();
+        return r.exitCode == 0;
+    }();
+    if (!installed) return {};
+    QProcess p;
+    p.start(QStringLiteral("node"), {sourceDir() + QStringLiteral("/tests/report/pdfjs_text.js"),
+                                     buildDir() + QStringLiteral("/pdfjs/node_modules"), pdf});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdfjs_text.js failed (node from scripts/deps --test): " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    while (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
 // One match of poppler's search: the box, in points from the page's top
 // left corner, that a viewer highlights.
 struct SearchHit {

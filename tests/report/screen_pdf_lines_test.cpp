@@ -9,9 +9,11 @@
 #include "report_flow_fixture.h"
 
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -231,6 +233,161 @@ TEST_F(PdfLines, GhostscriptReadsAndRewritesOnlyThePrintedCharacters) {
                     ADD_FAILURE() << "page " << p + 1 << ": the rewritten copy reads " << n.toStdString()
                                   << ", which the document does not";
             EXPECT_EQ(wrong, 0) << "page " << p + 1;
+        }
+    }
+    EXPECT_GT(numbers, 1000);
+}
+
+namespace {
+
+// The cell of each character a page prints (blanks too, bold type left
+// out: a selection paints no emboldening), in pixels of the sheet drawn at
+// the resolution.
+struct CharacterCell {
+    QChar c;
+    QRect cell;
+};
+std::vector<CharacterCell> characterCells(const RecordedPage& page, const PageGeometry& g, double dpi) {
+    const double k = dpi / 1440.0;
+    std::vector<CharacterCell> cells;
+    for (const RecordedPrint& p : page.prints)
+        for (const RecordedText& t : p.items) {
+            double x = t.x;
+            for (QChar c : t.text) {
+                const double w = PageSurface::textWidthFor(QString(c), t.fontSize);
+                if (!t.bold)
+                    cells.push_back({c, QRect(QPoint(int(std::lround((g.LeftMargin + x) * k)), int(std::lround((g.TopMargin + t.y) * k))),
+                                              QPoint(int(std::lround((g.LeftMargin + x + w) * k)) - 1,
+                                                     int(std::lround((g.TopMargin + t.y + PageSurface::lineHeightFor(t.fontSize)) * k)) - 1))});
+                x += w;
+            }
+        }
+    return cells;
+}
+
+}  // namespace
+
+// A whole page selected in the GNOME viewer (poppler paints the selection:
+// a box, then the selected glyphs over it, here black on white) shows every
+// character as the page prints it: in each character's cell the glyph's
+// ink where the page for printing has the character's ink (its rules left
+// out), and no ink where it has none. A marked span over a printed
+// character painted it as the font's missing glyph (a crossed box) and
+// dropped the characters after it ("土圧(PA☒ 6.406☒" for "土圧(PA) 6.4065").
+TEST_F(PdfLines, ASelectedPageShowsEveryCharacterAsPrinted) {
+    const double dpi = 144;
+    int characters = 0;
+    for (const char* design : {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"}) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QString pdf = pdfOf(design, pages);
+        // The same pages with their rules alone (a segment off the sheet
+        // keeps a page without rules in the document).
+        std::vector<RecordedPage> rules = pages;
+        for (RecordedPage& p : rules) {
+            p.prints.clear();
+            p.lines.push_back({-100, -100, -50, -100, QColor(0, 0, 0), 0});
+        }
+        const QString rulesPdf = pdf.chopped(4) + QStringLiteral("_rules.pdf");
+        ASSERT_TRUE(writePdf(rules, pdfA4PageGeometry(), rulesPdf));
+        const QString prefix = pdf.chopped(4) + QStringLiteral("_selection");
+        const QString rulesPrefix = rulesPdf.chopped(4);
+        rctest::runPdfReaders({QStringLiteral("selection"), pdf, prefix, QString::number(dpi)});
+        rctest::runPdfReaders({QStringLiteral("selection"), rulesPdf, rulesPrefix, QString::number(dpi)});
+        int wrong = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const QImage printed(QStringLiteral("%1-%2-print.png").arg(prefix).arg(p));
+            const QImage selected(QStringLiteral("%1-%2-selected.png").arg(prefix).arg(p));
+            const QImage ruled(QStringLiteral("%1-%2-print.png").arg(rulesPrefix).arg(p));
+            ASSERT_FALSE(printed.isNull());
+            ASSERT_EQ(selected.size(), printed.size());
+            ASSERT_EQ(ruled.size(), printed.size());
+            const auto ink = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); };
+            for (const CharacterCell& c : characterCells(pages[p], pdfA4PageGeometry(), dpi)) {
+                ++characters;
+                const QRect cell = c.cell.intersected(printed.rect());
+                int glyph = 0, extra = 0, missing = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        const bool text = ink(printed, x, y) < 128 && ink(ruled, x, y) > 200;
+                        glyph += text;
+                        if (ink(selected, x, y) < 128 && ink(printed, x, y) > 200) ++extra;
+                        if (text && ink(selected, x, y) > 200) ++missing;
+                    }
+                if ((extra + missing > 3 + glyph / 10) && ++wrong <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": \"" << QString(c.c).toStdString() << "\" at ("
+                                  << c.cell.x() << ", " << c.cell.y() << ") selected: " << extra
+                                  << " pixels inked that the page leaves blank, " << missing << " of its " << glyph
+                                  << " pixels blank";
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_GT(characters, 5000);
+}
+
+// A copy Ghostscript writes again (print-to-PDF drivers, PDF/A converters,
+// "make this PDF smaller" tools) keeps the codes without the marked spans.
+// Read with poppler's library as the GNOME viewer copies a whole page, it
+// gives every number the page prints as its own token: none glued to the
+// next cell of its row ("6.406517.6016" for "6.4065" and "17.6016"), none
+// lost of those on the sheet (MuPDF's reading of the document: a value
+// placed off the printable area is not printed).
+TEST_F(PdfLines, PopplerReadsAGhostscriptCopyWithEveryNumberApart) {
+    int numbers = 0;
+    for (const char* design : kDesigns) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QString pdf = pdfOf(design, pages);
+        const QString rewritten = pdf.chopped(4) + QStringLiteral("_ghostscript.pdf");
+        ASSERT_TRUE(rctest::ghostscriptRewrite(pdf, rewritten));
+        const QStringList copied = rctest::pdfReaderPages(QStringLiteral("poppler-glib"), rewritten);
+        const QStringList onTheSheet = rctest::pdfReaderPages(QStringLiteral("mupdf"), pdf);
+        ASSERT_EQ(copied.size(), qsizetype(pages.size()));
+        ASSERT_EQ(onTheSheet.size(), qsizetype(pages.size()));
+        for (size_t p = 0; p < pages.size(); ++p) {
+            std::set<QString> printed;
+            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            const std::set<QString> read = numbersIn(copied[qsizetype(p)]);
+            const std::set<QString> shown = numbersIn(onTheSheet[qsizetype(p)]);
+            numbers += int(printed.size());
+            int wrong = 0;
+            for (const QString& n : read)
+                if (!printed.count(n) && ++wrong <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": the copy reads " << n.toStdString() << ", not printed";
+            for (const QString& n : printed)
+                if (shown.count(n) && !read.count(n) && ++wrong <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": the copy loses " << n.toStdString();
+            EXPECT_EQ(wrong, 0) << "page " << p + 1 << " reads\n" << copied[qsizetype(p)].toStdString();
+        }
+    }
+    EXPECT_GT(numbers, 1000);
+}
+
+// pdf.js, the reader of Firefox's viewer, joins a line's pieces of text as
+// its text layer copies them: each value of a table row and of a figure
+// comes out apart, so that its text holds no number the page does not
+// print ("3.05251.220" for "3.0525" and "1.220" two blanks apart).
+TEST_F(PdfLines, PdfJsReadsNoNumberThePageDoesNotPrint) {
+    int numbers = 0;
+    for (const char* design : kDesigns) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QStringList copied = rctest::pdfJsPages(pdfOf(design, pages));
+        ASSERT_EQ(copied.size(), qsizetype(pages.size()));
+        for (size_t p = 0; p < pages.size(); ++p) {
+            std::set<QString> printed;
+            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            int unprinted = 0;
+            for (const QString& n : numbersIn(copied[qsizetype(p)])) {
+                ++numbers;
+                if (!printed.count(n) && ++unprinted <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": pdf.js reads " << n.toStdString() << ", not printed";
+            }
+            EXPECT_EQ(unprinted, 0) << "page " << p + 1;
         }
     }
     EXPECT_GT(numbers, 1000);
