@@ -10,6 +10,7 @@ namespace {
 // A section row's refusal names its part: the sentence is the same for all.
 QString namingPart(const Form7& f7, const Form7::StressCheckRefusal& r) {
     switch (r.kind) {
+    case Form7::StressCheckRefusal::Kind::Cover:
     case Form7::StressCheckRefusal::Kind::Bar:
     case Form7::StressCheckRefusal::Kind::Spacing:
     case Form7::StressCheckRefusal::Kind::SpacingWider:

@@ -372,10 +372,14 @@ QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, 
             note = QStringLiteral("ファイルの「%1」の番号 %2 は鉄筋の一覧にないので、選ばずに開きました。")
                        .arg(name, quotedFileText(file.line(n).trimmed()));
             break;
-        default:
+        default: {
+            // Quoted where they differ: a long text cut short alike would read the same.
+            const auto [was, now] = projectfile::quotedValues(file.text(n), onScreen.text(n));
             note = QStringLiteral("ファイルの「%1」%2 を %3 に変えました。")
-                       .arg(name, quotedFileText(file.text(n)), quotedFileText(onScreen.text(n)));
+                       .arg(name, file.text(n).isEmpty() ? quotedFileText(QString()) : was,
+                            onScreen.text(n).isEmpty() ? quotedFileText(QString()) : now);
             break;
+        }
         }
         if (!notes.contains(note)) notes << note;
     }

@@ -1,8 +1,16 @@
-// The values a wall can have: for each number box of the design conditions
-// and of the wall dimensions, the range of values it admits and the sentence
-// that refuses one outside it, naming the box. The gate "寸法の入力 >", the
-// stability check "安定性の検討" and so File>Open ask this one table, so a
-// value refused when typed is refused in a file alike.
+// The values a wall can have: for each number the program reads, from a box
+// of a screen or dialog or from a caption of the section screen that the
+// project file holds (the covers), the range of values it admits and the
+// sentence that refuses one outside it, naming the box. The gate "寸法の入力 >",
+// the stability check "安定性の検討", the dialogs' ＯＫ, "応力度計算" and so
+// File>Open ask this one table, so a value refused when typed is refused in a
+// file alike. A row may admit any value; it then says why (another check
+// asks for it, or nothing is computed with it).
+//
+// Every number control has its row by its name ("Form3.Text2"), and every
+// text or caption that holds no number is listed with the reason
+// (numberControls(), textsNotNumbers()): a test walks the project file's
+// lines and every text box of the screens and dialogs against them.
 //
 // Zero stays admitted wherever it means "none": no toe, no heel, no haunch,
 // no cohesion, no surcharge, a level back ground.
@@ -47,15 +55,36 @@ enum class NumberBox {
     FenceHeight,               // Text15
     BackSurcharge,             // Text18
     FrontSurcharge,            // Text19
+    // seismic coefficients (Form25)
+    HorizontalSeismicCoeff,    // Text1, Kh (Kho under road practice)
+    VerticalSeismicCoeff,      // Text2, Kv
+    // check methods, seismic case (Form21)
+    StabilityInertiaHeight,    // txt1, the surcharge inertia's height above the base bottom
+    // shear key (Form19, Form26)
+    KeyHeight,                 // txt1
+    KeyPosition,               // txt2
+    KeyWidth,                  // txt3
+    // section design (Form7) and its cover dialog (Form22)
+    SectionInertiaHeight,      // txt_1
+    SectionActiveEarthPressureCoeff,   // Text7, KA
+    CoverStem,                 // Form22.Text1; Form7.lbl_r1, lbl_r2 (A, B)
+    CoverHeel,                 // Form22.Text2; Form7.lbl_r3, lbl_r4 (C, D)
+    CoverToe,                  // Form22.text3; Form7.lbl_r5, lbl_r6 (E, F)
+    CoverKey,                  // Form22.text4; Form7.lbl_r7 (G)
+    DesignSpacing,             // Text1 .. Text_t1 (A .. G)
+    // print-range dialog (Form15)
+    FirstPageNumber,           // txt_P
 };
-inline constexpr int kNumberBoxCount = static_cast<int>(NumberBox::FrontSurcharge) + 1;
+inline constexpr int kNumberBoxCount = static_cast<int>(NumberBox::FirstPageNumber) + 1;
 
 // What a box admits.
 enum class Admits {
     Positive,       // > 0: the quantity must exist for a wall to exist
     NonNegative,    // >= 0: zero means "none"
     AngleUpward,    // 0 <= x < 90 degrees (a friction angle)
-    AngleEitherWay  // -90 < x < 90 degrees
+    AngleEitherWay, // -90 < x < 90 degrees
+    BelowOne,       // x < 1 (a vertical seismic coefficient: the angle divides by 1 - Kv)
+    Any             // every number read; the row says why
 };
 
 struct NumberRange {
@@ -63,7 +92,30 @@ struct NumberRange {
     Admits admits;
     const char* name;       // the box as its sentences name it
     const char* roadName;   // under road practice, where it differs (else nullptr)
+    const char* why = nullptr;   // Any: why every value is admitted here
 };
+
+// A control holding a number, by its form and name as the project file's
+// line table names it ("Form3.Text2"), and its row.
+struct NumberControl {
+    const char* control;
+    NumberBox box;
+};
+// Every number control of the screens and dialogs.
+const NumberControl* numberControlsBegin();
+const NumberControl* numberControlsEnd();
+// The row of a control; nullptr when the control holds no number.
+const NumberRange* numberRangeOf(const QString& control);
+
+// A text box or caption the project file holds that is no number the
+// program reads, and why.
+struct NotANumber {
+    const char* control;
+    const char* why;
+};
+const NotANumber* textsNotNumbersBegin();
+const NotANumber* textsNotNumbersEnd();
+bool holdsNoNumber(const QString& control);
 
 // The row of one box.
 const NumberRange& numberRange(NumberBox box);

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -366,6 +367,18 @@ const ProjectLineSpec& lineSpec(int line) { return kLines[line - 1]; }
 QString quotedValue(const QString& v) {
     constexpr qsizetype kShown = 20;
     return v.size() <= kShown ? v : v.left(kShown) + QStringLiteral("…");
+}
+
+std::pair<QString, QString> quotedValues(const QString& a, const QString& b) {
+    const QString qa = quotedValue(a), qb = quotedValue(b);
+    if (qa != qb || a == b) return {qa, qb};
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    // A few characters they share before the difference, then the difference.
+    constexpr qsizetype kBefore = 5;
+    const qsizetype from = std::max<qsizetype>(0, at - kBefore);
+    const auto cut = [from](const QString& v) { return (from > 0 ? QStringLiteral("…") : QString()) + quotedValue(v.mid(from)); };
+    return {cut(a), cut(b)};
 }
 
 QString fieldName(int line) {

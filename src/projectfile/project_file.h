@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 enum class ProjectValueForm {
     Choice,    // option button: "True" / "False"
@@ -57,6 +58,10 @@ const ProjectLineSpec& lineSpec(int line);
 QString fieldName(int line);
 // A line's value quoted in a message: a long one is cut short.
 QString quotedValue(const QString& v);
+// Two values of a line quoted side by side: each as quotedValue() quotes
+// it, or, where that cuts both alike, each cut around their first
+// difference ("…ああい" against "…ああ"), so the quotes show where they differ.
+std::pair<QString, QString> quotedValues(const QString& a, const QString& b);
 
 // Boolean reading: "True" / "False" in any letter case, or a number (0 false,
 // any other true); blanks around are ignored. Nothing for anything else.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/DesignModel.h"
+#include "model/number_ranges.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "section/Form7.h"
@@ -108,6 +109,16 @@ void Form22::cmd1_Click() {
     if (shown(text4) && numberBoxMissing(text4->Text())) {
         showInputError(QStringLiteral("突起のかぶり厚さを入力してください。"), text4);
         return;
+    }
+    // A cover no member can have, named.
+    const std::pair<VbTextBox*, NumberBox> covers[] = {
+        {Text1, NumberBox::CoverStem}, {Text2, NumberBox::CoverHeel}, {text3, NumberBox::CoverToe}, {text4, NumberBox::CoverKey}};
+    for (const auto& [box, row] : covers) {
+        if (!shown(box)) continue;
+        if (const QString why = rangeRefusal(row, f32(leadingNumber(box->Text()))); !why.isEmpty()) {
+            showInputError(why, box);
+            return;
+        }
     }
 
     // The covers of the parts the wall has; absent parts keep theirs.

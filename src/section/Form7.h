@@ -195,15 +195,16 @@ public:
     QString coefficientRefusal() const;
     // The first validation of "応力度計算" that the screen fails, found
     // without a message or a change to anything: the coefficient, the
-    // surcharge inertia's height, then the bar, the design spacing and a
+    // surcharge inertia's height (each filled, then within its range,
+    // number_ranges.h), then the cover, the bar, the design spacing and a
     // spacing wider than the calculated one of each part present. The
     // button and File>Open ask the same.
     struct StressCheckRefusal {
-        enum class Kind { None, Coefficient, InertiaHeight, Bar, Spacing, SpacingWider };
+        enum class Kind { None, Coefficient, InertiaHeight, Cover, Bar, Spacing, SpacingWider };
         Kind kind = Kind::None;
         QString message;
         QWidget* focus = nullptr;
-        SectionPart part = SectionPart::A;   // Bar, Spacing, SpacingWider: the part's row
+        SectionPart part = SectionPart::A;   // Cover, Bar, Spacing, SpacingWider: the part's row
         bool refused() const { return kind != Kind::None; }
     };
     StressCheckRefusal stressCheckRefusal() const;

@@ -9,6 +9,7 @@
 #include "conditions/Form25.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
+#include "model/number_ranges.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/Form6.h"
@@ -195,9 +196,14 @@ Form7::StressCheckRefusal Form7::stressCheckRefusal() const {
     using Kind = StressCheckRefusal::Kind;
     const DesignModel& m = designModel();
     if (numberBoxMissing(Text7->Text())) return {Kind::Coefficient, kKaMissing, Text7, SectionPart::A};
+    if (const QString r = rangeRefusal(NumberBox::SectionActiveEarthPressureCoeff, readNumber(Text7->Text())); !r.isEmpty())
+        return {Kind::Coefficient, r, Text7, SectionPart::A};
     // The surcharge inertia counts only where its box can be filled in.
-    if (surchargeInertiaAsked() && numberBoxMissing(txt_1->Text()))
-        return {Kind::InertiaHeight, kInertiaHeightMissing, txt_1, SectionPart::A};
+    if (surchargeInertiaAsked()) {
+        if (numberBoxMissing(txt_1->Text())) return {Kind::InertiaHeight, kInertiaHeightMissing, txt_1, SectionPart::A};
+        if (const QString r = rangeRefusal(NumberBox::SectionInertiaHeight, readNumber(txt_1->Text())); !r.isEmpty())
+            return {Kind::InertiaHeight, r, txt_1, SectionPart::A};
+    }
     auto parts = [&m] {
         std::vector<SectionPart> out;
         for (int i = 0; i < kSectionPartCount; ++i)
@@ -205,6 +211,18 @@ Form7::StressCheckRefusal Form7::stressCheckRefusal() const {
         return out;
     };
     const std::vector<SectionPart> present = parts();
+    // The covers, as the cover dialog's ＯＫ asks for them: a file may hold
+    // any text in their captions. Changed with "変更".
+    for (SectionPart p : present) {
+        const NumberBox box = p == SectionPart::A || p == SectionPart::B   ? NumberBox::CoverStem
+                              : p == SectionPart::C || p == SectionPart::D ? NumberBox::CoverHeel
+                              : p == SectionPart::E || p == SectionPart::F ? NumberBox::CoverToe
+                                                                           : NumberBox::CoverKey;
+        const QString cover = row(p).cover->Caption();
+        if (numberBoxMissing(cover))
+            return {Kind::Cover, QStringLiteral("%1を入力してください。").arg(QString::fromUtf8(numberRange(box).name)), cmd6, p};
+        if (const QString r = rangeRefusal(box, readNumber(cover)); !r.isEmpty()) return {Kind::Cover, r, cmd6, p};
+    }
     for (SectionPart p : present) {
         const Row r = row(p);
         if (r.bar->Text().isEmpty()) return {Kind::Bar, kBarMissing, r.bar, p};
@@ -237,6 +255,7 @@ void Form7::cmd1_Click() {
         break;
     case StressCheckRefusal::Kind::Coefficient:
     case StressCheckRefusal::Kind::InertiaHeight:
+    case StressCheckRefusal::Kind::Cover:
         showInputError(refusal.message, refusal.focus);
         return;
     case StressCheckRefusal::Kind::Bar:

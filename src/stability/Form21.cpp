@@ -4,6 +4,7 @@
 
 #include "app/result_withdrawal.h"
 #include "model/DesignModel.h"
+#include "model/number_ranges.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 
@@ -148,6 +149,13 @@ void Form21::chk1_Click() {
 // and toe slabs are designed for: the section design goes with the verdicts.
 void Form21::inertia_Changed() { withdrawResults(EditReach::Everything); }
 
+QString Form21::heightRefusal() const {
+    if (chk1->Value() != 1) return QString();
+    // A height single precision cannot hold is no height: asked for as an empty box.
+    if (numberBoxMissing(txt1->Text())) return kNoHeight;
+    return rangeRefusal(NumberBox::StabilityInertiaHeight, f32(leadingNumber(txt1->Text())));
+}
+
 void Form21::cmd1_Click() {
     if (overturningRule() == SeismicOverturningRule::None) {
         refuseMissingOverturning();
@@ -158,9 +166,8 @@ void Form21::cmd1_Click() {
         return;
     }
     if (!loadedWidthAccepted()) return;
-    // A height single precision cannot hold is no height: asked for as an empty box.
-    if (chk1->Value() == 1 && numberBoxMissing(txt1->Text())) {
-        showInputError(kNoHeight, txt1);
+    if (const QString why = heightRefusal(); !why.isEmpty()) {
+        showInputError(why, txt1);
         return;
     }
     designModel().SurchargeInertiaHeight = f32(leadingNumber(txt1->Text()));

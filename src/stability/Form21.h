@@ -60,6 +60,11 @@ public:
     SeismicOverturningRule overturningRule() const;
     SeismicSlidingRule slidingRule() const;
     bool surchargeInertia() const { return chk1->Value() == 1; }
+    // What "ＯＫ" says of the inertia's height, asked without a message:
+    // ticked, the box must hold a height within its range (number_ranges.h).
+    // Empty when it passes or the box is not ticked. "安定性の検討" and so
+    // File>Open ask it too.
+    QString heightRefusal() const;
     // True when any option is selected or the inertia is ticked.
     bool hasAnyChoice() const override;
 

@@ -3,6 +3,8 @@
 // rows (GamenHyouji) and the launchers of the check-method and key dialogs.
 #include <QMetaObject>
 #include <cmath>
+#include <span>
+#include <vector>
 #include <utility>
 
 #include "app/MDIForm1.h"
@@ -75,6 +77,32 @@ void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& na
 // resultant outside the base); V·μ alone is its formula's value.
 bool slidingFactorIsStandIn(const DesignModel& m) {
     return resultantBeyondBaseEdge(m) && m.FoundationCohesion != 0.0f;
+}
+
+
+// The boxes of the wall's numbers with their rows: the twelve dimensions in
+// the order the check asks for them, then the others.
+std::vector<std::pair<VbTextBox*, NumberBox>> numberBoxes(const Form4& f) {
+    return {
+        {f.text3, NumberBox::ExposedHeight},      {f.text4, NumberBox::EmbedmentDepth},
+        {f.Text5, NumberBox::StemProjection},     {f.Text10, NumberBox::StemTopThickness},
+        {f.Text14, NumberBox::FrontBatter},       {f.Text11, NumberBox::StemBottomThickness},
+        {f.Text12, NumberBox::HeelLength},        {f.Text6, NumberBox::BaseThickness},
+        {f.Text7, NumberBox::HeelEndThickness},   {f.Text13, NumberBox::ToeLength},
+        {f.Text16, NumberBox::HaunchWidth},       {f.Text17, NumberBox::HaunchHeight},
+        {f.Text9, NumberBox::ToeEndThickness},    {f.Text18, NumberBox::BackSurcharge},
+        {f.Text19, NumberBox::FrontSurcharge},    {f.Text15, NumberBox::FenceHeight},
+    };
+}
+
+// A refusal naming its box, where the sentence does not name it already.
+QString namingBox(const Form4& f, const QString& message, const VbTextBox* b) {
+    for (const auto& [box, row] : numberBoxes(f)) {
+        if (box != b) continue;
+        const QString name = QString::fromUtf8(numberRange(row).name);
+        return message.contains(name) ? message : QStringLiteral("%1（%2）").arg(message, name);
+    }
+    return message;
 }
 
 }  // namespace
@@ -203,6 +231,20 @@ VbTextBox* Form4::boxForQuantity(StabilityQuantity q) const {
     case StabilityQuantity::HeelEndThickness: return Text7;
     case StabilityQuantity::ToeEndThickness: return Text9;
     case StabilityQuantity::HaunchHeight: return Text17;
+    case StabilityQuantity::ValueOutOfRange: {
+        // A value too large for the calculation: the wall's largest number,
+        // when it is far beyond any wall (else the cause is another screen's).
+        VbTextBox* largest = nullptr;
+        float most = 1e6f;
+        for (const auto& [box, row] : numberBoxes(*this)) {
+            if (box == Text15 && chk_F->Value() != 1) continue;   // no fence, no load
+            if (const float v = std::fabs(readBox(box)); v >= most) {
+                most = v;
+                largest = box;
+            }
+        }
+        return largest;
+    }
     default: return nullptr;
     }
 }
@@ -213,7 +255,7 @@ VbTextBox* Form4::boxForQuantity(StabilityQuantity q) const {
 // screen or in the loads leaves the focus on the first dimension.
 void Form4::reportNotComputable(const StabilityOutcome& out) {
     VbTextBox* box = boxForQuantity(out.quantity);
-    showInputError(kCannotCompute, box ? box : text3);
+    showInputError(namingBox(*this, kCannotCompute, box), box ? box : text3);
 }
 
 // The first choice of the check-method dialog of the current case that the
@@ -291,25 +333,23 @@ Form4::InputRefusal Form4::inputRefusal() const {
     // 1): the wall it describes cannot be computed as shown.
     auto missing = [](const VbTextBox* b) { return numberBoxMissing(b->Text()); };
     auto missingOrZero = [](const VbTextBox* b) { return zeroOrEmpty(b) || numberBoxMissing(b->Text()); };
-    auto refuse = [&](const QString& message, VbTextBox* b, Then then = Then::Nothing) {
-        const bool notANumber = !b->Text().isEmpty() && !wholeNumber(b->Text());
-        return fail(notANumber ? kCannotCompute : message, b, then);
-    };
 
     // A filled box whose value no wall can have, named: asked right after
     // the box's own emptiness check.
     const auto outOfRange = [](VbTextBox* b, NumberBox box) { return rangeRefusal(box, readBox(b)); };
 
+    // The twelve dimensions come first.
+    const auto boxes = numberBoxes(*this);
+    const auto dimensions = std::span(boxes).first(12);
+    // An empty box or one that is not wholly a number is refused naming
+    // the box, where the sentence does not name it already.
+    auto refuse = [&](const QString& message, VbTextBox* b, Then then = Then::Nothing) {
+        const bool notANumber = !b->Text().isEmpty() && !wholeNumber(b->Text());
+        return fail(namingBox(*this, notANumber ? kCannotCompute : message, b), b, then);
+    };
+
     if (Text1->Text().isEmpty()) return fail(kNoChapterNo, Text1);
     if (Text2->Text().isEmpty()) return fail(kNoWallMark, Text2);
-    const std::pair<VbTextBox*, NumberBox> dimensions[] = {
-        {text3, NumberBox::ExposedHeight},      {text4, NumberBox::EmbedmentDepth},
-        {Text5, NumberBox::StemProjection},     {Text10, NumberBox::StemTopThickness},
-        {Text14, NumberBox::FrontBatter},       {Text11, NumberBox::StemBottomThickness},
-        {Text12, NumberBox::HeelLength},        {Text6, NumberBox::BaseThickness},
-        {Text7, NumberBox::HeelEndThickness},   {Text13, NumberBox::ToeLength},
-        {Text16, NumberBox::HaunchWidth},       {Text17, NumberBox::HaunchHeight},
-    };
     for (const auto& [b, box] : dimensions) {
         if (missing(b)) return refuse(kNoDimension, b);
         if (const QString r = outOfRange(b, box); !r.isEmpty()) return fail(r, b);
@@ -353,6 +393,15 @@ Form4::InputRefusal Form4::inputRefusal() const {
         InputRefusal r = fail(question.message, nullptr, Then::CheckMethodDialog);
         r.question = question;
         return r;
+    }
+    // The surcharge inertia's height, as the dialog's ＯＫ asks for it.
+    if (seismic) {
+        Form21& d21 = forms().get<Form21>();
+        if (const QString why = d21.heightRefusal(); !why.isEmpty()) {
+            InputRefusal r = fail(why, nullptr, Then::CheckMethodDialog);
+            r.question = {why, &d21, false};
+            return r;
+        }
     }
     // A reopened design may hold seismic inputs the design-conditions
     // screen refuses: each is named by its own message, as "KA 計算する"
@@ -414,7 +463,7 @@ ShearKeyDialog::DimensionProblem Form4::keyDimensionProblem() const {
 
 // What GamenHyouji stops at after a model run, in its order.
 QString Form4::verdictRefusal(const StabilityOutcome& out) const {
-    if (!out.computed()) return kCannotCompute;
+    if (!out.computed()) return namingBox(*this, kCannotCompute, boxForQuantity(out.quantity));
     const ShearKeyDialog::DimensionProblem keyProblem = keyDimensionProblem();
     if (!keyProblem.message.isEmpty()) return keyProblem.message;
     if (opt6->Value()) {

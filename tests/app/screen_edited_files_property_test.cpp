@@ -15,7 +15,11 @@
 //   R_O the whole report right after an open that finished, R_P after the presses
 //
 // The property: opened finished <=> (the presses pass, P == F and R_P == R_O);
-// and a finished open changed nothing of the file's inputs (O == F).
+// a finished open changed nothing of the file's inputs (O == F) and holds
+// only numbers their rows admit (model/number_ranges.h) where the design
+// reads them; an unfinished open names every input line it changed.
+// The covers, captions of the section screen, count as inputs: the
+// calculations read them.
 // One exception: a KA typed on the section screen (Form7.opt1 with a
 // Form7.Text7 other than the design conditions' KA as "0.0#") is replaced by
 // the design conditions' KA when "断面計算 >" is pressed, and the bars are
@@ -26,7 +30,7 @@
 // design in turn, S and above a combination of two or three of one design's
 // single edits drawn from the number itself. A run takes a seeded sample of
 // them; the suite's run is small. A longer one:
-//   RCWALL_EDITED_FILES=1200 RCWALL_EDITED_SEED=1 build-test/test_app_forms --gtest_filter='EditedFilesProperty.*'
+//   RCWALL_EDITED_FILES=2000 RCWALL_EDITED_SEED=1 build-test/test_app_forms --gtest_filter='EditedFilesProperty.*'
 // RCWALL_EDITED_IDS=17,20344 runs those edits alone, RCWALL_EDITED_KEEP=/tmp/dir
 // writes every failing file there (named by its number and design), and the
 // failures, grouped by what differs, are written to
@@ -39,6 +43,7 @@
 #include "app/project_commands.h"
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
+#include "model/number_ranges.h"
 #include "platform/formregistry.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
@@ -77,11 +82,20 @@ constexpr unsigned kSuiteSeed = 20261214u;
 
 ProjectValueForm formOf(int n) { return projectfile::lineSpec(n).form; }
 
+// The row of a line holding a number, if any.
+const NumberRange* rangeOfLine(int n) {
+    const F f = formOf(n);
+    if (f != F::Text && f != F::Caption) return nullptr;
+    return numberRangeOf(QString::fromUtf8(projectfile::lineSpec(n).control));
+}
+
 // The lines the engineer sets: everything but the result captions and the
-// fence sketch's lines, which the program writes from the inputs.
+// fence sketch's lines, which the program writes from the inputs. The
+// covers are captions the cover dialog sets.
 bool isInput(int n) {
     const F f = formOf(n);
-    return f == F::Choice || f == F::Check || f == F::Text || f == F::Position || f == F::Flag;
+    return f == F::Choice || f == F::Check || f == F::Text || f == F::Position || f == F::Flag ||
+           (f == F::Caption && rangeOfLine(n));
 }
 
 QString lineName(int n) {
@@ -155,6 +169,10 @@ const std::pair<int, const char*> kHiddenTexts[] = {
 };
 
 const char* const kOddTexts[] = {"", "0", "-1", "abc", "1e9", "0.0001", "90", " "};
+// The range edges of every number line: those kOddTexts has not tried of
+// the text lines, all of them of the covers.
+const char* const kEdgeTexts[] = {"NaN", "1e30", "１２", "0,55", "-90", "1"};
+const char* const kEdgeCaptions[] = {"0", "-10", "", "NaN", "1e30", "abc", "１２", "0,55"};
 const char* const kOddPositions[] = {"-1 ", " 0 ", " 20 ", " 21 "};
 
 // The option groups: the choices of one frame (same screen, same caption).
@@ -234,6 +252,23 @@ std::vector<EditedFile> singleEdits(int index, const Base& b) {
     return out;
 }
 
+// The range edges of one design's number lines.
+std::vector<EditedFile> edgeEdits(int index, const Base& b) {
+    std::vector<EditedFile> out;
+    for (int n = 1; n <= kLines; ++n) {
+        if (!rangeOfLine(n)) continue;
+        const bool caption = formOf(n) == F::Caption;
+        const auto add = [&](const char* v) {
+            if (b.lines[n - 1] != QString::fromUtf8(v)) out.push_back({index, QStringLiteral("edge"), {{n, QString::fromUtf8(v)}}});
+        };
+        if (caption)
+            for (const char* v : kEdgeCaptions) add(v);
+        else
+            for (const char* v : kEdgeTexts) add(v);
+    }
+    return out;
+}
+
 class Edits {
 public:
     explicit Edits(const std::vector<Base>& bases) {
@@ -243,6 +278,11 @@ public:
                 m_singles.push_back(std::move(e));
             m_ranges.push_back({first, m_singles.size()});
         }
+        // The edges after them all: the numbering of the edits before
+        // stays as it was.
+        for (int i = 0; i < int(bases.size()); ++i)
+            for (EditedFile& e : edgeEdits(i, bases[size_t(i)]))
+                m_singles.push_back(std::move(e));
     }
     size_t singles() const { return m_singles.size(); }
     // Edit `id`: a single edit, or from singles() on, two or three single
@@ -382,6 +422,59 @@ QString openReason(ScriptedShell& sh) {
     return text.section(QLatin1Char('\n'), 1);   // after the open's own sentence
 }
 
+// Whether the design reads the number of line n, from the file's own
+// choices: a box a choice hides or leaves unused may hold anything.
+bool numberRead(int n, const QStringList& l) {
+    const auto choice = [&](int m) { return isTrue(l.value(m - 1)); };
+    const auto check = [&](int m) { return projectfile::readInteger(l.value(m - 1)).value_or(0) != 0; };
+    const auto some = [&](int m) { return f32(leadingNumber(l.value(m - 1))) != 0.0f; };
+    const bool seismic = choice(23);
+    switch (n) {
+    case 17: case 88: return seismic;                              // short-term tension, Kv
+    case 19: return choice(20);                                    // KA typed
+    case 34: case 144: case 145: return some(38) || some(34);      // the heel
+    case 35: case 146: case 147: return some(39) || some(35);      // the toe
+    case 45: return some(39) || !l.value(44).isEmpty();            // front surcharge: with a toe, or filled
+    case 41: return check(72) && !seismic;                         // the fence
+    case 109: return seismic && check(108);                        // the surcharge inertia
+    case 117: return seismic && check(116) && (choice(85) || choice(86));
+    case 148: return choice(70);                                   // the key
+    // The cover dialog's boxes: filled from the section screen's covers
+    // each time it opens.
+    case 112: case 113: case 114: case 115: return false;
+    default: return true;
+    }
+}
+
+// The numbers a finished open holds outside their rows, where the design
+// reads them.
+QStringList inadmissibleNumbers(const QStringList& l) {
+    QStringList out;
+    for (int n = 1; n <= kLines; ++n) {
+        const NumberRange* r = rangeOfLine(n);
+        if (!r || r->admits == Admits::Any || !numberRead(n, l)) continue;
+        const QString v = l.value(n - 1);
+        if (numberBoxMissing(v) || !admits(r->admits, f32(leadingNumber(v))))
+            out << QStringLiteral("line %1 \"%2\"").arg(lineName(n), v);
+    }
+    return out;
+}
+
+// The input lines an unfinished open changed without naming them: the
+// message names a line by its field, or a computed coefficient by its symbol.
+QStringList changedUnnamed(const QStringList& inFile, const QStringList& opened, const QString& message) {
+    QStringList out;
+    const std::map<int, QString> symbols = {{13, QStringLiteral("μ=")}, {14, QStringLiteral("δ=")},
+                                            {19, QStringLiteral("KA=")}, {120, QStringLiteral("KA=")}};
+    for (int n = 1; n <= kLines; ++n) {
+        if (!isInput(n) || inFile[n - 1] == opened[n - 1]) continue;
+        if (message.contains(projectfile::fieldName(n))) continue;
+        if (const auto it = symbols.find(n); it != symbols.end() && message.contains(it->second)) continue;
+        out << lineName(n);
+    }
+    return out;
+}
+
 Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, const QString& editedFields,
                      ScriptedShell& sh) {
     Outcome out;
@@ -408,6 +501,14 @@ Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, cons
     if (out.finished) {
         if (const auto [names, detail] = differingInputs(inFile, opened); !names.isEmpty())
             out.failures.push_back({QStringLiteral("opened finished, the open changed inputs: ") + names, detail});
+        if (const QStringList bad = inadmissibleNumbers(fileLinesRead); !bad.isEmpty())
+            out.failures.push_back({QStringLiteral("opened finished holding a number outside its row: ") +
+                                        bad.join(QStringLiteral(", ")).section(QLatin1Char('"'), 0, 0),
+                                    bad.join(QStringLiteral(", "))});
+    } else if (const QStringList unnamed = changedUnnamed(inFile, opened, reason); !unnamed.isEmpty()) {
+        out.failures.push_back({QStringLiteral("opened unfinished, the message does not name a line it changed: ") +
+                                    unnamed.join(QStringLiteral(", ")),
+                                QStringLiteral("open's reason: ") + reason});
     }
     if (out.finished && out.exempt) {
         stopMainWindow(mw);

@@ -67,7 +67,9 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
     };
     const Case cases[] = {
         // "安定性の検討": the wall's own inputs.
-        {"wall_height_not_a_number.rcy", "入力値では安定計算ができません。入力値を確認してください。"},
+        {"wall_height_not_a_number.rcy", "入力値では安定計算ができません。入力値を確認してください。（擁壁の高さ）"},
+        {"front_batter_nan.rcy", "入力値では安定計算ができません。入力値を確認してください。（たて壁前面の勾配）"},
+        {"stability_inertia_height_negative.rcy", "上載荷重の慣性力の作用位置には0より大きい値を入力してください。"},
         {"front_soil_unchosen_with_toe.rcy", "前面土荷重の計算の有無を選択してください。"},
         {"fence_ticked_without_height.rcy", "フェンスの高さを入力してください。"},
         {"vertical_component_unchosen.rcy", "土圧の鉛直成分の参入の有無を選択してください。"},
@@ -77,8 +79,12 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
         {"inertia_method_kv_minus_099.rcy", "震度の値が正しくありません。"},
         // "応力度計算"
         {"key_section_without_bar.rcy", "鉄筋の種類を選択してください。（Ｇ 固定部）"},
+        {"stem_cover_minus_10.rcy", "たて壁のかぶり厚さには0より大きい値を入力してください。（Ａ 中央部）"},
+        {"heel_cover_zero.rcy", "かかと版のかぶり厚さには0より大きい値を入力してください。（Ｃ 固定部）"},
+        {"section_inertia_height_negative.rcy", "上載荷重の慣性力の作用位置（断面計算）には0より大きい値を入力してください。"},
         // "寸法の入力 >": a value no wall can have.
         {"negative_soil_unit_weight.rcy", "土の単位体積重量には0より大きい値を入力してください。"},
+        {"typed_ka_zero.rcy", "主働土圧係数には0より大きい値を入力してください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -94,8 +100,8 @@ TEST_F(OpenChecks, AWallHeightThatIsNoNumberOpensUnfinished) {
     for (const char* height : {"abc", "NaN", "1e39", "3,0", ""}) {
         SCOPED_TRACE(height);
         const QString reason = openUnfinished(edited(projectFixture("road_seismic_key_finished.rcy"), {{30, height}}));
-        EXPECT_TRUE(reason == QStringLiteral("入力値では安定計算ができません。入力値を確認してください。") ||
-                    reason == QStringLiteral("寸法を入力してください。"))
+        EXPECT_TRUE(reason == QStringLiteral("入力値では安定計算ができません。入力値を確認してください。（擁壁の高さ）") ||
+                    reason == QStringLiteral("寸法を入力してください。（擁壁の高さ）"))
             << reason.toStdString();
     }
 }

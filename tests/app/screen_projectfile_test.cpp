@@ -431,7 +431,7 @@ TEST_F(ProjectReactions, ABoxThatIsNotWhollyANumberOpensAsItIsAndIsNamedByTheNex
         EXPECT_EQ(f4.Text12->Text(), "1,5");
         sh->reset();
         f4.cmd3->click();   // "安定性の検討"
-        EXPECT_EQ(lastMessage(), QStringLiteral("入力値では安定計算ができません。入力値を確認してください。"));
+        EXPECT_EQ(lastMessage(), QStringLiteral("入力値では安定計算ができません。入力値を確認してください。（かかと版の長さ）"));
         EXPECT_EQ(f4.focusWidget(), f4.Text12);
     }
 }

@@ -288,7 +288,7 @@ TEST_F(RefusedCheck, AStoppedStabilityCheckLeavesNothingToPrintViewDrawOrSave) {
              type(f4.Text5, QStringLiteral("0"));
              f4.cmd3->click();
          },
-         {QStringLiteral("入力値では安定計算ができません。入力値を確認してください。")}},
+         {QStringLiteral("入力値では安定計算ができません。入力値を確認してください。（擁壁の高さ）")}},
     };
     QTemporaryDir dir;
     int n = 0;

@@ -164,7 +164,7 @@ TEST_F(Form3Filled, GateRefusesValuesNoWallCanHave) {
          [](Form3& f) { return f.Text14; }},
         {"μ -0.5", [](Form3& f) { f.opt5->setValue(true); f.Text9->setText("-0.5"); },
          "底盤の摩擦係数には0以上の値を入力してください。", [](Form3& f) { return f.Text9; }},
-        {"KA -0.3", [](Form3& f) { f.Text15->setText("-0.3"); }, "主働土圧係数には0以上の値を入力してください。",
+        {"KA 0", [](Form3& f) { f.Text15->setText("0"); }, "主働土圧係数には0より大きい値を入力してください。",
          [](Form3& f) { return f.Text15; }},
         {"short-term ft 0", [](Form3& f) {
              f.cmd2->click();   // empties δ and KA

@@ -34,12 +34,16 @@ TEST(NumberRanges, EachRangeAtItsEdges) {
         {Admits::AngleEitherWay,
          {{-90.0f, false}, {aboveMinus90, true}, {0.0f, true}, {-30.0f, true}, {below90, true}, {90.0f, false},
           {-135.0f, false}}},
+        {Admits::BelowOne, {{-1e30f, true}, {0.0f, true}, {std::nextafter(1.0f, 0.0f), true}, {1.0f, false}, {1e30f, false}}},
+        {Admits::Any, {{-1e30f, true}, {0.0f, true}, {1e30f, true}}},
     };
     for (const Case& c : cases) {
         for (const Edge& e : c.edges) {
             SCOPED_TRACE(e.value);
             EXPECT_EQ(admits(c.range, e.value), e.admitted) << int(c.range);
         }
+        // A NaN is admitted only where any value is.
+        EXPECT_EQ(admits(c.range, std::numeric_limits<float>::quiet_NaN()), c.range == Admits::Any) << int(c.range);
     }
 }
 
@@ -71,7 +75,7 @@ TEST(NumberRanges, EachBoxNamesItselfInItsRefusal) {
         {B::FoundationCohesion, Admits::NonNegative, -10.0f, "土の粘着力には0以上の値を入力してください。"},
         {B::FoundationFriction, Admits::AngleUpward, 90.0f, "内部摩擦角には90°未満の値を入力してください。"},
         {B::BaseFriction, Admits::NonNegative, -0.5f, "底盤の摩擦係数には0以上の値を入力してください。"},
-        {B::ActiveEarthPressureCoeff, Admits::NonNegative, -0.3f, "主働土圧係数には0以上の値を入力してください。"},
+        {B::ActiveEarthPressureCoeff, Admits::Positive, 0.0f, "主働土圧係数には0より大きい値を入力してください。"},
         {B::ExposedHeight, Admits::Positive, 0.0f, "擁壁の高さには0より大きい値を入力してください。"},
         {B::EmbedmentDepth, Admits::NonNegative, -0.5f, "根入れ深さには0以上の値を入力してください。"},
         {B::StemProjection, Admits::NonNegative, -0.2f, "たて壁の突出高さには0以上の値を入力してください。"},
@@ -88,6 +92,22 @@ TEST(NumberRanges, EachBoxNamesItselfInItsRefusal) {
         {B::FenceHeight, Admits::NonNegative, -1.0f, "フェンスの高さには0以上の値を入力してください。"},
         {B::BackSurcharge, Admits::NonNegative, -10.0f, "背面上載荷重には0以上の値を入力してください。"},
         {B::FrontSurcharge, Admits::NonNegative, -5.0f, "前面上載荷重には0以上の値を入力してください。"},
+        {B::VerticalSeismicCoeff, Admits::BelowOne, 1.0f, "鉛直震度は1未満の値を入力してください。"},
+        {B::StabilityInertiaHeight, Admits::Positive, -1.0f, "上載荷重の慣性力の作用位置には0より大きい値を入力してください。"},
+        {B::SectionInertiaHeight, Admits::Positive, 0.0f,
+         "上載荷重の慣性力の作用位置（断面計算）には0より大きい値を入力してください。"},
+        {B::SectionActiveEarthPressureCoeff, Admits::Positive, 0.0f, "主働土圧係数（断面計算）には0より大きい値を入力してください。"},
+        {B::CoverStem, Admits::Positive, -10.0f, "たて壁のかぶり厚さには0より大きい値を入力してください。"},
+        {B::CoverHeel, Admits::Positive, 0.0f, "かかと版のかぶり厚さには0より大きい値を入力してください。"},
+        {B::CoverToe, Admits::Positive, -1.0f, "つま先版のかぶり厚さには0より大きい値を入力してください。"},
+        {B::CoverKey, Admits::Positive, 0.0f, "突起のかぶり厚さには0より大きい値を入力してください。"},
+        // Rows that admit any value: another check asks for them.
+        {B::HorizontalSeismicCoeff, Admits::Any, -1e30f, ""},
+        {B::KeyHeight, Admits::Any, -1.0f, ""},
+        {B::KeyPosition, Admits::Any, -1.0f, ""},
+        {B::KeyWidth, Admits::Any, -1.0f, ""},
+        {B::DesignSpacing, Admits::Any, -1.0f, ""},
+        {B::FirstPageNumber, Admits::Any, -1.0f, ""},
     };
     bool seen[kNumberBoxCount] = {};
     for (const Case& c : cases) {

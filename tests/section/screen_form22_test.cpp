@@ -212,3 +212,39 @@ TEST_F(Form7Screen, CoverDialogEnterSkipsHiddenRows) {
     press(f7().cmd6);
     EXPECT_EQ(sh->pendingModals(), 0u);
 }
+
+// A cover of zero or less is no cover: "ＯＫ" refuses it naming the row, and
+// the section screen keeps its covers.
+TEST_F(Form7Screen, CoverDialogRefusesACoverNoMemberCanHave) {
+    handOver();
+    Form7& f = f7();
+    designModel().KeyHeight = 0.3f;
+    struct Step {
+        VbTextBox* Form22::*box;
+        const char* text;
+        const char* message;
+    } steps[] = {
+        {&Form22::Text1, "-10", "たて壁のかぶり厚さには0より大きい値を入力してください。"},
+        {&Form22::Text1, "0", "たて壁のかぶり厚さには0より大きい値を入力してください。"},
+        {&Form22::Text2, "-0.5", "かかと版のかぶり厚さには0より大きい値を入力してください。"},
+        {&Form22::text3, "０", "つま先版のかぶり厚さには0より大きい値を入力してください。"},
+        {&Form22::text4, "-60", "突起のかぶり厚さには0より大きい値を入力してください。"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.text);
+        sh->reset();
+        bool stillOpen = false;
+        sh->onNextModal<Form22>([&](Form22& d) {
+            (d.*s.box)->setText(QString::fromUtf8(s.text));
+            d.cmd1->click();
+            stillOpen = d.Visible();
+            EXPECT_EQ(d.focusWidget(), d.*s.box);
+            d.cmd2->click();
+        });
+        press(f.cmd6);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(s.message));
+        EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("60"));
+        FormRegistry::flushDiscarded();
+    }
+}

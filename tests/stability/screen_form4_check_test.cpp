@@ -5,7 +5,6 @@
 namespace {
 const QString kNoDimension = QStringLiteral("寸法を入力してください。");
 const QString kNoSurcharge = QStringLiteral("上載荷重を入力してください。");
-const char* const kImpossible = "入力値では安定計算ができません。入力値を確認してください。";
 }  // namespace
 
 // Pressing the button on an empty screen and filling in whatever it asks
@@ -16,13 +15,13 @@ TEST_F(Form4Screen, ChecksRunInOrderFromAnEmptyScreen) {
     const Step steps[] = {
         {QStringLiteral("§番号を入力してください。"), f.Text1, "3"},
         {QStringLiteral("擁壁の記号を入力してください。"), f.Text2, "A"},
-        {kNoDimension, f.text3, "2.0"},   {kNoDimension, f.text4, "0.5"},  {kNoDimension, f.Text5, "0.2"},
-        {kNoDimension, f.Text10, "0.2"},  {kNoDimension, f.Text14, "0.05"}, {kNoDimension, f.Text11, "0.35"},
-        {kNoDimension, f.Text12, "1.2"},  {kNoDimension, f.Text6, "0.35"},  {kNoDimension, f.Text7, "0.35"},
-        {kNoDimension, f.Text13, "0.4"},  {kNoDimension, f.Text16, "0"},    {kNoDimension, f.Text17, "0"},
-        {kNoSurcharge, f.Text18, "10"},
-        {kNoDimension, f.Text9, "0.35"},   // the toe pair: its end thickness was left empty
-        {kNoSurcharge, f.Text19, "0"},     // with a toe the front surcharge is asked for
+        {kNoDimension + QStringLiteral("（擁壁の高さ）"), f.text3, "2.0"},   {kNoDimension + QStringLiteral("（根入れ深さ）"), f.text4, "0.5"},  {kNoDimension + QStringLiteral("（たて壁の突出高さ）"), f.Text5, "0.2"},
+        {kNoDimension + QStringLiteral("（たて壁の天端厚さ）"), f.Text10, "0.2"},  {kNoDimension + QStringLiteral("（たて壁前面の勾配）"), f.Text14, "0.05"}, {kNoDimension + QStringLiteral("（たて壁の下端厚さ）"), f.Text11, "0.35"},
+        {kNoDimension + QStringLiteral("（かかと版の長さ）"), f.Text12, "1.2"},  {kNoDimension + QStringLiteral("（底版の厚さ）"), f.Text6, "0.35"},  {kNoDimension + QStringLiteral("（かかと版先端の厚さ）"), f.Text7, "0.35"},
+        {kNoDimension + QStringLiteral("（つま先版の長さ）"), f.Text13, "0.4"},  {kNoDimension + QStringLiteral("（ハンチの幅）"), f.Text16, "0"},    {kNoDimension + QStringLiteral("（ハンチの高さ）"), f.Text17, "0"},
+        {kNoSurcharge + QStringLiteral("（背面上載荷重）"), f.Text18, "10"},
+        {kNoDimension + QStringLiteral("（つま先版先端の厚さ）"), f.Text9, "0.35"},   // the toe pair: its end thickness was left empty
+        {kNoSurcharge + QStringLiteral("（前面上載荷重）"), f.Text19, "0"},     // with a toe the front surcharge is asked for
     };
     for (const Step& s : steps) {
         press(f.cmd3);
@@ -113,28 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
         // A box not wholly one number would be read by its leading number (a
         // blank or "abc" as 0, "1,5" as 1): the wall shown is not the one
         // computed, so it is refused where an empty box is.
-        CheckCase{"BlankBoxIsRefused", [](Form4& f) { f.Text19->setText(" "); }, kImpossible, &Form4::Text19},
-        CheckCase{"NonNumericExposedHeightIsRefused", [](Form4& f) { f.text3->setText("abc"); }, kImpossible,
+        CheckCase{"BlankBoxIsRefused", [](Form4& f) { f.Text19->setText(" "); }, "入力値では安定計算ができません。入力値を確認してください。（前面上載荷重）", &Form4::Text19},
+        CheckCase{"NonNumericExposedHeightIsRefused", [](Form4& f) { f.text3->setText("abc"); }, "入力値では安定計算ができません。入力値を確認してください。（擁壁の高さ）",
                   &Form4::text3},
-        CheckCase{"CommaInTheHeelIsRefused", [](Form4& f) { f.Text12->setText("1,5"); }, kImpossible,
+        CheckCase{"CommaInTheHeelIsRefused", [](Form4& f) { f.Text12->setText("1,5"); }, "入力値では安定計算ができません。入力値を確認してください。（かかと版の長さ）",
                   &Form4::Text12},
-        CheckCase{"UnitAfterTheStemIsRefused", [](Form4& f) { f.Text11->setText("0.5m"); }, kImpossible,
+        CheckCase{"UnitAfterTheStemIsRefused", [](Form4& f) { f.Text11->setText("0.5m"); }, "入力値では安定計算ができません。入力値を確認してください。（たて壁の下端厚さ）",
                   &Form4::Text11},
         CheckCase{"FenceHeightWithAUnitIsRefused",
                   [](Form4& f) {
                       f.chk_F->setValue(1);
                       f.Text15->setText("1.2m");
                   },
-                  kImpossible, &Form4::Text15},
+                  "入力値では安定計算ができません。入力値を確認してください。（フェンスの高さ）", &Form4::Text15},
         CheckCase{"FullWidthAndBlanksPass", [](Form4& f) { f.Text12->setText(" ２．０　"); }, "", nullptr},
         CheckCase{"FrontBatterBeforeStemBottom",
-                  [](Form4& f) { f.Text14->setText(""); f.Text11->setText(""); }, "寸法を入力してください。",
+                  [](Form4& f) { f.Text14->setText(""); f.Text11->setText(""); }, "寸法を入力してください。（たて壁前面の勾配）",
                   &Form4::Text14},
         CheckCase{"NoHeelPasses", [](Form4& f) { f.Text12->setText("0"); f.Text7->setText("0"); }, "", nullptr},
         CheckCase{"HeelWithoutEndThickness", [](Form4& f) { f.Text12->setText("2"); f.Text7->setText("0"); },
-                  "寸法を入力してください。", &Form4::Text7},
+                  "寸法を入力してください。（かかと版先端の厚さ）", &Form4::Text7},
         CheckCase{"HeelEndWithoutLength", [](Form4& f) { f.Text12->setText("0"); f.Text7->setText("0.4"); },
-                  "寸法を入力してください。", &Form4::Text12},
+                  "寸法を入力してください。（かかと版の長さ）", &Form4::Text12},
         CheckCase{"HeelLengthZeroPointZeroPasses",
                   [](Form4& f) { f.Text12->setText("0.0"); f.Text7->setText("0.4"); }, "", nullptr},
         CheckCase{"NoToeAcceptsAnEmptyFrontSurcharge",
@@ -144,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "", nullptr},
         CheckCase{"ToeNeedsTheFrontSurcharge", [](Form4& f) { f.Text19->setText(""); },
-                  "上載荷重を入力してください。", &Form4::Text19},
+                  "上載荷重を入力してください。（前面上載荷重）", &Form4::Text19},
         CheckCase{"DeductionWithFivePasses", [](Form4& f) { f.chk1->setValue(1); f.Text18->setText("5"); }, "",
                   nullptr},
         CheckCase{"DeductionBelowFive", [](Form4& f) { f.chk1->setValue(1); f.Text18->setText("4.99"); },
@@ -156,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr},
         // A number single precision cannot hold counts as no number: the
         // check of its box refuses it as it refuses an empty box.
-        CheckCase{"HugeExposedHeight", [](Form4& f) { f.text3->setText("1e39"); }, "寸法を入力してください。",
+        CheckCase{"HugeExposedHeight", [](Form4& f) { f.text3->setText("1e39"); }, "寸法を入力してください。（擁壁の高さ）",
                   &Form4::text3},
-        CheckCase{"HugeBackSurcharge", [](Form4& f) { f.Text18->setText("-4e38"); }, "上載荷重を入力してください。",
+        CheckCase{"HugeBackSurcharge", [](Form4& f) { f.Text18->setText("-4e38"); }, "上載荷重を入力してください。（背面上載荷重）",
                   &Form4::Text18},
         CheckCase{"HugeToeEndWithoutToe",
                   [](Form4& f) {
@@ -166,15 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
                       f.Text9->setText("1e39");
                       f.Frame2->hide();
                   },
-                  "寸法を入力してください。", &Form4::Text9},
-        CheckCase{"HugeFrontSurcharge", [](Form4& f) { f.Text19->setText("1e40"); }, "上載荷重を入力してください。",
+                  "寸法を入力してください。（つま先版先端の厚さ）", &Form4::Text9},
+        CheckCase{"HugeFrontSurcharge", [](Form4& f) { f.Text19->setText("1e40"); }, "上載荷重を入力してください。（前面上載荷重）",
                   &Form4::Text19},
         CheckCase{"HugeFenceHeight", [](Form4& f) { f.chk_F->setValue(1); f.Text15->setText("1e39"); },
                   "フェンスの高さを入力してください。", &Form4::Text15},
         // A number single precision holds passes the check; this one is
         // refused by the stability model, whose loads it overflows.
-        CheckCase{"LargestSingleIsANumber", [](Form4& f) { f.Text19->setText("3.4e38"); }, kImpossible,
-                  &Form4::text3}),
+        // The box is the wall's largest number.
+        CheckCase{"LargestSingleIsANumber", [](Form4& f) { f.Text19->setText("3.4e38"); },
+                  "入力値では安定計算ができません。入力値を確認してください。（前面上載荷重）", &Form4::Text19}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Screen, CohesionAsksForTheLoadedWidthWithItsOptionsEnabled) {
@@ -288,19 +288,19 @@ INSTANTIATE_TEST_SUITE_P(
                         f.Text9->setText("0.5");
                         f.Text5->setText("0");
                     },
-                    kImpossible, &Form4::text3},
+                    "入力値では安定計算ができません。入力値を確認してください。（擁壁の高さ）", &Form4::text3},
         RefusalCase{"HaunchAsHighAsTheStem",
                     [](Form4& f) {
                         f.Text16->setText("0.3");
                         f.Text17->setText("2.5");
                     },
-                    kImpossible, &Form4::Text17},
+                    "入力値では安定計算ができません。入力値を確認してください。（ハンチの高さ）", &Form4::Text17},
         RefusalCase{"NoHorizontalForce",
                     [](Form4& f) {
                         designModel().ActiveEarthPressureCoeff = 0.0f;
                         f.Text18->setText("0");
                     },
-                    kImpossible, &Form4::text3}),
+                    "入力値では安定計算ができません。入力値を確認してください。", &Form4::text3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A filled box holding a value no wall can have: a sentence naming the box,
@@ -380,7 +380,7 @@ TEST_F(Form4Screen, ValuesNoWallCanHaveAreRefusedNamingTheBox) {
              f.Text5->setText("");
              f.Text12->setText("-1");
          },
-         "寸法を入力してください。", &Form4::Text5},
+         "寸法を入力してください。（たて壁の突出高さ）", &Form4::Text5},
         // Zeros that mean none.
         {"NoToeNoHaunchNoSurchargeNoProjection",
          [](Form4& f) {
@@ -550,7 +550,7 @@ TEST_F(Form4Screen, KeyUnderAnImpossibleWallGivesOneMessage) {
              f.Text6->setText("0.5");
              f.Text5->setText("0");
          },
-         QString::fromUtf8(kImpossible), &Form4::text3},
+         "入力値では安定計算ができません。入力値を確認してください。（擁壁の高さ）", &Form4::text3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
