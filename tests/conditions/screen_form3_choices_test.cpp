@@ -477,9 +477,11 @@ TEST_F(Form3Design, FullWidthNumbersReadAsTyped) {
 TEST_F(Form3Design, SeismicBoxesAndTanPhiRefuseNumbersBeyondSinglePrecision) {
     Form3& f = form();
     f.cmd2->click();
-    for (auto [kh, kv, message] : {std::tuple{"1e39", "0", "水平震度を入力して下さい。"},
-                                   std::tuple{"0.2", "-1e39", "鉛直震度を入力して下さい。"}}) {
+    for (const auto& [khText, kvText, message] : {std::tuple{"1e39", "0", "水平震度を入力して下さい。"},
+                                                  std::tuple{"0.2", "-1e39", "鉛直震度を入力して下さい。"}}) {
         SCOPED_TRACE(message);
+        const char* const kh = khText;
+        const char* const kv = kvText;
         bool open = false;
         sh->onNextModal<Form25>([&](Form25& d) {
             d.opt_K1->setValue(true);

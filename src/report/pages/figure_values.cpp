@@ -1418,7 +1418,10 @@ std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std
     std::vector<std::pair<bool, bool>> passes{{true, false}, {true, true}, {false, false}};
     if (onlyBesideEnds) passes = {{true, true}};
     if (!tryBesideEnds) passes = {{true, false}, {false, false}};
-    for (const auto& [slantingOnly, besideEnds] : passes) {
+    for (const auto& pass : passes) {
+        // Named copies, not the pair's bindings: a lambda may not capture a
+        // structured binding under every compiler the program builds with.
+        const bool slantingOnly = pass.first, besideEnds = pass.second;
         const auto tryPlan = [&](const Plan& p) {
             segs.rollback(before);
             Plan fan = segs.planFanBelow(rows, p, led, tops, gates, left, right, 3000, slantingOnly, besideEnds);
