@@ -148,21 +148,17 @@ void Form21::chk1_Click() {
 // and toe slabs are designed for: the section design goes with the verdicts.
 void Form21::inertia_Changed() { withdrawResults(EditReach::Everything); }
 
-void Form21::cmd1_Click() {
-    if (overturningRule() == SeismicOverturningRule::None) {
-        refuseMissingOverturning();
-        return;
-    }
-    if (slidingRule() == SeismicSlidingRule::None) {
-        showInputError(kNoSliding, nullptr);
-        return;
-    }
-    if (!loadedWidthAccepted()) return;
+CheckMethodDialog::OkRefusal Form21::okRefusal(float foundationCohesion) const {
+    if (overturningRule() == SeismicOverturningRule::None) return missingOverturning();
+    if (slidingRule() == SeismicSlidingRule::None) return {kNoSliding, nullptr};
+    if (const OkRefusal r = loadedWidthRefusal(foundationCohesion); r.refused()) return r;
     // A height single precision cannot hold is no height: asked for as an empty box.
-    if (chk1->Value() == 1 && numberBoxMissing(txt1->Text())) {
-        showInputError(kNoHeight, txt1);
-        return;
-    }
+    if (chk1->Value() == 1 && numberBoxMissing(txt1->Text())) return {kNoHeight, txt1};
+    return {};
+}
+
+void Form21::cmd1_Click() {
+    if (!okAccepted()) return;
     designModel().SurchargeInertiaHeight = f32(leadingNumber(txt1->Text()));
     confirm();
 }

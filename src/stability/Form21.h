@@ -62,6 +62,7 @@ public:
     bool surchargeInertia() const { return chk1->Value() == 1; }
     // True when any option is selected or the inertia is ticked.
     bool hasAnyChoice() const override;
+    OkRefusal okRefusal(float foundationCohesion) const override;
 
 private slots:
     void cmd1_Click();

@@ -227,6 +227,8 @@ Form4::CheckMethodQuestion Form4::checkMethodQuestion() const {
         Form14& d = forms().get<Form14>();
         if (d.overturningRule() == NormalOverturningRule::None) return {overturning, &d, false};
         if (d.loadedWidthMissing(cohesion)) return {loadedWidth, &d, true};
+        // Whatever else its "ＯＫ" refuses.
+        if (const CheckMethodDialog::OkRefusal r = d.okRefusal(cohesion); r.refused()) return {r.message, &d, false};
     }
     if (f3.opt4->Value()) {
         Form21& d = forms().get<Form21>();
@@ -234,6 +236,8 @@ Form4::CheckMethodQuestion Form4::checkMethodQuestion() const {
         if (d.slidingRule() == SeismicSlidingRule::None)
             return {QStringLiteral("滑動に対する検討方法を選択してください。"), &d, false};
         if (d.loadedWidthMissing(cohesion)) return {loadedWidth, &d, true};
+        // Whatever else its "ＯＫ" refuses (the surcharge inertia's height).
+        if (const CheckMethodDialog::OkRefusal r = d.okRefusal(cohesion); r.refused()) return {r.message, &d, false};
     }
     return {};
 }
