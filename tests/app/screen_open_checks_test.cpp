@@ -57,6 +57,18 @@ protected:
         mw->Men_F_Click();
         return mw->Men_FSav->isEnabled();
     }
+    // The design on the screens, saved as the program offers it and opened
+    // in a fresh program: finished, printing the report it printed.
+    void expectReopensFinishedAsSaved() {
+        const QStringList report = reopen::wholeReport();
+        ASSERT_TRUE(saveAsOffered());
+        const QString saved = path(QStringLiteral("saved.rcy"));
+        ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
+        restartProgram();
+        open(saved);
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+        EXPECT_EQ(reopen::wholeReport(), report);
+    }
     // The four presses after a change that withdrew the bars: where the
     // stress check asks for them, each part's bar chosen again (D16) with a
     // design spacing the calculated one admits.
@@ -353,14 +365,7 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
             EXPECT_FALSE(reportHas(report, QString::fromUtf8(c.notPrinted)));
         }
         // Saved now, the design reopens finished as it is.
-        mw->Men_F_Click();
-        ASSERT_TRUE(mw->Men_FSav->isEnabled());
-        const QString saved = path(QStringLiteral("mended.rcy"));
-        ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
-        restartProgram();
-        open(saved);
-        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
-        EXPECT_EQ(reopen::wholeReport(), report);
+        expectReopensFinishedAsSaved();
     }
 }
 
@@ -473,12 +478,7 @@ TEST_F(OpenChecks, TheRegionChosenInTheDialogTheGateOpensFinishesTheDesign) {
     const QStringList report = reopen::wholeReport();
     EXPECT_TRUE(reportHas(report, QStringLiteral("Kh=CZ･Kho=0.85×0.16=0.136"))) << report.join('\n').toStdString();
     EXPECT_FALSE(reportHas(report, QStringLiteral("0.00×0.16")));
-    const QString saved = path(QStringLiteral("region.rcy"));
-    ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
-    restartProgram();
-    open(saved);
-    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
-    EXPECT_EQ(reopen::wholeReport(), report);
+    expectReopensFinishedAsSaved();
 }
 
 // A δ under its computed indicator is the one "δ 計算する" derives, at the
@@ -497,11 +497,9 @@ TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreen
     EXPECT_EQ(designModel().WallFrictionAngleStability, 0.0f);
     pressThroughChecksChoosingBars();
     ASSERT_FALSE(HasFatalFailure());
-    {
-        const QStringList report = reopen::wholeReport();
-        EXPECT_TRUE(reportHas(report, QStringLiteral("∴δ=0.00ﾟ")));
-        EXPECT_FALSE(reportHas(report, QStringLiteral("cos22.52ﾟ")));
-    }
+    EXPECT_TRUE(reportHas(reopen::wholeReport(), QStringLiteral("∴δ=0.00ﾟ")));
+    EXPECT_FALSE(reportHas(reopen::wholeReport(), QStringLiteral("cos22.52ﾟ")));
+    expectReopensFinishedAsSaved();
 
     // The same φ typed and δ derived on the screens.
     restartProgram();
@@ -514,11 +512,5 @@ TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreen
     f3.cmd6->click();   // KA "計算する"
     pressThroughChecksChoosingBars();
     ASSERT_FALSE(HasFatalFailure());
-    const QStringList report = reopen::wholeReport();
-    const QString saved = path(QStringLiteral("phi0.rcy"));
-    ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
-    restartProgram();
-    open(saved);
-    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
-    EXPECT_EQ(reopen::wholeReport(), report);
+    expectReopensFinishedAsSaved();
 }
