@@ -1,7 +1,9 @@
 // The checks a person's path through the screens runs before a design is
-// finished, in the person's order: "寸法の入力 >" (Form3::gateRefusal), the
+// finished, in the person's order: "寸法の入力 >" (Form3::gateRefusal, the
+// seismic dialog's "ＯＫ" among its checks: Form25::okRefusal), the
 // coefficients a reopened file holds under their computed indicators,
-// "安定性の検討" (Form4::inputRefusal, then what its verdict display stops
+// "安定性の検討" (Form4::inputRefusal, which asks the check-method dialog's
+// "ＯＫ" (CheckMethodDialog::okRefusal), then what its verdict display stops
 // at), "断面計算 >" (the section coefficient it computes) and "応力度計算"
 // (Form7::stressCheckRefusal). Each is a query: asking changes nothing and
 // shows nothing. The buttons ask their own; File>Open asks them all after

@@ -587,10 +587,9 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         QString coefficientFault;
         QString sectionCoefficientFault;
         if (seismic && deltaComputed) {
-            // The wall friction angle from this design's θk, found first as
-            // "δ 計算する" finds it.
-            ConditionsInput fault = computeSeismicAngle(m);
-            if (fault == ConditionsInput::None) fault = f3.jDERUTA().input;
+            // The wall friction angle derived as "δ 計算する" derives it, with
+            // its refusals: "安定性の検討" asks the same of a computed δ.
+            const ConditionsInput fault = deriveUsableSeismicWallFriction(m).input;
             if (fault != ConditionsInput::None) {
                 complete = false;
                 coefficientFault = f3.inputFaultMessage(fault);

@@ -20,6 +20,10 @@ const QString kKhDesignCaption = QStringLiteral("設計水平震度　Kh=");
 const QString kKhBuildingCaption = QStringLiteral("設計水平震度  Kh=");
 const QString kKhoRoadCaption = QStringLiteral("設計水平震度標準値 Kho=");
 const QString kCoefficientsUnusable = QStringLiteral("震度の値が正しくありません。");
+// The coefficients as a refusal away from the dialog names them.
+const QString kKhName = QStringLiteral("設計水平震度 Kh");
+const QString kKhoName = QStringLiteral("設計水平震度標準値 Kho");
+const QString kKvName = QStringLiteral("設計鉛直震度 Kv");
 
 // The standard chosen on the design-conditions screen. Reading it loads that
 // screen when it does not exist yet, as every reader of its options does.
@@ -165,37 +169,41 @@ SeismicCoefficient Form25::coefficientAtFault() const {
     return seismicCoefficientAtFault(trial);
 }
 
-void Form25::cmd1_Click() {
-    if (Method() == SeismicLoadMethod::None) {
-        showInputError("地震時水平荷重の計算方法を選択してください。", opt_K1);
-        return;
-    }
+Form25::OkRefusal Form25::okRefusal() const {
+    const auto refuse = [](const QString& message, QWidget* focus, const QString& box = QString()) {
+        return OkRefusal{message, focus, box};
+    };
+    if (Method() == SeismicLoadMethod::None)
+        return refuse(QStringLiteral("地震時水平荷重の計算方法を選択してください。"), opt_K1);
     // A number single precision cannot hold is refused as an empty box is.
-    if (numberBoxMissing(Text1->Text())) {
-        showInputError("水平震度を入力して下さい。", Text1);
-        return;
-    }
-    if (numberBoxMissing(Text2->Text())) {
-        showInputError("鉛直震度を入力して下さい。", Text2);
-        return;
-    }
+    if (numberBoxMissing(Text1->Text())) return refuse(QStringLiteral("水平震度を入力して下さい。"), Text1);
+    if (numberBoxMissing(Text2->Text())) return refuse(QStringLiteral("鉛直震度を入力して下さい。"), Text2);
     // The seismic angle divides by 1 - Kv: a Kv of 1 or more has no meaning.
-    if (f32(leadingNumber(Text2->Text())) >= 1.0f) {
-        showInputError("鉛直震度は1未満の値を入力してください。", Text2);
-        return;
-    }
+    if (f32(leadingNumber(Text2->Text())) >= 1.0f)
+        return refuse(QStringLiteral("鉛直震度は1未満の値を入力してください。"), Text2);
     const DesignStandard standard = chosenStandard(true);
-    if (standard == DesignStandard::Road && !opt_A->Value() && !opt_B->Value() && !opt_C->Value()) {
-        showInputError("地域別補正係数を選択して下さい。", opt_A);
-        return;
-    }
+    if (standard == DesignStandard::Road && !opt_A->Value() && !opt_B->Value() && !opt_C->Value())
+        return refuse(QStringLiteral("地域別補正係数を選択して下さい。"), opt_A);
     // Coefficients the seismic earth pressure cannot use (a negative Kh
     // among them) are refused here by the rule "KA 計算する" and "δ 計算する"
     // apply to them, tried with the soil on the design-conditions screen.
     // A fault of the soil or of a typed δ is not the dialog's: those buttons
-    // name it. The focus goes to the coefficient to mend.
+    // name it. The focus goes to the coefficient to mend, and the coefficient
+    // is named where no focus shows it.
     if (const SeismicCoefficient fault = coefficientAtFault(); fault != SeismicCoefficient::None) {
-        showInputError(kCoefficientsUnusable, fault == SeismicCoefficient::Vertical ? Text2 : Text1);
+        if (fault == SeismicCoefficient::Vertical) return refuse(kCoefficientsUnusable, Text2, kKvName);
+        return refuse(kCoefficientsUnusable, Text1, standard == DesignStandard::Road ? kKhoName : kKhName);
+    }
+    return {};
+}
+
+QString Form25::OkRefusal::messageNamingBox() const {
+    return box.isEmpty() ? message : QStringLiteral("%1（%2）").arg(message, box);
+}
+
+void Form25::cmd1_Click() {
+    if (const OkRefusal r = okRefusal(); r.refused()) {
+        showInputError(r.message, r.focus);
         return;
     }
 

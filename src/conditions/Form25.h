@@ -59,6 +59,23 @@ public:
     // with the design-conditions screen's standard.
     void prepareForStandard(DesignStandard standard);
 
+    // The first check of "ＯＫ" that the dialog's entries fail (a method,
+    // Kh and Kv, the region under road practice, coefficients the seismic
+    // earth pressure can use), found without a message or a change to
+    // anything: its message (empty when "ＯＫ" would take the entries), the
+    // control it leads to, and the coefficient it refuses where the message
+    // does not name it. The gate "寸法の入力 >" and File>Open ask it too.
+    struct OkRefusal {
+        QString message;
+        QWidget* focus = nullptr;
+        QString box;   // "設計水平震度 Kh", "設計水平震度標準値 Kho" or "設計鉛直震度 Kv"
+        bool refused() const { return !message.isEmpty(); }
+        // The message with the coefficient named, for a refusal read away
+        // from the dialog.
+        QString messageNamingBox() const;
+    };
+    OkRefusal okRefusal() const;
+
     // The title bar's close box does what "キャンセル" does.
     bool Form_QueryUnload() override;
 

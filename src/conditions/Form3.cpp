@@ -816,7 +816,9 @@ void Form3::cmd3_Click() {
         Text15->setBorder(true);
         opt1->setValue(true);
     }
-    showInputError(r.message, r.focus);
+    // The dialog opened after the message shows no box at fault: the
+    // message names the coefficient.
+    showInputError(r.then == GateRefusal::Then::SeismicDialog ? r.messageNamingBox() : r.message, r.focus);
     if (r.then == GateRefusal::Then::SeismicDialog)
         openSeismicDialog();
 }
@@ -899,10 +901,13 @@ Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker a
             return refuse(QStringLiteral("短期の鉄筋の許容引張応力度を入力してください。"), Text13);
         if (const QString r = outOfRange(Text13, NumberBox::RebarTensionShort); !r.isEmpty())
             return refuse(r, Text13);
-        // A dialog never opened has no method chosen.
+        // A dialog never opened has no method chosen. The entries of one
+        // that was are asked as its "ＯＫ" asks them (a file may hold what
+        // "ＯＫ" refuses, as may a soil changed since): the dialog opens for them.
         const Form25* seismic = forms().ifExists<Form25>();
-        if (!seismic || seismic->Method() == SeismicLoadMethod::None)
-            return refuse(kMethodMissing, nullptr, Then::SeismicDialog);
+        if (!seismic) return refuse(kMethodMissing, nullptr, Then::SeismicDialog);
+        if (const Form25::OkRefusal d = seismic->okRefusal(); d.refused())
+            return named(refuse(d.message, nullptr, Then::SeismicDialog), d.box);
     }
     return {};
 }

@@ -146,7 +146,8 @@ public:
         Then then = Then::Nothing;
         // Where two checks share one sentence (φ of the backfill and of the
         // foundation, δ of the stability check and of the section design):
-        // which box, as the screen names it ("背面土", "断面計算時").
+        // which box, as the screen names it ("背面土", "断面計算時"); a
+        // seismic coefficient the seismic dialog refuses ("設計水平震度 Kh").
         QString box;
         bool refused() const { return !message.isEmpty(); }
         // The message with the box named, for a refusal read away from

@@ -81,11 +81,12 @@ bool Form14::hasAnyChoice() const {
     return overturningRule() != NormalOverturningRule::None || cohesionWidthRule() != CohesionWidthRule::None;
 }
 
+CheckMethodDialog::OkRefusal Form14::okRefusal(float foundationCohesion) const {
+    if (overturningRule() == NormalOverturningRule::None) return missingOverturning();
+    return loadedWidthRefusal(foundationCohesion);
+}
+
 void Form14::cmd1_Click() {
-    if (overturningRule() == NormalOverturningRule::None) {
-        refuseMissingOverturning();
-        return;
-    }
-    if (!loadedWidthAccepted()) return;
+    if (!okAccepted()) return;
     confirm();
 }

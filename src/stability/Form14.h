@@ -53,6 +53,7 @@ public:
     NormalOverturningRule overturningRule() const;
     // True when any option of the dialog is selected.
     bool hasAnyChoice() const override;
+    OkRefusal okRefusal(float foundationCohesion) const override;
 
 private slots:
     void cmd1_Click();

@@ -156,20 +156,16 @@ QString Form21::heightRefusal() const {
     return rangeRefusal(NumberBox::StabilityInertiaHeight, f32(leadingNumber(txt1->Text())));
 }
 
+CheckMethodDialog::OkRefusal Form21::okRefusal(float foundationCohesion) const {
+    if (overturningRule() == SeismicOverturningRule::None) return missingOverturning();
+    if (slidingRule() == SeismicSlidingRule::None) return {kNoSliding, nullptr};
+    if (const OkRefusal r = loadedWidthRefusal(foundationCohesion); r.refused()) return r;
+    if (const QString why = heightRefusal(); !why.isEmpty()) return {why, txt1};
+    return {};
+}
+
 void Form21::cmd1_Click() {
-    if (overturningRule() == SeismicOverturningRule::None) {
-        refuseMissingOverturning();
-        return;
-    }
-    if (slidingRule() == SeismicSlidingRule::None) {
-        showInputError(kNoSliding, nullptr);
-        return;
-    }
-    if (!loadedWidthAccepted()) return;
-    if (const QString why = heightRefusal(); !why.isEmpty()) {
-        showInputError(why, txt1);
-        return;
-    }
+    if (!okAccepted()) return;
     designModel().SurchargeInertiaHeight = f32(leadingNumber(txt1->Text()));
     confirm();
 }

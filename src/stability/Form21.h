@@ -67,6 +67,7 @@ public:
     QString heightRefusal() const;
     // True when any option is selected or the inertia is ticked.
     bool hasAnyChoice() const override;
+    OkRefusal okRefusal(float foundationCohesion) const override;
 
 private slots:
     void cmd1_Click();

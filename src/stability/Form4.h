@@ -139,7 +139,8 @@ public:
     bool verdictsShown() const;
     // A question "安定性の検討" asks about the check-method dialog of the
     // current case (an overturning or sliding rule, or the loaded width a
-    // foundation cohesion needs), with the dialog it opens; no dialog when
+    // foundation cohesion needs, then whatever else the dialog's "ＯＫ"
+    // refuses, in its words), with the dialog it opens; no dialog when
     // every rule is chosen. A design reopened with one open is unchecked.
     struct CheckMethodQuestion {
         QString message;

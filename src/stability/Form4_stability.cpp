@@ -269,6 +269,8 @@ Form4::CheckMethodQuestion Form4::checkMethodQuestion() const {
         Form14& d = forms().get<Form14>();
         if (d.overturningRule() == NormalOverturningRule::None) return {overturning, &d, false};
         if (d.loadedWidthMissing(cohesion)) return {loadedWidth, &d, true};
+        // Whatever else its "ＯＫ" refuses.
+        if (const CheckMethodDialog::OkRefusal r = d.okRefusal(cohesion); r.refused()) return {r.message, &d, false};
     }
     if (f3.opt4->Value()) {
         Form21& d = forms().get<Form21>();
@@ -276,6 +278,8 @@ Form4::CheckMethodQuestion Form4::checkMethodQuestion() const {
         if (d.slidingRule() == SeismicSlidingRule::None)
             return {QStringLiteral("滑動に対する検討方法を選択してください。"), &d, false};
         if (d.loadedWidthMissing(cohesion)) return {loadedWidth, &d, true};
+        // Whatever else its "ＯＫ" refuses (the surcharge inertia's height).
+        if (const CheckMethodDialog::OkRefusal r = d.okRefusal(cohesion); r.refused()) return {r.message, &d, false};
     }
     return {};
 }
@@ -393,15 +397,6 @@ Form4::InputRefusal Form4::inputRefusal() const {
         InputRefusal r = fail(question.message, nullptr, Then::CheckMethodDialog);
         r.question = question;
         return r;
-    }
-    // The surcharge inertia's height, as the dialog's ＯＫ asks for it.
-    if (seismic) {
-        Form21& d21 = forms().get<Form21>();
-        if (const QString why = d21.heightRefusal(); !why.isEmpty()) {
-            InputRefusal r = fail(why, nullptr, Then::CheckMethodDialog);
-            r.question = {why, &d21, false};
-            return r;
-        }
     }
     // A reopened design may hold seismic inputs the design-conditions
     // screen refuses: each is named by its own message, as "KA 計算する"

@@ -43,14 +43,19 @@ bool CheckMethodDialog::loadedWidthMissing(float foundationCohesion) const {
     return foundationCohesion != 0.0f && cohesionWidthRule() == CohesionWidthRule::None;
 }
 
-void CheckMethodDialog::refuseMissingOverturning() {
-    showInputError(QStringLiteral("転倒に対する検討方法をチェックして下さい。"), nullptr);
+CheckMethodDialog::OkRefusal CheckMethodDialog::missingOverturning() {
+    return {QStringLiteral("転倒に対する検討方法をチェックして下さい。"), nullptr};
 }
 
-bool CheckMethodDialog::loadedWidthAccepted() const {
-    if (!loadedWidthMissing(designModel().FoundationCohesion)) return true;
-    showInputError(QStringLiteral("底版の有効載荷面積に対する検討方法をチェックして下さい。"), nullptr);
-    return false;
+CheckMethodDialog::OkRefusal CheckMethodDialog::loadedWidthRefusal(float foundationCohesion) const {
+    if (!loadedWidthMissing(foundationCohesion)) return {};
+    return {QStringLiteral("底版の有効載荷面積に対する検討方法をチェックして下さい。"), nullptr};
+}
+
+bool CheckMethodDialog::okAccepted() const {
+    const OkRefusal r = okRefusal(designModel().FoundationCohesion);
+    if (r.refused()) showInputError(r.message, r.focus);
+    return !r.refused();
 }
 
 void CheckMethodDialog::confirm() {

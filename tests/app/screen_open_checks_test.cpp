@@ -23,6 +23,9 @@ QString unfinishedFixture(const char* name) {
 QString projectFixture(const char* name) {
     return rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/") + QString::fromUtf8(name);
 }
+QString finishedFixture(const char* name) {
+    return rctest::sourceDir() + QStringLiteral("/tests/fixtures/finished/") + QString::fromUtf8(name);
+}
 
 bool reportHas(const QStringList& report, const QString& text) {
     return std::any_of(report.begin(), report.end(), [&](const QString& l) { return l.contains(text); });
@@ -54,6 +57,43 @@ protected:
         mw->Men_F_Click();
         return mw->Men_FSav->isEnabled();
     }
+    // The design on the screens, saved as the program offers it and opened
+    // in a fresh program: finished, printing the report it printed.
+    void expectReopensFinishedAsSaved() {
+        const QStringList report = reopen::wholeReport();
+        ASSERT_TRUE(saveAsOffered());
+        const QString saved = path(QStringLiteral("saved.rcy"));
+        ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
+        restartProgram();
+        open(saved);
+        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+        EXPECT_EQ(reopen::wholeReport(), report);
+    }
+    // The four presses after a change that withdrew the bars: where the
+    // stress check asks for them, each part's bar chosen again (D16) with a
+    // design spacing the calculated one admits.
+    void pressThroughChecksChoosingBars() {
+        sh->reset();
+        const QString stop = reopen::pressThroughChecks(*sh);
+        if (stop.isEmpty()) return;
+        ASSERT_TRUE(stop.startsWith(QStringLiteral("応力度計算:"))) << stop.toStdString();
+        Form7& f7 = forms().get<Form7>();
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const Form7::Row r = f7.row(static_cast<SectionPart>(i));
+            if (!r.bar->Visible()) continue;
+            if (r.bar->ListIndex() < 0) {
+                const int bar = r.bar->findText(QStringLiteral("  D16"));
+                r.bar->setCurrentIndex(bar);
+                emit r.bar->activated(bar);
+            }
+            const QString calc = r.calcSpacing->Caption();
+            ASSERT_FALSE(calc.isEmpty()) << i;
+            type(r.designSpacing, QString::number(calc == QStringLiteral("－") ? 250 : qMin(250, calc.toInt())));
+        }
+        sh->reset();
+        f7.cmd1->click();   // "応力度計算"
+        ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1)) << lastMessage().toStdString();
+    }
 };
 
 }  // namespace
@@ -75,8 +115,8 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
         {"vertical_component_unchosen.rcy", "土圧の鉛直成分の参入の有無を選択してください。"},
         {"seismic_check_method_unchosen.rcy", "転倒に対する検討方法を選択してください。"},
         // The seismic coefficients, under the inertia method too.
-        {"inertia_method_negative_kh.rcy", "震度の値が正しくありません。"},
-        {"inertia_method_kv_minus_099.rcy", "震度の値が正しくありません。"},
+        {"inertia_method_negative_kh.rcy", "震度の値が正しくありません。（設計水平震度 Kh）"},
+        {"inertia_method_kv_minus_099.rcy", "震度の値が正しくありません。（設計鉛直震度 Kv）"},
         // "応力度計算"
         {"key_section_without_bar.rcy", "鉄筋の種類を選択してください。（Ｇ 固定部）"},
         {"stem_cover_minus_10.rcy", "たて壁のかぶり厚さには0より大きい値を入力してください。（Ａ 中央部）"},
@@ -331,14 +371,7 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
             EXPECT_FALSE(reportHas(report, QString::fromUtf8(c.notPrinted)));
         }
         // Saved now, the design reopens finished as it is.
-        mw->Men_F_Click();
-        ASSERT_TRUE(mw->Men_FSav->isEnabled());
-        const QString saved = path(QStringLiteral("mended.rcy"));
-        ASSERT_TRUE(writeProjectFile(saved, projectFileFromScreens()).ok);
-        restartProgram();
-        open(saved);
-        EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
-        EXPECT_EQ(reopen::wholeReport(), report);
+        expectReopensFinishedAsSaved();
     }
 }
 
@@ -373,4 +406,117 @@ TEST_F(OpenChecks, TheDeductionThatDoesNotApplyAsksForNoSurcharge) {
     EXPECT_EQ(why, QStringLiteral("主働土圧係数を計算する場合は上載荷重から５kN/m2を差し引かないので、「上載荷重から５kN/m2を差し引いて算定する。」のチェックを外しました。"));
     sh->reset();
     EXPECT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
+}
+
+// What the dialogs' "ＯＫ" refuses, a file may hold: the seismic dialog's
+// entries (a method, Kh, Kv, the region under road practice, coefficients
+// the seismic earth pressure cannot use) and the seismic check-method
+// dialog's (the surcharge inertia's height). The open refuses the file with
+// the dialog's own sentence, naming a coefficient it does not name, before
+// any coefficient computed with those entries is compared; the buttons stop
+// at the same check with the same sentence and open the dialog.
+TEST_F(OpenChecks, WhatADialogsOkRefusesTheOpenAndTheButtonsRefuse) {
+    struct Case {
+        const char* file;   // in tests/fixtures/finished/ or, with a slash, tests/fixtures/unfinished/
+        std::initializer_list<std::pair<int, const char*>> lines;
+        const char* reason;
+        const char* stop;     // where the buttons stop, and why
+        const char* dialog;   // the dialog they open
+    };
+    const char* const gate = "寸法の入力 >: ";
+    // A computed KA the replay could not compute is asked for first by the
+    // gate; "KA 計算する" then refuses the coefficients and opens the dialog.
+    const char* const kaFirst = "寸法の入力 >: 主働土圧係数を入力又は計算してください。";
+    // Road practice, opt_D1, Kho 0.16 in zone B, δ and KA computed.
+    const char* const road = "road_d1_tanphi_cohesion_inertia.rcy";
+    // Building practice, opt_K2, Kh 0.1, δ and KA computed, the surcharge
+    // inertia counted at 6 m.
+    const char* const k2 = "building_k2_key_surcharges.rcy";
+    const Case cases[] = {
+        {road, {{90, "False"}}, "地域別補正係数を選択して下さい。", gate, "Form25"},
+        {road, {{86, "False"}}, "地震時水平荷重の計算方法を選択してください。", gate, "Form25"},
+        {road, {{87, ""}}, "水平震度を入力して下さい。", gate, "Form25"},
+        {road, {{87, "NaN"}}, "水平震度を入力して下さい。", gate, "Form25"},
+        {road, {{88, "abc"}}, "鉛直震度を入力して下さい。", gate, "Form25"},
+        {road, {{88, "1"}}, "鉛直震度は1未満の値を入力してください。", kaFirst, nullptr},
+        {road, {{87, "-0.2"}}, "震度の値が正しくありません。（設計水平震度標準値 Kho）", kaFirst, nullptr},
+        // Kh negative under a δ computed with it: the coefficient is named,
+        // not the δ it gives.
+        {"/delta_computed_box_stale.rcy", {{14, "25.68"}, {87, "-0.2"}},
+         "震度の値が正しくありません。（設計水平震度標準値 Kho）", kaFirst, nullptr},
+        {k2, {{87, "-0.1"}}, "震度の値が正しくありません。（設計水平震度 Kh）", gate, "Form25"},
+        // The surcharge inertia counted without its height.
+        {k2, {{109, ""}}, "上載荷重の慣性力の作用位置を入力して下さい。", "安定性の検討: ", "Form21"},
+        {k2, {{109, "abc"}}, "上載荷重の慣性力の作用位置を入力して下さい。", "安定性の検討: ", "Form21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const bool unfinished = c.file[0] == '/';
+        const QString base = unfinished ? unfinishedFixture(c.file + 1) : finishedFixture(c.file);
+        const QString reason = QString::fromUtf8(c.reason);
+        EXPECT_EQ(openUnfinished(edited(base, c.lines)), reason);
+        EXPECT_FALSE(saveAsOffered());
+        sh->reset();
+        const QString stop = QString::fromUtf8(c.stop);
+        EXPECT_EQ(reopen::pressThroughChecks(*sh), stop.endsWith(QStringLiteral(": ")) ? stop + reason : stop);
+        EXPECT_EQ(sh->modalNames(), c.dialog ? QStringList{QString::fromUtf8(c.dialog)} : QStringList());
+    }
+}
+
+// Chosen in the dialog the button opens, the region finishes the design
+// with Kh = Cz·Kho, and the design so finished reopens finished.
+TEST_F(OpenChecks, TheRegionChosenInTheDialogTheGateOpensFinishesTheDesign) {
+    ASSERT_EQ(openUnfinished(edited(finishedFixture("road_d1_tanphi_cohesion_inertia.rcy"), {{90, "False"}})),
+              QStringLiteral("地域別補正係数を選択して下さい。"));
+    sh->reset();
+    sh->onNextModal<Form25>([](Form25& d) {
+        d.opt_B->click();
+        d.cmd1->click();   // "ＯＫ"
+    });
+    Form3& f3 = forms().get<Form3>();
+    f3.cmd3->click();      // "寸法の入力 >": refused, the dialog opened
+    EXPECT_EQ(sh->messageTexts(), QStringList{QStringLiteral("地域別補正係数を選択して下さい。")});
+    EXPECT_FLOAT_EQ(designModel().SeismicCoeffKh, 0.85f * 0.16f);
+    f3.cmd7->click();      // δ "計算する", withdrawn by the new coefficients
+    f3.cmd6->click();      // KA "計算する", likewise
+    pressThroughChecksChoosingBars();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList report = reopen::wholeReport();
+    EXPECT_TRUE(reportHas(report, QStringLiteral("Kh=CZ･Kho=0.85×0.16=0.136"))) << report.join('\n').toStdString();
+    EXPECT_FALSE(reportHas(report, QStringLiteral("0.00×0.16")));
+    expectReopensFinishedAsSaved();
+}
+
+// A δ under its computed indicator is the one "δ 計算する" derives, at the
+// open and at "安定性の検討" alike: with φ = 0 and the slope and seismic angle
+// above it, δ = φ = 0. A file holding another δ opens with the derived one
+// and says so, and the report computes with the δ it derives; a session
+// that derived it saves a design that reopens finished.
+TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreens) {
+    const QString k2 = finishedFixture("building_k2_key_surcharges.rcy");   // β 10, Kh 0.1, opt_K2, δ computed
+    // φ = 0 with the file's δ of 22.52 and a typed KA.
+    const QString why = openUnfinished(edited(k2, {{12, "0"}, {20, "True"}, {21, "False"}}));
+    EXPECT_TRUE(why.endsWith(QStringLiteral("\nファイルの壁面摩擦角（安定計算時） δ=22.52 は計算した値 0.00 と異なります。"
+                                            "壁面摩擦角（安定計算時）を計算し直してください。")))
+        << why.toStdString();
+    EXPECT_EQ(forms().get<Form3>().Text10->Text(), QStringLiteral("0.00"));
+    EXPECT_EQ(designModel().WallFrictionAngleStability, 0.0f);
+    pressThroughChecksChoosingBars();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(reportHas(reopen::wholeReport(), QStringLiteral("∴δ=0.00ﾟ")));
+    EXPECT_FALSE(reportHas(reopen::wholeReport(), QStringLiteral("cos22.52ﾟ")));
+    expectReopensFinishedAsSaved();
+
+    // The same φ typed and δ derived on the screens.
+    restartProgram();
+    open(k2);
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    Form3& f3 = forms().get<Form3>();
+    type(f3.Text8, QStringLiteral("0"));
+    f3.cmd7->click();   // δ "計算する"
+    EXPECT_EQ(f3.Text10->Text(), QStringLiteral("0.00"));
+    f3.cmd6->click();   // KA "計算する"
+    pressThroughChecksChoosingBars();
+    ASSERT_FALSE(HasFatalFailure());
+    expectReopensFinishedAsSaved();
 }

@@ -100,6 +100,12 @@ TEST_P(Form25Refusal, ShowsTheMessageAndKeepsTheDialogOpen) {
     designModel().SeismicCoeffKv = 0.25f;
     sh->reset();
 
+    // The gate and File>Open ask the same, without a word.
+    const Form25::OkRefusal asked = d.okRefusal();
+    EXPECT_EQ(asked.message, QString::fromUtf8(c.message));
+    EXPECT_EQ(asked.focus, c.focus(d));
+    EXPECT_TRUE(sh->messages().empty());
+
     d.cmd1->click();
 
     ASSERT_EQ(sh->messages().size(), 1u);

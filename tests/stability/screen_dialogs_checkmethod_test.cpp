@@ -207,6 +207,11 @@ TEST_P(SeismicOk, ChecksInOrder) {
     c.fill(d);
     activate(d);
     d.cmd2->setFocus();
+    // "安定性の検討" asks the same, without a word.
+    const CheckMethodDialog::OkRefusal asked = d.okRefusal(c.cohesion);
+    EXPECT_EQ(asked.message, c.message ? QString::fromUtf8(c.message) : QString());
+    EXPECT_TRUE(sh->messages().empty());
+    EXPECT_EQ(designModel().SurchargeInertiaHeight, 9.0f);
     d.cmd1->click();
     if (c.message) {
         ASSERT_NE(sh->lastMessage(), nullptr);
