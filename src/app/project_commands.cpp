@@ -386,6 +386,28 @@ QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, 
     return notes;
 }
 
+// The option groups the file holds with two options chosen, which the
+// screens hold with the later one (a reaction that only drops an option
+// re-chooses no group): named whatever else the open says.
+QStringList regroupedChoices(const ProjectFile& file, const ProjectFile& onScreen) {
+    QStringList notes;
+    const auto choice = [&](int n) {
+        return projectfile::lineSpec(n).form == ProjectValueForm::Choice &&
+               (n < projectfile::kRoadKeyFirst || file.hasRoadKey());
+    };
+    for (int n = 1; n <= projectfile::kAllLines; ++n) {
+        if (!choice(n) || !file.choice(n) || onScreen.choice(n)) continue;
+        const QString name = projectfile::fieldName(n);
+        for (int m = 1; m <= projectfile::kAllLines; ++m) {
+            if (m == n || !choice(m) || projectfile::fieldName(m) != name || !file.choice(m) || !onScreen.choice(m)) continue;
+            const QString note = QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。").arg(name);
+            if (!notes.contains(note)) notes << note;
+            break;
+        }
+    }
+    return notes;
+}
+
 float heightOf(const VbTextBox* box) {
     SingleStore store;   // a height beyond single precision reads as 0
     return store(leadingNumber(box->Text()));
@@ -665,7 +687,7 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
             f3.Label12->show();
             f3.Text13->show();
         }
-        if (!typedKaAdmitted(f3.loadCase(), f25.Method()) || m.BackfillSlopeAngle != 0.0f) {
+        if (!f3.directKaEntryAdmitted()) {
             f3.cmd5->setEnabled(false);
             f3.opt1->setEnabled(false);
         }
@@ -681,23 +703,33 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
             complete = false;
         // Any other input the open changed (a later option of a group, a box
         // a reaction rewrote) leaves the design unfinished too, and is named
-        // where nothing else says why. The front soil's choice is put back
+        // before the first check to mend. The front soil's choice is put back
         // below as the file holds it; the section's computed KA has its own
         // check above.
         said.insert(kFrontSoilCounted);
         said.insert(kFrontSoilNotCounted);
-        QStringList changedElsewhere = changedInputs(f, projectFileFromScreens(), said);
+        const ProjectFile onScreen = projectFileFromScreens();
+        QStringList changedElsewhere = changedInputs(f, onScreen, said);
+        QStringList regrouped = regroupedChoices(f, onScreen);
         const bool counted = f.choice(kFrontSoilCounted), notCounted = f.choice(kFrontSoilNotCounted);
         // The front soil's two options both chosen: the later one is put back.
-        if (counted && notCounted)
-            changedElsewhere << QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
-                                    .arg(projectfile::fieldName(kFrontSoilCounted));
+        if (counted && notCounted) {
+            const QString note = QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
+                                     .arg(projectfile::fieldName(kFrontSoilCounted));
+            changedElsewhere << note;
+            regrouped << note;
+        }
         // Kept without a toe, the choice is one "寸法の入力 >" takes away.
         if (m.ToeLength == 0.0f && (counted || notCounted))
             changedElsewhere << QStringLiteral("つま先版の無い設計に「%1」の選択があります。「寸法の入力 >」でこの選択は外れます。")
                                     .arg(projectfile::fieldName(kFrontSoilCounted));
         if (!changedElsewhere.isEmpty()) {
-            if (problem.isEmpty() && !quiet.noted()) changes << changedElsewhere;
+            // Where a check refuses, only the groups chosen again are named
+            // beside it: what else differs may be the refusal's own doing
+            // (a replay that stopped before it chose the bars).
+            const bool nothingElseSays = problem.isEmpty() && !quiet.noted();
+            for (const QString& c : changedElsewhere)
+                if ((nothingElseSays || regrouped.contains(c)) && !changes.contains(c)) changes << c;
             complete = false;
         }
         if (!changes.isEmpty())

@@ -214,7 +214,7 @@ void Form25::cmd1_Click() {
     f3.opt1->setValue(false);
     f3.opt2->setValue(false);
     f3.Text15->setText("");
-    if (!typedKaAdmitted(f3.loadCase(), Method())) {
+    if (!f3.directKaEntryAdmitted()) {
         f3.cmd5->setEnabled(false);
         f3.opt1->setEnabled(false);
     } else if (opt_K2->Value()) {

@@ -487,6 +487,13 @@ KaSource Form3::kaSource() const {
     return KaSource::None;
 }
 
+bool Form3::directKaEntryAdmitted() const {
+    // A dialog never opened has no method chosen.
+    const Form25* seismic = forms().ifExists<Form25>();
+    return typedKaAdmitted(loadCase(), seismic ? seismic->Method() : SeismicLoadMethod::None,
+                           f32(leadingNumber(Text7->Text())));
+}
+
 QString Form3::frictionPrompt() const {
     // Without a chosen practice the building wording stands.
     return opt_D->Value() ? QStringLiteral("せん断抵抗角を入力してください。")
@@ -561,8 +568,10 @@ void Form3::standardSwitch(DesignStandard s) {
 
 void Form3::cmd1_Click() {
     opt3->setValue(true);
-    cmd5->setEnabled(true);
-    opt1->setEnabled(true);
+    // A sloping backfill keeps direct entry off.
+    const bool typed = directKaEntryAdmitted();
+    cmd5->setEnabled(typed);
+    opt1->setEnabled(typed);
     Text15->setText(QString());
     opt1->setValue(false);
     opt2->setValue(false);
@@ -579,8 +588,8 @@ void Form3::cmd1_Click() {
     invalidateFull();
     designModel().resetForNormalCase();   // Kh, Kv, short-term ft, DeltaComputedFlag := 0
     cmd4->setEnabled(false);
-    cmd5->setEnabled(true);
-    opt1->setEnabled(true);
+    cmd5->setEnabled(typed);
+    opt1->setEnabled(typed);
     forms().discard<Form21>();
     forms().discard<Form25>();
 }
@@ -795,16 +804,28 @@ void Form3::Text7_LostFocus() {
     } else {
         // A level backfill admits a typed KA again, unless the seismic
         // earth pressure admits only its own.
-        const Form25* seismic = forms().ifExists<Form25>();
-        const bool typed = typedKaAdmitted(loadCase(), seismic ? seismic->Method() : SeismicLoadMethod::None);
+        const bool typed = directKaEntryAdmitted();
         cmd5->setEnabled(typed);
         opt1->setEnabled(typed);
     }
 }
 
+void Form3::withdrawTypedKaNotAdmitted() {
+    if (directKaEntryAdmitted()) return;
+    // As leaving the β box would have: a slope typed with the focus still
+    // in its box reaches the gate too.
+    if (opt1->Value()) {
+        opt1->setValue(false);
+        Text15->setText(QString());
+    }
+    cmd5->setEnabled(false);
+    opt1->setEnabled(false);
+}
+
 // ---- gate ------------------------------------------------------------------------------------
 
 void Form3::cmd3_Click() {
+    withdrawTypedKaNotAdmitted();
     const GateRefusal r = gateRefusal(HENSUU());
     if (!r.refused()) {
         form4().ShowFromDesignConditions();

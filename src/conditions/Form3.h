@@ -161,6 +161,9 @@ public:
     DesignStandard standard() const;
     LoadCase loadCase() const;
     KaSource kaSource() const;
+    // Whether KA may be typed ("直接入力" on): not under a seismic earth
+    // pressure, nor while the β box holds a slope (model/choice_rules.h).
+    bool directKaEntryAdmitted() const;
 
 public slots:
     void cmd1_Click();   // "常時"
@@ -195,6 +198,7 @@ private:
     void invalidateStability();              // EditReach::StabilityVerdicts
     void invalidateSection();                // EditReach::SectionConditions
     void clearKa();
+    void withdrawTypedKaNotAdmitted();       // a typed KA the rule no longer admits, at the gate
     void clearComputedDelta();
     void updateLocks();
     void enterFrom(QWidget* from);

@@ -11,6 +11,15 @@ bool typedKaAdmitted(LoadCase loadCase, SeismicLoadMethod method) {
     return !(loadCase != LoadCase::Normal && seismicEarthPressure(method));
 }
 
+bool typedKaAdmitted(LoadCase loadCase, SeismicLoadMethod method, float backfillSlope) {
+    return backfillSlope == 0.0f && typedKaAdmitted(loadCase, method);
+}
+
+bool sectionKaSourceAdmitted(KaSource conditions, KaSource section) {
+    if (conditions == KaSource::None) return true;
+    return section == conditions || section == KaSource::Direct;
+}
+
 bool surchargeDeductionAdmitted(KaSource ka) { return ka != KaSource::Computed; }
 
 bool seismicInputsAdmitted(LoadCase loadCase) { return loadCase != LoadCase::Normal; }
@@ -26,6 +35,8 @@ bool surchargeInertiaAdmitted(LoadCase loadCase, SeismicLoadMethod method) {
 bool surchargeInertiaHeightAdmitted(LoadCase loadCase, SeismicLoadMethod method, bool ticked) {
     return ticked && surchargeInertiaAdmitted(loadCase, method);
 }
+
+bool stabilityInertiaHeightAdmitted(LoadCase loadCase, bool ticked) { return ticked && loadCase != LoadCase::Normal; }
 
 bool fenceHeightAdmitted(LoadCase loadCase, bool ticked) { return ticked && loadCase != LoadCase::Seismic; }
 

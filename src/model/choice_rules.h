@@ -15,6 +15,18 @@
 // A typed KA: not under a seismic earth pressure (K1, D1), where KA is the
 // Mononobe-Okabe value of the design's θk (the normal case has no method).
 bool typedKaAdmitted(LoadCase loadCase, SeismicLoadMethod method);
+// ... nor on a sloping backfill (β ≠ 0, degrees as the box is read), which
+// admits only a computed KA: "直接入力" stays off while β ≠ 0, whatever else
+// ("常時", the seismic dialog's "ＯＫ") would switch it back on.
+bool typedKaAdmitted(LoadCase loadCase, SeismicLoadMethod method, float backfillSlope);
+
+// The section design's KA source beside the design conditions' one.
+// "断面計算 >" hands the conditions' source over; afterwards a KA typed into
+// the section's own box (a click or a key there chooses its 直接入力, under
+// either source) stays until the next hand-over. A computed section KA under
+// a typed conditions' KA cannot be chosen (its "計算する" is off), and a
+// section without a source is one no hand-over left.
+bool sectionKaSourceAdmitted(KaSource conditions, KaSource section);
 
 // The 5 kN/m2 deduction from the back surcharge goes with a typed KA from
 // the ordinance's table: a computed KA takes the surcharge whole.
@@ -33,6 +45,14 @@ bool surchargeInertiaAdmitted(LoadCase loadCase, SeismicLoadMethod method);
 
 // The height of that inertia: only while it is admitted and ticked.
 bool surchargeInertiaHeightAdmitted(LoadCase loadCase, SeismicLoadMethod method, bool ticked);
+
+// The stability's tick and height as the seismic case holds them. The
+// check-method dialog unticks the box when it opens under a seismic earth
+// pressure, but a method chosen in the seismic dialog afterwards leaves the
+// tick and its height as they are (under that method neither counts, in the
+// calculation or the report). So the height stays while the box is ticked,
+// and the normal case discards both with the dialog.
+bool stabilityInertiaHeightAdmitted(LoadCase loadCase, bool ticked);
 
 // The fence height: a ticked fence of the normal case (the seismic case
 // carries no fence load, and its screen withdraws the height).

@@ -11,6 +11,7 @@ namespace {
 
 // Lines of the choices and boxes the rules read or change.
 namespace line {
+constexpr int slope = 11;   // β
 constexpr int ka = 19, kaTyped = 20, kaComputed = 21, normal = 22, seismic = 23;
 constexpr int shortTermTension = 17;
 constexpr int deduction = 71, fenceHeight = 41, fence = 72;
@@ -142,10 +143,11 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
     }
 
     const SeismicLoadMethod method = seismicMethodOfFile(f);
-    // The seismic earth pressure admits only KA from its formula: a typed
-    // one, or one in the box with no source, goes as the dialog's "ＯＫ"
-    // leaves it.
-    if (!typedKaAdmitted(loadCase, method)) {
+    // The seismic earth pressure and a sloping backfill admit only KA from
+    // its formula: a typed one, or one in the box with no source, goes as
+    // the dialog's "ＯＫ" and leaving the β box leave it.
+    const QString slope = f.text(line::slope);
+    if (!typedKaAdmitted(loadCase, method, f32(leadingNumber(slope)))) {
         const KaSource ka = kaSourceOfFile(f);
         const QString was = f.text(line::ka);
         bool changed = false;
@@ -154,9 +156,12 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
             changed = true;
         }
         if (ka != KaSource::Computed && r.clear(line::ka)) changed = true;
+        const QString why = !typedKaAdmitted(loadCase, method)
+                                ? QStringLiteral("地震時土圧による計算方法では")
+                                : QStringLiteral("地平面と水平面とのなす角度 β=%1 では").arg(projectfile::quotedValue(slope));
         if (changed)
-            r.note(QStringLiteral("地震時土圧による計算方法では主働土圧係数を直接入力できないので、ファイルの KA=%1 を消去しました。")
-                       .arg(was.isEmpty() ? QStringLiteral("空欄") : projectfile::quotedValue(was)));
+            r.note(QStringLiteral("%1主働土圧係数を直接入力できないので、ファイルの KA=%2 を消去しました。")
+                       .arg(why, was.isEmpty() ? QStringLiteral("空欄") : projectfile::quotedValue(was)));
     }
 
     const KaSource ka = kaSourceOfFile(f);
@@ -177,19 +182,20 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
             r.clearAll(line::fenceSketchFirst, line::fenceSketchLast);
     }
 
-    // The surcharge inertia of the stability (the seismic check-method
-    // dialog) and of the section design: its tick only under a wall-inertia
-    // method, its height only while ticked.
-    if (loadCase == LoadCase::Seismic && !surchargeInertiaAdmitted(loadCase, method) && r.clear(line::stabilityInertia))
-        r.note(QStringLiteral("地震時土圧による計算方法では上載荷重の慣性力を算入しないので、「%1」のチェックを外しました。")
-                   .arg(projectfile::fieldName(line::stabilityInertia)));
+    // The surcharge inertia's height: the stability's (the seismic
+    // check-method dialog) while its box is ticked, which a seismic method
+    // chosen afterwards leaves as it is; the section design's as
+    // "断面計算 >" leaves it, only under a wall-inertia method.
     const struct {
         int tick, height;
-    } heights[] = {{line::stabilityInertia, line::stabilityInertiaHeight},
-                   {line::sectionInertia, line::sectionInertiaHeight}};
+        bool admitted;
+    } heights[] = {{line::stabilityInertia, line::stabilityInertiaHeight,
+                    stabilityInertiaHeightAdmitted(loadCase, f.check(line::stabilityInertia) == 1)},
+                   {line::sectionInertia, line::sectionInertiaHeight,
+                    surchargeInertiaHeightAdmitted(loadCase, method, f.check(line::sectionInertia) == 1)}};
     for (const auto& h : heights) {
         const QString was = f.text(h.height);
-        if (!surchargeInertiaHeightAdmitted(loadCase, method, f.check(h.tick) == 1) && r.clear(h.height))
+        if (!h.admitted && r.clear(h.height))
             r.note(QStringLiteral("上載荷重の慣性力を算入しないので、「%1」%2 を消去しました。")
                        .arg(projectfile::fieldName(h.height), projectfile::quotedValue(was)));
     }
@@ -206,7 +212,7 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
         default: return KaSource::None;
         }
     }();
-    if (sectionStarted && ka != KaSource::None && sectionKa != ka) {
+    if (sectionStarted && !sectionKaSourceAdmitted(ka, sectionKa)) {
         r.choose(line::sectionKaTyped, ka == KaSource::Direct);
         r.choose(line::sectionKaComputed, ka == KaSource::Computed);
         // The typed KA as the section screen shows it; a computed one is

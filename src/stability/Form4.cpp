@@ -412,7 +412,9 @@ void Form4::opt6_Click() {
 
 void Form4::chk_F_Click() {
     if (chk_F->Value() == 1) {
-        showFenceItems(true);
+        // The seismic case carries no fence load: its screen offers no
+        // height there, as its activation withdraws it.
+        showFenceItems(fenceHeightAdmitted(forms().get<Form3>().loadCase(), true));
         Label54->setCaption(QStringLiteral("1kN/m"));
         // The fence load counts from the tick on (at the stem top while its
         // height is empty): the results made without it go.

@@ -316,6 +316,13 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
          [&] { conditions(); EXPECT_EQ(f3->Text15->Text(), QString()); },
          [&] { f3->cmd6->click(); },
          "3.386", "1/2×0.30×"},
+        {"sloping_backfill_typed_ka.rcy",
+         {"地平面と水平面とのなす角度 β=10 では主働土圧係数を直接入力できないので、ファイルの KA=0.333 を消去しました。",
+          "主働土圧係数を入力又は計算してください。"},
+         [&] { conditions(); EXPECT_EQ(f3->Text15->Text(), QString()); EXPECT_FALSE(f3->opt1->Value());
+               EXPECT_FALSE(f3->opt1->Enabled()); EXPECT_FALSE(f3->cmd5->Enabled()); },
+         [&] { f3->cmd6->click(); },
+         "クーロンの土圧式による。", "直接入力 KA="},
         {"computed_ka_deduction_ticked.rcy",
          {"主働土圧係数を計算する場合は上載荷重から５kN/m2を差し引かないので、「上載荷重から５kN/m2を差し引いて算定する。」のチェックを外しました。"},
          [] { EXPECT_EQ(forms().get<Form4>().chk1->Value(), 0); },
@@ -372,6 +379,26 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
         }
         // Saved now, the design reopens finished as it is.
         expectReopensFinishedAsSaved();
+    }
+}
+
+// A group the file holds with two of its options chosen opens with the
+// later one, as the screens hold it, and is named before the first check to
+// mend, whatever that check is.
+TEST_F(OpenChecks, AGroupHeldWithTwoChoicesIsNamedBeforeTheFirstRefusal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"two_seismic_methods_k2_d1.rcy",
+         "ファイルの「地震時水平荷重の計算方法」の選択は画面では選べない組み合わせなので、選び直しました。\n"
+         "ファイルの主働土圧係数 KA=0.354 は計算した値 0.454 と異なります。主働土圧係数を計算し直してください。"},
+        {"road_seismic_two_regions.rcy",
+         "ファイルの「地域別補正係数 Cz」の選択は画面では選べない組み合わせなので、選び直しました。\n"
+         "ファイルの壁面摩擦角（安定計算時） δ=25.68 は計算した値 23.42 と異なります。壁面摩擦角（安定計算時）を計算し直してください。"},
+        {"two_standards.rcy",
+         "ファイルの「計算方法」の選択は画面では選べない組み合わせなので、選び直しました。\n突起の計算をしてください。"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(openUnfinished(unfinishedFixture(file)), QString::fromUtf8(reason));
     }
 }
 

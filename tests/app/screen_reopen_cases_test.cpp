@@ -11,8 +11,40 @@ QString fixture(const char* name) {
     return rctest::sourceDir() + QStringLiteral("/tests/fixtures/projectfile/") + QString::fromUtf8(name);
 }
 
+QString finishedFixture(const char* name) {
+    return rctest::sourceDir() + QStringLiteral("/tests/fixtures/finished/") + QString::fromUtf8(name);
+}
+
 class ReopenCases : public ProjectScreens {
 protected:
+    // The bars of the parts on show that have none chosen (D16 for part A,
+    // D13 for the rest), the calculated spacing (at most 250) as the design
+    // spacing, and "応力度計算", on the section screen as it stands.
+    void designSectionsAgain() {
+        Form7& f7 = forms().get<Form7>();
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const Form7::Row r = f7.row(static_cast<SectionPart>(i));
+            if (!r.bar->Visible() || r.bar->ListIndex() >= 0) continue;
+            const int bar = r.bar->findText(i == 0 ? QStringLiteral("  D16") : QStringLiteral("  D13"));
+            r.bar->setCurrentIndex(bar);
+            emit r.bar->activated(bar);
+            const QString calc = r.calcSpacing->Caption();
+            ASSERT_FALSE(calc.isEmpty()) << i << ": " << lastMessage().toStdString();
+            type(r.designSpacing, QString::number(calc == QStringLiteral("－") ? 250 : qMin(250, calc.toInt())));
+        }
+        f7.cmd1->click();   // "応力度計算"
+        ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+        ASSERT_EQ(designModel().SectionCalcDone, TaggedValue(1));
+    }
+    // "寸法の入力 >", "安定性の検討" and "断面計算 >" on the design on screen.
+    void pressToTheSections() {
+        forms().get<Form3>().cmd3->click();
+        Form4& f4 = forms().get<Form4>();
+        f4.cmd3->click();
+        f4.cmd1->click();
+        ASSERT_TRUE(sh->messages().empty()) << sh->messageTexts().join(QStringLiteral(" / ")).toStdString();
+        ASSERT_TRUE(forms().get<Form7>().Visible());
+    }
     bool saveAsOffered() {
         mw->Men_F_Click();
         return mw->Men_FSav->isEnabled();
@@ -296,3 +328,54 @@ TEST_F(ReopenCases, AKeyOfThePreviousDesignStaysOutOfTheNext) {
     EXPECT_FALSE(forms().get<Form7>().Combo7->Visible()) << "no key section";
     expectReopensAsShown(QStringLiteral("after a key.rcy"));
 }
+
+// A KA typed into the section screen's own box after "断面計算 >", under a
+// computed KA of the design conditions, is the design's until that button
+// is pressed again: saved finished, it reopens finished and prints as typed.
+TEST_F(ReopenCases, AKaTypedOnTheSectionScreenReopensAsTyped) {
+    open(finishedFixture("building_k2_key_surcharges.rcy"));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    ASSERT_TRUE(forms().get<Form3>().opt2->Value());
+    pressToTheSections();
+    if (HasFatalFailure()) return;
+    Form7& f7 = forms().get<Form7>();
+    ASSERT_TRUE(f7.opt2->Value());
+    type(f7.Text7, QStringLiteral("0.402"));
+    ASSERT_TRUE(f7.opt1->Value());
+    designSectionsAgain();
+    if (HasFatalFailure()) return;
+    expectReopensAsShown(QStringLiteral("section ka typed.rcy"));
+    EXPECT_EQ(forms().get<Form7>().Text7->Text(), QStringLiteral("0.402"));
+    EXPECT_TRUE(forms().get<Form7>().opt1->Value());
+}
+
+// "上載荷重の慣性力を算入する" ticked under K2, then K1 chosen in the seismic
+// dialog without opening the check-method dialog again: the dialog's "ＯＫ"
+// leaves the tick and its height (under K1 neither counts), and so does the
+// open of the design saved finished.
+TEST_F(ReopenCases, AMethodChosenAfterTheInertiaTickLeavesTheTickAndItsHeight) {
+    open(finishedFixture("building_k2_key_surcharges.rcy"));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    ASSERT_EQ(forms().get<Form21>().chk1->Value(), 1);
+    const QString height = forms().get<Form21>().txt1->Text();
+    ASSERT_FALSE(height.isEmpty());
+    Form3& f3 = forms().get<Form3>();
+    sh->onNextModal<Form25>([](Form25& d) {
+        d.opt_K1->click();
+        d.cmd1->click();   // "ＯＫ"
+    });
+    f3.cmd4->click();
+    ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    f3.cmd7->click();   // δ and KA computed again, by the seismic earth pressure now
+    f3.cmd6->click();
+    pressToTheSections();
+    if (HasFatalFailure()) return;
+    designSectionsAgain();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(forms().get<Form25>().Method(), SeismicLoadMethod::SeismicEarthPressure);
+    EXPECT_EQ(forms().get<Form21>().chk1->Value(), 1);
+    expectReopensAsShown(QStringLiteral("k1 after k2.rcy"));
+    EXPECT_EQ(forms().get<Form21>().chk1->Value(), 1);
+    EXPECT_EQ(forms().get<Form21>().txt1->Text(), height);
+}
+

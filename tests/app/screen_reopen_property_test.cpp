@@ -1,7 +1,10 @@
 // A saved design reopens to what was shown. Random sessions of the real main
 // window (a seeded generator choosing what a person does next: the design
 // conditions, the wall, the check-method, key, seismic and cover dialogs,
-// the section design, the print image, with edits at any point) are saved
+// the section design, the print image, with edits at any point: among them
+// a KA typed into the section screen's own box, a seismic method changed
+// after the check-method dialog was left, and a sloping backfill with the
+// KA choices, a slope typed with the focus left in its box) are saved
 // whenever the program offers it; each saved file is then opened in a fresh
 // main window and must come back complete, with the same stored lines, the
 // same verdict rows and result labels (captions, colours, visibility), and
@@ -29,6 +32,7 @@
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
+#include "platform/numbers.h"
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
 #include "projectfile/project_file.h"
@@ -125,6 +129,7 @@ public:
     Rng rng;
     QStringList log;
     bool cooperative = false;   // finishing: dialogs are answered so that the design goes on
+    bool changeMethod = false;  // the seismic dialog's next opening chooses another method
 
     // ---- typing and choosing as a person does ----
     static void type(VbTextBox* box, const QString& text) {
@@ -267,7 +272,17 @@ public:
     }
     void respond25(Form25& d) {
         const bool road = forms().get<Form3>().opt_D->Value();
-        if (d.Method() == SeismicLoadMethod::None || rng.chance(0.4)) {
+        if (changeMethod) {
+            // Another method than the one chosen, after the check-method
+            // dialog was left (its tick and height stay as they are).
+            changeMethod = false;
+            std::vector<std::pair<const char*, VbOptionButton*>> others;
+            for (const auto& o : {std::pair{"Form25.opt_K1", d.opt_K1}, std::pair{"Form25.opt_K2", d.opt_K2},
+                                  std::pair{"Form25.opt_D1", d.opt_D1}})
+                if (!o.second->Value()) others.push_back(o);
+            const auto& [name, option] = rng.pick(others);
+            clickOption(name, option);
+        } else if (d.Method() == SeismicLoadMethod::None || rng.chance(0.4)) {
             if (road) clickOption("Form25.opt_D1", d.opt_D1);
             else clickOption("Form25 method", rng.chance(0.5) ? d.opt_K1 : d.opt_K2);
         }
@@ -294,7 +309,7 @@ public:
     void stop() { stopMainWindow(mw); }
 
     void conditionsAction(Form3& f) {
-        switch (rng.below(16)) {
+        switch (rng.below(19)) {
         case 0:
             if (rng.chance(0.2)) press("Form3.opt_T", f.opt_T);
             else if (rng.chance(0.2)) press("Form3.opt_D", f.opt_D);
@@ -341,7 +356,22 @@ public:
             if (usable(f.cmd7)) press("δ computed", f.cmd7);
             break;
         case 14:
-            if (usable(f.Text7)) typeLogged("Form3.Text7 β", f.Text7, rng.pick({"0", "0", "10"}));
+            // Sometimes with the focus left in the box, the gate pressed next.
+            if (usable(f.Text7)) typeLogged("Form3.Text7 β", f.Text7, rng.pick({"0", "0", "10", "-5"}));
+            break;
+        case 15:
+            // The method changed after the check-method dialog was left.
+            if (usable(f.cmd4)) {
+                changeMethod = true;
+                press("seismic dialog, another method", f.cmd4);
+                changeMethod = false;
+            }
+            break;
+        case 16:
+            // KA typed into its box (a click there chooses direct entry where it is offered).
+            log << QStringLiteral("click in Form3.Text15");
+            QTest::mouseClick(f.Text15, Qt::LeftButton);
+            typeLogged("Form3.Text15", f.Text15, rng.pick({"0.3", "0.333", "0.4"}));
             break;
         default: press("寸法の入力 >", f.cmd3); break;
         }
@@ -352,7 +382,7 @@ public:
         Form3& f = forms().get<Form3>();
         const bool building = rng.chance(0.7);
         press(building ? "Form3.opt_T" : "Form3.opt_D", building ? f.opt_T : f.opt_D);
-        const bool seismic = rng.chance(0.35);
+        const bool seismic = rng.chance(0.45);
         if (seismic) {
             press("地震時", f.cmd2);
             press("seismic dialog", f.cmd4);
@@ -367,7 +397,7 @@ public:
         typeLogged("Form3.Text5", f.Text5, rng.pick({"16", "18", "19"}));
         typeLogged("Form3.Text6", f.Text6, QStringLiteral("24"));
         choose("Form3.cbo1", f.cbo1, rng.below(std::max(1, f.cbo1->count())));
-        typeLogged("Form3.Text7", f.Text7, rng.chance(0.8) ? QStringLiteral("0") : QStringLiteral("10"));
+        typeLogged("Form3.Text7", f.Text7, rng.chance(0.7) ? QStringLiteral("0") : QStringLiteral("10"));
         typeLogged("Form3.Text8", f.Text8, rng.pick({"25", "30", "35"}));
         typeLogged("Form3.Text10", f.Text10, rng.pick({"0", "10", "15", "20"}));
         typeLogged("Form3.Text12", f.Text12, rng.pick({"0", "15", "20"}));
@@ -488,7 +518,7 @@ public:
     }
 
     void sectionAction(Form7& f) {
-        switch (rng.below(12)) {
+        switch (rng.below(13)) {
         case 0:
         case 1:
         case 2: {
@@ -519,6 +549,7 @@ public:
             }
             break;
         case 7: press("変更 (covers)", f.cmd6); break;
+        case 11: typeKaOnSectionScreen(f); break;
         case 8:
         case 9: press("応力度計算", f.cmd1); break;
         case 10:
@@ -534,6 +565,16 @@ public:
             else press("<< 設計条件", f.cmd2);
             break;
         }
+    }
+    // A KA typed into the section's own box, whatever source the hand-over
+    // carried: the typing chooses its 直接入力 and takes back the bars.
+    void typeKaOnSectionScreen(Form7& f) {
+        if (!usable(f.Text7)) return;
+        if (rng.chance(0.5)) {
+            log << QStringLiteral("click in Form7.Text7");
+            QTest::mouseClick(f.Text7, Qt::LeftButton);
+        }
+        typeLogged("Form7.Text7", f.Text7, rng.pick({"0.3", "0.35", "0.402", "0.45"}));
     }
     QString spacingFor(const Form7::Row& r) {
         const QString calc = r.calcSpacing->Caption();
@@ -689,6 +730,7 @@ public:
                 f7 = shownForm<Form7>();
             }
             if (!f7) continue;
+            if (rng.chance(0.15)) typeKaOnSectionScreen(*f7);
             if (f7->Text7->Text().isEmpty()) {
                 if (usable(f7->cmd5)) press("section KA computed", f7->cmd5);
                 if (f7->Text7->Text().isEmpty() && usable(f7->cmd4)) {
@@ -794,6 +836,14 @@ void openInFreshProgram(Session& s, const QString& path) {
 // the report the open gave ("" when so).
 QString pathDiffersFromOpen(Session& s, const QStringList& openedReport) {
     const bool opened = lastProjectOpenResult() == ProjectOpenResult::Opened;
+    // A KA typed on the section screen, other than what "断面計算 >" carries
+    // over, is replaced by the press, which takes the bars back, in a
+    // session too: such a design opens finished, and its path is not asked.
+    const Form7& f7 = forms().get<Form7>();
+    const bool typedOnSection =
+        f7.opt1->Value() && (forms().get<Form3>().opt2->Value() ||
+                             f7.Text7->Text() != formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#")));
+    if (opened && typedOnSection) return QString();
     const QString stop = pressThroughChecks(s.sh);
     if (opened && !stop.isEmpty()) return QStringLiteral("opened finished, but the checks stop at %1").arg(stop);
     if (!opened && stop.isEmpty())
@@ -917,25 +967,27 @@ RunOutcome runSession(unsigned seed, const QString& folder, bool printLog) {
 
 TEST(ReopenProperty, SavedSessionsReopenToWhatWasShown) {
     installReportFonts();
-    const int runs = qEnvironmentVariableIsSet("RCWALL_REOPEN_RUNS") ? qEnvironmentVariableIntValue("RCWALL_REOPEN_RUNS") : 12;
+    const int runs = qEnvironmentVariableIsSet("RCWALL_REOPEN_RUNS") ? qEnvironmentVariableIntValue("RCWALL_REOPEN_RUNS") : 16;
     const unsigned seed = qEnvironmentVariableIsSet("RCWALL_REOPEN_SEED")
                               ? unsigned(qEnvironmentVariableIntValue("RCWALL_REOPEN_SEED"))
                               : 20261212u;
     const bool printLog = qEnvironmentVariableIntValue("RCWALL_REOPEN_LOG") == 1;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    int saved = 0, failed = 0;
+    int saved = 0, files = 0, failed = 0;
     for (int i = 0; i < runs; ++i) {
         const unsigned s = seed + unsigned(i);
         const RunOutcome out = runSession(s, dir.path(), printLog);
         saved += out.saves > 0 ? 1 : 0;
+        files += out.saves;
         if (!out.failure.isEmpty()) {
             // The first few in full; the rest by their seeds.
             if (++failed <= 5) ADD_FAILURE() << "seed " << s << ": " << out.failure.toStdString();
             else ADD_FAILURE() << "seed " << s << " failed too";
         }
     }
-    std::printf("reopen property: %d sessions from seed %u, %d saved, %d failed\n", runs, seed, saved, failed);
+    std::printf("reopen property: %d sessions from seed %u, %d saved (%d files reopened), %d failed\n", runs, seed, saved,
+                files, failed);
     // Most sessions end in a saved design: the property is not tested on nothing.
     EXPECT_GE(saved * 2, runs);
 }

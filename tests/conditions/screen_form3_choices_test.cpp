@@ -270,6 +270,48 @@ TEST_F(Form3Design, ALevelBackfillKeepsDirectEntryOffUnderTheSeismicEarthPressur
     }
 }
 
+// A sloping backfill admits only a computed KA, on every path that would
+// switch direct entry back on: "常時", the seismic dialog's "ＯＫ" under the
+// wall inertia with the normal earth pressure, and a slope typed with the
+// focus left in its box when the gate is pressed.
+TEST_F(Form3Design, ASlopingBackfillKeepsDirectEntryOffOnEveryPath) {
+    Form3& f = form();
+    const auto directEntry = [&f] { return f.cmd5->isEnabled() || f.opt1->isEnabled() || !f.Text15->Locked(); };
+    type(f.Text7, "10");
+    f.Text8->setFocus();   // leaving the β box
+    ASSERT_FALSE(directEntry());
+    f.cmd1->click();   // "常時"
+    EXPECT_FALSE(directEntry());
+    goSeismic(&Form25::opt_K2);
+    EXPECT_FALSE(directEntry());
+    click(f.Text15);
+    EXPECT_EQ(f.kaSource(), KaSource::None);
+
+    // Level again, KA typed; then a slope typed, and the gate pressed with
+    // the focus still in the β box.
+    f.Text7->setText("0");
+    f.Text7->setFocus();
+    f.Text8->setFocus();
+    ASSERT_TRUE(directEntry());
+    f.cmd5->click();
+    type(f.Text15, "0.35");
+    ASSERT_EQ(f.kaSource(), KaSource::Direct);
+    f.Text7->selectAll();
+    type(f.Text7, "10");
+    sh->reset();
+    f.cmd3->click();   // "寸法の入力 >"
+    EXPECT_EQ(lastMessage(), QStringLiteral("主働土圧係数を入力又は計算してください。"));
+    EXPECT_EQ(f.kaSource(), KaSource::None);
+    EXPECT_EQ(f.Text15->Text(), QString());
+    EXPECT_FALSE(directEntry());
+    // The computed KA passes.
+    f.cmd6->click();
+    EXPECT_EQ(f.kaSource(), KaSource::Computed);
+    sh->reset();
+    f.cmd3->click();
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+}
+
 // An absurd Kh takes θk to 90 degrees and, in single precision, past it.
 // The seismic dialog refuses it with the message of the computations; a Kh
 // the model holds all the same (from a project file) is refused by "KA

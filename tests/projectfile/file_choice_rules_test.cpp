@@ -34,6 +34,10 @@ TEST(ChoiceRules, WhatEachChoiceAdmits) {
         for (const M m : methods) {
             const bool mononobeOkabe = m == M::SeismicEarthPressure || m == M::InertiaWithSeismicPressure;
             EXPECT_EQ(typedKaAdmitted(c, m), c == LoadCase::Normal || !mononobeOkabe);
+            // A sloping backfill, rising or falling, admits only a computed KA.
+            EXPECT_EQ(typedKaAdmitted(c, m, 0.0f), typedKaAdmitted(c, m));
+            EXPECT_FALSE(typedKaAdmitted(c, m, 10.0f));
+            EXPECT_FALSE(typedKaAdmitted(c, m, -0.5f));
             const bool inertia = c == LoadCase::None || (c == LoadCase::Seismic && m != M::SeismicEarthPressure);
             EXPECT_EQ(surchargeInertiaAdmitted(c, m), inertia);
             EXPECT_EQ(surchargeInertiaHeightAdmitted(c, m, true), inertia);
@@ -42,6 +46,15 @@ TEST(ChoiceRules, WhatEachChoiceAdmits) {
         EXPECT_EQ(seismicInputsAdmitted(c), c != LoadCase::Normal);
         EXPECT_EQ(computedWallFrictionAdmitted(c), c != LoadCase::Normal);
         EXPECT_EQ(normalCheckMethodsAdmitted(c), c != LoadCase::Seismic);
+        EXPECT_EQ(stabilityInertiaHeightAdmitted(c, true), c != LoadCase::Normal);
+        EXPECT_FALSE(stabilityInertiaHeightAdmitted(c, false));
+    }
+    // The section's KA source: the conditions' one, or typed into its own box.
+    using K = KaSource;
+    for (const K section : {K::None, K::Direct, K::Computed}) {
+        EXPECT_TRUE(sectionKaSourceAdmitted(K::None, section));
+        EXPECT_EQ(sectionKaSourceAdmitted(K::Direct, section), section == K::Direct);
+        EXPECT_EQ(sectionKaSourceAdmitted(K::Computed, section), section != K::None);
     }
     EXPECT_TRUE(surchargeDeductionAdmitted(KaSource::None));
     EXPECT_TRUE(surchargeDeductionAdmitted(KaSource::Direct));
@@ -100,10 +113,24 @@ TEST(FileChoiceRules, EachRuleChangesWhatTheScreensWouldAndSaysSo) {
          [](ProjectFile& f) { f.setCheck(116, 0); },
          {{117, ""}, {109, "1.5"}},
          "「上載荷重の慣性力の作用位置（断面計算）」1.5 を消去しました。"},
-        {"the stability inertia under the seismic earth pressure only",
+        {"the section inertia height under the seismic earth pressure (the stability's stays)",
          [](ProjectFile& f) { f.setChoice(86, false); f.setChoice(84, true); f.setChoice(21, true); },
-         {{108, " 0 "}, {109, ""}, {117, ""}, {116, " 1 "}},
-         "「上載荷重の慣性力を算入する」のチェックを外しました。"},
+         {{108, " 1 "}, {109, "1.5"}, {117, ""}, {116, " 1 "}},
+         "「上載荷重の慣性力の作用位置（断面計算）」1.5 を消去しました。"},
+        {"the stability inertia height with its tick cleared",
+         [](ProjectFile& f) { f.setCheck(108, 0); },
+         {{109, ""}, {117, "1.5"}},
+         "「上載荷重の慣性力の作用位置」1.5 を消去しました。"},
+        {"a typed KA on a sloping backfill",
+         [](ProjectFile& f) { f.setChoice(86, false); f.setChoice(85, true); f.setChoice(21, false); f.setChoice(20, true);
+                              f.setText(19, "0.40"); f.setText(11, "10"); },
+         {{20, "False"}, {21, "False"}, {19, ""}, {11, "10"}},
+         "地平面と水平面とのなす角度 β=10 では主働土圧係数を直接入力できないので、ファイルの KA=0.40 を消去しました。"},
+        {"a KA with no source on a sloping backfill in the normal case",
+         [](ProjectFile& f) { f.setChoice(23, false); f.setChoice(22, true); f.setChoice(21, false); f.setText(19, "0.30");
+                              f.setText(11, "-5"); },
+         {{20, "False"}, {19, ""}},
+         "地平面と水平面とのなす角度 β=-5 では主働土圧係数を直接入力できないので、ファイルの KA=0.30 を消去しました。"},
         {"a section design without the conditions' KA source",
          [](ProjectFile& f) { f.setChoice(119, false); },
          {{118, "False"}, {119, "True"}, {120, "0.478"}},
@@ -132,7 +159,9 @@ TEST(FileChoiceRules, EachRuleChangesWhatTheScreensWouldAndSaysSo) {
 
 // What stays: a typed KA where it is admitted, a section KA typed on the
 // section screen (replaced only by a press of "断面計算 >", as in a
-// session), and a section design never started.
+// session), the stability's inertia tick and height under a seismic method
+// chosen after them, a computed KA on a sloping backfill, and a section
+// design never started.
 TEST(FileChoiceRules, WhatTheScreensLeaveStays) {
     const std::pair<const char*, std::function<void(ProjectFile&)>> cases[] = {
         {"typed KA under wall inertia with the normal earth pressure",
@@ -141,6 +170,12 @@ TEST(FileChoiceRules, WhatTheScreensLeaveStays) {
         {"section KA typed on the section screen",
          [](ProjectFile& f) { f.setChoice(21, false); f.setChoice(86, false); f.setChoice(85, true); f.setChoice(20, true);
                               f.setChoice(119, false); f.setChoice(118, true); f.setText(120, "0.55"); }},
+        {"section KA typed on the section screen under a computed KA",
+         [](ProjectFile& f) { f.setChoice(119, false); f.setChoice(118, true); f.setText(120, "0.402"); }},
+        {"the stability inertia and its height under K1 chosen after them",
+         [](ProjectFile& f) { f.setChoice(86, false); f.setChoice(84, true); f.setText(117, ""); }},
+        {"a computed KA on a sloping backfill",
+         [](ProjectFile& f) { f.setText(11, "10"); }},
         {"section design never started",
          [](ProjectFile& f) { f.setChoice(119, false); for (int n = 121; n <= 127; ++n) f.setPosition(n, -1); }},
         {"no load case chosen", [](ProjectFile& f) { f.setChoice(23, false); f.setChoice(92, true); }},

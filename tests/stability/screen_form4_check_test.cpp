@@ -480,9 +480,10 @@ TEST_F(Form4Screen, SeismicCohesionAsksForTheLoadedWidth) {
     EXPECT_TRUE(f.Label26->Visible());
 }
 
-// In the seismic case the fence height is asked for while its box is on
-// show (the fence ticked again after the screen withdrew the box).
-TEST_F(Form4Screen, SeismicCaseAsksForAShownFenceHeight) {
+// In the seismic case, which carries no fence load, the fence ticked again
+// after the screen withdrew its height offers no height, and the check asks
+// for none: the screen holds no fence height there at any moment.
+TEST_F(Form4Screen, SeismicCaseNeitherOffersNorAsksAFenceHeight) {
     Form4& f = form();
     fillReferenceWall();
     f.chk_F->setValue(1);
@@ -493,11 +494,10 @@ TEST_F(Form4Screen, SeismicCaseAsksForAShownFenceHeight) {
     ASSERT_FALSE(f.Text15->Visible());
     f.chk_F->setValue(0);
     f.chk_F->setValue(1);
-    ASSERT_TRUE(f.Text15->Visible());
+    EXPECT_FALSE(f.Text15->Visible());
     press(f.cmd3);
-    EXPECT_EQ(lastMessage(), "フェンスの高さを入力してください。");
-    EXPECT_EQ(focus(), f.Text15);
-    EXPECT_FALSE(f.Label26->Visible());
+    EXPECT_NE(lastMessage(), "フェンスの高さを入力してください。");
+    EXPECT_EQ(f.Text15->Text(), "");
 }
 
 // A key with only its height typed: the message of the dialog's own check

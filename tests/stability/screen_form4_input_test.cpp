@@ -156,10 +156,10 @@ TEST_F(Form4Screen, SeismicActivationWithdrawsTheFenceHeightButKeepsTheTick) {
     f.Text17->setFocus();
     enter(f.Text17);
     EXPECT_EQ(focus(), f.Text18);
-    // Clearing and ticking shows the box again.
+    // Clearing and ticking it again offers no height in the seismic case.
     f.chk_F->setValue(0);
     f.chk_F->setValue(1);
-    EXPECT_TRUE(f.Text15->Visible());
+    EXPECT_FALSE(f.Text15->Visible());
 }
 
 TEST_F(Form4Screen, CreationState) {
