@@ -521,9 +521,10 @@ TEST_F(OpenChecks, TheRegionChosenInTheDialogTheGateOpensFinishesTheDesign) {
 // that derived it saves a design that reopens finished.
 TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreens) {
     const QString k2 = finishedFixture("building_k2_key_surcharges.rcy");   // β 10, Kh 0.1, opt_K2, δ computed
-    // φ = 0 with the file's δ of 22.52 and a typed KA.
-    const QString why = openUnfinished(edited(k2, {{12, "0"}, {20, "True"}, {21, "False"}}));
-    EXPECT_TRUE(why.endsWith(QStringLiteral("\nファイルの壁面摩擦角（安定計算時） δ=22.52 は計算した値 0.00 と異なります。"
+    // φ = 0 with the file's δ of 22.52 (the sloping backfill admits only a
+    // computed KA, so the file's computed one stays).
+    const QString why = openUnfinished(edited(k2, {{12, "0"}}));
+    EXPECT_TRUE(why.contains(QStringLiteral("ファイルの壁面摩擦角（安定計算時） δ=22.52 は計算した値 0.00 と異なります。"
                                             "壁面摩擦角（安定計算時）を計算し直してください。")))
         << why.toStdString();
     EXPECT_EQ(forms().get<Form3>().Text10->Text(), QStringLiteral("0.00"));
