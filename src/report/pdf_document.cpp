@@ -238,16 +238,19 @@ public:
             tallest_ = std::max(tallest_, r.style.size);
         }
         std::stable_sort(byTop_.begin(), byTop_.end(), [](const TextRun* a, const TextRun* b) { return a->y < b->y; });
-        // Runs painted one after another on one line are written from left
-        // to right: a reader that joins the pieces of a line in the order
-        // written (pdf.js) joins a piece written after one to its right
-        // without a blank.
+        // Runs painted one after another on one line (each reaching into the
+        // band of the first) are written from left to right: a reader that
+        // joins the pieces of a line in the order written (pdf.js) joins a
+        // piece written after one to its right without a blank.
         std::vector<const TextRun*> order;
         order.reserve(runs_.size());
         for (const TextRun& r : runs_) order.push_back(&r);
         for (size_t from = 0; from < order.size();) {
+            const TextRun& first = *order[from];
             size_t to = from + 1;
-            while (to < order.size() && order[to]->y == order[from]->y) ++to;
+            while (to < order.size() && order[to]->y < first.y + first.style.size - 1e-6 &&
+                   order[to]->y + order[to]->style.size > first.y + 1e-6)
+                ++to;
             std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(to),
                              [](const TextRun* a, const TextRun* b) { return a->x < b->x; });
             from = to;

@@ -625,8 +625,9 @@ TEST_F(ReportLayout, EveryPrintedCharacterIsDrawnFromTheReportFont) {
 }
 
 // The PDF of every generated report is sound in structure (its table and
-// streams checked here, and by qpdf) and gives every printed character
-// through the fonts' character maps, as readers copy it. Reports of different text name their font subsets apart: one
+// streams checked here, and by qpdf) and gives every printed character, each
+// as often as printed, through the fonts' character maps, as readers copy
+// it. Reports of different text name their font subsets apart: one
 // name, one subset.
 TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText) {
     const QString dir = rctest::buildDir() + QStringLiteral("/pictures/layout_pdf/");
@@ -640,10 +641,18 @@ TEST_F(ReportLayout, EveryReportPdfIsSoundAndItsCharacterMapsGiveThePrintedText)
         const std::optional<QByteArray> pdf = reportPdfDocument(r.pages, pdfA4PageGeometry());
         ASSERT_TRUE(pdf.has_value());
         EXPECT_EQ(rctest::pdfStructureFaults(*pdf), std::vector<std::string>{});
-        std::vector<std::string> printed;
+        // Each page's characters, in any order: the pieces painted one after
+        // another on one line are written from left to right.
+        const auto sorted = [](const std::string& text) {
+            std::u32string chars = QString::fromStdString(text).toStdU32String();
+            std::sort(chars.begin(), chars.end());
+            return QString::fromStdU32String(chars).toStdString();
+        };
+        std::vector<std::string> printed, read;
         for (const RecordedPage& page : r.pages)
-            if (!page.isBlank()) printed.push_back(rctest::printedCharacters(page));
-        EXPECT_EQ(rctest::pdfCodeText(*pdf), printed);
+            if (!page.isBlank()) printed.push_back(sorted(rctest::printedCharacters(page)));
+        for (const std::string& page : rctest::pdfCodeText(*pdf)) read.push_back(sorted(page));
+        EXPECT_EQ(read, printed);
 
         auto fonts = fontRe.globalMatch(QString::fromLatin1(*pdf));
         int count = 0;
