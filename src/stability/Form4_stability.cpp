@@ -375,9 +375,10 @@ Form4::InputRefusal Form4::inputRefusal() const {
         if (missingOrZero(Text13)) return refuse(kNoDimension, Text13);
         if (missing(Text19)) return refuse(kNoSurcharge, Text19);
         if (const QString r = outOfRange(Text19, NumberBox::FrontSurcharge); !r.isEmpty()) return fail(r, Text19);
-    } else if (!missing(Text19)) {
+    } else if (!Text19->Text().trimmed().isEmpty()) {
         // Without a toe the front surcharge may stay empty, but a value in
         // the box is still printed: it must be one a wall can have.
+        if (missing(Text19)) return refuse(kNoSurcharge, Text19);
         if (const QString r = outOfRange(Text19, NumberBox::FrontSurcharge); !r.isEmpty()) return fail(r, Text19);
     }
     if (chk1->Value() == 1 && backSurcharge < 5.0f)

@@ -168,6 +168,11 @@ TEST_F(OpenChecks, AValueNoWallCanHaveOpensUnfinishedNamingTheBox) {
         {33, "-0.6", "底版の厚さには0より大きい値を入力してください。"},
         {44, "-10", "背面上載荷重には0以上の値を入力してください。"},
         {45, "-5", "前面上載荷重には0以上の値を入力してください。"},
+        // The covers, captions of the section screen.
+        {143, "", "たて壁のかぶり厚さを入力してください。（Ｂ 固定部）"},
+        {142, "NaN", "たて壁のかぶり厚さを入力してください。（Ａ 中央部）"},
+        {148, "abc", "突起のかぶり厚さを入力してください。（Ｇ 固定部）"},
+        {148, "-60", "突起のかぶり厚さには0より大きい値を入力してください。（Ｇ 固定部）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -142,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
                       f.Frame2->hide(); f.opt3->setValue(false);
                   },
                   "", nullptr},
+        CheckCase{"NoToeRefusesAFrontSurchargeThatIsNoNumber",
+                  [](Form4& f) {
+                      f.Text13->setText("0"); f.Text9->setText("0"); f.Text19->setText("0,55");
+                      f.Frame2->hide(); f.opt3->setValue(false);
+                  },
+                  "入力値では安定計算ができません。入力値を確認してください。（前面上載荷重）", &Form4::Text19},
         CheckCase{"ToeNeedsTheFrontSurcharge", [](Form4& f) { f.Text19->setText(""); },
                   "上載荷重を入力してください。（前面上載荷重）", &Form4::Text19},
         CheckCase{"DeductionWithFivePasses", [](Form4& f) { f.chk1->setValue(1); f.Text18->setText("5"); }, "",
