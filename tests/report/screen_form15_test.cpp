@@ -161,7 +161,8 @@ TEST_F(PrintRangeDialog, NumberingNeedsAWholeFirstPageNumber) {
     EXPECT_TRUE(sink.jobs().empty());
 
     // The extremes of the range print, numbered from them.
-    for (const auto& [text, first] : {std::pair{"-9999", "－ -9999 －"}, std::pair{" 99999", "－ 99999 －"}}) {
+    for (const auto& [typed, first] : {std::pair{"-9999", "－ -9999 －"}, std::pair{" 99999", "－ 99999 －"}}) {
+        const char* const text = typed;
         openAndDo([text](Form15& d) {
             d.opt1->click();
             if (d.chk_P->Value() == 0) d.chk_P->click();

@@ -250,7 +250,8 @@ TEST(WallFigure, GroundLinesAndBandsFollowTheHeelTheBaseAndTheToe) {
 
     // The front band's extension: left out for a toe under 1 m with a heel
     // over 0.5 m.
-    for (const auto& [heel, expectedTicks] : {std::pair{0.6f, 7}, std::pair{0.5f, 12}}) {
+    for (const auto& [heelLength, expectedTicks] : {std::pair{0.6f, 7}, std::pair{0.5f, 12}}) {
+        const float heel = heelLength;
         const DesignModel w = wall([&](DesignModel& m, StabilityChoices&) {
             m.HeelLength = heel;
             m.ToeLength = 0.8f;

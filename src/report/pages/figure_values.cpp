@@ -46,7 +46,11 @@ QStringView trimmedRight(const QString& text) {
 // Whether the two rectangles overlap, as QRectF::intersects has it (a rectangle
 // of no width or no height overlaps nothing), inline: the searches ask it of
 // every value and cell for every place they try.
-inline bool overlap(const QRectF& a, const QRectF& b) {
+[[gnu::always_inline]] inline bool overlap(const QRectF& a, const QRectF& b) {
+    // Two boxes of positive width and height, as nearly all are.
+    const double aw = a.width(), ah = a.height(), bw = b.width(), bh = b.height();
+    if (aw > 0 && ah > 0 && bw > 0 && bh > 0)
+        return a.x() < b.x() + bw && b.x() < a.x() + aw && a.y() < b.y() + bh && b.y() < a.y() + ah;
     const auto span = [](double at, double size, double& lo, double& hi) {
         lo = hi = at;
         (size < 0 ? lo : hi) += size;
@@ -71,6 +75,16 @@ struct PassagesBack {
     std::vector<TickPassage> was;
     ~PassagesBack() { kept = was; }
 };
+
+// The grid of the lines: squares of 500 twips from 4,000 twips left of and
+// above the sheet's corner; the squares at the grid's edges hold whatever
+// lies beyond them too.
+constexpr double kSquare = 500, kGridFrom = -4000;
+constexpr int kSquares = 64;
+inline int squareOf(double at) {
+    const double k = std::floor((at - kGridFrom) / kSquare);
+    return k <= 0 || !(k == k) ? 0 : k >= kSquares - 1 ? kSquares - 1 : int(k);
+}
 
 // How far the segment passes from the rectangle (0 when it enters it).
 double segmentBoxDistance(const RecordedLine& l, double x1, double y1, double x2, double y2) {
@@ -110,6 +124,57 @@ bool closeOnRow(const QRectF& a, const QRectF& b, double gap) {
 }
 
 FigureSegments::FigureSegments(PageSurface& s) : s_(s), previous_(s.lineLog) { s_.lineLog = &lines_; }
+
+void FigureSegments::cutLines(size_t from) {
+    if (from >= grid_.count) return;
+    std::vector<uint32_t> used;
+    for (const uint32_t q : grid_.used) {
+        std::vector<uint32_t>& square = grid_.squares[q];
+        while (!square.empty() && square.back() >= from) square.pop_back();
+        if (!square.empty()) used.push_back(q);
+    }
+    grid_.used = std::move(used);
+    grid_.count = from;
+}
+
+template <class Pred>
+bool FigureSegments::anyLineNear(double left, double top, double right, double bottom, const Pred& pred) const {
+    // A few lines logged since the grid was brought up to date are looked
+    // at one by one; more go into the grid first.
+    if (lines_.size() - grid_.count > 32) {
+        if (grid_.squares.empty()) grid_.squares.resize(size_t(kSquares) * kSquares);
+        for (; grid_.count < lines_.size(); ++grid_.count) {
+            const RecordedLine& l = lines_[grid_.count];
+            const int x1 = squareOf(std::min(l.x1, l.x2)), x2 = squareOf(std::max(l.x1, l.x2));
+            const int y1 = squareOf(std::min(l.y1, l.y2)), y2 = squareOf(std::max(l.y1, l.y2));
+            for (int y = y1; y <= y2; ++y)
+                for (int x = x1; x <= x2; ++x) {
+                    std::vector<uint32_t>& square = grid_.squares[size_t(y) * kSquares + size_t(x)];
+                    if (square.empty()) grid_.used.push_back(uint32_t(y * kSquares + x));
+                    square.push_back(uint32_t(grid_.count));
+                }
+        }
+    }
+    if (grid_.count > 0) {
+        // Each line once, though its extent covers several squares.
+        if (seen_.size() < grid_.count) seen_.resize(grid_.count, 0);
+        if (++stamp_ == 0) {
+            std::fill(seen_.begin(), seen_.end(), 0);
+            stamp_ = 1;
+        }
+        const int x1 = squareOf(left), x2 = squareOf(right), y1 = squareOf(top), y2 = squareOf(bottom);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                for (const uint32_t i : grid_.squares[size_t(y) * kSquares + size_t(x)]) {
+                    if (seen_[i] == stamp_) continue;
+                    seen_[i] = stamp_;
+                    if (pred(lines_[i])) return true;
+                }
+    }
+    for (size_t i = grid_.count; i < lines_.size(); ++i)
+        if (pred(lines_[i])) return true;
+    return false;
+}
 
 FigureSegments::~FigureSegments() { s_.lineLog = previous_; }
 
@@ -153,15 +218,15 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     const double leaderLeft = std::min(at.lx1, at.lx2) - 1, leaderRight = std::max(at.lx1, at.lx2) + 1;
     const double leaderTop = std::min(at.ly1, at.ly2) - 1, leaderBottom = std::max(at.ly1, at.ly2) + 1;
     const bool upright = slantAcrossRows_ && std::fabs(at.lx2 - at.lx1) < kAcrossRowLean * std::fabs(at.ly2 - at.ly1);
-    for (const RecordedLine& l : lines_) {
+    const auto crossing = [&](const RecordedLine& l) {
         const double lLeft = std::min(l.x1, l.x2), lRight = std::max(l.x1, l.x2);
         const double lTop = std::min(l.y1, l.y2), lBottom = std::max(l.y1, l.y2);
         const bool nearText = lRight >= nearLeft && lLeft <= nearRight && lBottom >= nearTop && lTop <= nearBottom;
         const bool nearLeader = led && lRight >= leaderLeft && lLeft <= leaderRight && lBottom >= leaderTop &&
                                 lTop <= leaderBottom;
-        if (!nearText && !nearLeader) continue;
+        if (!nearText && !nearLeader) return false;
         if (lineThrough(l)) return true;
-        if (!led) continue;
+        if (!led) return false;
         const bool level = std::fabs(l.y1 - l.y2) < 0.5;
         // A value on a leader stands on no horizontal line: it would read as
         // the length of that line's stretch.
@@ -174,15 +239,26 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
             !throughPassage(passages_, at, l.x1, l.y1, l.x2, l.y2))
             return true;
         // Across a dimension line it slants.
-        if (level && upright && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2))
-            return true;
-    }
+        return level && upright && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
+    };
+    if (led ? anyLineNear(std::min(nearLeft, leaderLeft), std::min(nearTop, leaderTop), std::max(nearRight, leaderRight),
+                          std::max(nearBottom, leaderBottom), crossing)
+            : anyLineNear(nearLeft, nearTop, nearRight, nearBottom, crossing))
+        return true;
     if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return overlap(r, inner); }))
         return true;
     // A value on a leader stands in no cell of a row.
     if (at.hasLeader() && std::any_of(cells_.begin(), cells_.end(), [&](const QRectF& r) { return overlap(r, b); }))
         return true;
     for (const QRectF& v : values_) {
+        // A value far from the text and from its leader: none of the
+        // checks below can hold.
+        const double across = std::max(character, v.height()) + 1, along = kRowGap + 1;
+        if ((v.right() < b.left() - across || v.left() > b.right() + across || v.bottom() < b.top() - along ||
+             v.top() > b.bottom() + along) &&
+            (!led || v.right() < leaderLeft - kGap || v.left() > leaderRight + kGap || v.bottom() < leaderTop - kGap ||
+             v.top() > leaderBottom + kGap))
+            continue;
         if (overlap(v, inner) ||
             (keepApart && closeOnRow(v, b, std::max(character, v.height())) && !tickBetween(v, b)))
             return true;
@@ -417,10 +493,12 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
         const size_t values = values_.size(), lines = lines_.size();
         const int fromLeft = lead(later);
         values_.resize(values);
+        cutLines(lines);
         lines_.resize(lines);
         std::vector<std::pair<size_t, size_t>> reversed(later.rbegin(), later.rend());
         if (fromLeft == 0 || lead(reversed) >= fromLeft) {
             values_.resize(values);
+            cutLines(lines);
             lines_.resize(lines);
             lead(later);
         }
@@ -505,7 +583,10 @@ int FigureSegments::crowdedValues(const std::vector<std::vector<WidthValue>>& ro
                 const auto lead = std::find_if(lines_.begin() + long(before.lines), lines_.end(), [&](const RecordedLine& l) {
                     return l.x1 == leader.x1 && l.y1 == leader.y1 && l.x2 == leader.x2 && l.y2 == leader.y2;
                 });
-                if (lead != lines_.end()) lines_.erase(lead);
+                if (lead != lines_.end()) {
+                    cutLines(size_t(lead - lines_.begin()));
+                    lines_.erase(lead);
+                }
             }
             n += !crossed(text, p) && !stackedOver(text, p, kStacked) ? 0 : 1;
             values_.push_back(b);
@@ -521,6 +602,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
     const size_t values0 = values_.size(), lines0 = lines_.size(), cells0 = cells_.size();
     const auto reset = [&] {
         values_.resize(values0);
+        cutLines(lines0);
         lines_.resize(lines0);
         cells_.resize(cells0);
     };
@@ -714,6 +796,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
                 take(plan, v, p);
                 if (placeFrom(k + 1)) return true;
                 values_.pop_back();
+                cutLines(lines_.size() - 1);
                 lines_.pop_back();
                 ++leaning;
             }
@@ -722,6 +805,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRowsClear(
         const size_t values1 = values_.size(), lines1 = lines_.size();
         if (!placeFrom(0)) {
             values_.resize(values1);
+            cutLines(lines1);
             lines_.resize(lines1);
             for (const Ref& v : led) lead(v);
         }
@@ -965,10 +1049,12 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             const QRectF b = boxAt(text, p);
             const QRectF apart = b.adjusted(-b.height() + 1, -kRowGap + 1, b.height() - 1, kRowGap - 1);
             bool clash = false;
+            // The fan's values placed so far are the last n logged.
+            const size_t fanFrom = values_.size() - n;
             for (size_t i = 0; i < n && !clash; ++i) {
                 const ValuePlace& q = out[order[i].first][order[i].second];
                 clash = segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, q.lx1, q.ly1, q.lx2, q.ly2) ||
-                        overlap(apart, boxAt(rows[order[i].first][order[i].second].text, q));
+                        overlap(apart, values_[fanFrom + i]);
             }
             if (clash) continue;
             if (--budget < 0) return false;
@@ -978,6 +1064,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             out[v.first][v.second] = p;
             if (place(n + 1)) return true;
             values_.pop_back();
+            cutLines(lines_.size() - 1);
             lines_.pop_back();
             // A few clear places of each value are enough to try: the
             // others' turn down the rest alike.
@@ -1055,7 +1142,8 @@ bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double l
     const double w = s_.TextWidth(t), h = s_.lineHeight();
     const double lm = lineMargin, tm = textMargin;
     const QRectF grown(at.x - tm, at.y - tm, w + 2 * tm, h + 2 * tm);
-    return std::any_of(lines_.begin(), lines_.end(),
+    const double near = std::max(lm, 0.0);
+    return anyLineNear(at.x - near, at.y - near, at.x + w + near, at.y + h + near,
                        [&](const RecordedLine& l) {
                            // Far away on one side: many places are tried around a mark.
                            const double reach = std::max(lm, 0.0);

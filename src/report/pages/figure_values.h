@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -121,6 +122,7 @@ public:
     Checkpoint checkpoint() const { return {values_.size(), lines_.size(), cells_.size(), reserved_.size()}; }
     void rollback(const Checkpoint& c) {
         values_.resize(std::min(values_.size(), c.values));
+        cutLines(c.lines);
         lines_.resize(std::min(lines_.size(), c.lines));
         cells_.resize(std::min(cells_.size(), c.cells));
         reserved_.resize(std::min(reserved_.size(), c.reserved));
@@ -241,6 +243,27 @@ private:
 
     // The end ticks' stretches a leader may cross while a plan is searched.
     std::vector<TickPassage> passages_;
+
+    // The lines logged so far by the squares of a grid their extents
+    // cover, so that the checks of a place look at the lines near it only
+    // (a figure logs hundreds of lines, and a search checks thousands of
+    // places). Lines logged after the grid was last brought up to date are
+    // looked at one by one.
+    struct LineGrid {
+        std::vector<std::vector<uint32_t>> squares;
+        std::vector<uint32_t> used;  // the squares holding a line
+        size_t count = 0;            // lines_[0, count) are in the grid
+    };
+    mutable LineGrid grid_;
+    mutable std::vector<uint32_t> seen_;
+    mutable uint32_t stamp_ = 0;
+    // Forgets the lines from the one at index from on, before lines_ loses
+    // them or that one.
+    void cutLines(size_t from);
+    // Whether pred holds for a line logged so far, asked only of the lines
+    // whose extents meet the rectangle (pred says false of the others).
+    template <class Pred>
+    bool anyLineNear(double left, double top, double right, double bottom, const Pred& pred) const;
 
     PageSurface& s_;
     std::vector<RecordedLine>* previous_;
