@@ -110,6 +110,8 @@ Design generate(int seed) {
     d.kaComputed = (d.road && d.seismic) || chance(g, 0.5);
     d.sectionKaComputed = chance(g, 0.5);
     d.beta = chance(g, 0.6) ? 0.0 : std::round(std::uniform_real_distribution<double>(5, 25)(g));
+    // A sloping backfill admits only a computed KA.
+    if (d.beta != 0.0) d.kaComputed = true;
     d.bearing = chance(g, 0.3) ? 3000 : 300;
     d.EH = cm(g, 0.5, 5.0);
     d.ED = cm(g, 0.3, 1.5);
@@ -979,10 +981,13 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // figures and 12 drawings; the opening figures' half rows too narrow for
     // any slanting plan leave beside the rows' ends: 19 before that, 7 now.)
     EXPECT_LE(counts.rowCrossings[0], 12) << counts.describe().toStdString();
-    EXPECT_LE(counts.rowCrossings[1], 7) << counts.describe().toStdString();
+    // (The designs on a sloping backfill take a computed KA, the only one
+    // such a backfill admits: their section figures are other figures, 9
+    // and 25 of them with these faults where 7 and 24 were.)
+    EXPECT_LE(counts.rowCrossings[1], 9) << counts.describe().toStdString();
     EXPECT_LE(counts.rowCrossings[2], 3) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[0], 15) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFitting[1], 24) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[1], 25) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
     // The figures that read right before these rules print as they did.
     if (!prints.writing()) EXPECT_GE(prints.held(), 900);
