@@ -8,6 +8,7 @@
 #include "conditions/earth_pressure.h"
 #include "conditions/seismic_coefficients.h"
 #include "model/DesignModel.h"
+#include "model/number_ranges.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 
@@ -178,9 +179,11 @@ Form25::OkRefusal Form25::okRefusal() const {
     // A number single precision cannot hold is refused as an empty box is.
     if (numberBoxMissing(Text1->Text())) return refuse(QStringLiteral("水平震度を入力して下さい。"), Text1);
     if (numberBoxMissing(Text2->Text())) return refuse(QStringLiteral("鉛直震度を入力して下さい。"), Text2);
-    // The seismic angle divides by 1 - Kv: a Kv of 1 or more has no meaning.
-    if (f32(leadingNumber(Text2->Text())) >= 1.0f)
-        return refuse(QStringLiteral("鉛直震度は1未満の値を入力してください。"), Text2);
+    // The seismic angle divides by 1 - Kv: a Kv of 1 or more has no meaning
+    // (the range table's row, which the open asks as well).
+    if (const QString why = rangeRefusal(NumberBox::VerticalSeismicCoeff, f32(leadingNumber(Text2->Text())));
+        !why.isEmpty())
+        return refuse(why, Text2);
     const DesignStandard standard = chosenStandard(true);
     if (standard == DesignStandard::Road && !opt_A->Value() && !opt_B->Value() && !opt_C->Value())
         return refuse(QStringLiteral("地域別補正係数を選択して下さい。"), opt_A);
