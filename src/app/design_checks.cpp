@@ -1,6 +1,7 @@
 #include "app/design_checks.h"
 
 #include "conditions/Form3.h"
+#include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "section/Form7.h"
 #include "stability/Form4.h"
@@ -33,6 +34,9 @@ QString firstDesignRefusal(const DesignCheckInputs& in) {
     const Form4::InputRefusal input = f4.inputRefusal();
     if (input.refused()) return input.message;
     if (const QString v = f4.verdictRefusal(in.stability); !v.isEmpty()) return v;
+    // "断面計算 >" hands over no stability result whose sliding safety
+    // factor is 0.
+    if (designModel().SlidingSafetyFactor == 0) return Form7::slidingFactorZeroRefusal();
     // "断面計算 >", then "応力度計算"
     const Form7& f7 = r.get<Form7>();
     if (const QString c = f7.coefficientRefusal(); !c.isEmpty()) return c;

@@ -143,6 +143,12 @@ public:
     // otherwise computes the common loads, shows this screen prepared for the
     // wall at hand and carries the coefficient over.
     static void handOverFromWallScreen();
+    // Why "断面計算 >" would refuse the hand-over now: no stability result on
+    // show, or one whose sliding safety factor is 0 (the flag of no result).
+    // Empty when it hands over.
+    static QString handOverRefusal();
+    // The refusal of a stability result whose sliding safety factor is 0.
+    static QString slidingFactorZeroRefusal();
 
     // Common loads from the KA box (SectionKA, V1..V6, W1..W4, θ).
     SectionLoadsOutcome TEKKIN();

@@ -10,12 +10,30 @@
 #include "section/Form7.h"
 #include "stability/Form4.h"
 
+QString Form7::slidingFactorZeroRefusal() {
+    // The wall's weight is never 0: no resistance is μ = 0 with no
+    // cohesion counted.
+    return QStringLiteral("滑動に対する安全率が 0 です。底盤の摩擦係数 μ=0 で、滑動に抵抗する力がありません。"
+                          "底盤の摩擦係数と土の粘着力を確認してください。");
+}
+
+QString Form7::handOverRefusal() {
+    if (stabilityResultShown()) return QString();
+    // A sliding safety factor of 0 is also the flag that no result exists:
+    // verdicts on show with it (no friction and no cohesion under the base)
+    // are named, or the person would be sent back to a check just done.
+    const Form4* f4 = forms().ifExists<Form4>();
+    if (f4 && f4->verdictsShown() && designModel().SlidingSafetyFactor == 0)
+        return slidingFactorZeroRefusal();
+    return QStringLiteral("安定性の検討をしてください。");
+}
+
 void Form7::handOverFromWallScreen() {
     // Only verdicts on show are a stability result to design the sections
     // for (the model also runs for the key dialog, a refused check and the
     // report).
-    if (!stabilityResultShown()) {
-        showInputError(QStringLiteral("安定性の検討をしてください。"), forms().get<Form4>().cmd3);
+    if (const QString why = handOverRefusal(); !why.isEmpty()) {
+        showInputError(why, forms().get<Form4>().cmd3);
         return;
     }
     Form7& f = forms().get<Form7>();

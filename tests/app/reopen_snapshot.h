@@ -107,7 +107,7 @@ inline QString pressThroughChecks(ScriptedShell& sh) {
     if (f4.isHidden()) return QStringLiteral("寸法の入力 >: the wall screen not shown");
     f4.cmd3->click();
     if (const QString s = stopped("安定性の検討"); !s.isEmpty()) return s;
-    if (!f4.stabilityResultOnShow()) return QStringLiteral("安定性の検討: no verdicts");
+    if (!f4.verdictsShown()) return QStringLiteral("安定性の検討: no verdicts");
     f4.cmd1->click();
     if (const QString s = stopped("断面計算 >"); !s.isEmpty()) return s;
     Form7& f7 = forms().get<Form7>();

@@ -448,7 +448,7 @@ bool numberRead(int n, const QStringList& l) {
     case 145: return f32(leadingNumber(l.value(37))) >= 1.0f;
     case 146: return some(39);
     case 147: return f32(leadingNumber(l.value(38))) >= 1.0f;
-    case 45: return some(39) || !l.value(44).isEmpty();            // front surcharge: with a toe, or filled
+    case 45: return some(39) || !l.value(44).trimmed().isEmpty();  // front surcharge: with a toe, or filled
     case 41: return check(72) && !seismic;                         // the fence
     case 109: return seismic && check(108);                        // the surcharge inertia
     case 117: return seismic && check(116) && (choice(85) || choice(86));

@@ -495,6 +495,21 @@ TEST_F(OpenChecks, WhatADialogsOkRefusesTheOpenAndTheButtonsRefuse) {
     }
 }
 
+// A sliding safety factor of 0 is also the flag that no stability result
+// exists: with no friction under the base (μ 0) and no cohesion the verdicts
+// show, but "断面計算 >" refuses to hand them over, and says why; a file
+// holding such a design opens unfinished with the same sentence.
+TEST_F(OpenChecks, ASlidingFactorOfZeroIsNoStabilityResultOnTheScreensNorAtTheOpen) {
+    const QString why = Form7::slidingFactorZeroRefusal();
+    for (const auto& lines : {std::initializer_list<std::pair<int, const char*>>{{13, "0"}},
+                              std::initializer_list<std::pair<int, const char*>>{{13, "0"}, {44, "0"}}}) {
+        EXPECT_EQ(openUnfinished(edited(finishedFixture("building_normal_typed_ka_fence_no_toe.rcy"), lines)), why);
+        EXPECT_FALSE(saveAsOffered());
+        sh->reset();
+        EXPECT_EQ(reopen::pressThroughChecks(*sh), QStringLiteral("断面計算 >: ") + why);
+    }
+}
+
 // Chosen in the dialog the button opens, the region finishes the design
 // with Kh = Cz·Kho, and the design so finished reopens finished.
 TEST_F(OpenChecks, TheRegionChosenInTheDialogTheGateOpensFinishesTheDesign) {
