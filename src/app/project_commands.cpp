@@ -306,6 +306,7 @@ constexpr int kKaLine = 19;      // Form3.Text15
 constexpr int kFrictionLine = 13;   // Form3.Text9
 constexpr int kSectionKaLine = 120;  // Form7.Text7
 constexpr int kFrontSoilCounted = 67, kFrontSoilNotCounted = 68;   // Form4.opt3, Form4.opt4
+constexpr int kFirstBarLine = 121, kLastBarLine = 127;              // Form7.Combo1..Combo7
 const QString kDeltaPattern = QStringLiteral("0.00");
 const QString kKaPattern = QStringLiteral("0.00#");
 const QString kFrictionPattern = QStringLiteral("0.00#");
@@ -320,6 +321,15 @@ bool sameAsShown(const QString& fileText, const QString& shown) {
 // refusals of a file's lines cut it.
 QString quotedFileText(const QString& text) {
     return text.isEmpty() ? QStringLiteral("空欄") : projectfile::quotedValue(text);
+}
+
+// A computed coefficient the open put in its box in place of the file's
+// text: said as a change when another check is the one to mend first.
+QString replacedCoefficient(const QString& name, const QString& symbol, const QString& fileText,
+                            const QString& formula) {
+    if (formula.isEmpty())
+        return QStringLiteral("ファイルの%1 %2=%3 は計算できないので消去しました。").arg(name, symbol, quotedFileText(fileText));
+    return QStringLiteral("ファイルの%1 %2=%3 を計算した値 %4 に変えました。").arg(name, symbol, quotedFileText(fileText), formula);
 }
 
 // Which coefficient to compute again, and why.
@@ -351,11 +361,21 @@ bool sameLine(const ProjectFile& a, const ProjectFile& b, int n) {
     }
 }
 
+// Whether the file's position of bar line n names a bar of its list.
+bool barInList(const ProjectFile& file, int n) {
+    const std::optional<int> pos = file.position(n);
+    if (!pos || *pos < 0 || n < kFirstBarLine || n > kLastBarLine) return false;
+    return *pos < forms().get<Form7>().row(static_cast<SectionPart>(n - kFirstBarLine)).bar->count();
+}
+
 // What the open changed of the file's inputs besides the choice rules and
 // the coefficients it computed (each said once in its own words): a choice
-// that a later choice of its group replaced, a box a reaction rewrote.
+// that a later choice of its group replaced, a box a reaction rewrote, a
+// bar outside its list. The bars of the list that the section's replay
+// took back (a part it could not compute) are named together.
 QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, const QSet<int>& said) {
     QStringList notes;
+    QStringList barsTakenBack;
     for (int n = 1; n <= projectfile::kAllLines; ++n) {
         if (!inputLine(n) || said.contains(n) || sameLine(file, onScreen, n)) continue;
         if (n >= projectfile::kRoadKeyFirst && !file.hasRoadKey()) continue;
@@ -369,6 +389,15 @@ QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, 
             note = QStringLiteral("ファイルの「%1」のチェックを画面の規則に合わせました。").arg(name);
             break;
         case ProjectValueForm::Position:
+            if (barInList(file, n)) {
+                if (onScreen.position(n).value_or(-1) < 0) {
+                    barsTakenBack << QStringLiteral("「%1」").arg(name);
+                    continue;
+                }
+                note = QStringLiteral("ファイルの「%1」の番号 %2 を %3 に変えました。")
+                           .arg(name, file.line(n).trimmed(), onScreen.line(n).trimmed());
+                break;
+            }
             note = QStringLiteral("ファイルの「%1」の番号 %2 は鉄筋の一覧にないので、選ばずに開きました。")
                        .arg(name, quotedFileText(file.line(n).trimmed()));
             break;
@@ -383,6 +412,8 @@ QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, 
         }
         if (!notes.contains(note)) notes << note;
     }
+    if (!barsTakenBack.isEmpty())
+        notes << QStringLiteral("ファイルの%1の鉄筋は、計算を完了できないので選ばずに開きました。").arg(barsTakenBack.join(QString()));
     return notes;
 }
 
@@ -608,6 +639,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // (within the digits the box shows) is not a finished design.
         QString coefficientFault;
         QString sectionCoefficientFault;
+        // Each computed coefficient the open put in its box in place of the
+        // file's text: the refusal that names it, and the change said when
+        // another refusal is the one to mend first.
+        std::vector<std::pair<QString, QString>> coefficientChanges;
+        const auto replaced = [&](int line, const QString& name, const QString& symbol, const QString& formula,
+                                  const QString& fault) {
+            coefficientChanges.emplace_back(fault, replacedCoefficient(name, symbol, f.text(line), formula));
+            if (coefficientFault.isEmpty()) coefficientFault = fault;
+        };
         if (seismic && deltaComputed) {
             // The wall friction angle derived as "δ 計算する" derives it, with
             // its refusals: "安定性の検討" asks the same of a computed δ.
@@ -619,8 +659,9 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
                 const QString formula = formatNumber(m.WallFrictionAngleStability, kDeltaPattern);
                 said.insert(kDeltaLine);
                 if (!sameAsShown(f.text(kDeltaLine), formula))
-                    coefficientFault = differingCoefficient(QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"), f.text(kDeltaLine),
-                                                            formula);
+                    replaced(kDeltaLine, QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"), formula,
+                             differingCoefficient(QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"),
+                                                  f.text(kDeltaLine), formula));
                 f3.Text10->setText(formula);
             }
         }
@@ -628,9 +669,10 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         if (f3.opt6->Value() && !f3.Text11->Text().isEmpty()) {
             said.insert(kFrictionLine);
             const QString formula = formatNumber(m.BaseFrictionCoeff, kFrictionPattern);
-            if (!sameAsShown(f.text(kFrictionLine), formula) && coefficientFault.isEmpty())
-                coefficientFault = differingCoefficient(QStringLiteral("底盤の摩擦係数"), QStringLiteral("μ"),
-                                                        f.text(kFrictionLine), formula);
+            if (!sameAsShown(f.text(kFrictionLine), formula))
+                replaced(kFrictionLine, QStringLiteral("底盤の摩擦係数"), QStringLiteral("μ"), formula,
+                         differingCoefficient(QStringLiteral("底盤の摩擦係数"), QStringLiteral("μ"), f.text(kFrictionLine),
+                                              formula));
         }
         const EarthPressureOutcome ka = f3.KEISAN();
         if (f3.opt2->Value()) {
@@ -639,13 +681,18 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
                 // No value: the file's text is not one either.
                 f3.Text15->setText(QString());
                 said.insert(kKaLine);
-                if (coefficientFault.isEmpty()) coefficientFault = f3.inputFaultMessage(ka.input);
+                if (!f.text(kKaLine).isEmpty())
+                    replaced(kKaLine, QStringLiteral("主働土圧係数"), QStringLiteral("KA"), QString(),
+                             f3.inputFaultMessage(ka.input));
+                else if (coefficientFault.isEmpty())
+                    coefficientFault = f3.inputFaultMessage(ka.input);
             } else if (ka.formula != EarthPressureOutcome::Formula::None) {
                 said.insert(kKaLine);
                 const QString formula = formatNumber(m.ActiveEarthPressureCoeff, kKaPattern);
-                if (!sameAsShown(f.text(kKaLine), formula) && coefficientFault.isEmpty())
-                    coefficientFault = differingCoefficient(QStringLiteral("主働土圧係数"), QStringLiteral("KA"), f.text(kKaLine),
-                                                            formula);
+                if (!sameAsShown(f.text(kKaLine), formula))
+                    replaced(kKaLine, QStringLiteral("主働土圧係数"), QStringLiteral("KA"), formula,
+                             differingCoefficient(QStringLiteral("主働土圧係数"), QStringLiteral("KA"), f.text(kKaLine),
+                                                  formula));
                 f3.Text15->setText(formula);
             }
         }
@@ -659,9 +706,16 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         if (const Form7& f7 = forms().get<Form7>(); f7.opt2->Value()) {
             said.insert(kSectionKaLine);
             const QString formula = f7.Text7->Text();
-            if (!formula.isEmpty() && !sameAsShown(f.text(kSectionKaLine), formula))
-                sectionCoefficientFault = differingCoefficient(QStringLiteral("主働土圧係数（断面計算）"), QStringLiteral("KA"),
-                                                        f.text(kSectionKaLine), formula);
+            const QString name = QStringLiteral("主働土圧係数（断面計算）");
+            if (!formula.isEmpty() && !sameAsShown(f.text(kSectionKaLine), formula)) {
+                sectionCoefficientFault = differingCoefficient(name, QStringLiteral("KA"), f.text(kSectionKaLine), formula);
+                coefficientChanges.emplace_back(sectionCoefficientFault,
+                                                replacedCoefficient(name, QStringLiteral("KA"), f.text(kSectionKaLine), formula));
+            } else if (formula.isEmpty() && !f.text(kSectionKaLine).isEmpty()) {
+                // Not computed: a refusal before it is the one to mend.
+                coefficientChanges.emplace_back(QString(), replacedCoefficient(name, QStringLiteral("KA"), f.text(kSectionKaLine),
+                                                                               QString()));
+            }
         }
 
         f3.Move(0, 0);
@@ -723,15 +777,15 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         if (m.ToeLength == 0.0f && (counted || notCounted))
             changedElsewhere << QStringLiteral("つま先版の無い設計に「%1」の選択があります。「寸法の入力 >」でこの選択は外れます。")
                                     .arg(projectfile::fieldName(kFrontSoilCounted));
-        if (!changedElsewhere.isEmpty()) {
-            // Where a check refuses, only the groups chosen again are named
-            // beside it: what else differs may be the refusal's own doing
-            // (a replay that stopped before it chose the bars).
-            const bool nothingElseSays = problem.isEmpty() && !quiet.noted();
-            for (const QString& c : changedElsewhere)
-                if ((nothingElseSays || regrouped.contains(c)) && !changes.contains(c)) changes << c;
-            complete = false;
-        }
+        // Every input the open changed is named, before the first check to
+        // mend.
+        for (const QStringList* list : {&changedElsewhere, &regrouped})
+            for (const QString& c : *list)
+                if (!changes.contains(c)) changes << c;
+        // A coefficient the open computed is named by the refusal it is, or
+        // else said as changed.
+        for (const auto& [fault, note] : coefficientChanges)
+            if (fault != problem && !changes.contains(note)) changes << note;
         if (!changes.isEmpty())
             complete = false;
         if (problem.isEmpty())

@@ -85,7 +85,7 @@ constexpr unsigned kSuiteSeed = 20261214u;
 // replay takes back behind a refusal, a group re-chosen, a computed KA
 // emptied go unnamed. Until the open names them next to its first refusal
 // they are listed in the catalogue ("reported, not failed") and counted.
-constexpr bool kUnnamedChangesFail = false;
+constexpr bool kUnnamedChangesFail = true;
 
 ProjectValueForm formOf(int n) { return projectfile::lineSpec(n).form; }
 

@@ -33,17 +33,22 @@ bool reportHas(const QStringList& report, const QString& text) {
 
 class OpenChecks : public ProjectScreens {
 protected:
-    // Opens the file in a fresh program: the open's one message, or the
-    // failure of an open that finished or said nothing.
+    // Opens the file in a fresh program: the last line of the open's one
+    // message (the check to mend first, where one refuses), or the failure
+    // of an open that finished or said nothing. The lines before it, what
+    // the open changed of the file, are kept in changesSaid.
     QString openUnfinished(const QString& file) {
+        changesSaid.clear();
         restartProgram();
         open(file);
         if (lastProjectOpenResult() != ProjectOpenResult::OpenedIncomplete) return QStringLiteral("(opened finished)");
         if (sh->messages().size() != 1) return QStringLiteral("(%1 messages)").arg(sh->messages().size());
         const QString text = lastMessage();
         if (!text.startsWith(kUnfinished + QStringLiteral("\n"))) return QStringLiteral("(no reason) ") + text;
-        return text.mid(kUnfinished.size() + 1);
+        changesSaid = text.mid(kUnfinished.size() + 1).split(QLatin1Char('\n'));
+        return changesSaid.takeLast();
     }
+    QStringList changesSaid;
     // A copy of a fixture with some lines replaced.
     QString edited(const QString& file, std::initializer_list<std::pair<int, const char*>> lines) {
         ProjectFile f = readProjectFile(file).file;
@@ -360,7 +365,7 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
         const QString why = openUnfinished(unfinishedFixture(c.file));
         QStringList expected;
         for (const char* s : c.said) expected << QString::fromUtf8(s);
-        EXPECT_EQ(why, expected.join(QStringLiteral("\n")));
+        EXPECT_EQ((changesSaid + QStringList{why}).join(QStringLiteral("\n")), expected.join(QStringLiteral("\n")));
         c.opened();
         EXPECT_FALSE(saveAsOffered());
         sh->reset();
@@ -391,19 +396,24 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
 // later one, as the screens hold it, and is named before the first check to
 // mend, whatever that check is.
 TEST_F(OpenChecks, AGroupHeldWithTwoChoicesIsNamedBeforeTheFirstRefusal) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"two_seismic_methods_k2_d1.rcy",
-         "ファイルの「地震時水平荷重の計算方法」の選択は画面では選べない組み合わせなので、選び直しました。\n"
-         "ファイルの主働土圧係数 KA=0.354 は計算した値 0.454 と異なります。主働土圧係数を計算し直してください。"},
-        {"road_seismic_two_regions.rcy",
-         "ファイルの「地域別補正係数 Cz」の選択は画面では選べない組み合わせなので、選び直しました。\n"
-         "ファイルの壁面摩擦角（安定計算時） δ=25.68 は計算した値 23.42 と異なります。壁面摩擦角（安定計算時）を計算し直してください。"},
-        {"two_standards.rcy",
-         "ファイルの「計算方法」の選択は画面では選べない組み合わせなので、選び直しました。\n突起の計算をしてください。"},
+    struct Case {
+        const char* file;
+        const char* group;    // the group re-chosen
+        const char* reason;   // the first refusal
     };
-    for (const auto& [file, reason] : cases) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(openUnfinished(unfinishedFixture(file)), QString::fromUtf8(reason));
+    const Case cases[] = {
+        {"two_seismic_methods_k2_d1.rcy", "地震時水平荷重の計算方法",
+         "ファイルの主働土圧係数 KA=0.354 は計算した値 0.454 と異なります。主働土圧係数を計算し直してください。"},
+        {"road_seismic_two_regions.rcy", "地域別補正係数 Cz",
+         "ファイルの壁面摩擦角（安定計算時） δ=25.68 は計算した値 23.42 と異なります。壁面摩擦角（安定計算時）を計算し直してください。"},
+        {"two_standards.rcy", "計算方法", "突起の計算をしてください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(openUnfinished(unfinishedFixture(c.file)), QString::fromUtf8(c.reason));
+        EXPECT_TRUE(changesSaid.contains(QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
+                                             .arg(QString::fromUtf8(c.group))))
+            << changesSaid.join('\n').toStdString();
     }
 }
 

@@ -299,8 +299,11 @@ TEST_F(ReopenAsSaved, ConditionsTheGateRefusesOpenUnfinished) {
             EXPECT_TRUE(offered().print);
             continue;
         }
-        EXPECT_EQ(sh->messageTexts(),
-                  QStringList{kUnfinished + QStringLiteral("入力を確認して、検討をやり直してください。\n") + e.asked});
+        // The gate's message last, after what the open changed of the file.
+        ASSERT_EQ(sh->messages().size(), 1u);
+        const QString said = lastMessage();
+        EXPECT_TRUE(said.startsWith(kUnfinished + QStringLiteral("入力を確認して、検討をやり直してください。\n"))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QStringLiteral("\n") + e.asked)) << said.toStdString();
         expectUnfinished();
 
         restartProgram();
