@@ -13,7 +13,7 @@
 QString Form7::slidingFactorZeroRefusal() {
     // The wall's weight is never 0: no resistance is μ = 0 with no
     // cohesion counted.
-    return QStringLiteral("滑動に対する安全率が 0 です。底盤の摩擦係数 μ=0 で、滑動に抵抗する力がありません。"
+    return QStringLiteral("底盤の摩擦係数 μ=0 で粘着力も働かないので、滑動に対する安全率 Fs が 0 です。この結果では断面計算に進めません。"
                           "底盤の摩擦係数と土の粘着力を確認してください。");
 }
 

@@ -75,17 +75,11 @@ constexpr int kLines = projectfile::kAllLines;
 // and the edits that each showed a kind of failure once (a section KA, an
 // inertia height, the deduction, a fence height, μ and cohesion rewritten,
 // a group held with two choices, a bar outside the list, a front soil
-// without a toe, a section KA source unchosen, a computed δ underivable).
+// without a toe, a section KA source unchosen, a computed δ underivable, μ 0
+// with no surcharge, a front surcharge of blanks without a toe).
 constexpr int kSuiteFiles = 150;
-constexpr size_t kFoundOnce[] = {6367, 11962, 16, 2410, 750013, 6314, 1359, 8652, 4624, 197862, 4117, 6109, 4511, 7417, 8755};
+constexpr size_t kFoundOnce[] = {6367, 11962, 16, 2410, 750013, 6314, 1359, 8652, 4624, 197862, 4117, 6109, 4511, 7417, 8755, 227457, 7166};
 constexpr unsigned kSuiteSeed = 20261214u;
-// Whether an unfinished open that changes a line without naming it fails the
-// run. Today the open names what it changed besides the choice rules only
-// when no check refuses the design: the bars and the section's KA that the
-// replay takes back behind a refusal, a group re-chosen, a computed KA
-// emptied go unnamed. Until the open names them next to its first refusal
-// they are listed in the catalogue ("reported, not failed") and counted.
-constexpr bool kUnnamedChangesFail = true;
 
 ProjectValueForm formOf(int n) { return projectfile::lineSpec(n).form; }
 
@@ -376,8 +370,6 @@ struct Outcome {
     QString reason;          // an unfinished open's reason
     // What failed, each as "kind: what differs" (the category) and its detail.
     std::vector<std::pair<QString, QString>> failures;
-    // The same of what is reported without failing the run.
-    std::vector<std::pair<QString, QString>> notes;
 };
 
 QStringList inputsOf(const ProjectFile& f) {
@@ -520,10 +512,9 @@ Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, cons
                                         bad.join(QStringLiteral(", ")).section(QLatin1Char('"'), 0, 0),
                                     bad.join(QStringLiteral(", "))});
     } else if (const QStringList unnamed = changedUnnamed(inFile, opened, reason); !unnamed.isEmpty()) {
-        (kUnnamedChangesFail ? out.failures : out.notes)
-            .push_back({QStringLiteral("opened unfinished, the message does not name a line it changed: ") +
-                            unnamed.join(QStringLiteral(", ")),
-                        QStringLiteral("open's reason: ") + reason});
+        out.failures.push_back({QStringLiteral("opened unfinished, the message does not name a line it changed: ") +
+                                    unnamed.join(QStringLiteral(", ")),
+                                QStringLiteral("open's reason: ") + reason});
     }
     if (out.finished && out.exempt) {
         stopMainWindow(mw);
@@ -595,13 +586,6 @@ Tally runEdits(const std::vector<Base>& bases, const std::vector<EditedFile>& fi
         if (!o.finished) run.unfinishedOpens << QStringLiteral("%1 %2: %3").arg(ids[i]).arg(bases[size_t(e.base)].name, o.reason);
         if (o.exempt && o.finished) ++run.exempt;
         const QString name = QStringLiteral("edit %1: %2").arg(ids[i]).arg(describe(e, bases));
-        for (const auto& [category, detail] : o.notes) {
-            const QString reported = QStringLiteral("reported, not failed: ") + category;
-            ++run.byKind[reported.section(QLatin1Char(':'), 0, 1)];
-            for (const QString& field : fields) ++run.editedIn[reported][field];
-            auto& c = run.categories[reported];
-            if (c.first++ == 0) c.second = name + QStringLiteral("\n  ") + detail;
-        }
         if (o.failures.empty()) continue;
         ++run.failed;
         QStringList details;
