@@ -34,6 +34,9 @@ constexpr double kFarthest = 20000;
 // (its run over its fall, 9 degrees): steeper, it reads as an extension
 // line through the row, and the values beside it as lengths up to it.
 constexpr double kAcrossRowLean = 0.16;
+// How far a value's leader placed again off an upright one keeps from
+// where another leader starts.
+constexpr double kStartClear = 100;
 
 // The text without its trailing blanks, as a view into it: only ever taken
 // of a text that outlives the expression that reads it.
@@ -275,7 +278,7 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     return false;
 }
 
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows) {
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open) {
     // A row's ends, its spans in any order.
     const auto endsOf = [](const std::vector<WidthValue>& row) {
         double lo = row.front().span.xLeft, hi = row.front().span.xRight;
@@ -295,7 +298,7 @@ std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValu
                 if (std::fabs(otherLo - x) < 0.5 || std::fabs(otherHi - x) < 0.5)
                     next = std::min(next, other.front().span.lineY);
             }
-            if (std::isfinite(next)) out.push_back({x, y, next, y});
+            if (std::isfinite(next) || open) out.push_back({x, y, std::isfinite(next) ? next : std::numeric_limits<double>::max(), y});
         }
     }
     return out;
@@ -1144,30 +1147,10 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     // A leader may leave beside the rows' end across its own row's end
     // tick, above the next row that ends there too.
     const PassagesBack passagesBack{passages_, passages_};
-    passages_.clear();
-    const auto endsOf = [](const std::vector<WidthValue>& row) {
-        double lo = row.front().span.xLeft, hi = row.front().span.xRight;
-        for (const WidthValue& v : row) lo = std::min(lo, v.span.xLeft), hi = std::max(hi, v.span.xRight);
-        return std::pair{lo, hi};
-    };
+    passages_ = endTickPassages(rows, true);
     double lowestRow = -std::numeric_limits<double>::infinity();
     for (const auto& row : rows)
         for (const WidthValue& v : row) lowestRow = std::max(lowestRow, v.span.lineY);
-    for (const auto& row : rows) {
-        if (row.empty()) continue;
-        const double y = row.front().span.lineY;
-        const auto [lo, hi] = endsOf(row);
-        for (const double x : {lo, hi}) {
-            double next = std::numeric_limits<double>::max();
-            for (const auto& other : rows) {
-                if (other.empty() || other.front().span.lineY <= y + 0.5) continue;
-                const auto [otherLo, otherHi] = endsOf(other);
-                if (std::fabs(otherLo - x) < 0.5 || std::fabs(otherHi - x) < 0.5)
-                    next = std::min(next, other.front().span.lineY);
-            }
-            passages_.push_back({x, y, next, y});
-        }
-    }
     const double h = s_.lineHeight();
     if (!std::isfinite(lowest)) {
         // No lower than the lowest value of the plan, or a few rows of
@@ -1305,8 +1288,27 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
         cutLines(lines_.size() - 1);
         lines_.pop_back();
     };
+    // A leader passes well clear of where another starts, and starts well
+    // clear of another: near it, it would read as that one's.
+    const auto nearStart = [&](size_t k, const ValuePlace& p) {
+        const RecordedLine leader{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0};
+        for (size_t r = 0; r < rows.size() && r < out.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < out[r].size(); ++i) {
+                const Ref v{r, i};
+                const auto at = std::find(order.begin(), order.end(), v);
+                if (at != order.end() && size_t(at - order.begin()) >= k) continue;
+                const ValuePlace& q = out[r][i];
+                if (!q.hasLeader() || trimmedRight(rows[r][i].text).isEmpty()) continue;
+                if (pointSegmentDistance(q.lx1, q.ly1, leader) < kStartClear ||
+                    pointSegmentDistance(p.lx1, p.ly1, RecordedLine{q.lx1, q.ly1, q.lx2, q.ly2, {}, 0}) < kStartClear)
+                    return true;
+            }
+        return false;
+    };
     // Each at a clear place, a later one that finds none trying the next
-    // clear places of those before it, within a bound of checks.
+    // clear places of those before it, within a bound of checks: first
+    // clear of the others' starts, then wherever clear.
+    bool startsClear = true;
     int budget = 20000;
     const std::function<bool(size_t)> place = [&](size_t k) {
         if (k == order.size()) return true;
@@ -1320,6 +1322,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
             int& kind = taken[!p.hasLeader() ? 0 : 1 + (p.lx2 > p.lx1 ? 1 : 0) + (p.y < lowestRowTop ? 2 : 0)];
             if (kind >= most) continue;
             if (--budget < 0) return false;
+            if (startsClear && p.hasLeader() && nearStart(k, p)) continue;
             if (crossed(text, p) || stackedOver(text, p, kStacked)) continue;
             take(order[k], p);
             if (place(k + 1)) return true;
@@ -1328,7 +1331,16 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
         }
         return false;
     };
-    if (!place(0)) {
+    bool placed = place(0);
+    if (!placed) {
+        startsClear = false;
+        budget = 20000;
+        rollback(before);
+        keepPlan(standing, plan);
+        out = plan;
+        placed = place(0);
+    }
+    if (!placed) {
         // Else each at its own first clear place, or the least crowded:
         // slanting all the same.
         rollback(before);

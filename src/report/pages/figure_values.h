@@ -321,8 +321,9 @@ bool fitsInSpan(const QString& text, double room, double fontSize);
 std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
                                     const std::function<double(double)>& widthAt, const LeaderRoom& room);
 
-// The stretches of the rows' end ticks a leader from its row may cross.
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows);
+// The stretches of the rows' end ticks a leader from its row may cross;
+// with open, also an end no lower row ends at, all the way down.
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open = false);
 
 // Whether the leader at the place crosses the upright segment from x1,y1 to
 // x2,y2 in one of the passages (a leader from that passage's row).
