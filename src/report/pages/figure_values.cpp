@@ -36,7 +36,7 @@ constexpr double kFarthest = 20000;
 constexpr double kAcrossRowLean = 0.16;
 // How far a value's leader placed again off an upright one keeps from
 // where another leader starts.
-constexpr double kStartClear = 100;
+constexpr double kStartClear = 40;
 
 // The text without its trailing blanks, as a view into it: only ever taken
 // of a text that outlives the expression that reads it.
