@@ -719,6 +719,16 @@ void printDimensionValues(Pen& pen, const WallFigure& w, const DesignModel& m) {
     // A base too narrow for the part row's leaders to leave beside its
     // width's value: the base rows led out together.
     if (crossings > 0 && !w.hasKey()) ledTogether(pen, w, rows, below, rowPlaces);
+    // Last, a value still led nearly upright across a row slants.
+    if (uprightAcrossRows(rows, rowPlaces) > 0) {
+        PlanningSurface planning(defaultPageGeometry(), pen.fontSize());
+        FigureSegments segs(planning);
+        drawnLines(planning, segs);
+        segs.keepPlan({top}, {topPlaces});
+        const FigureSegments::Checkpoint before = segs.checkpoint();
+        segs.keepPlan(rows, rowPlaces);
+        rowPlaces = segs.slantUprightLeaders(rows, rowPlaces, before, drawing::kDrawingBottom);
+    }
 
     printWidthRow(pen, top, topPlaces);
     // a and D between the two height lines (beyond the line at 1700 when

@@ -709,7 +709,10 @@ struct FigureCounts {
     // Takes the row crossings out of the faults, and counts them and the
     // values led out of spans they fit among the faults and the findings.
     QStringList take(QStringList& faults, const QStringList& others) {
-        const QStringList crossing = faults.filter(QStringLiteral("nearly upright, "));
+        // (A long leader leaning 9 to 17 degrees where a slanting one looks
+        // clear "runs nearly upright": counted apart, by uprightLeaders.)
+        const QStringList crossing =
+            faults.filter(QStringLiteral("nearly upright, ")).filter(QStringLiteral(" crosses the row at "));
         for (const QString& f : crossing) faults.removeAll(f);
         const QStringList fitting = faults.filter(QStringLiteral("is led although it fits its span")) +
                                     others.filter(QStringLiteral("is led out of a span it fits"));
@@ -980,12 +983,15 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // (Read at 9 degrees: before they slanted, 110 wall figures, 44 opening
     // figures and 12 drawings; the opening figures' half rows too narrow for
     // any slanting plan leave beside the rows' ends: 19 before that, 7 now.)
-    EXPECT_LE(counts.rowCrossings[0], 12) << counts.describe().toStdString();
+    // Where no plan of the figure slants them, the values still led nearly
+    // upright across a row are placed again on slanting leaders, the others
+    // moving out of their way (before: 12 wall figures, 8 opening figures, 3
+    // drawings): none is left.
+    EXPECT_EQ(counts.rowCrossings[0], 0) << counts.describe().toStdString();
     // (The designs on a sloping backfill take a computed KA, the only one
-    // such a backfill admits: their section figures are other figures, 9
-    // and 25 of them with these faults where 7 and 24 were.)
-    EXPECT_LE(counts.rowCrossings[1], 9) << counts.describe().toStdString();
-    EXPECT_LE(counts.rowCrossings[2], 3) << counts.describe().toStdString();
+    // such a backfill admits: their section figures are other figures.)
+    EXPECT_EQ(counts.rowCrossings[1], 0) << counts.describe().toStdString();
+    EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[0], 15) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[1], 25) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
@@ -1077,8 +1083,12 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // that fits its span is led out of it on the opening figure and the
     // drawing only where its row's neighbour or the leaders from above
     // leave it no room (before the leaders left beside the ends: 17 and 3).
-    EXPECT_LE(counts.rowCrossings[0], 5) << counts.describe().toStdString();
-    EXPECT_LE(counts.rowCrossings[1], 3) << counts.describe().toStdString();
+    // None is left once the values still led so are placed again on
+    // slanting leaders (before: 5 wall figures, 1 opening figure, among them
+    // heel-root-values-led-across-heel-end's "400" dropped upright through
+    // both base rows beside "3,000" and "5,700").
+    EXPECT_EQ(counts.rowCrossings[0], 0) << counts.describe().toStdString();
+    EXPECT_EQ(counts.rowCrossings[1], 0) << counts.describe().toStdString();
     // The section figure of a base 0.8 m wide, its toe halves' leaders once
     // a bundle dropped nearly upright through the rows: the end spans'
     // values stand beside the rows' ends, the inner half's leader slants.

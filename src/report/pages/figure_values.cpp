@@ -34,6 +34,9 @@ constexpr double kFarthest = 20000;
 // (its run over its fall, 9 degrees): steeper, it reads as an extension
 // line through the row, and the values beside it as lengths up to it.
 constexpr double kAcrossRowLean = 0.16;
+// How far a value's leader placed again off an upright one keeps from
+// where another leader starts.
+constexpr double kStartClear = 40;
 
 // The text without its trailing blanks, as a view into it: only ever taken
 // of a text that outlives the expression that reads it.
@@ -275,7 +278,7 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     return false;
 }
 
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows) {
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open) {
     // A row's ends, its spans in any order.
     const auto endsOf = [](const std::vector<WidthValue>& row) {
         double lo = row.front().span.xLeft, hi = row.front().span.xRight;
@@ -295,7 +298,7 @@ std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValu
                 if (std::fabs(otherLo - x) < 0.5 || std::fabs(otherHi - x) < 0.5)
                     next = std::min(next, other.front().span.lineY);
             }
-            if (std::isfinite(next)) out.push_back({x, y, next, y});
+            if (std::isfinite(next) || open) out.push_back({x, y, std::isfinite(next) ? next : std::numeric_limits<double>::max(), y});
         }
     }
     return out;
@@ -1104,6 +1107,274 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
     return {};
 }
 
+std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
+    const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
+    const Checkpoint& before, double lowest) {
+    using Ref = std::pair<size_t, size_t>;
+    std::vector<std::vector<ValuePlace>> out = plan;
+    std::vector<std::vector<WidthValue>> standing = rows;
+    std::vector<Ref> upright;
+    for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+            if (!trimmedRight(rows[r][i].text).isEmpty() && uprightAcrossARow(rows, plan[r][i])) {
+                upright.push_back({r, i});
+                standing[r][i].text.clear();
+            }
+    if (upright.empty()) return out;
+    // The values standing in their spans on the rows below the first such
+    // leader's start may move along their spans out of the leaders' way.
+    double firstRow = std::numeric_limits<double>::infinity();
+    for (const Ref& v : upright) firstRow = std::min(firstRow, rows[v.first][v.second].span.lineY);
+    std::vector<Ref> movable;
+    for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+            if (!standing[r][i].text.isEmpty() && !plan[r][i].hasLeader() && !trimmedRight(rows[r][i].text).isEmpty() &&
+                rows[r][i].span.lineY > firstRow + 0.5) {
+                movable.push_back({r, i});
+                standing[r][i].text.clear();
+            }
+    // So may the others on leaders from those rows and the first: their own
+    // places first.
+    std::vector<Ref> others;
+    for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+            if (!standing[r][i].text.isEmpty() && plan[r][i].hasLeader() && rows[r][i].span.lineY > firstRow - 0.5) {
+                others.push_back({r, i});
+                standing[r][i].text.clear();
+            }
+    rollback(before);
+    keepPlan(standing, plan);
+    // A leader may leave beside the rows' end across its own row's end
+    // tick, above the next row that ends there too.
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_ = endTickPassages(rows, true);
+    double lowestRow = -std::numeric_limits<double>::infinity();
+    for (const auto& row : rows)
+        for (const WidthValue& v : row) lowestRow = std::max(lowestRow, v.span.lineY);
+    const double h = s_.lineHeight();
+    if (!std::isfinite(lowest)) {
+        // No lower than the lowest value of the plan, or a few rows of
+        // values below the rows.
+        lowest = lowestRow + kRowGap + 4 * h;
+        for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+                if (!trimmedRight(rows[r][i].text).isEmpty())
+                    lowest = std::max(lowest, boxAt(rows[r][i].text, plan[r][i]).bottom());
+    }
+    // The places of a value, the shortest leaders leaning about 30 degrees
+    // first: below the rows, and beside the rows' end above the next row
+    // that ends there.
+    const auto placesOf = [&](const Ref& v) {
+        const WidthValue& w = rows[v.first][v.second];
+        const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+        const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
+        std::vector<std::pair<double, ValuePlace>> places;
+        const auto add = [&](double fx, double foot, bool right, double cost) {
+            if (std::fabs(fx - sx) < kAcrossRowLean * 1.25 * std::fabs(foot - sy)) return;
+            ValuePlace p;
+            p.x = right ? fx : fx - width;
+            p.y = foot - h;
+            p.lx1 = sx;
+            p.ly1 = sy;
+            p.lx2 = fx;
+            p.ly2 = foot;
+            if (p.x < 0 || p.x + width > s_.ScaleWidth()) return;
+            places.push_back({cost, p});
+        };
+        for (double top = lowestRow + kRowGap; top + h <= lowest + 0.5; top += 50) {
+            const double foot = top + h, dy = foot - sy;
+            for (double ratio : {0.6, 0.45, 0.8, 0.35, 1.0, 0.3, 1.25, 0.25, 1.6, 0.21})
+                for (bool right : {true, false}) {
+                    const double dx = std::max(ratio * dy, kGap);
+                    add(right ? sx + dx : sx - dx, foot, right, std::hypot(dx, dy) + 300 * std::fabs(std::log(ratio / 0.6)));
+                }
+        }
+        for (const TickPassage& passage : passages_) {
+            if (std::fabs(passage.fromY - sy) >= 0.5) continue;
+            const bool right = passage.x > sx;
+            for (double foot = sy + 120; foot <= std::min(passage.yBottom + h, lowest); foot += 40)
+                for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0, 450.0}) {
+                    const double fx = right ? passage.x + gap : passage.x - gap;
+                    const double yc = sy + (foot - sy) * (passage.x - sx) / (fx - sx);
+                    if (yc <= sy + kGap || yc >= passage.yBottom - kGap) continue;
+                    add(fx, foot, right, std::hypot(fx - sx, foot - sy));
+                }
+        }
+        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<ValuePlace> sorted;
+        for (const auto& [cost, p] : places) sorted.push_back(p);
+        return sorted;
+    };
+    // The places along its span of a value standing in it: its own first,
+    // then the nearest.
+    const auto alongSpan = [&](const Ref& v) {
+        const WidthValue& w = rows[v.first][v.second];
+        const ValuePlace own = plan[v.first][v.second];
+        const double width = PageSurface::textWidthFor(trimmedRight(w.text), own.fontSize > 0 ? own.fontSize : s_.FontSize);
+        std::vector<ValuePlace> places{own};
+        const double last = std::min(w.span.xRight - 50 - width, kFarthest);
+        for (double x = std::max(w.span.xLeft + 50, -kFarthest); x <= last; x += 50) {
+            ValuePlace p = own;
+            p.x = x;
+            places.push_back(p);
+        }
+        std::stable_sort(places.begin() + 1, places.end(),
+                         [&](const ValuePlace& a, const ValuePlace& b) { return std::fabs(a.x - own.x) < std::fabs(b.x - own.x); });
+        return places;
+    };
+    // The values standing first, those farthest from the leaders' starts
+    // first (the nearest move most often), then those on leaders; of each,
+    // only the places clear of what stays can be clear.
+    const auto startOf = [&](const Ref& v) {
+        const WidthSpan& sp = rows[v.first][v.second].span;
+        return sp.lineAtMiddle.value_or((sp.xLeft + sp.xRight) / 2.0);
+    };
+    const auto fromStarts = [&](const Ref& v) {
+        const WidthSpan& sp = rows[v.first][v.second].span;
+        double d = std::numeric_limits<double>::infinity();
+        for (const Ref& u : upright) {
+            const double x = startOf(u);
+            d = std::min(d, x < sp.xLeft ? sp.xLeft - x : x > sp.xRight ? x - sp.xRight : 0.0);
+        }
+        return d;
+    };
+    std::stable_sort(movable.begin(), movable.end(), [&](const Ref& a, const Ref& b) { return fromStarts(a) > fromStarts(b); });
+    std::vector<Ref> order = movable;
+    order.insert(order.end(), others.begin(), others.end());
+    order.insert(order.end(), upright.begin(), upright.end());
+    std::vector<std::vector<ValuePlace>> tried, clear;
+    for (const Ref& v : movable) tried.push_back(alongSpan(v));
+    for (const Ref& v : others) {
+        tried.push_back({plan[v.first][v.second]});
+        const std::vector<ValuePlace> places = placesOf(v);
+        tried.back().insert(tried.back().end(), places.begin(), places.end());
+    }
+    for (const Ref& v : upright) tried.push_back(placesOf(v));
+    for (size_t k = 0; k < order.size(); ++k) {
+        const QString& text = rows[order[k].first][order[k].second].text;
+        clear.emplace_back();
+        for (const ValuePlace& p : tried[k])
+            if (!crossed(text, p) && !stackedOver(text, p, kStacked)) clear.back().push_back(p);
+    }
+    // The leaders with the fewest clear places first.
+    {
+        const size_t from = movable.size() + others.size();
+        std::vector<size_t> byClear(upright.size());
+        for (size_t k = 0; k < byClear.size(); ++k) byClear[k] = k;
+        std::stable_sort(byClear.begin(), byClear.end(),
+                         [&](size_t a, size_t b) { return clear[from + a].size() < clear[from + b].size(); });
+        std::vector<Ref> ledOrder;
+        std::vector<std::vector<ValuePlace>> ledClear, ledTried;
+        for (size_t k : byClear) {
+            ledOrder.push_back(upright[k]);
+            ledClear.push_back(clear[from + k]);
+            ledTried.push_back(tried[from + k]);
+        }
+        upright = ledOrder;
+        for (size_t k = 0; k < upright.size(); ++k) {
+            order[from + k] = upright[k];
+            clear[from + k] = ledClear[k];
+            tried[from + k] = ledTried[k];
+        }
+    }
+    const auto take = [&](const Ref& v, const ValuePlace& p) {
+        out[v.first][v.second] = p;
+        values_.push_back(boxAt(rows[v.first][v.second].text, p));
+        if (p.hasLeader()) lines_.push_back(RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0});
+    };
+    const auto drop = [&](const ValuePlace& p) {
+        values_.pop_back();
+        if (!p.hasLeader()) return;
+        cutLines(lines_.size() - 1);
+        lines_.pop_back();
+    };
+    // A leader passes well clear of where another starts, and starts well
+    // clear of another: near it, it would read as that one's.
+    const auto nearStart = [&](size_t k, const ValuePlace& p) {
+        const RecordedLine leader{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0};
+        for (size_t r = 0; r < rows.size() && r < out.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < out[r].size(); ++i) {
+                const Ref v{r, i};
+                const auto at = std::find(order.begin(), order.end(), v);
+                if (at != order.end() && size_t(at - order.begin()) >= k) continue;
+                const ValuePlace& q = out[r][i];
+                if (!q.hasLeader() || trimmedRight(rows[r][i].text).isEmpty()) continue;
+                if (pointSegmentDistance(q.lx1, q.ly1, leader) < kStartClear ||
+                    pointSegmentDistance(p.lx1, p.ly1, RecordedLine{q.lx1, q.ly1, q.lx2, q.ly2, {}, 0}) < kStartClear)
+                    return true;
+            }
+        return false;
+    };
+    // Each at a clear place, a later one that finds none trying the next
+    // clear places of those before it, within a bound of checks: first
+    // clear of the others' starts, then wherever clear.
+    bool startsClear = true;
+    int budget = 20000;
+    const std::function<bool(size_t)> place = [&](size_t k) {
+        if (k == order.size()) return true;
+        const QString& text = rows[order[k].first][order[k].second].text;
+        // A few places of each kind: standing, or leaning either way below
+        // the rows or beside their end.
+        int taken[5] = {0, 0, 0, 0, 0};
+        const int most = k < movable.size() ? 12 : k < movable.size() + others.size() ? 2 : 3;
+        const double lowestRowTop = lowestRow + kRowGap - 0.5;
+        for (const ValuePlace& p : clear[k]) {
+            int& kind = taken[!p.hasLeader() ? 0 : 1 + (p.lx2 > p.lx1 ? 1 : 0) + (p.y < lowestRowTop ? 2 : 0)];
+            if (kind >= most) continue;
+            if (--budget < 0) return false;
+            if (startsClear && p.hasLeader() && nearStart(k, p)) continue;
+            if (crossed(text, p) || stackedOver(text, p, kStacked)) continue;
+            take(order[k], p);
+            if (place(k + 1)) return true;
+            drop(p);
+            ++kind;
+        }
+        return false;
+    };
+    bool placed = place(0);
+    if (!placed) {
+        startsClear = false;
+        budget = 20000;
+        rollback(before);
+        keepPlan(standing, plan);
+        out = plan;
+        placed = place(0);
+    }
+    if (!placed) {
+        // Else each at its own first clear place, or the least crowded:
+        // slanting all the same.
+        rollback(before);
+        keepPlan(standing, plan);
+        for (const Ref& v : movable) take(v, plan[v.first][v.second]);
+        for (const Ref& v : others) take(v, plan[v.first][v.second]);
+        out = plan;
+        for (size_t k = 0; k < upright.size(); ++k) {
+            const Ref& v = upright[k];
+            const QString& text = rows[v.first][v.second].text;
+            const std::vector<ValuePlace>& places = tried[movable.size() + others.size() + k];
+            if (places.empty()) {
+                // Nowhere on the sheet: it stays (a row too low for any).
+                take(v, plan[v.first][v.second]);
+                continue;
+            }
+            auto at = std::find_if(places.begin(), places.end(),
+                                   [&](const ValuePlace& p) { return !crossed(text, p) && !stackedOver(text, p, kStacked); });
+            if (at == places.end())
+                at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !crossed(text, p); });
+            if (at == places.end())
+                at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !crossed(text, p, false, true); });
+            if (at == places.end())
+                at = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !overText(text, p); });
+            if (at == places.end())
+                at = std::min_element(places.begin(), places.end(), [&](const ValuePlace& a, const ValuePlace& b) {
+                    return textsOver(text, a) < textsOver(text, b);
+                });
+            take(v, *at);
+        }
+    }
+    return out;
+}
+
 void FigureSegments::showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places) {
     // The leaders are kept already.
     s_.lineLog = nullptr;
@@ -1361,23 +1632,24 @@ int ledMisread(const std::vector<std::vector<WidthValue>>& rows, const std::vect
     return n;
 }
 
+bool uprightAcrossARow(const std::vector<std::vector<WidthValue>>& rows, const ValuePlace& p) {
+    if (!p.hasLeader() || std::fabs(p.lx2 - p.lx1) >= kAcrossRowLean * std::fabs(p.ly2 - p.ly1)) return false;
+    const double top = std::min(p.ly1, p.ly2), bottom = std::max(p.ly1, p.ly2);
+    return std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
+        return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
+            const double y = o.span.lineY;
+            if (y <= top + 0.5 || y >= bottom - 0.5) return false;
+            const double x = p.lx1 + (p.lx2 - p.lx1) * (y - p.ly1) / (p.ly2 - p.ly1);
+            return x > o.span.xLeft && x < o.span.xRight;
+        });
+    });
+}
+
 int uprightAcrossRows(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan) {
     int n = 0;
     for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
-        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i) {
-            const ValuePlace& p = plan[r][i];
-            if (!p.hasLeader() || trimmedRight(rows[r][i].text).isEmpty()) continue;
-            if (std::fabs(p.lx2 - p.lx1) >= kAcrossRowLean * std::fabs(p.ly2 - p.ly1)) continue;
-            const double top = std::min(p.ly1, p.ly2), bottom = std::max(p.ly1, p.ly2);
-            n += std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
-                return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
-                    const double y = o.span.lineY;
-                    if (y <= top + 0.5 || y >= bottom - 0.5) return false;
-                    const double x = p.lx1 + (p.lx2 - p.lx1) * (y - p.ly1) / (p.ly2 - p.ly1);
-                    return x > o.span.xLeft && x < o.span.xRight;
-                });
-            });
-        }
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+            n += !trimmedRight(rows[r][i].text).isEmpty() && uprightAcrossARow(rows, plan[r][i]);
     return n;
 }
 
@@ -1390,7 +1662,7 @@ bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
 
 std::vector<std::vector<ValuePlace>> planReadingRight(
     FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows, const FigureSegments::Checkpoint& before,
-    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan) {
+    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan, double lowest) {
     segs.setSlantAcrossRows(false);
     std::vector<std::vector<ValuePlace>> places = plan();
     if (const int misread = misreadValues(segs, rows, places, before, fontSize); misread > 0) {
@@ -1405,6 +1677,7 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
         }
     }
     segs.setSlantAcrossRows(true);
+    if (uprightAcrossRows(rows, places) > 0) places = segs.slantUprightLeaders(rows, places, before, lowest);
     return places;
 }
 

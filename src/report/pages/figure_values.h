@@ -179,6 +179,18 @@ public:
                                                       const std::vector<LeaderGate>& gates, double left, double right,
                                                       int budget = 1500, bool slantingOnly = false,
                                                       bool besideEnds = false, bool besideOverLed = false);
+    // The values of a plan of the rows (placed and kept clear of since the
+    // checkpoint) whose leaders cross another row's dimension line nearly
+    // upright, placed again on leaders that slant 11 degrees or more: below
+    // the rows, no lower than lowest (the bottom of the lowest text), or
+    // beside the rows' end across their own row's end tick. The others stay
+    // where the plan has them. Each takes a clear place where one is found,
+    // else the least crowded one: nearly upright through a row, a leader
+    // reads as an extension line and the values beside it as lengths up to
+    // it. The plan returned is kept clear of.
+    std::vector<std::vector<ValuePlace>> slantUprightLeaders(const std::vector<std::vector<WidthValue>>& rows,
+                                                             const std::vector<std::vector<ValuePlace>>& plan,
+                                                             const Checkpoint& before, double lowest);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
@@ -309,8 +321,9 @@ bool fitsInSpan(const QString& text, double room, double fontSize);
 std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& span, double fontSize,
                                     const std::function<double(double)>& widthAt, const LeaderRoom& room);
 
-// The stretches of the rows' end ticks a leader from its row may cross.
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows);
+// The stretches of the rows' end ticks a leader from its row may cross;
+// with open, also an end no lower row ends at, all the way down.
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open = false);
 
 // Whether the leader at the place crosses the upright segment from x1,y1 to
 // x2,y2 in one of the passages (a leader from that passage's row).
@@ -340,6 +353,9 @@ int misreadValues(FigureSegments& segs, const std::vector<std::vector<WidthValue
 // nearly upright across another row's dimension line.
 int ledMisread(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
                double fontSize);
+// Whether the value at the place is led nearly upright across another
+// row's dimension line.
+bool uprightAcrossARow(const std::vector<std::vector<WidthValue>>& rows, const ValuePlace& p);
 // The values of a plan led nearly upright across another row's dimension
 // line.
 int uprightAcrossRows(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan);
@@ -356,9 +372,11 @@ bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
 // that reads right prints as it always has. Else planned again with every
 // leader across a row slanting, taken where it reads better. The plan taken
 // is kept clear of, and leaders slant across rows again afterwards.
+// Last, a value still led nearly upright across a row is placed again on a
+// slanting leader (slantUprightLeaders), no lower than lowest.
 std::vector<std::vector<ValuePlace>> planReadingRight(
     FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows, const FigureSegments::Checkpoint& before,
-    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan);
+    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan, double lowest);
 
 // Whether a plan of the rows leaves every value that fits its span in it
 // and leads none of the others on a long leader nearly upright.

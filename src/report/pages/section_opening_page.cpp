@@ -436,7 +436,7 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         return places;
     };
     // Leaders nearly upright across a row where that reads right, else all slanting.
-    const std::vector<std::vector<ValuePlace>> places = planReadingRight(segs, rows, before, 9, plan);
+    const std::vector<std::vector<ValuePlace>> places = planReadingRight(segs, rows, before, 9, plan, kLeaderBottom);
     for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }
 

@@ -1022,7 +1022,7 @@ private:
                 std::vector<std::vector<ValuePlace>> plan{p[0], p.back()};
                 if (w.haunch()) plan.push_back(p[1]);
                 return plan;
-            });
+            }, kLeaderBottom);
         std::vector<std::vector<ValuePlace>> places{planned[0]};
         if (w.haunch()) places.push_back(planned[2]);
         places.push_back(planned[1]);
