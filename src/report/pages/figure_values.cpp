@@ -1425,7 +1425,7 @@ namespace {
 std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
                                                  const LeaderRoom& room, const std::vector<LeaderGate>& gates,
                                                  double left, double right, double fontSize, bool fittingStand,
-                                                 bool onlyBesideEnds, bool byStretch = false) {
+                                                 bool onlyBesideEnds, bool byStretch = false, bool further = false) {
     using Plan = std::vector<std::vector<ValuePlace>>;
     using Ref = std::pair<size_t, size_t>;
     const FigureSegments::Checkpoint before = segs.checkpoint();
@@ -1488,7 +1488,7 @@ std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std
             Plan stood = standAndFan(segs, rows, room, gates, left, right, fontSize, true, true);
             if (!stood.empty()) return stood;
             if (ledBy(true, true) != led) {
-                stood = standAndFan(segs, rows, room, gates, left, right, fontSize, false, true, true);
+                stood = standAndFan(segs, rows, room, gates, left, right, fontSize, false, true, true, true);
                 if (!stood.empty()) return stood;
             }
         }
@@ -1531,10 +1531,11 @@ std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std
     // beside the rows' ends, across their end ticks; nearly upright ones
     // only where no plan of slanting ones is found.
     // (Where only the plans that keep the values that fit standing are
-    // searched, last with the end spans' values beside the rows' ends over
-    // a row whose other values are led out too.)
+    // searched, with further, last with the end spans' values beside the
+    // rows' ends over a row whose other values are led out too.)
     std::vector<std::tuple<bool, bool, bool>> passes{{true, false, false}, {true, true, false}, {false, false, false}};
     if (onlyBesideEnds) passes = {{true, true, false}, {true, true, true}};
+    if (onlyBesideEnds && !further) passes.pop_back();
     if (!tryBesideEnds) passes = {{true, false, false}, {false, false, false}};
     for (const auto& pass : passes) {
         // Named copies, not the tuple's bindings: a lambda may not capture a
