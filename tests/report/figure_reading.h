@@ -536,6 +536,70 @@ inline bool crowdedBesideNeighbour(const RecordedPage& page, const FigureDims& d
     return false;
 }
 
+// Why a value that fits its span stands on a leader, as far as the page
+// shows: under leaders from rows above with too little room beside it for
+// them, crowded beside its neighbour, or the widest stretch of its cell
+// that the other values' leaders across it leave (against the room its
+// value needs there a point smaller, a gap either side); the last where
+// room is left: the figure found no plan of the others' leaders around it.
+inline QString whyLedFitting(const RecordedPage& page, const FigureDims& d, size_t r, size_t i, const RecordedLine* own) {
+    const Row& row = d.rows[r];
+    const Span& s = row.spans[i];
+    const double size = d.leadersReadAt > 0 ? d.leadersReadAt : 9;
+    const double need = PageSurface::textWidthFor(s.text, std::max(8.0, size - 1)) + 40;
+    // The leaders from the rows above start on its span: the value stands
+    // between two of them.
+    std::vector<double> starts{s.xLeft - 20, s.xRight + 20};
+    for (size_t o = 0; o < d.rows.size(); ++o) {
+        if (o == r || d.rows[o].lineY >= row.lineY - 0.5) continue;
+        for (const Span& a : d.rows[o].spans) {
+            const double mid = (a.xLeft + a.xRight) / 2.0;
+            const double y = d.rows[o].lineY;
+            const bool down = std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+                return !horizontal(l) && !vertical(l) &&
+                       ((std::fabs(l.x1 - mid) <= 3 && std::fabs(l.y1 - y) <= 3 && l.y2 > y) ||
+                        (std::fabs(l.x2 - mid) <= 3 && std::fabs(l.y2 - y) <= 3 && l.y1 > y));
+            });
+            if (mid > s.xLeft && mid < s.xRight && down) starts.push_back(mid);
+        }
+    }
+    if (starts.size() > 2) {
+        std::sort(starts.begin(), starts.end());
+        double widest = 0;
+        for (size_t k = 1; k < starts.size(); ++k) widest = std::max(widest, starts[k] - starts[k - 1] - 40);
+        return QStringLiteral("%1 leaders from the rows above start on its span, the widest stretch between them %2, "
+                              "its value needs %3%4")
+            .arg(starts.size() - 2)
+            .arg(widest, 0, 'f', 0)
+            .arg(need, 0, 'f', 0)
+            .arg(widest >= need ? QStringLiteral(": room between them") : QString());
+    }
+    if (d.leadersReadAt > 0 && crowdedBesideNeighbour(page, d, row, i)) return QStringLiteral("crowded beside its neighbour");
+    const double top = row.lineY - 250, bottom = row.lineY;
+    std::vector<std::pair<double, double>> taken;
+    for (const RecordedLine& l : page.lines) {
+        if (&l == own || horizontal(l) || vertical(l) || l.drawStyle != 0) continue;
+        const double y1 = std::min(l.y1, l.y2), y2 = std::max(l.y1, l.y2);
+        if (y2 <= top || y1 >= bottom) continue;
+        const auto xAt = [&](double y) { return l.x1 + (l.x2 - l.x1) * (y - l.y1) / (l.y2 - l.y1); };
+        const double a = xAt(std::max(y1, top)), b = xAt(std::min(y2, bottom));
+        if (std::max(a, b) <= s.xLeft || std::min(a, b) >= s.xRight) continue;
+        taken.push_back({std::min(a, b) - 20, std::max(a, b) + 20});
+    }
+    std::sort(taken.begin(), taken.end());
+    double widest = 0, from = s.xLeft + 10;
+    for (const auto& [lo, hi] : taken) {
+        widest = std::max(widest, lo - from);
+        from = std::max(from, hi);
+    }
+    widest = std::max(widest, s.xRight - 10 - from);
+    return QStringLiteral("%1 leaders across its cell leave %2 of it, its value needs %3%4")
+        .arg(taken.size())
+        .arg(widest, 0, 'f', 0)
+        .arg(need, 0, 'f', 0)
+        .arg(widest >= need ? QStringLiteral(": no plan of the others' leaders found around it") : QString());
+}
+
 // Whether a slanting leader (a third of its fall or more aside) from the
 // start of a value's leader to the depth of its foot would cross no line
 // but a horizontal one and no text but its own: a nearly upright leader
@@ -726,17 +790,19 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                         const bool givenUp =
                             shutInUnderLeaders(page, d, r, s) || crowdedBesideNeighbour(page, d, d.rows[r], i);
                         if ((fits && !givenUp) || (!d.outline.empty() && fitsInSpan(t.text, room, 9)))
-                            rest << QStringLiteral("%1: %2 %3 is led although it fits its span %4-%5")
+                            rest << QStringLiteral("%1: %2 %3 is led although it fits its span %4-%5 (%6)")
                                         .arg(d.name, t.text, at(b))
                                         .arg(s.xLeft, 0, 'f', 0)
-                                        .arg(s.xRight, 0, 'f', 0);
+                                        .arg(s.xRight, 0, 'f', 0)
+                                        .arg(whyLedFitting(page, d, r, i, leader));
                         else if (fits)
                             // Still counted: its row stands emptier than it need.
                             findings << QStringLiteral("%1: %2 %3 is led out of a span it fits %4-%5, giving it up to "
-                                                       "the leaders or the value beside it")
+                                                       "the leaders or the value beside it (%6)")
                                             .arg(d.name, t.text, at(b))
                                             .arg(s.xLeft, 0, 'f', 0)
-                                            .arg(s.xRight, 0, 'f', 0);
+                                            .arg(s.xRight, 0, 'f', 0)
+                                            .arg(whyLedFitting(page, d, r, i, leader));
                         break;
                     }
                 }

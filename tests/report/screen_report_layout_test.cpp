@@ -706,6 +706,7 @@ struct FigureCounts {
     static constexpr const char* figures[3] = {"wall figure", "opening figure", "drawing"};
     int rowCrossings[3] = {0, 0, 0};  // designs with such a leader, by figure
     int ledFitting[3] = {0, 0, 0};    // designs with such a value, by figure
+    int ledFittingValues[3] = {0, 0, 0};  // such values, by figure
     // Takes the row crossings out of the faults, and counts them and the
     // values led out of spans they fit among the faults and the findings.
     QStringList take(QStringList& faults, const QStringList& others) {
@@ -720,16 +721,19 @@ struct FigureCounts {
             const QString name = QString::fromLatin1(figures[k]) + QStringLiteral(": ");
             rowCrossings[k] += std::any_of(crossing.begin(), crossing.end(), [&](const QString& f) { return f.startsWith(name); });
             ledFitting[k] += std::any_of(fitting.begin(), fitting.end(), [&](const QString& f) { return f.startsWith(name); });
+            ledFittingValues[k] += int(std::count_if(fitting.begin(), fitting.end(), [&](const QString& f) { return f.startsWith(name); }));
         }
         return crossing;
     }
     QString describe() const {
         QString out;
         for (int k = 0; k < 3; ++k)
-            out += QStringLiteral("%1: %2 with a leader nearly upright across a row, %3 with a value led out of a span it fits\n")
+            out += QStringLiteral("%1: %2 with a leader nearly upright across a row, %3 with a value led out of a span it fits"
+                                  " (%4 such values)\n")
                        .arg(QString::fromLatin1(figures[k]))
                        .arg(rowCrossings[k])
-                       .arg(ledFitting[k]);
+                       .arg(ledFitting[k])
+                       .arg(ledFittingValues[k]);
         return out;
     }
 };
@@ -993,8 +997,14 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_EQ(counts.rowCrossings[1], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[0], 15) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFitting[1], 25) << counts.describe().toStdString();
+    // (Before a value shut in under the leaders from the rows above stood
+    // between their starts where they leave it room: 25 opening figures, 37
+    // values.)
+    EXPECT_LE(counts.ledFitting[1], 24) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[0], 21) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[1], 32) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[2], 1) << counts.describe().toStdString();
     // The figures that read right before these rules print as they did.
     if (!prints.writing()) EXPECT_GE(prints.held(), 900);
     log.prepend(counts.describe());
@@ -1035,7 +1045,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     const QStringList files = QDir(dir).entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), 30);
     const PageGeometry g = defaultPageGeometry();
-    QStringList uprightFiles, log;
+    QStringList uprightFiles, log, rest;
     FigureCounts counts;
     FigurePrints prints;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
@@ -1052,6 +1062,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
         const Residual residual = splitResidual(faults);
         for (const QString& f : residual.hard) ADD_FAILURE() << name.toStdString() << ": " << f.toStdString();
         for (const QString& f : faults) log << name + QStringLiteral(": ") + f;
+        for (const QString& f : others) rest << name + QStringLiteral(": ") + f;
         rootUnplaced += residual.rootUnplaced;
         ledAlthoughFitting += residual.ledFitting;
         otherOnWall += residual.otherOnWall;
@@ -1065,11 +1076,13 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
             writePagePng(pages.back(), g, picturePath(stem + QStringLiteral("_drawing.png")));
         }
     }
-    // A long leader nearly upright where a slanting one looks clear may stay
-    // in one crowded opening figure (h-shortheel-12: six values led out of
-    // the rows of a base 1.1 m wide, past the stem's value standing in its
-    // span).
-    EXPECT_LE(uprightFiles.size(), 1) << uprightFiles.join(QLatin1Char(' ')).toStdString();
+    // No long leader runs nearly upright where a slanting one looks clear
+    // (h-shortheel-12's opening figure had one, its base width led out far
+    // right on a long flat leader, though it fits between the leaders from
+    // the rows above: it stands there now).
+    EXPECT_EQ(uprightFiles.size(), 0) << uprightFiles.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(rest.filter(QStringLiteral("h-shortheel-12.rcy: opening figure: 2,000 ")).isEmpty())
+        << rest.filter(QStringLiteral("h-shortheel-12.rcy")).join(QLatin1Char('\n')).toStdString();
     // The front soil of front-soil-mark-behind-stem (and of the same wall
     // in haunch-height-led-into-right-heights) is a sliver under the front
     // surcharge's labels: its mark, led across the stem before, stands over
@@ -1096,10 +1109,17 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
         << log.filter(QStringLiteral("section-values-on-tangled-leaders")).join(QLatin1Char('\n')).toStdString();
     if (!prints.writing()) EXPECT_GE(prints.held(), 90);
     EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFitting[1], 13) << counts.describe().toStdString();
+    // (Before a value shut in under the leaders from the rows above stood
+    // between their starts where they leave it room: 13 values.)
+    EXPECT_LE(counts.ledFitting[1], 12) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 3) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[0], 9) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[1], 12) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[2], 3) << counts.describe().toStdString();
     log.prepend(counts.describe());
     writeListing(QStringLiteral("figure_file_faults.txt"), log);
+    // What else the reading finds, to look at.
+    writeListing(QStringLiteral("figure_file_findings.txt"), rest);
 }
 
 // The haunch width too wide for its half cell of a wide base hangs on a

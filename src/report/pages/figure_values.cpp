@@ -1698,34 +1698,57 @@ namespace {
 std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
                                                  const LeaderRoom& room, const std::vector<LeaderGate>& gates,
                                                  double left, double right, double fontSize, bool fittingStand,
-                                                 bool onlyBesideEnds) {
+                                                 bool onlyBesideEnds, bool byStretch = false, bool further = false) {
     using Plan = std::vector<std::vector<ValuePlace>>;
     using Ref = std::pair<size_t, size_t>;
     const FigureSegments::Checkpoint before = segs.checkpoint();
     const double size = fontSize;
     // The values led: those that do not fit, and those shut in under the
-    // start of a leader (the others' leaders pass their cells).
-    std::vector<std::vector<bool>> led(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (const WidthValue& v : rows[r]) led[r].push_back(!trimmedRight(v.text).isEmpty() && !fitsOwnSpan(v, size));
-    for (bool more = !fittingStand; more;) {
-        more = false;
+    // start of a leader (the others' leaders pass their cells): with too
+    // little room beside the value for all those leaders together, or, by
+    // stretch, no stretch of its span between two of their starts (or a
+    // start and its end) that holds it a point smaller, a gap either side.
+    const auto ledBy = [&](bool shutting, bool stretch) {
+        std::vector<std::vector<bool>> out(rows.size());
         for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t i = 0; i < rows[r].size(); ++i) {
-                if (led[r][i] || trimmedRight(rows[r][i].text).isEmpty()) continue;
-                const WidthSpan& sp = rows[r][i].span;
-                int passing = 0;
-                for (size_t o = 0; o < rows.size(); ++o)
-                    for (size_t j = 0; j < rows[o].size(); ++j) {
-                        const WidthSpan& above = rows[o][j].span;
-                        const double mid = (above.xLeft + above.xRight) / 2.0;
-                        passing += led[o][j] && above.lineY < sp.lineY - 0.5 && mid > sp.xLeft && mid < sp.xRight;
+            for (const WidthValue& v : rows[r]) out[r].push_back(!trimmedRight(v.text).isEmpty() && !fitsOwnSpan(v, size));
+        for (bool more = shutting; more;) {
+            more = false;
+            for (size_t r = 0; r < rows.size(); ++r)
+                for (size_t i = 0; i < rows[r].size(); ++i) {
+                    if (out[r][i] || trimmedRight(rows[r][i].text).isEmpty()) continue;
+                    const WidthSpan& sp = rows[r][i].span;
+                    std::vector<double> starts;
+                    for (size_t o = 0; o < rows.size(); ++o)
+                        for (size_t j = 0; j < rows[o].size(); ++j) {
+                            const WidthSpan& above = rows[o][j].span;
+                            const double mid = (above.xLeft + above.xRight) / 2.0;
+                            if (out[o][j] && above.lineY < sp.lineY - 0.5 && mid > sp.xLeft && mid < sp.xRight)
+                                starts.push_back(mid);
+                        }
+                    if (starts.empty()) continue;
+                    bool shut = false;
+                    if (!stretch) {
+                        shut = shutIn(rows[r][i], int(starts.size()), size);
+                    } else {
+                        starts.push_back(sp.xLeft - kGap);
+                        starts.push_back(sp.xRight + kGap);
+                        std::sort(starts.begin(), starts.end());
+                        double widest = 0;
+                        for (size_t k = 1; k < starts.size(); ++k)
+                            widest = std::max(widest, starts[k] - starts[k - 1] - 2 * kGap);
+                        shut = widest < PageSurface::textWidthFor(trimmedRight(rows[r][i].text),
+                                                                   std::max(kSmallest, size - 1));
                     }
-                if (passing > 0 && shutIn(rows[r][i], passing, size)) led[r][i] = more = true;
-            }
-    }
+                    if (shut) out[r][i] = more = true;
+                }
+        }
+        return out;
+    };
+    const std::vector<std::vector<bool>> led = ledBy(!fittingStand, byStretch);
     // A value shut in under the others' leaders stands in its span first
-    // where they leave the rows beside their ends.
+    // where they leave the rows beside their ends; then where it fits
+    // between their starts.
     // (Not in a plan whose leaders may cross a row nearly upright: that
     // plan is the one taken where the rows read no better otherwise.)
     const bool tryBesideEnds = segs.slantAcrossRows();
@@ -1737,6 +1760,10 @@ std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std
         if (shut) {
             Plan stood = standAndFan(segs, rows, room, gates, left, right, fontSize, true, true);
             if (!stood.empty()) return stood;
+            if (ledBy(true, true) != led) {
+                stood = standAndFan(segs, rows, room, gates, left, right, fontSize, false, true, true, true);
+                if (!stood.empty()) return stood;
+            }
         }
     }
     Plan plan(rows.size());
@@ -1776,16 +1803,20 @@ std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std
     // Leaders that all slant first; then with those of the rows' end spans
     // beside the rows' ends, across their end ticks; nearly upright ones
     // only where no plan of slanting ones is found.
-    std::vector<std::pair<bool, bool>> passes{{true, false}, {true, true}, {false, false}};
-    if (onlyBesideEnds) passes = {{true, true}};
-    if (!tryBesideEnds) passes = {{true, false}, {false, false}};
+    // (Where only the plans that keep the values that fit standing are
+    // searched, with further, last with the end spans' values beside the
+    // rows' ends over a row whose other values are led out too.)
+    std::vector<std::tuple<bool, bool, bool>> passes{{true, false, false}, {true, true, false}, {false, false, false}};
+    if (onlyBesideEnds) passes = {{true, true, false}, {true, true, true}};
+    if (onlyBesideEnds && !further) passes.pop_back();
+    if (!tryBesideEnds) passes = {{true, false, false}, {false, false, false}};
     for (const auto& pass : passes) {
-        // Named copies, not the pair's bindings: a lambda may not capture a
+        // Named copies, not the tuple's bindings: a lambda may not capture a
         // structured binding under every compiler the program builds with.
-        const bool slantingOnly = pass.first, besideEnds = pass.second;
+        const bool slantingOnly = std::get<0>(pass), besideEnds = std::get<1>(pass), overLed = std::get<2>(pass);
         const auto tryPlan = [&](const Plan& p) {
             segs.rollback(before);
-            Plan fan = segs.planFanBelow(rows, p, led, tops, gates, left, right, 3000, slantingOnly, besideEnds);
+            Plan fan = segs.planFanBelow(rows, p, led, tops, gates, left, right, 3000, slantingOnly, besideEnds, overLed);
             if (fan.empty()) return false;
             plan = fan;
             return true;
@@ -1794,13 +1825,20 @@ std::vector<std::vector<ValuePlace>> standAndFan(FigureSegments& segs, const std
         // The values standing below the start of a leader move along their
         // spans, one at a time, nearest their own places first (beside the
         // ends, the leaders from the end spans pass them at once or not).
+        // Where only the plans that keep every value that fits in its span
+        // are searched, the places farther along (and a point smaller)
+        // after those.
         const size_t moves = besideEnds ? 16 : 48;
-        for (const auto& [v, inside] : standing) {
-            if (leaderStarts(v).empty()) continue;
-            for (size_t k = 1; k < inside.size() && k <= moves; ++k) {
-                Plan moved = plan;
-                moved[v.first][v.second] = inside[k];
-                if (tryPlan(moved)) return plan;
+        for (const size_t from : {size_t(1), moves + 1}) {
+            if (from > moves && !onlyBesideEnds) break;
+            const size_t to = from > moves ? 64 : moves;
+            for (const auto& [v, inside] : standing) {
+                if (leaderStarts(v).empty()) continue;
+                for (size_t k = from; k < inside.size() && k <= to; ++k) {
+                    Plan moved = plan;
+                    moved[v.first][v.second] = inside[k];
+                    if (tryPlan(moved)) return plan;
+                }
             }
         }
     }

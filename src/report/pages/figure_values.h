@@ -393,8 +393,12 @@ bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vect
 // upright. With fittingStand, every value that fits its span stands in it,
 // shut in or not: the leaders pass beside it; without it, a value shut in
 // stands in its span all the same where the end spans' values leave the
-// rows beside their ends and the others' leaders pass it. Empty when no
-// such plan is found; else the plan, kept clear of.
+// rows beside their ends and the others' leaders pass it (its value moved
+// along its span, a point smaller too, and the end spans' values beside
+// the ends over a row whose other values are led out too), else where a
+// stretch of its span between the starts of the leaders from above holds
+// it (only the values with no such stretch led too). Empty when no such
+// plan is found; else the plan, kept clear of.
 std::vector<std::vector<ValuePlace>> standAndFanBelow(FigureSegments& segs,
                                                       const std::vector<std::vector<WidthValue>>& rows,
                                                       const LeaderRoom& room, const std::vector<LeaderGate>& gates,
