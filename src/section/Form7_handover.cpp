@@ -23,7 +23,8 @@ QString Form7::handOverRefusal() {
     // verdicts on show with it (no friction and no cohesion under the base)
     // are named, or the person would be sent back to a check just done.
     const Form4* f4 = forms().ifExists<Form4>();
-    if (f4 && f4->verdictsShown() && designModel().SlidingSafetyFactor == 0)
+    const DesignModel& m = designModel();
+    if (f4 && f4->verdictsShown() && m.SlidingSafetyFactor == 0 && m.SlidingResistance == 0)
         return slidingFactorZeroRefusal();
     return QStringLiteral("安定性の検討をしてください。");
 }
