@@ -153,18 +153,31 @@ struct UsedFont {
         return zeroWidthBlank;
     }
     // The blank that ends a cell of a row, drawn as the blank given: its
-    // code copies as a full-width and a half-width blank. Poppler keeps a
-    // code of more than one character in the word before it, where it
-    // drops a lone blank, and its library then copies a table row's cells
-    // apart, in the document and in every copy Ghostscript writes again of
-    // it (which keeps the codes and drops marked spans). Ghostscript reads
-    // a code of several characters as one, here the full-width blank.
+    // code copies as two half-width blanks. Poppler keeps a code of more
+    // than one character in the word before it, where it drops a lone
+    // blank and its library then joins a table row's cells into one
+    // number; in the document a marked span gives it the one blank printed
+    // instead, but a copy Ghostscript writes again keeps the codes and
+    // drops the spans. No full-width blank: Ghostscript's text of such a
+    // copy reads it as "0", glued to the number before it.
     uint16_t cellEnd(char32_t blank) {
         auto [it, added] = cellEnds.try_emplace(blank, 0);
-        if (added) it->second = add(U"\u3000 ", blank, lookUp(blank).advance);
+        if (added) it->second = add(U"  ", blank, lookUp(blank).advance);
         return it->second;
     }
     std::map<char32_t, uint16_t> cellEnds;  // the blank drawn -> its code
+
+    // The font that draws code 0 as the given code's glyph, by its
+    // resource name. Poppler's viewers paint a selected marked span with
+    // code 0 of the font current where the span ends, at the span's start:
+    // a span that starts with a printed character ends in such a font, so
+    // that a selection shows the character.
+    const QByteArray& painterOf(uint16_t code) {
+        auto [it, added] = painters.try_emplace(code);
+        if (added) it->second = resource + 'S' + QByteArray::number(static_cast<qulonglong>(painters.size()));
+        return it->second;
+    }
+    std::map<uint16_t, QByteArray> painters;  // a code -> the font painting it as code 0
 
 private:
     uint16_t add(std::u32string printed, char32_t drawn, int width) {
@@ -181,6 +194,9 @@ private:
 // The mark drawn for a character the report fonts lack: the geta mark, as
 // Japanese print marks a character it cannot set.
 constexpr char32_t kMissingCharacterMark = 0x3013;
+
+// A digit of a number as the report prints it.
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Writes the text runs of one page into its content stream.
 //
@@ -357,29 +373,59 @@ private:
             if (content_.endsWith("[<")) content_.chop(2);
             else content_ += ">] TJ\n";
         };
-        // A marked span over blanks, for poppler: it reads the span's actual
-        // text as one piece of text and keeps it in the word around it,
-        // where it drops a lone blank and splits the line at the gap. It
-        // reads a span of one character as a lone one: a lone blank is
-        // given as two half-width blanks in its room. A span never holds a
-        // printed character: a viewer built on poppler paints a selected
-        // span with code 0, which the fonts draw as a blank, in place of
-        // the glyphs the span covers.
+        // Marked spans for poppler: it reads a span's actual text as one
+        // piece of text and keeps it in the word around it, where it drops a
+        // lone blank and splits the line at the gap (or, in a table, joins
+        // the cells). It reads a span of one character as a lone one. A row
+        // of blanks between two characters is shown in a span alone, the
+        // blanks as printed. A lone full-width blank between two characters
+        // and the blank that ends a table's cell are shown in a span with
+        // the character before them: poppler then reads the blank as
+        // printed, one blank, so that its search finds the phrase typed with
+        // a full-width or a half-width blank. A viewer built on poppler
+        // paints a selected span with code 0 of the font current where the
+        // span ends, at the span's start: such a span ends in a font whose
+        // code 0 is that character (UsedFont::painterOf), the others in the
+        // run's font, whose code 0 is a blank.
         struct Blank {
             char32_t printed, drawn;
             double place;
         };
         std::vector<Blank> spanned;
-        const auto spanOfBlanks = [&] {
+        const auto putText = [&](char32_t c) {
+            for (QChar ch : QString::fromUcs4(&c, 1)) putHex4(content_, ch.unicode());
+        };
+        const auto spanOfBlanks = [&](uint16_t code) {
             endShown();
             content_ += "/Span <</ActualText <FEFF";
             if (spanned.size() == 1) content_ += "00200020";
             else
-                for (const Blank& b : spanned)
-                    for (QChar ch : QString::fromUcs4(&b.printed, 1)) putHex4(content_, ch.unicode());
+                for (const Blank& b : spanned) putText(b.printed);
             content_ += ">>> BDC\n[<";
-            for (const Blank& b : spanned) show(used->cid(b.printed, b.drawn), b.place);
+            for (const Blank& b : spanned) show(code != 0 ? code : used->cid(b.printed, b.drawn), b.place);
             content_ += ">] TJ\nEMC\n[<";
+        };
+        const auto selectFont = [&](const QByteArray& resource) {
+            content_ += '/' + resource + ' ';
+            putNumber(content_, size);
+            content_ += " Tf\n";
+        };
+        const auto spanWithCharacter = [&](size_t i, const Blank& blank, uint16_t blankCode) {
+            endShown();
+            content_ += "/Span <</ActualText <FEFF";
+            putText(r.printed[i]);
+            putText(blank.printed);
+            content_ += ">>> BDC\n[<";
+            const uint16_t code = used->cid(r.printed[i], r.drawn[i]);
+            show(code, r.places[i]);
+            show(blankCode, blank.place);
+            content_ += ">] TJ\n";
+            // Poppler takes up a font when it next shows text: an empty
+            // string.
+            selectFont(used->painterOf(code));
+            content_ += "<> Tj\nEMC\n";
+            selectFont(used->resource);
+            content_ += "[<";
         };
         const size_t n = r.drawn.size();
         for (size_t i = 0; i < n;) {
@@ -389,7 +435,6 @@ private:
                 ++i;
                 continue;
             }
-            show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
             // The blanks after the character, up to the next one.
             size_t next = i + 1;
             bool blanksGlyphs = true;
@@ -397,20 +442,35 @@ private:
                 blanksGlyphs = blanksGlyphs && used->lookUp(r.drawn[next]).glyph != 0;
             const size_t blanks = next - i - 1;
             const int width = used->lookUp(r.drawn[i]).advance;
-            if (next < n && blanksGlyphs &&
-                (blanks >= 2 || (blanks == 1 && 2 * used->lookUp(r.drawn[i + 1]).advance > font.unitsPerEm()))) {
-                // A row of blanks, or a full-width blank, between two
-                // characters.
-                spanned.clear();
-                for (size_t b = i + 1; b < next; ++b) spanned.push_back({r.printed[b], r.drawn[b], r.places[b]});
-                spanOfBlanks();
+            const bool loneFullWidthBlank =
+                next < n && blanksGlyphs && blanks == 1 && 2 * used->lookUp(r.drawn[i + 1]).advance > font.unitsPerEm();
+            if (loneFullWidthBlank && !isDigit(r.printed[i])) {
+                // A lone full-width blank between two characters.
+                spanWithCharacter(i, {r.printed[i + 1], r.drawn[i + 1], r.places[i + 1]},
+                                  used->cid(r.printed[i + 1], r.drawn[i + 1]));
                 i = next;
-            } else if (next == n && blankAfter && blankGlyph) {
+                continue;
+            }
+            if (next == n && blankAfter && blankGlyph) {
                 // The last character of a run followed on its line by
-                // another: a blank as wide as itself after it.
+                // another: a blank as wide as itself after it, in a span
+                // with it.
                 const char32_t blank =
                     2 * width > font.unitsPerEm() && used->lookUp(U'\u3000').glyph != 0 ? U'\u3000' : U' ';
-                show(used->cellEnd(blank), r.places[i] + size * width / em);
+                spanWithCharacter(i, {blank, blank, r.places[i] + size * width / em}, used->cellEnd(blank));
+                i = next;
+                continue;
+            }
+            show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+            if (next < n && blanksGlyphs && (blanks >= 2 || loneFullWidthBlank)) {
+                // A row of blanks between two characters, or a lone
+                // full-width blank after a digit (the digit's cell stays its
+                // own: the span would spread its text over both), this one
+                // with the code of a cell's end, which Ghostscript's copy
+                // does not read as a "0" after the digit.
+                spanned.clear();
+                for (size_t b = i + 1; b < next; ++b) spanned.push_back({r.printed[b], r.drawn[b], r.places[b]});
+                spanOfBlanks(loneFullWidthBlank ? used->cellEnd(r.drawn[i + 1]) : 0);
                 i = next;
             } else {
                 ++i;  // a single half-width blank after it is shown alone
@@ -633,8 +693,11 @@ QByteArray subsetTag(const std::vector<uint16_t>& glyphs, const std::vector<int>
     return tag;
 }
 
-// The five objects of one embedded font; returns the font's number.
-int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFont& used) {
+// The five objects of one embedded font, and the two objects and the map of
+// each font painting a code as code 0 (sharing the font's program, its
+// description and its character map); returns the font's number.
+int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFont& used,
+              const std::map<uint16_t, int>& painterNumbers) {
     const TrueTypeFont& font = *used.font;
     // Each code's glyph as wide as the code, so that a reader that follows
     // the font's own advances finds the next code where it stands.
@@ -676,6 +739,22 @@ int writeFont(PdfFile& pdf, int fontNumber, const QString& family, const UsedFon
                                number(std::max(1, font.lineThickness()) * k) + " /FontFile2 " + ref(file) + " >>");
     pdf.stream(file, program, " /Length1 " + QByteArray::number(program.size()));
     pdf.stream(unicode, toUnicodeMap(used.texts));
+    for (const auto& [code, number] : painterNumbers) {
+        const int painterCid = pdf.reserve(), map = pdf.reserve();
+        pdf.object(number, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+                               " /Encoding /Identity-H /DescendantFonts [" + ref(painterCid) + "] /ToUnicode " +
+                               ref(unicode) + " >>");
+        pdf.object(painterCid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                                   " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
+                                   "/FontDescriptor " +
+                                   ref(descriptor) + " /CIDToGIDMap " + ref(map) + " /DW 1000 /W " + widths + " >>");
+        // Code 0 is the code's glyph, the subset numbering its glyphs by
+        // their codes.
+        QByteArray gid;
+        gid += static_cast<char>(code >> 8);
+        gid += static_cast<char>(code & 0xff);
+        pdf.stream(map, gid);
+    }
     return fontNumber;
 }
 
@@ -703,8 +782,12 @@ std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pag
     pdf.bytes().reserve(expected);
     const int catalog = pdf.reserve(), tree = pdf.reserve(), info = pdf.reserve(), resources = pdf.reserve();
     std::vector<std::pair<const QString*, int>> fontNumbers;
+    std::map<const QString*, std::map<uint16_t, int>> painterNumbers;
     for (const auto& [family, used] : fonts)
-        if (used.font && used.glyphs.size() > 1) fontNumbers.emplace_back(&family, pdf.reserve());
+        if (used.font && used.glyphs.size() > 1) {
+            fontNumbers.emplace_back(&family, pdf.reserve());
+            for (const auto& [code, resource] : used.painters) painterNumbers[&family][code] = pdf.reserve();
+        }
 
     std::vector<int> pageNumbers;
     for (size_t i = 0; i < contents.size(); ++i) pageNumbers.push_back(pdf.reserve());
@@ -714,7 +797,12 @@ std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pag
     pdf.object(tree, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " +
                          QByteArray::number(static_cast<qulonglong>(pageNumbers.size())) + " >>");
     QByteArray fontDict;
-    for (const auto& [family, number] : fontNumbers) fontDict += '/' + fonts.at(*family).resource + ' ' + ref(number) + ' ';
+    for (const auto& [family, number] : fontNumbers) {
+        const UsedFont& used = fonts.at(*family);
+        fontDict += '/' + used.resource + ' ' + ref(number) + ' ';
+        for (const auto& [code, painter] : painterNumbers[family])
+            fontDict += '/' + used.painters.at(code) + ' ' + ref(painter) + ' ';
+    }
     pdf.object(resources, "<< /Font << " + fontDict + ">> >>");
 
     const QByteArray mediaBox = "[0 0 " + number(sheetPoints(g.Width)) + ' ' + number(sheetPoints(g.Height)) + ']';
@@ -724,7 +812,7 @@ std::optional<QByteArray> reportPdfDocument(const std::vector<RecordedPage>& pag
                                        " /Resources " + ref(resources) + " /Contents " + ref(content) + " >>");
         pdf.stream(content, contents[i]);
     }
-    for (const auto& [family, number] : fontNumbers) writeFont(pdf, number, *family, fonts.at(*family));
+    for (const auto& [family, number] : fontNumbers) writeFont(pdf, number, *family, fonts.at(*family), painterNumbers[family]);
     return pdf.finish(catalog, info,
                       "<< /Producer (rcwall) /CreationDate (D:" +
                           creationTime().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>");

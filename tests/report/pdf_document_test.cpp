@@ -257,14 +257,17 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
 // Every character code stands for one character, as Ghostscript and MuPDF
 // read a code: Ghostscript reads a code of several characters as one wrong
 // character, and MuPDF gives the first of them the whole width. Where
-// poppler would drop blanks and split a line (a row of blanks, a lone
-// full-width blank between characters), a marked span over the blanks
-// alone gives it them as one piece of text: the blanks its codes print, a
-// lone one as two half-width blanks in its room (poppler reads a span of one
-// blank as a lone blank). No span holds a printed character: poppler's
-// viewers paint a selected span with code 0, and the fonts draw code 0 as
-// their blank, with no outline. A table row's cells end with a blank whose
-// code gives a full-width and a half-width blank, which poppler keeps.
+// poppler would drop blanks and split a line, a marked span gives it one
+// piece of text: a row of blanks as printed, in a span alone; a lone
+// full-width blank between characters as printed, in a span with the
+// character before it, so that poppler's search finds the phrase typed with
+// either blank (after a digit, whose cell would widen, the blank alone as
+// two half-width blanks). A table row's cells end in a span of the last
+// character and one blank, as the page shows; the cell's closing code gives
+// two half-width blanks, which poppler keeps in a copy Ghostscript writes
+// again without the spans. A span that starts with a printed character ends
+// in a font of its own (poppler's viewers paint a selected span with code 0
+// of the font where it ends).
 TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     RecordingSurface s;
     s.print("・形　式 ： 片持梁式");             // a full-width blank between full-width characters
@@ -287,33 +290,39 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*document);
     file.close();
-    // Poppler reads each line whole, a row of full-width blanks as printed,
-    // a lone one as two half-width blanks.
+    // Poppler reads each line whole, its blanks as printed, but a lone
+    // full-width one after a digit; a table's cells one blank apart.
     const QStringList read = rctest::pdfReaderPages(QStringLiteral("poppler"), file.fileName()).value(0).split(u'\n');
-    for (const char* line : {"・形  式 ： 片持梁式", "設計基準強度　　： Ｆc= 24 N/mm2", "(  )内は 6.4065", "6  kN 3  7 (  1) (  内"})
+    for (const char* line : {"・形　式 ： 片持梁式", "設計基準強度　　： Ｆc= 24 N/mm2", "(　)内は 6.4065", "6  kN 3  7 (　1) (　内"})
         EXPECT_TRUE(read.contains(QString::fromUtf8(line))) << line << " in\n" << read.join(u'\n').toStdString();
+    const QString copied = rctest::pdfReaderPages(QStringLiteral("poppler-glib"), file.fileName()).value(0);
+    static const QRegularExpression cells(QStringLiteral("土圧\\(PA\\) \\n?105\\.397 \\n?32\\.108"));
+    EXPECT_TRUE(cells.match(copied).hasMatch()) << copied.toStdString();
 
-    // One font, Mincho: its map gives one character a code, but the blank
-    // that ends a table's cell, which gives a full-width and a half-width
-    // blank.
+    // One font, Mincho: its map gives one character a code, but the blanks
+    // that close a cell (a half-width one, and a full-width one after a
+    // digit), which give two half-width blanks.
     const int font = rctest::pdfReference(*document, "/ToUnicode");
     ASSERT_GT(font, 0);
     const std::map<uint32_t, QString> map = rctest::pdfToUnicode(rctest::pdfStreamData(rctest::pdfObject(*document, font)));
     ASSERT_GT(map.size(), 20u);
     int cellEnds = 0;
     for (const auto& [code, text] : map) {
-        if (text == QStringLiteral("\u3000 ")) ++cellEnds;
+        if (text == QStringLiteral("  ")) ++cellEnds;
         else EXPECT_EQ(text.toUcs4().size(), 1) << code << ": " << text.toStdString();
     }
-    EXPECT_EQ(cellEnds, 1);
+    EXPECT_EQ(cellEnds, 2);
 
-    // The spans on the page: their actual text and what their codes print.
+    // The spans on the page: their actual text, what their codes print
+    // (a cell's closing code as the blank it draws) and the font they end
+    // in.
     const qsizetype kids = document->indexOf("/Kids [");
     const QByteArray page = rctest::pdfObject(*document, document->mid(kids + 7, 12).split(' ').value(0).toInt());
     const QByteArray content = rctest::pdfStreamData(rctest::pdfObject(*document, rctest::pdfReference(page, "/Contents")));
     static const QRegularExpression spanned(QStringLiteral("/Span <</ActualText <FEFF([0-9A-F]*)>>> BDC\\n(.*?)EMC"),
                                             QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression shown(QStringLiteral("<([0-9A-F]*)>"));
+    static const QRegularExpression endFont(QStringLiteral("/(F[0-9]+S?[0-9]*) [0-9.]+ Tf\\n<> Tj\\n$"));
     QStringList spans;
     for (auto it = spanned.globalMatch(QString::fromLatin1(content)); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -324,13 +333,23 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
             const QString hex = codes.next().captured(1);
             for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) printed += map.at(hex.mid(i, 4).toUInt(nullptr, 16));
         }
-        static const QRegularExpression blanks(QStringLiteral("^[ \\x{3000}]+$"));
-        EXPECT_TRUE(blanks.match(printed).hasMatch()) << printed.toStdString();
-        EXPECT_EQ(actual.toStdString(), (printed.size() == 1 ? QStringLiteral("  ") : printed).toStdString());
-        spans << printed;
+        const bool withCharacter = !actual.front().isSpace();
+        if (withCharacter) {
+            // The character, then one blank: its own code or a cell's end.
+            EXPECT_EQ(actual.size(), 2);
+            EXPECT_EQ(printed.front(), actual.front());
+            EXPECT_TRUE(printed.mid(1) == actual.mid(1) || printed.mid(1) == QStringLiteral("  ")) << printed.toStdString();
+        } else {
+            EXPECT_TRUE(printed == actual || (actual == QStringLiteral("  ") && printed == QStringLiteral("\u3000")))
+                << actual.toStdString() << " over " << printed.toStdString();
+        }
+        const QString font = endFont.match(m.captured(2)).captured(1);
+        EXPECT_EQ(font.contains(u'S'), withCharacter) << actual.toStdString() << " ends in \"" << font.toStdString() << '"';
+        spans << actual;
     }
-    const QString lone = QStringLiteral("\u3000");
-    EXPECT_EQ(spans, (QStringList{lone, QStringLiteral("\u3000\u3000"), lone, lone, lone, lone, lone}));
+    EXPECT_EQ(spans, (QStringList{QStringLiteral("形\u3000"), QStringLiteral("\u3000\u3000"), QStringLiteral("(\u3000"),
+                                  QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("(\u3000"),
+                                  QStringLiteral("(\u3000"), QStringLiteral(") "), QStringLiteral("7 ")}));
 }
 
 // A font subset is named by its glyphs (six capitals), so two reports of

@@ -12,8 +12,11 @@
 # readers: pdftotext, poppler's library (each page selected whole, as the
 # GNOME viewer copies it), MuPDF's text, Ghostscript's txtwrite, pypdf,
 # pdfminer, pdf.js (pdfjs-dist in BUILD_DIR/pdfjs, installed there by
-# pdfjs_install.sh), and pdftotext, poppler's library and pdf.js on the copy
-# Ghostscript writes again (pdfwrite). Reports per reader and in total.
+# pdfjs_install.sh), and pdftotext, poppler's library, Ghostscript's
+# txtwrite and pdf.js on the copy Ghostscript writes again (pdfwrite).
+# Reports per reader and in total, and for each reader the share of the
+# printed rows (the words on one baseline, a blank between words) that its
+# text gives back whole on one line.
 import os
 import re
 import subprocess
@@ -28,7 +31,8 @@ def numbers(text):
     return set(NUMBER.findall(text))
 
 
-def printed_numbers(path):
+def printed_pages(path):
+    """Each page's printed numbers and its rows, top to bottom."""
     import fitz
     pages = []
     for page in fitz.open(path):
@@ -42,19 +46,37 @@ def printed_numbers(path):
                         chars.append((round(c["origin"][1], 2), c["bbox"][0], c["bbox"][2], c["c"]))
         chars.sort()
         word, last = "", None
+        rows, row = [], []
         for y, x0, x1, c in chars:
             blank = c.isspace()
             if last is None or last[0] != y or abs(last[1] - x0) > 0.3 or blank:
                 if word:
                     words.append(word)
+                    row.append(word)
                 word = ""
+            if last is not None and last[0] != y and row:
+                rows.append(" ".join(row))
+                row = []
             if not blank:
                 word += c
             last = (y, x1)
         if word:
             words.append(word)
-        pages.append(numbers(" ".join(words)))
+            row.append(word)
+        if row:
+            rows.append(" ".join(row))
+        pages.append((numbers(" ".join(words)), rows))
     return pages
+
+
+def one_blank(text):
+    return " ".join(text.split())
+
+
+def rows_whole(rows, text):
+    """How many of the rows the text gives back whole, each on one line."""
+    lines = [one_blank(l) for l in text.split("\n")]
+    return sum(1 for r in rows if any(r in l for l in lines))
 
 
 def run(args, **kw):
@@ -133,28 +155,32 @@ def main():
     modules = os.path.join(build, "pdfjs", "node_modules")
     if os.path.isdir(os.path.join(modules, "pdfjs-dist")):
         readers.append(("pdf.js", pdfjs_reader(modules), False))
-    readers += [("pdftotext, gs copy", poppler, True), ("poppler-glib, gs copy", poppler_glib, True)]
+    readers += [("pdftotext, gs copy", poppler, True), ("poppler-glib, gs copy", poppler_glib, True),
+                ("gs txtwrite, gs copy", ghostscript, True)]
     if os.path.isdir(os.path.join(modules, "pdfjs-dist")):
         readers.append(("pdf.js, gs copy", pdfjs_reader(modules), True))
-    totals = {name: [0, 0] for name, _, _ in readers}
-    printed_total = 0
+    totals = {name: [0, 0, 0] for name, _, _ in readers}
+    printed_total = rows_total = 0
     for pdf in pdfs:
-        printed = printed_numbers(pdf)
-        printed_total += sum(len(p) for p in printed)
+        printed = printed_pages(pdf)
+        printed_total += sum(len(p[0]) for p in printed)
+        rows_total += sum(len(p[1]) for p in printed)
         for name, read, copy in readers:
             pages = read(rewritten(pdf) if copy else pdf)
-            for n, expected in enumerate(printed):
+            for n, (expected, rows) in enumerate(printed):
                 found = numbers(pages[n]) if n < len(pages) else set()
                 unprinted = found - expected
                 lost = expected - found
                 totals[name][0] += len(unprinted)
                 totals[name][1] += len(lost)
+                totals[name][2] += rows_whole(rows, pages[n]) if n < len(pages) else 0
                 if os.environ.get("VERBOSE") and (unprinted or lost):
                     print("%s p%d %s: not printed %s; lost %s" % (os.path.basename(pdf), n + 1, name,
                                                                    sorted(unprinted)[:8], sorted(lost)[:8]))
-    print("%d reports, %d printed numbers (by page)" % (len(pdfs), printed_total))
+    print("%d reports, %d printed numbers, %d rows (by page)" % (len(pdfs), printed_total, rows_total))
     for name, _, _ in readers:
-        print("%-24s not printed %6d   lost %6d" % (name, totals[name][0], totals[name][1]))
+        print("%-24s not printed %6d   lost %6d   rows whole %5.1f %%" %
+              (name, totals[name][0], totals[name][1], 100.0 * totals[name][2] / max(1, rows_total)))
 
 
 main()

@@ -57,15 +57,17 @@ std::set<QString> numbersIn(const QString& text) {
     return numbers;
 }
 
-// The characters a text holds that none of the lines holds (blanks left
-// out), each once, in the order met; in UTF-8, as a test prints it.
+// The characters a text holds that none of the lines holds (blanks of any
+// width left out: Ghostscript reads the two half-width blanks that end a
+// table's cell as one en quad), each once, in the order met; in UTF-8, as a
+// test prints it.
 std::string charactersNotIn(const QString& text, const QStringList& lines) {
     std::set<char32_t> printed;
     for (const QString& line : lines)
         for (char32_t c : line.toUcs4()) printed.insert(c);
     QString unprinted;
     for (char32_t c : text.toUcs4())
-        if (c > 0x20 && c != 0x3000 && !printed.count(c) && !unprinted.toUcs4().contains(c))
+        if (c > 0x20 && !QChar::isSpace(c) && !printed.count(c) && !unprinted.toUcs4().contains(c))
             unprinted += QString::fromUcs4(&c, 1);
     return unprinted.toStdString();
 }

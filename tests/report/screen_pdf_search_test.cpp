@@ -75,13 +75,16 @@ WordPlace placeOf(const std::vector<PlacedChar>& run, size_t first, size_t last,
 // Whether a highlighted box lies on the glyphs of one of the places: from
 // the first to the last across, within less than half the narrowest
 // character (a 9-point half-width one, 4.5 points; poppler ends a box where
-// an overlapping label starts); up and down over them, as high as the line
+// an overlapping label starts), and within a quarter of an 11-point size
+// (poppler spreads a marked span's text evenly over its glyphs: a
+// half-width character before a lone full-width blank shares the span);
+// up and down over them, as high as the line
 // the viewer takes them for (rows of a table set half a line apart are one
 // line to it).
 bool onTheGlyphs(const QRectF& box, const std::vector<WordPlace>& places) {
     return std::any_of(places.begin(), places.end(), [&](const WordPlace& p) {
         const QRectF& r = p.box;
-        return std::fabs(box.left() - r.left()) < 2 && std::fabs(box.right() - r.right()) < 2 &&
+        return std::fabs(box.left() - r.left()) < 2 && std::fabs(box.right() - r.right()) < 2.8 &&
                box.top() < r.top() + 1 && box.bottom() > r.bottom() - 1 && box.height() < r.height() * 2.5;
     });
 }
