@@ -195,9 +195,6 @@ private:
 // Japanese print marks a character it cannot set.
 constexpr char32_t kMissingCharacterMark = 0x3013;
 
-// A digit of a number as the report prints it.
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // Writes the text runs of one page into its content stream.
 //
 // How readers take the text apart. Viewers built on poppler (and pdftotext)
@@ -376,9 +373,8 @@ private:
         // Marked spans for poppler: it reads a span's actual text as one
         // piece of text and keeps it in the word around it, where it drops a
         // lone blank and splits the line at the gap (or, in a table, joins
-        // the cells). It reads a span of one character as a lone one. A row
-        // of blanks between two characters is shown in a span alone, the
-        // blanks as printed. A lone full-width blank between two characters
+        // the cells). A row of blanks between two characters is shown in a
+        // span alone, the blanks as printed. A lone full-width blank between two characters
         // and the blank that ends a table's cell are shown in a span with
         // the character before them: poppler then reads the blank as
         // printed, one blank, so that its search finds the phrase typed with
@@ -395,14 +391,12 @@ private:
         const auto putText = [&](char32_t c) {
             for (QChar ch : QString::fromUcs4(&c, 1)) putHex4(content_, ch.unicode());
         };
-        const auto spanOfBlanks = [&](uint16_t code) {
+        const auto spanOfBlanks = [&] {
             endShown();
             content_ += "/Span <</ActualText <FEFF";
-            if (spanned.size() == 1) content_ += "00200020";
-            else
-                for (const Blank& b : spanned) putText(b.printed);
+            for (const Blank& b : spanned) putText(b.printed);
             content_ += ">>> BDC\n[<";
-            for (const Blank& b : spanned) show(code != 0 ? code : used->cid(b.printed, b.drawn), b.place);
+            for (const Blank& b : spanned) show(used->cid(b.printed, b.drawn), b.place);
             content_ += ">] TJ\nEMC\n[<";
         };
         const auto selectFont = [&](const QByteArray& resource) {
@@ -444,7 +438,7 @@ private:
             const int width = used->lookUp(r.drawn[i]).advance;
             const bool loneFullWidthBlank =
                 next < n && blanksGlyphs && blanks == 1 && 2 * used->lookUp(r.drawn[i + 1]).advance > font.unitsPerEm();
-            if (loneFullWidthBlank && !isDigit(r.printed[i])) {
+            if (loneFullWidthBlank) {
                 // A lone full-width blank between two characters.
                 spanWithCharacter(i, {r.printed[i + 1], r.drawn[i + 1], r.places[i + 1]},
                                   used->cid(r.printed[i + 1], r.drawn[i + 1]));
@@ -462,15 +456,11 @@ private:
                 continue;
             }
             show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
-            if (next < n && blanksGlyphs && (blanks >= 2 || loneFullWidthBlank)) {
-                // A row of blanks between two characters, or a lone
-                // full-width blank after a digit (the digit's cell stays its
-                // own: the span would spread its text over both), this one
-                // with the code of a cell's end, which Ghostscript's copy
-                // does not read as a "0" after the digit.
+            if (next < n && blanksGlyphs && blanks >= 2) {
+                // A row of blanks between two characters.
                 spanned.clear();
                 for (size_t b = i + 1; b < next; ++b) spanned.push_back({r.printed[b], r.drawn[b], r.places[b]});
-                spanOfBlanks(loneFullWidthBlank ? used->cellEnd(r.drawn[i + 1]) : 0);
+                spanOfBlanks();
                 i = next;
             } else {
                 ++i;  // a single half-width blank after it is shown alone

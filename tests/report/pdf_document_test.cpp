@@ -261,8 +261,7 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
 // piece of text: a row of blanks as printed, in a span alone; a lone
 // full-width blank between characters as printed, in a span with the
 // character before it, so that poppler's search finds the phrase typed with
-// either blank (after a digit, whose cell would widen, the blank alone as
-// two half-width blanks). A table row's cells end in a span of the last
+// either blank. A table row's cells end in a span of the last
 // character and one blank, as the page shows; the cell's closing code gives
 // two half-width blanks, which poppler keeps in a copy Ghostscript writes
 // again without the spans. A span that starts with a printed character ends
@@ -290,18 +289,17 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*document);
     file.close();
-    // Poppler reads each line whole, its blanks as printed, but a lone
-    // full-width one after a digit; a table's cells one blank apart.
+    // Poppler reads each line whole, its blanks as printed; a table's cells
+    // one blank apart.
     const QStringList read = rctest::pdfReaderPages(QStringLiteral("poppler"), file.fileName()).value(0).split(u'\n');
-    for (const char* line : {"・形　式 ： 片持梁式", "設計基準強度　　： Ｆc= 24 N/mm2", "(　)内は 6.4065", "6  kN 3  7 (　1) (　内"})
+    for (const char* line : {"・形　式 ： 片持梁式", "設計基準強度　　： Ｆc= 24 N/mm2", "(　)内は 6.4065", "6　kN 3　7 (　1) (　内"})
         EXPECT_TRUE(read.contains(QString::fromUtf8(line))) << line << " in\n" << read.join(u'\n').toStdString();
     const QString copied = rctest::pdfReaderPages(QStringLiteral("poppler-glib"), file.fileName()).value(0);
     static const QRegularExpression cells(QStringLiteral("土圧\\(PA\\) \\n?105\\.397 \\n?32\\.108"));
     EXPECT_TRUE(cells.match(copied).hasMatch()) << copied.toStdString();
 
-    // One font, Mincho: its map gives one character a code, but the blanks
-    // that close a cell (a half-width one, and a full-width one after a
-    // digit), which give two half-width blanks.
+    // One font, Mincho: its map gives one character a code, but the blank
+    // that closes a cell, which gives two half-width blanks.
     const int font = rctest::pdfReference(*document, "/ToUnicode");
     ASSERT_GT(font, 0);
     const std::map<uint32_t, QString> map = rctest::pdfToUnicode(rctest::pdfStreamData(rctest::pdfObject(*document, font)));
@@ -311,7 +309,7 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
         if (text == QStringLiteral("  ")) ++cellEnds;
         else EXPECT_EQ(text.toUcs4().size(), 1) << code << ": " << text.toStdString();
     }
-    EXPECT_EQ(cellEnds, 2);
+    EXPECT_EQ(cellEnds, 1);
 
     // The spans on the page: their actual text, what their codes print
     // (a cell's closing code as the blank it draws) and the font they end
@@ -340,15 +338,14 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
             EXPECT_EQ(printed.front(), actual.front());
             EXPECT_TRUE(printed.mid(1) == actual.mid(1) || printed.mid(1) == QStringLiteral("  ")) << printed.toStdString();
         } else {
-            EXPECT_TRUE(printed == actual || (actual == QStringLiteral("  ") && printed == QStringLiteral("\u3000")))
-                << actual.toStdString() << " over " << printed.toStdString();
+            EXPECT_EQ(printed.toStdString(), actual.toStdString());
         }
         const QString font = endFont.match(m.captured(2)).captured(1);
         EXPECT_EQ(font.contains(u'S'), withCharacter) << actual.toStdString() << " ends in \"" << font.toStdString() << '"';
         spans << actual;
     }
     EXPECT_EQ(spans, (QStringList{QStringLiteral("形\u3000"), QStringLiteral("\u3000\u3000"), QStringLiteral("(\u3000"),
-                                  QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("(\u3000"),
+                                  QStringLiteral("6\u3000"), QStringLiteral("3\u3000"), QStringLiteral("(\u3000"),
                                   QStringLiteral("(\u3000"), QStringLiteral(") "), QStringLiteral("7 ")}));
 }
 

@@ -11,6 +11,9 @@
 #       for each request line "PAGE<TAB>WORD" (pages from 0), one line
 #       "PAGE<TAB>WORD<TAB>LEFT<TAB>TOP<TAB>RIGHT<TAB>BOTTOM" per match, in
 #       points from the page's top left corner;
+#   pdf_readers.py find FILE.pdf < requests
+#       the same with poppler_page_find_text, as Evince's find bar calls it
+#       (letters in either case alike);
 #   pdf_readers.py mupdf FILE.pdf < requests
 #       MuPDF (PyMuPDF), as its viewers search and copy a drag: for each
 #       request line "PAGE<TAB>WORD<TAB>FROM<TAB>TO<TAB>Y" (points from the
@@ -65,7 +68,7 @@ def poppler_document(path):
     return Poppler.Document.new_from_file("file://" + os.path.abspath(path), None)
 
 
-def search(path):
+def search(path, options=None):
     document = poppler_document(path)
     from gi.repository import Poppler
     pages = {}
@@ -79,7 +82,9 @@ def search(path):
             pages[n] = document.get_page(n)
         page = pages[n]
         height = page.get_size()[1]
-        for r in page.find_text_with_options(word, Poppler.FindFlags.CASE_SENSITIVE):
+        found = page.find_text(word) if options == "find" else \
+            page.find_text_with_options(word, Poppler.FindFlags.CASE_SENSITIVE)
+        for r in found:
             # poppler gives y up from the page's foot
             top, bottom = height - max(r.y1, r.y2), height - min(r.y1, r.y2)
             out.append("%d\t%s\t%.3f\t%.3f\t%.3f\t%.3f" % (n, word, min(r.x1, r.x2), top, max(r.x1, r.x2), bottom))
@@ -153,12 +158,14 @@ def main():
         sys.stdout.write(extracted_text(args[1], args[2]))
     elif len(args) == 2 and args[0] == "search":
         search(args[1])
+    elif len(args) == 2 and args[0] == "find":
+        search(args[1], "find")
     elif len(args) == 2 and args[0] == "mupdf":
         mupdf(args[1])
     elif len(args) == 4 and args[0] == "selection":
         selection(args[1], args[2], float(args[3]))
     else:
-        fail("usage: pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf | search|mupdf FILE.pdf < requests"
+        fail("usage: pdf_readers.py text pypdf|pdfminer|poppler-glib FILE.pdf | search|find|mupdf FILE.pdf < requests"
              " | selection FILE.pdf PREFIX DPI")
 
 

@@ -184,11 +184,14 @@ struct SearchHit {
 };
 // Searches each word on its page (from 0) with poppler's library, case
 // sensitive, as a GNOME or KDE viewer searches; every match.
-inline std::vector<SearchHit> popplerSearch(const QString& pdf, const std::vector<std::pair<int, QString>>& words) {
+// With asTheFindBar, poppler_page_find_text, as Evince's find bar searches.
+inline std::vector<SearchHit> popplerSearch(const QString& pdf, const std::vector<std::pair<int, QString>>& words,
+                                            bool asTheFindBar = false) {
     QByteArray requests;
     for (const auto& [page, word] : words) requests += QByteArray::number(page) + '\t' + word.toUtf8() + '\n';
     std::vector<SearchHit> hits;
-    for (const QString& line : QString::fromUtf8(runPdfReaders({QStringLiteral("search"), pdf}, requests)).split(u'\n')) {
+    const QString mode = asTheFindBar ? QStringLiteral("find") : QStringLiteral("search");
+    for (const QString& line : QString::fromUtf8(runPdfReaders({mode, pdf}, requests)).split(u'\n')) {
         const QStringList f = line.split(u'\t');
         if (f.size() != 6) continue;
         hits.push_back({f[0].toInt(), f[1], QRectF(QPointF(f[2].toDouble(), f[3].toDouble()),

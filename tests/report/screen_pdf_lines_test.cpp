@@ -394,3 +394,39 @@ TEST_F(PdfLines, PdfJsReadsNoNumberThePageDoesNotPrint) {
     }
     EXPECT_GT(numbers, 1000);
 }
+
+// Evince's find bar (poppler_page_find_text) finds every place where a page
+// prints one full-width blank between two characters ("・形　式", "鉄　筋",
+// "(　)内は"), typed with the full-width blank or with one half-width
+// blank, as people type it; with the blank given as two half-width blanks
+// it found neither.
+TEST_F(PdfLines, EvinceFindsAPhraseAcrossALoneFullWidthBlankTypedEitherWay) {
+    static const QRegularExpression loneBlank(QStringLiteral("(?<=[^ \\x{3000}])\\x{3000}(?=[^ \\x{3000}])"));
+    int places = 0;
+    for (const char* design : {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"}) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QString pdf = pdfOf(design, pages);
+        std::vector<std::pair<int, QString>> typed;
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (const RecordedPrint& print : pages[p].prints) {
+                const QString text = print.text();
+                for (auto it = loneBlank.globalMatch(text); it.hasNext();) {
+                    const qsizetype at = it.next().capturedStart();
+                    const QString before = text.mid(at - 1, 1), after = text.mid(at + 1, 1);
+                    typed.emplace_back(int(p), before + QChar(0x3000) + after);
+                    typed.emplace_back(int(p), before + u' ' + after);
+                }
+            }
+        places += int(typed.size() / 2);
+        std::set<std::pair<int, QString>> found;
+        for (const rctest::SearchHit& h : rctest::popplerSearch(pdf, typed, true)) found.insert({h.page, h.word});
+        int missing = 0;
+        for (const auto& t : typed)
+            if (!found.count(t) && ++missing <= 10)
+                ADD_FAILURE() << "page " << t.first + 1 << ": \"" << t.second.toStdString() << "\" not found";
+        EXPECT_EQ(missing, 0);
+    }
+    EXPECT_GE(places, 20);
+}
