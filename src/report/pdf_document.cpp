@@ -195,6 +195,9 @@ private:
 // Japanese print marks a character it cannot set.
 constexpr char32_t kMissingCharacterMark = 0x3013;
 
+// A digit of a number as the report prints it.
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
 // Writes the text runs of one page into its content stream.
 //
 // How readers take the text apart. Viewers built on poppler (and pdftotext)
@@ -387,16 +390,26 @@ private:
             char32_t printed, drawn;
             double place;
         };
-        std::vector<Blank> spanned;
         const auto putText = [&](char32_t c) {
             for (QChar ch : QString::fromUcs4(&c, 1)) putHex4(content_, ch.unicode());
         };
-        const auto spanOfBlanks = [&] {
+        // The code of the run's blank b: a full-width blank beside a digit
+        // as the code that closes a cell (two half-width blanks), since
+        // Ghostscript's text of a copy it writes again reads a full-width
+        // blank as "0", which would join the number.
+        const auto blankCode = [&](size_t b) {
+            const bool wide = 2 * used->lookUp(r.drawn[b]).advance > font.unitsPerEm();
+            const bool byDigit =
+                (b > 0 && isDigit(r.printed[b - 1])) || (b + 1 < r.printed.size() && isDigit(r.printed[b + 1]));
+            return wide && byDigit ? used->cellEnd(r.drawn[b]) : used->cid(r.printed[b], r.drawn[b]);
+        };
+        // A span over the run's blanks from first to last.
+        const auto spanOfBlanks = [&](size_t first, size_t last) {
             endShown();
             content_ += "/Span <</ActualText <FEFF";
-            for (const Blank& b : spanned) putText(b.printed);
+            for (size_t b = first; b <= last; ++b) putText(r.printed[b]);
             content_ += ">>> BDC\n[<";
-            for (const Blank& b : spanned) show(used->cid(b.printed, b.drawn), b.place);
+            for (size_t b = first; b <= last; ++b) show(blankCode(b), r.places[b]);
             content_ += ">] TJ\nEMC\n[<";
         };
         const auto selectFont = [&](const QByteArray& resource) {
@@ -425,7 +438,7 @@ private:
         for (size_t i = 0; i < n;) {
             if (isTextRunBlank(r.drawn[i])) {
                 // A blank the font has no glyph for is skipped.
-                if (used->lookUp(r.drawn[i]).glyph != 0) show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
+                if (used->lookUp(r.drawn[i]).glyph != 0) show(blankCode(i), r.places[i]);
                 ++i;
                 continue;
             }
@@ -440,8 +453,7 @@ private:
                 next < n && blanksGlyphs && blanks == 1 && 2 * used->lookUp(r.drawn[i + 1]).advance > font.unitsPerEm();
             if (loneFullWidthBlank) {
                 // A lone full-width blank between two characters.
-                spanWithCharacter(i, {r.printed[i + 1], r.drawn[i + 1], r.places[i + 1]},
-                                  used->cid(r.printed[i + 1], r.drawn[i + 1]));
+                spanWithCharacter(i, {r.printed[i + 1], r.drawn[i + 1], r.places[i + 1]}, blankCode(i + 1));
                 i = next;
                 continue;
             }
@@ -458,9 +470,7 @@ private:
             show(used->cid(r.printed[i], r.drawn[i]), r.places[i]);
             if (next < n && blanksGlyphs && blanks >= 2) {
                 // A row of blanks between two characters.
-                spanned.clear();
-                for (size_t b = i + 1; b < next; ++b) spanned.push_back({r.printed[b], r.drawn[b], r.places[b]});
-                spanOfBlanks();
+                spanOfBlanks(i + 1, next - 1);
                 i = next;
             } else {
                 ++i;  // a single half-width blank after it is shown alone

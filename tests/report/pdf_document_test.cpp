@@ -261,7 +261,9 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
 // piece of text: a row of blanks as printed, in a span alone; a lone
 // full-width blank between characters as printed, in a span with the
 // character before it, so that poppler's search finds the phrase typed with
-// either blank. A table row's cells end in a span of the last
+// either blank. A full-width blank beside a digit is given the code that
+// closes a cell (Ghostscript's text of a copy it writes again reads a
+// full-width blank as "0"). A table row's cells end in a span of the last
 // character and one blank, as the page shows; the cell's closing code gives
 // two half-width blanks, which poppler keeps in a copy Ghostscript writes
 // again without the spans. A span that starts with a printed character ends
@@ -298,8 +300,9 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     static const QRegularExpression cells(QStringLiteral("土圧\\(PA\\) \\n?105\\.397 \\n?32\\.108"));
     EXPECT_TRUE(cells.match(copied).hasMatch()) << copied.toStdString();
 
-    // One font, Mincho: its map gives one character a code, but the blank
-    // that closes a cell, which gives two half-width blanks.
+    // One font, Mincho: its map gives one character a code, but the blanks
+    // that close a cell (a half-width one, and the full-width one that
+    // stands beside a digit), which give two half-width blanks.
     const int font = rctest::pdfReference(*document, "/ToUnicode");
     ASSERT_GT(font, 0);
     const std::map<uint32_t, QString> map = rctest::pdfToUnicode(rctest::pdfStreamData(rctest::pdfObject(*document, font)));
@@ -309,7 +312,7 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
         if (text == QStringLiteral("  ")) ++cellEnds;
         else EXPECT_EQ(text.toUcs4().size(), 1) << code << ": " << text.toStdString();
     }
-    EXPECT_EQ(cellEnds, 1);
+    EXPECT_EQ(cellEnds, 2);
 
     // The spans on the page: their actual text, what their codes print
     // (a cell's closing code as the blank it draws) and the font they end

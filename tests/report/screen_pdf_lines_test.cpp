@@ -395,6 +395,53 @@ TEST_F(PdfLines, PdfJsReadsNoNumberThePageDoesNotPrint) {
     EXPECT_GT(numbers, 1000);
 }
 
+// Ghostscript's own text (txtwrite) of a copy it writes again (the text
+// print-to-PDF, PDF/A and shrinking tools pass on) gives every printed
+// number it reads in the document, and none with digits joined to it: a
+// table cell's closing blank or a full-width blank beside a number read as
+// "0" made "350" into "3500". (Ghostscript reads the copy's other non-ASCII
+// characters byte by byte, so a row of full-width blanks still reads as
+// zeros and kana as "0" and a letter: numbers of no printed number.)
+TEST_F(PdfLines, GhostscriptReadsItsOwnCopyWithEveryPrintedNumberWhole) {
+    int numbers = 0;
+    for (const char* design : {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"}) {
+        SCOPED_TRACE(design);
+        const std::vector<RecordedPage> pages = wholeReport(design);
+        ASSERT_GE(pages.size(), 7u);
+        const QString pdf = pdfOf(design, pages);
+        const QString rewritten = pdf.chopped(4) + QStringLiteral("_ghostscript.pdf");
+        ASSERT_TRUE(rctest::ghostscriptRewrite(pdf, rewritten));
+        const QStringList original = rctest::ghostscriptText(pdf);
+        const QStringList copied = rctest::ghostscriptText(rewritten);
+        ASSERT_EQ(original.size(), qsizetype(pages.size()));
+        ASSERT_EQ(copied.size(), qsizetype(pages.size()));
+        for (size_t p = 0; p < pages.size(); ++p) {
+            std::set<QString> printed;
+            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            const std::set<QString> read = numbersIn(original[qsizetype(p)]);
+            const std::set<QString> found = numbersIn(copied[qsizetype(p)]);
+            int wrong = 0;
+            for (const QString& n : read) {
+                ++numbers;
+                if (printed.count(n) && !found.count(n) && ++wrong <= 10)
+                    ADD_FAILURE() << "page " << p + 1 << ": " << n.toStdString() << " is lost in the copy";
+            }
+            for (const QString& n : found) {
+                if (printed.count(n)) continue;
+                for (const QString& m : printed)
+                    if (m.size() >= 2 && (n.startsWith(m) || n.endsWith(m))) {
+                        if (++wrong <= 10)
+                            ADD_FAILURE() << "page " << p + 1 << ": the copy reads " << n.toStdString() << " for "
+                                          << m.toStdString();
+                        break;
+                    }
+            }
+            EXPECT_EQ(wrong, 0) << "page " << p + 1 << " reads\n" << copied[qsizetype(p)].toStdString();
+        }
+    }
+    EXPECT_GT(numbers, 1000);
+}
+
 // Evince's find bar (poppler_page_find_text) finds every place where a page
 // prints one full-width blank between two characters ("・形　式", "鉄　筋",
 // "(　)内は"), typed with the full-width blank or with one half-width
