@@ -20,6 +20,8 @@ namespace {
 
 const char* const kDesigns[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy",
                                 "ka_typed_under_computed_option.rcy", "road_key_width_1e9.rcy"};
+// The first three, for the slower readings.
+const char* const kThreeDesigns[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"};
 
 // Every blank of a line the same way: a full-width blank as the two
 // half-width ones of its width.
@@ -55,6 +57,13 @@ std::set<QString> numbersIn(const QString& text) {
     std::set<QString> numbers;
     for (auto it = number.globalMatch(text); it.hasNext();) numbers.insert(it.next().captured());
     return numbers;
+}
+
+// The numbers a page prints.
+std::set<QString> numbersPrinted(const RecordedPage& page) {
+    std::set<QString> printed;
+    for (const QString& line : page.printedLines()) printed.merge(numbersIn(line));
+    return printed;
 }
 
 // The characters a text holds that none of the lines holds (blanks of any
@@ -103,6 +112,15 @@ protected:
             return {};
         }
         return sink.jobs()[0];
+    }
+
+    // The copy Ghostscript writes again of a PDF (pdfwrite); empty (and a
+    // failure) when it writes none.
+    static QString ghostscriptCopyOf(const QString& pdf) {
+        const QString rewritten = pdf.chopped(4) + QStringLiteral("_ghostscript.pdf");
+        const bool written = rctest::ghostscriptRewrite(pdf, rewritten);
+        EXPECT_TRUE(written) << pdf.toStdString();
+        return written ? rewritten : QString();
     }
 
     static QString pdfOf(const char* design, const std::vector<RecordedPage>& pages) {
@@ -183,8 +201,7 @@ TEST_F(PdfLines, PypdfReadsNoNumberThePageDoesNotPrint) {
         const QStringList copied = rctest::pdfReaderPages(QStringLiteral("pypdf"), pdfOf(design, pages));
         ASSERT_EQ(copied.size(), qsizetype(pages.size()));
         for (size_t p = 0; p < pages.size(); ++p) {
-            std::set<QString> printed;
-            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            const std::set<QString> printed = numbersPrinted(pages[p]);
             int unprinted = 0;
             for (const QString& n : numbersIn(copied[qsizetype(p)])) {
                 ++numbers;
@@ -212,8 +229,8 @@ TEST_F(PdfLines, GhostscriptReadsAndRewritesOnlyThePrintedCharacters) {
         ASSERT_GE(pages.size(), 7u);
         const QString pdf = pdfOf(design, pages);
         const QStringList read = rctest::ghostscriptText(pdf);
-        const QString rewritten = pdf.chopped(4) + QStringLiteral("_ghostscript.pdf");
-        ASSERT_TRUE(rctest::ghostscriptRewrite(pdf, rewritten));
+        const QString rewritten = ghostscriptCopyOf(pdf);
+        ASSERT_FALSE(rewritten.isEmpty());
         const QStringList original = rctest::pdfReaderPages(QStringLiteral("poppler"), pdf);
         const QStringList copied = rctest::pdfReaderPages(QStringLiteral("poppler"), rewritten);
         ASSERT_EQ(read.size(), qsizetype(pages.size()));
@@ -279,7 +296,7 @@ std::vector<CharacterCell> characterCells(const RecordedPage& page, const PageGe
 TEST_F(PdfLines, ASelectedPageShowsEveryCharacterAsPrinted) {
     const double dpi = 144;
     int characters = 0;
-    for (const char* design : {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"}) {
+    for (const char* design : kThreeDesigns) {
         SCOPED_TRACE(design);
         const std::vector<RecordedPage> pages = wholeReport(design);
         ASSERT_GE(pages.size(), 7u);
@@ -343,15 +360,14 @@ TEST_F(PdfLines, PopplerReadsAGhostscriptCopyWithEveryNumberApart) {
         const std::vector<RecordedPage> pages = wholeReport(design);
         ASSERT_GE(pages.size(), 7u);
         const QString pdf = pdfOf(design, pages);
-        const QString rewritten = pdf.chopped(4) + QStringLiteral("_ghostscript.pdf");
-        ASSERT_TRUE(rctest::ghostscriptRewrite(pdf, rewritten));
+        const QString rewritten = ghostscriptCopyOf(pdf);
+        ASSERT_FALSE(rewritten.isEmpty());
         const QStringList copied = rctest::pdfReaderPages(QStringLiteral("poppler-glib"), rewritten);
         const QStringList onTheSheet = rctest::pdfReaderPages(QStringLiteral("mupdf"), pdf);
         ASSERT_EQ(copied.size(), qsizetype(pages.size()));
         ASSERT_EQ(onTheSheet.size(), qsizetype(pages.size()));
         for (size_t p = 0; p < pages.size(); ++p) {
-            std::set<QString> printed;
-            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            const std::set<QString> printed = numbersPrinted(pages[p]);
             const std::set<QString> read = numbersIn(copied[qsizetype(p)]);
             const std::set<QString> shown = numbersIn(onTheSheet[qsizetype(p)]);
             numbers += int(printed.size());
@@ -381,8 +397,7 @@ TEST_F(PdfLines, PdfJsReadsNoNumberThePageDoesNotPrint) {
         const QStringList copied = rctest::pdfJsPages(pdfOf(design, pages));
         ASSERT_EQ(copied.size(), qsizetype(pages.size()));
         for (size_t p = 0; p < pages.size(); ++p) {
-            std::set<QString> printed;
-            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            const std::set<QString> printed = numbersPrinted(pages[p]);
             int unprinted = 0;
             for (const QString& n : numbersIn(copied[qsizetype(p)])) {
                 ++numbers;
@@ -404,20 +419,19 @@ TEST_F(PdfLines, PdfJsReadsNoNumberThePageDoesNotPrint) {
 // zeros and kana as "0" and a letter: numbers of no printed number.)
 TEST_F(PdfLines, GhostscriptReadsItsOwnCopyWithEveryPrintedNumberWhole) {
     int numbers = 0;
-    for (const char* design : {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"}) {
+    for (const char* design : kThreeDesigns) {
         SCOPED_TRACE(design);
         const std::vector<RecordedPage> pages = wholeReport(design);
         ASSERT_GE(pages.size(), 7u);
         const QString pdf = pdfOf(design, pages);
-        const QString rewritten = pdf.chopped(4) + QStringLiteral("_ghostscript.pdf");
-        ASSERT_TRUE(rctest::ghostscriptRewrite(pdf, rewritten));
+        const QString rewritten = ghostscriptCopyOf(pdf);
+        ASSERT_FALSE(rewritten.isEmpty());
         const QStringList original = rctest::ghostscriptText(pdf);
         const QStringList copied = rctest::ghostscriptText(rewritten);
         ASSERT_EQ(original.size(), qsizetype(pages.size()));
         ASSERT_EQ(copied.size(), qsizetype(pages.size()));
         for (size_t p = 0; p < pages.size(); ++p) {
-            std::set<QString> printed;
-            for (const QString& line : pages[p].printedLines()) printed.merge(numbersIn(line));
+            const std::set<QString> printed = numbersPrinted(pages[p]);
             const std::set<QString> read = numbersIn(original[qsizetype(p)]);
             const std::set<QString> found = numbersIn(copied[qsizetype(p)]);
             int wrong = 0;
@@ -450,7 +464,7 @@ TEST_F(PdfLines, GhostscriptReadsItsOwnCopyWithEveryPrintedNumberWhole) {
 TEST_F(PdfLines, EvinceFindsAPhraseAcrossALoneFullWidthBlankTypedEitherWay) {
     static const QRegularExpression loneBlank(QStringLiteral("(?<=[^ \\x{3000}])\\x{3000}(?=[^ \\x{3000}])"));
     int places = 0;
-    for (const char* design : {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"}) {
+    for (const char* design : kThreeDesigns) {
         SCOPED_TRACE(design);
         const std::vector<RecordedPage> pages = wholeReport(design);
         ASSERT_GE(pages.size(), 7u);
