@@ -167,6 +167,16 @@ struct UsedFont {
     }
     std::map<char32_t, uint16_t> cellEnds;  // the blank drawn -> its code
 
+    // A blank drawn as the blank given whose code copies as one half-width
+    // blank: a full-width blank beside a digit, which Ghostscript's text of
+    // a copy it writes again would read as "0", joined to the number.
+    uint16_t halfWidthCopy(char32_t blank) {
+        auto [it, added] = halfWidthCopies.try_emplace(blank, 0);
+        if (added) it->second = add(U" ", blank, lookUp(blank).advance);
+        return it->second;
+    }
+    std::map<char32_t, uint16_t> halfWidthCopies;  // the blank drawn -> its code
+
     // The font that draws code 0 as the given code's glyph, by its
     // resource name. Poppler's viewers paint a selected marked span with
     // code 0 of the font current where the span ends, at the span's start:
@@ -394,14 +404,15 @@ private:
             for (QChar ch : QString::fromUcs4(&c, 1)) putHex4(content_, ch.unicode());
         };
         // The code of the run's blank b: a full-width blank beside a digit
-        // as the code that closes a cell (two half-width blanks), since
-        // Ghostscript's text of a copy it writes again reads a full-width
-        // blank as "0", which would join the number.
+        // copies as a half-width one, since Ghostscript's text of a copy it
+        // writes again reads a full-width blank as "0", which would join the
+        // number (poppler reads the blank from a span, or drops it as it
+        // drops a full-width one).
         const auto blankCode = [&](size_t b) {
             const bool wide = 2 * used->lookUp(r.drawn[b]).advance > font.unitsPerEm();
             const bool byDigit =
                 (b > 0 && isDigit(r.printed[b - 1])) || (b + 1 < r.printed.size() && isDigit(r.printed[b + 1]));
-            return wide && byDigit ? used->cellEnd(r.drawn[b]) : used->cid(r.printed[b], r.drawn[b]);
+            return wide && byDigit ? used->halfWidthCopy(r.drawn[b]) : used->cid(r.printed[b], r.drawn[b]);
         };
         // A span over the run's blanks from first to last.
         const auto spanOfBlanks = [&](size_t first, size_t last) {

@@ -261,9 +261,9 @@ TEST(ReportPdf, TheFontsCharacterMapsGiveTheCharactersPrinted) {
 // piece of text: a row of blanks as printed, in a span alone; a lone
 // full-width blank between characters as printed, in a span with the
 // character before it, so that poppler's search finds the phrase typed with
-// either blank. A full-width blank beside a digit is given the code that
-// closes a cell (Ghostscript's text of a copy it writes again reads a
-// full-width blank as "0"). A table row's cells end in a span of the last
+// either blank. A full-width blank beside a digit has a code of its own
+// that copies as a half-width blank (Ghostscript's text of a copy it writes
+// again reads a full-width blank as "0"). A table row's cells end in a span of the last
 // character and one blank, as the page shows; the cell's closing code gives
 // two half-width blanks, which poppler keeps in a copy Ghostscript writes
 // again without the spans. A span that starts with a printed character ends
@@ -300,9 +300,8 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
     static const QRegularExpression cells(QStringLiteral("土圧\\(PA\\) \\n?105\\.397 \\n?32\\.108"));
     EXPECT_TRUE(cells.match(copied).hasMatch()) << copied.toStdString();
 
-    // One font, Mincho: its map gives one character a code, but the blanks
-    // that close a cell (a half-width one, and the full-width one that
-    // stands beside a digit), which give two half-width blanks.
+    // One font, Mincho: its map gives one character a code, but the blank
+    // that closes a cell, which gives two half-width blanks.
     const int font = rctest::pdfReference(*document, "/ToUnicode");
     ASSERT_GT(font, 0);
     const std::map<uint32_t, QString> map = rctest::pdfToUnicode(rctest::pdfStreamData(rctest::pdfObject(*document, font)));
@@ -312,7 +311,7 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
         if (text == QStringLiteral("  ")) ++cellEnds;
         else EXPECT_EQ(text.toUcs4().size(), 1) << code << ": " << text.toStdString();
     }
-    EXPECT_EQ(cellEnds, 2);
+    EXPECT_EQ(cellEnds, 1);
 
     // The spans on the page: their actual text, what their codes print
     // (a cell's closing code as the blank it draws) and the font they end
@@ -336,10 +335,16 @@ TEST(ReportPdf, EachCodeStandsForOneCharacterAndEachSpanForWhatItsCodesPrint) {
         }
         const bool withCharacter = !actual.front().isSpace();
         if (withCharacter) {
-            // The character, then one blank: its own code or a cell's end.
+            // The character, then one blank: its own code, a cell's end or,
+            // beside a digit, a full-width blank's code that copies as a
+            // half-width one.
             EXPECT_EQ(actual.size(), 2);
             EXPECT_EQ(printed.front(), actual.front());
-            EXPECT_TRUE(printed.mid(1) == actual.mid(1) || printed.mid(1) == QStringLiteral("  ")) << printed.toStdString();
+            if (actual.back() == QChar(0x3000))
+                EXPECT_TRUE(printed.mid(1) == actual.mid(1) || printed.mid(1) == QStringLiteral(" "))
+                    << actual.toStdString() << " over " << printed.toStdString();
+            else
+                EXPECT_EQ(printed.mid(1).toStdString(), "  ") << actual.toStdString();
         } else {
             EXPECT_EQ(printed.toStdString(), actual.toStdString());
         }
