@@ -605,8 +605,12 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
         case F::Position: {
             // Any integer is a well-formed position; one outside the
             // catalogue leaves the list as it is when the design is applied.
+            // A number with a fraction is no list position: rounded, it
+            // would choose a bar the file does not name.
+            double x = 0;
+            const bool whole = TaggedValue::textHoldsNumber(v, &x) && std::isfinite(x) && x == std::trunc(x);
             const std::optional<int> i = projectfile::readInteger(v);
-            if (!i)
+            if (!i || !whole)
                 return notOfForm(QStringLiteral("整数"));
             f.setPosition(n, *i);
             break;

@@ -122,7 +122,7 @@ TEST(ProjectFileRead, NormalisesLenientFormsAndKeepsTextsAndTheFlag) {
     l[1] = "false";
     l[19] = "-1";         // Form3.opt1: a number other than 0 selects
     l[70] = "1";          // Form4.chk1 without blanks
-    l[120] = "2.5";       // Combo1: half to even
+    l[120] = "2.0";       // Combo1: a whole number written another way
     l[121] = "25";        // Combo2: outside the catalogue
     l[123] = "20";        // Combo4: the last catalogue entry
     l[124] = "21";        // Combo5: one past it
@@ -362,6 +362,7 @@ TEST(ProjectFileRead, RefusesValuesNotOfTheirForm) {
     const Bad bad[] = {
         {1, ""},      {1, "Yes"},   {75, "visible"}, {71, "2"},    {71, ""},    {71, "-1"},  {83, "1.6"},
         {121, ""},    {121, "D13"}, {121, "99999"},  {178, "2"},   {178, "a"},  {178, "1 1"},
+        {121, "2.5"}, {127, "0.33"}, {124, "-0.5"},
     };
     for (const Bad& b : bad) {
         QStringList l = emptyLines();
@@ -391,6 +392,9 @@ TEST(ProjectFileRead, RefusedLineNamesTheCaptionOnScreen) {
         {97, "x", "97 行目（転倒に対する検討）の値「x」が正しくありません（True または False）。"},
         {108, "-1", "108 行目（上載荷重の慣性力を算入する）の値「-1」が正しくありません（0 または 1）。"},
         {123, "D13", "123 行目（鉄筋の種類（Ｃ））の値「D13」が正しくありません（整数）。"},
+        // A decimal is no list position, whatever it rounds to.
+        {121, "0.33", "121 行目（鉄筋の種類（Ａ））の値「0.33」が正しくありません（整数）。"},
+        {125, "4.5", "125 行目（鉄筋の種類（Ｅ））の値「4.5」が正しくありません（整数）。"},
         {177, "", "177 行目（シングル配筋）の値が空です（0 または 1）。"},
         {178, "2", "178 行目（壁面摩擦角の計算）の値「2」が正しくありません（0、1 または空）。"},
         // A long value is cut short.
