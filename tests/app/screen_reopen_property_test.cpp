@@ -861,18 +861,10 @@ void openInFreshProgram(Session& s, const QString& path) {
 // the report the open gave ("" when so).
 QString pathDiffersFromOpen(Session& s, const QStringList& openedReport) {
     const bool opened = lastProjectOpenResult() == ProjectOpenResult::Opened;
-    // A section KA other than what "断面計算 >" carries over (typed on the
-    // section screen, or computed there before the conditions' indicator
-    // before "直接入力" was clicked) is replaced by the press, which takes
-    // the bars back, in a session too: such a design opens finished, and its
-    // path is not asked.
-    const Form7& f7 = forms().get<Form7>();
-    const Form3& f3 = forms().get<Form3>();
-    const bool typedOnSection =
-        f7.opt1->Value() && (f3.opt2->Value() ||
-                             f7.Text7->Text() != formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#")));
-    const bool computedUnderTyped = f7.opt2->Value() && f3.opt1->Value();
-    if (opened && (typedOnSection || computedUnderTyped)) return QString();
+    // A section KA other than what "断面計算 >" carries over is replaced by
+    // the press, which takes the bars back, in a session too: such a design
+    // opens finished, and its path is not asked.
+    if (opened && sectionKaOtherThanHandedOver()) return QString();
     const QString stop = pressThroughChecks(s.sh);
     if (opened && !stop.isEmpty()) return QStringLiteral("opened finished, but the checks stop at %1").arg(stop);
     if (!opened && stop.isEmpty())
