@@ -379,17 +379,7 @@ public:
             QTest::mouseClick(f.Text15, Qt::LeftButton);
             typeLogged("Form3.Text15", f.Text15, rng.pick({"0.3", "0.333", "0.4"}));
             break;
-        case 17: {
-            // The caption-less indicator before "直接入力" or "計算する"
-            // clicked on its own, often on a design already checked.
-            const bool typed = rng.chance(0.6);
-            VbOptionButton* o = typed ? f.opt1 : f.opt2;
-            if (!usable(o)) break;
-            log << QStringLiteral("click the indicator %1").arg(typed ? "Form3.opt1" : "Form3.opt2");
-            QTest::mouseClick(o, Qt::LeftButton);
-            noteMessages();
-            break;
-        }
+        case 17: clickKaIndicator(f); break;
         case 18:
             // The seismic dialog opened to type another Kh (Kho).
             if (usable(f.cmd4)) {
@@ -400,6 +390,27 @@ public:
             break;
         default: press("寸法の入力 >", f.cmd3); break;
         }
+    }
+
+    // The caption-less indicator before "直接入力" or "計算する" clicked on
+    // its own.
+    void clickKaIndicator(Form3& f) {
+        const bool typed = rng.chance(0.6);
+        VbOptionButton* o = typed ? f.opt1 : f.opt2;
+        if (!usable(o)) return;
+        log << QStringLiteral("click the indicator %1").arg(typed ? "Form3.opt1" : "Form3.opt2");
+        QTest::mouseClick(o, Qt::LeftButton);
+        noteMessages();
+    }
+    // ... on a design just checked, back on the design conditions by a
+    // screen's back button, or by a click into them.
+    void clickKaIndicatorAfterTheChecks() {
+        if (Form7* f7 = shownForm<Form7>(); f7 && rng.chance(0.5)) press("<< 設計条件", f7->cmd2);
+        else if (Form4* f4 = shownForm<Form4>(); f4 && rng.chance(0.5)) press("< 設計条件", f4->cmd2);
+        Form3* f3 = forms().ifExists<Form3>();
+        if (!f3) return;
+        activate(*f3);
+        if (shownForm<Form3>()) clickKaIndicator(*f3);
     }
 
     // The design conditions filled completely (once, at the start).
@@ -938,6 +949,7 @@ RunOutcome runSession(unsigned seed, const QString& folder, bool printLog) {
         for (int i = 0; i < steps; ++i)
             s.step();
         if (round == 0 || s.rng.chance(0.6)) s.finish();
+        if (s.rng.chance(0.2)) s.clickKaIndicatorAfterTheChecks();
         Snapshot snap;
         if (s.saveIfOffered(round + 1, &snap)) {
             const QString copy = QStringLiteral("%1/saved-%2-%3.rcy").arg(folder).arg(seed).arg(round + 1);
