@@ -16,8 +16,7 @@ bool typedKaAdmitted(LoadCase loadCase, SeismicLoadMethod method, float backfill
 }
 
 bool sectionKaSourceAdmitted(KaSource conditions, KaSource section) {
-    if (conditions == KaSource::None) return true;
-    return section == conditions || section == KaSource::Direct;
+    return conditions == KaSource::None || section != KaSource::None;
 }
 
 bool surchargeDeductionAdmitted(KaSource ka) { return ka != KaSource::Computed; }

@@ -21,11 +21,14 @@ bool typedKaAdmitted(LoadCase loadCase, SeismicLoadMethod method);
 bool typedKaAdmitted(LoadCase loadCase, SeismicLoadMethod method, float backfillSlope);
 
 // The section design's KA source beside the design conditions' one.
-// "断面計算 >" hands the conditions' source over; afterwards a KA typed into
-// the section's own box (a click or a key there chooses its 直接入力, under
-// either source) stays until the next hand-over. A computed section KA under
-// a typed conditions' KA cannot be chosen (its "計算する" is off), and a
-// section without a source is one no hand-over left.
+// "断面計算 >" hands the conditions' source over; afterwards either side can
+// change alone until the next hand-over: a KA typed into the section's own
+// box (a click or a key there chooses its 直接入力, under either source), or
+// a click on the conditions' indicator before "直接入力" or "計算する", which
+// selects it and does nothing else (a computed section KA then stays under a
+// typed conditions' KA, and the design stays finished). A section design
+// with bars has a source of its own whenever the conditions have one: every
+// step that takes the section's source away takes its bars too.
 bool sectionKaSourceAdmitted(KaSource conditions, KaSource section);
 
 // The 5 kN/m2 deduction from the back surcharge goes with a typed KA from

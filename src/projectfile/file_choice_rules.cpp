@@ -200,8 +200,9 @@ FileChoiceRules applyChoiceRules(ProjectFile& f) {
                        .arg(projectfile::fieldName(h.height), projectfile::quotedValue(was)));
     }
 
-    // "断面計算 >" carries the design conditions' KA source over to a
-    // section design that was started (a bar chosen).
+    // A section design that was started (a bar chosen) has a KA source of
+    // its own while the conditions have one; one without takes the
+    // conditions' source, as "断面計算 >" hands it over.
     bool sectionStarted = false;
     for (int n = line::firstBar; n <= line::lastBar; ++n)
         if (f.position(n).value_or(-1) >= 0) sectionStarted = true;

@@ -310,6 +310,21 @@ std::optional<QChar> controlCharacter(const QString& v, QChar allowed = QChar())
     return std::nullopt;
 }
 
+// The control codes of a line as its bytes hold them: in code page 932 a
+// byte below 0x20 or 0x7F is always a character of its own (no double-byte
+// character has one), and it stands for the control character of its code.
+// Named from the bytes, not from the decoded text: the converter trades
+// three of them around (0x1A reads as U+001C, 0x1C as U+007F, 0x7F as
+// U+001A). The first one, if any.
+std::optional<QChar> controlByte(const QByteArray& line, QChar allowed = QChar()) {
+    for (const char b : line) {
+        const auto u = static_cast<unsigned char>(b);
+        if ((u < 0x20 || u == 0x7F) && !(u == allowed.unicode() && !allowed.isNull()))
+            return QChar(char16_t(u));
+    }
+    return std::nullopt;
+}
+
 QString controlCharacterName(QChar c) {
     switch (c.unicode()) {
     case u'\t': return QStringLiteral("タブ");
@@ -562,7 +577,10 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
         const ProjectValueForm form = kLines[n - 1].form;
         // A TAB moves no line: a text box keeps one that an earlier version
         // saved from a paste, and a save names the box until it is taken out.
-        if (const std::optional<QChar> c = controlCharacter(v, form == F::Text ? u'\t' : QChar()))
+        const QChar allowed = form == F::Text ? QChar(u'\t') : QChar();
+        std::optional<QChar> c = controlByte(cut.lines[n - 1], allowed);
+        if (!c) c = controlCharacter(v, allowed);
+        if (c)
             return badLine(n, QStringLiteral("に制御文字（%1）があります。").arg(controlCharacterName(*c)));
         const auto notOfForm = [&](const QString& expected) {
             return badLine(n, v.isEmpty() ? QStringLiteral("の値が空です（%1）。").arg(expected)
@@ -587,8 +605,12 @@ ProjectFileReadResult parseContent(const QByteArray& bytes) {
         case F::Position: {
             // Any integer is a well-formed position; one outside the
             // catalogue leaves the list as it is when the design is applied.
+            // A number with a fraction is no list position: rounded, it
+            // would choose a bar the file does not name.
+            double x = 0;
+            const bool whole = TaggedValue::textHoldsNumber(v, &x) && std::isfinite(x) && x == std::trunc(x);
             const std::optional<int> i = projectfile::readInteger(v);
-            if (!i)
+            if (!i || !whole)
                 return notOfForm(QStringLiteral("整数"));
             f.setPosition(n, *i);
             break;

@@ -1,6 +1,7 @@
 #include "section/Form22.h"
 
 #include <array>
+#include <vector>
 
 #include "model/DesignModel.h"
 #include "model/number_ranges.h"
@@ -116,6 +117,19 @@ void Form22::cmd1_Click() {
     for (const auto& [box, row] : covers) {
         if (!shown(box)) continue;
         if (const QString why = rangeRefusal(row, f32(leadingNumber(box->Text()))); !why.isEmpty()) {
+            showInputError(why, box);
+            return;
+        }
+    }
+    // ... and one that reaches through its member, where no bar has room.
+    const std::pair<VbTextBox*, std::vector<SectionPart>> members[] = {
+        {Text1, {SectionPart::A, SectionPart::B}},
+        {Text2, {SectionPart::C, SectionPart::D}},
+        {text3, {SectionPart::E, SectionPart::F}},
+        {text4, {SectionPart::G}}};
+    for (const auto& [box, parts] : members) {
+        if (!shown(box)) continue;
+        if (const QString why = Form7::coverDepthRefusal(parts, f32(leadingNumber(box->Text()))); !why.isEmpty()) {
             showInputError(why, box);
             return;
         }

@@ -13,6 +13,7 @@
 //   f7.TEKKIN(); f7.cmd_r(SectionPart::C); f7.Ouryoku(SectionPart::C);
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/formregistry.h"
 #include "platform/vbcontrols.h"
@@ -194,6 +195,13 @@ public:
     // (the design spacing stays), the drawing button and single-bar box
     // disabled, and the section result withdrawn when anything was there.
     void withdrawPartForNewCover(SectionPart p);
+
+    // A cover (mm) that leaves no bar an effective depth at any of `parts`
+    // that the wall has: the refusal naming the cover's box and the
+    // thickness of the thinnest such part. Empty when some bar has room.
+    // The cover dialog's "ＯＫ", a bar choice, "応力度計算" and File>Open
+    // refuse with it.
+    static QString coverDepthRefusal(const std::vector<SectionPart>& parts, float cover);
 
     // What "断面計算 >" refuses when it computes the coefficient (the
     // computed KA chosen, opt2), asked without a message or a change to

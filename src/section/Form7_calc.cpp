@@ -3,6 +3,7 @@
 // (cmd_r1..cmd_r7) and the stress check "応力度計算" with its validation and
 // the per-part checks (Ouryoku_1..Ouryoku_7).
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/MDIForm1.h"
@@ -52,7 +53,8 @@ QString partRefusal(SectionQuantity q) {
     case SectionQuantity::BarArea: return QStringLiteral("鉄筋の断面積が0以下のため、鉄筋の間隔が計算できません。");
     case SectionQuantity::BarPerimeter: return QStringLiteral("鉄筋の周長が0以下のため、鉄筋の間隔が計算できません。");
     case SectionQuantity::EffectiveDepth:
-        return QStringLiteral("有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚と鉄筋のかぶり厚さを確認してください。");
+        // Said of the part, naming its cover (refusePart).
+        break;
     case SectionQuantity::AllowableTension:
         return QStringLiteral("鉄筋の許容引張応力度が0以下のため、鉄筋の間隔が計算できません。");
     case SectionQuantity::AllowableBond:
@@ -68,6 +70,22 @@ QString partRefusal(SectionQuantity q) {
     }
     return QString();
 }
+
+// The cover dialog's box of part p's member.
+NumberBox coverBox(SectionPart p) {
+    switch (p) {
+    case SectionPart::A:
+    case SectionPart::B: return NumberBox::CoverStem;
+    case SectionPart::C:
+    case SectionPart::D: return NumberBox::CoverHeel;
+    case SectionPart::E:
+    case SectionPart::F: return NumberBox::CoverToe;
+    case SectionPart::G: break;
+    }
+    return NumberBox::CoverKey;
+}
+
+QString coverName(SectionPart p) { return QString::fromUtf8(numberRange(coverBox(p)).name); }
 
 void showStress(VbLabel* l, float value, bool over) {
     l->setForeColor(over ? kVerdictNgColour : kVerdictOkColour);
@@ -126,13 +144,38 @@ bool Form7::Tyuui(bool tell) {
     return true;
 }
 
+QString Form7::coverDepthRefusal(const std::vector<SectionPart>& parts, float cover) {
+    const DesignModel& m = designModel();
+    std::optional<SectionPart> thinnest;
+    for (SectionPart p : parts) {
+        if (!sectionPartPresent(m, p) || !coverLeavesNoDepth(m, p, cover)) continue;
+        if (!thinnest || sectionThicknessMm(m, p) < sectionThicknessMm(m, *thinnest)) thinnest = p;
+    }
+    if (!thinnest) return QString();
+    return QStringLiteral("有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（%1mm）と%2を確認してください。")
+        .arg(formatNumber(sectionThicknessMm(m, *thinnest), QStringLiteral("0.#")), coverName(*thinnest));
+}
+
 void Form7::refusePart(SectionPart p, SectionQuantity q, bool tell) {
-    const QString text = partRefusal(q);
+    QString text = partRefusal(q);
+    QWidget* focus = q == SectionQuantity::EarthPressureCoefficient ? static_cast<QWidget*>(Text7) : row(p).bar;
+    if (q == SectionQuantity::EffectiveDepth) {
+        // Said of the part, naming its cover: one too deep for the member
+        // whatever the bar (only another cover helps: "変更" is next), or
+        // too deep for this bar.
+        text = coverDepthRefusal({p}, readNumber(row(p).cover->Caption()));
+        if (!text.isEmpty())
+            focus = cmd6;
+        else
+            text = QStringLiteral("有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（%1mm）、%2と鉄筋の種類を確認してください。")
+                       .arg(formatNumber(sectionThicknessMm(designModel(), p), QStringLiteral("0.#")), coverName(p));
+        text += QStringLiteral("（%1）").arg(row(p).caption->Caption());
+    }
     if (text.isEmpty()) return;
     // The bar cannot be used: it is taken back, so the stress check asks
     // for a bar type again. A refused coefficient is mended in the KA box.
     row(p).bar->setListIndex(-1);
-    if (tell) showInputError(text, q == SectionQuantity::EarthPressureCoefficient ? static_cast<QWidget*>(Text7) : row(p).bar);
+    if (tell) showInputError(text, focus);
 }
 
 SectionPartOutcome Form7::cmd_r(SectionPart p, bool tell) {
@@ -214,14 +257,14 @@ Form7::StressCheckRefusal Form7::stressCheckRefusal() const {
     // The covers, as the cover dialog's ＯＫ asks for them: a file may hold
     // any text in their captions. Changed with "変更".
     for (SectionPart p : present) {
-        const NumberBox box = p == SectionPart::A || p == SectionPart::B   ? NumberBox::CoverStem
-                              : p == SectionPart::C || p == SectionPart::D ? NumberBox::CoverHeel
-                              : p == SectionPart::E || p == SectionPart::F ? NumberBox::CoverToe
-                                                                           : NumberBox::CoverKey;
+        const NumberBox box = coverBox(p);
         const QString cover = row(p).cover->Caption();
         if (numberBoxMissing(cover))
-            return {Kind::Cover, QStringLiteral("%1を入力してください。").arg(QString::fromUtf8(numberRange(box).name)), cmd6, p};
+            return {Kind::Cover, QStringLiteral("%1を入力してください。").arg(coverName(p)), cmd6, p};
         if (const QString r = rangeRefusal(box, readNumber(cover)); !r.isEmpty()) return {Kind::Cover, r, cmd6, p};
+        // A cover that leaves no bar an effective depth: no bar chosen for
+        // the part could be worked out.
+        if (const QString r = coverDepthRefusal({p}, readNumber(cover)); !r.isEmpty()) return {Kind::Cover, r, cmd6, p};
     }
     for (SectionPart p : present) {
         const Row r = row(p);

@@ -668,7 +668,36 @@ double thicknessCm(const DesignModel& m, SectionPart p) {
     return 0.0;
 }
 
+// The bar's offset from the face (mm), the thickness D and the effective
+// depth d (cm) and the lever arm j·d of part p, each stored as the part's
+// calculation stores it.
+struct SectionDepths {
+    float offset = 0, thickness = 0, depth = 0, leverArm = 0;
+};
+SectionDepths sectionDepths(const DesignModel& m, SectionPart p, float cover, float increment, SingleStore& st) {
+    SectionDepths d;
+    d.offset = st(double(cover) + increment);
+    d.thickness = st(thicknessCm(m, p));
+    d.depth = st(double(d.thickness) - d.offset / 10.0);
+    d.leverArm = st(7.0 / 8.0 * d.depth);
+    return d;
+}
+
 }  // namespace
+
+double sectionThicknessMm(const DesignModel& m, SectionPart p) {
+    SingleStore st;
+    return double(st(thicknessCm(m, p))) * 10.0;
+}
+
+bool coverLeavesNoDepth(const DesignModel& m, SectionPart p, float cover) {
+    // The smallest step from the cover to a bar's centre leaves the most depth.
+    float increment = barCatalogue().front().increment;
+    for (const BarEntry& b : barCatalogue()) increment = std::min(increment, b.increment);
+    SingleStore st;
+    const SectionDepths d = sectionDepths(m, p, cover, increment, st);
+    return !st.outOfRange() && !(d.leverArm > 0.0f);
+}
 
 void applyLargeBarTensionRule(DesignModel& m, SectionPart p, const SectionChoices& c) {
     m.AllowableRebarTension = sectionRebarTension(m, p, c.standard, c.loadCase);
@@ -725,11 +754,11 @@ SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const Sectio
     if (m.BarName[p] != QLatin1StringView(bar->name)) m.BarName[p] = bar->Name();
     m.BarArea[p] = bar->area;
     m.BarPerimeter[p] = bar->perimeter;
-    m.SectionBarOffset[p] = st(double(m.SectionCover[p]) + bar->increment);
-
-    m.SectionThickness[p] = st(thicknessCm(m, p));
-    m.SectionDepth[p] = st(double(m.SectionThickness[p]) - m.SectionBarOffset[p] / 10.0);
-    m.SectionLeverArm[p] = st(7.0 / 8.0 * m.SectionDepth[p]);
+    const SectionDepths d = sectionDepths(m, p, m.SectionCover[p], bar->increment, st);
+    m.SectionBarOffset[p] = d.offset;
+    m.SectionThickness[p] = d.thickness;
+    m.SectionDepth[p] = d.depth;
+    m.SectionLeverArm[p] = d.leverArm;
     applyLargeBarTensionRule(m, p, c);
     if (st.outOfRange()) return refuse(SectionQuantity::ValueOutOfRange);
 

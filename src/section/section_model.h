@@ -203,6 +203,13 @@ bool computeSectionForces(DesignModel& m, SectionPart p, float surchargeInertiaH
 SectionPartOutcome computeBarSpacing(DesignModel& m, SectionPart p, const SectionPartInputs& in,
                                      const SectionChoices& c);
 
+// The thickness D of part p's member at the section, in mm, as the part's
+// calculation stores it (in cm).
+double sectionThicknessMm(const DesignModel& m, SectionPart p);
+// A cover (mm) that leaves part p no effective depth (j·d <= 0) with any
+// bar of the catalogue, worked out as the part's calculation does it.
+bool coverLeavesNoDepth(const DesignModel& m, SectionPart p, float cover);
+
 // The large-bar rule: AllowableRebarTension := sectionRebarTension of the
 // part (unchanged outside building practice in the normal case).
 void applyLargeBarTensionRule(DesignModel& m, SectionPart p, const SectionChoices& c);

@@ -8,6 +8,7 @@
 #include "conditions/Form3.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
+#include "platform/numbers.h"
 #include "platform/shell.h"
 #include "platform/vbcontrols.h"
 #include "report/FormReportRunner.h"
@@ -87,6 +88,22 @@ inline QStringList wholeReport() {
         out << rctest::recordingText(p);
     }
     return out;
+}
+
+// The section's KA on screen is other than what "断面計算 >" carries over:
+// typed on the section screen (under a computed KA, or another value), or
+// computed there before the conditions' indicator before "直接入力" was
+// clicked. The press replaces it and takes the bars back, in a session too:
+// a design saved finished with it opens finished, and a person's path
+// through the checks then stops at "応力度計算".
+inline bool sectionKaOtherThanHandedOver() {
+    const Form7& f7 = forms().get<Form7>();
+    const Form3& f3 = forms().get<Form3>();
+    const bool typedOnSection =
+        f7.opt1->Value() && (f3.opt2->Value() ||
+                             f7.Text7->Text() != formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#")));
+    const bool computedUnderTyped = f7.opt2->Value() && f3.opt1->Value();
+    return typedOnSection || computedUnderTyped;
 }
 
 // A person's path through the checks on the design on screen: "寸法の入力 >",

@@ -151,6 +151,47 @@ TEST_F(OpenChecks, AWallHeightThatIsNoNumberOpensUnfinished) {
     }
 }
 
+// A cover that leaves no bar room in its member is named at the open as the
+// cover of its part, not as the bar the replay could not choose; "応力度計算"
+// says the same, and once the cover is mended in the dialog the design
+// finishes as any other.
+TEST_F(OpenChecks, ACoverTooDeepForItsMemberIsNamedAsTheCoverOfItsPart) {
+    const QString toeCover = QStringLiteral("つま先版のかぶり厚さ");
+    // The toe cover of 1e30 mm a file was found with: the refusal names that
+    // cover and the part (whichever check of it refuses first).
+    const QString huge = openUnfinished(unfinishedFixture("toe_cover_1e30.rcy"));
+    EXPECT_TRUE(huge.contains(toeCover) && huge.endsWith(QStringLiteral("（Ｅ 固定部）"))) << huge.toStdString();
+    EXPECT_FALSE(huge.contains(QStringLiteral("鉄筋の種類を選択"))) << huge.toStdString();
+
+    // As deep as the 450 mm base, and as deep as that less the smallest
+    // bar's 5 mm to its centre.
+    const QString deep = QStringLiteral("有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（450mm）と%1を確認してください。").arg(toeCover);
+    for (const char* cover : {"450", "445"}) {
+        SCOPED_TRACE(cover);
+        EXPECT_EQ(openUnfinished(edited(finishedFixture("building_k2_cohesion_key_surcharges.rcy"), {{146, cover}})),
+                  deep + QStringLiteral("（Ｅ 固定部）"));
+        EXPECT_FALSE(saveAsOffered());
+    }
+    // What the engineer does next: the four presses stop at "応力度計算" on
+    // the same cover, with the focus on "変更".
+    sh->reset();
+    EXPECT_EQ(reopen::pressThroughChecks(*sh), QStringLiteral("応力度計算: ") + deep);
+    Form7& f7 = forms().get<Form7>();
+    EXPECT_EQ(QApplication::focusWidget(), f7.cmd6);
+    // The cover mended in the dialog; the bar of E chosen again.
+    sh->reset();
+    sh->onNextModal<Form22>([](Form22& d) {
+        d.text3->setText(QStringLiteral("60"));
+        d.cmd1->click();
+    });
+    f7.cmd6->click();
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(f7.lbl_r5->Caption(), QStringLiteral("60"));
+    pressThroughChecksChoosingBars();
+    if (HasFatalFailure()) return;
+    expectReopensFinishedAsSaved();
+}
+
 // A value no wall can have, in a design otherwise finished, opens it
 // unfinished naming the box, as the screen refuses it typed; zero where it
 // means none (no toe, no cohesion, no surcharge, no haunch) opens finished.

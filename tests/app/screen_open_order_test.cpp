@@ -270,7 +270,9 @@ TEST_F(OpenOrder, LineEndsAndControlCharactersOpenAsTheFileOrNotAtAll) {
             reopen::differingLines(fresh.saved, reopen::fileLines(path(QStringLiteral("resaved.rcy")))).toStdString(),
             "");
         // A person's path through the checks passes exactly when it opened
-        // finished, and then leaves the report the open gave.
+        // finished, and then leaves the report the open gave (but for a
+        // section KA the hand-over replaces, as it does in a session).
+        if (reopened.result == ProjectOpenResult::Opened && reopen::sectionKaOtherThanHandedOver()) continue;
         const QString stop = reopen::pressThroughChecks(*sh);
         if (reopened.result == ProjectOpenResult::Opened) {
             EXPECT_EQ(stop.toStdString(), "");

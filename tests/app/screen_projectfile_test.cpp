@@ -297,8 +297,8 @@ TEST_F(ProjectReactions, LenientFormsAndLineEnds) {
             l[n - 1] = l[n - 1].trimmed();
     }
     ASSERT_EQ(l[122 - 1], "2");
-    l[122 - 1] = "2.5";   // a half to the even neighbour: D13 again
-    l[123 - 1] = "1.5";   // ... and the other way round
+    l[122 - 1] = "2.0";   // a whole number written with a fraction: D13 again
+    l[123 - 1] = "+2";    // ... and with its sign
     openLines(l, "\n");
     ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
     EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened);

@@ -179,6 +179,28 @@ TEST_F(ReopenAsSaved, ALineHoldingAControlCharacterIsRefusedAndTheDesignStays) {
     EXPECT_EQ(reopen::firstDifference(shown, reopen::shownResults()), QString());
 }
 
+// A bar's list position holding a decimal (a line moved into it) is no
+// position: rounded, it would choose a bar the file does not name. The file
+// is refused by that line, and the design on screen stays as it was.
+TEST_F(ReopenAsSaved, ABarPositionHoldingADecimalIsRefusedAndTheDesignStays) {
+    open(fixture("road_seismic_key.rcy"));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    const QStringList shown = reopen::shownResults();
+    const int bar = forms().get<Form7>().Combo1->ListIndex();
+
+    const QString p = rctest::sourceDir() + QStringLiteral("/tests/fixtures/refused/bar_position_decimal.rcy");
+    sh->reset();
+    open(p);
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Refused);
+    ASSERT_EQ(sh->messages().size(), 1u);
+    EXPECT_EQ(lastMessage(), QStringLiteral("ファイルを開けません。\n%1\n"
+                                            "121 行目（鉄筋の種類（Ａ））の値「0.33」が正しくありません（整数）。")
+                                 .arg(p));
+    EXPECT_EQ(mw->CommonDialog1FileName(), fixture("road_seismic_key.rcy"));
+    EXPECT_EQ(forms().get<Form7>().Combo1->ListIndex(), bar);
+    EXPECT_EQ(reopen::firstDifference(shown, reopen::shownResults()), QString());
+}
+
 // A TAB pasted into the site name, as an earlier version saved it, moves no
 // line: the design opens as it was saved, the box keeping the TAB, and the
 // save names the box and the TAB until it is taken out.

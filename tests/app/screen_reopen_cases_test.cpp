@@ -5,6 +5,8 @@
 #include "reopen_snapshot.h"
 #include "test_support.h"
 
+#include "platform/numbers.h"
+
 namespace {
 
 QString fixture(const char* name) {
@@ -347,6 +349,50 @@ TEST_F(ReopenCases, AKaTypedOnTheSectionScreenReopensAsTyped) {
     expectReopensAsShown(QStringLiteral("section ka typed.rcy"));
     EXPECT_EQ(forms().get<Form7>().Text7->Text(), QStringLiteral("0.402"));
     EXPECT_TRUE(forms().get<Form7>().opt1->Value());
+}
+
+// The indicator before the design conditions' "直接入力" clicked on a
+// finished design whose KA and section KA are computed: the click selects
+// it and does nothing else, so the design stays finished, and saved it
+// reopens finished with every line as saved, the section KA the computed
+// one. The next "断面計算 >" carries the typed source over in the session
+// and in the reopened program alike.
+TEST_F(ReopenCases, TheTypedKaIndicatorClickedOverAComputedSectionKaReopensAsSaved) {
+    open(finishedFixture("building_k2_front_soil_inertia.rcy"));
+    ASSERT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    Form3& f3 = forms().get<Form3>();
+    ASSERT_TRUE(f3.opt2->Value());
+    ASSERT_TRUE(forms().get<Form7>().opt2->Value());
+    const QString sectionKa = forms().get<Form7>().Text7->Text();
+    ASSERT_EQ(sectionKa, QStringLiteral("0.343"));
+    QTest::mouseClick(f3.opt1, Qt::LeftButton);
+    ASSERT_TRUE(f3.opt1->Value());
+    EXPECT_FALSE(f3.opt2->Value());
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(1)) << "the click has no other effect";
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    expectReopensAsShown(QStringLiteral("typed ka indicator.rcy"));
+    EXPECT_TRUE(forms().get<Form3>().opt1->Value());
+    EXPECT_TRUE(forms().get<Form7>().opt2->Value());
+    EXPECT_EQ(forms().get<Form7>().Text7->Text(), sectionKa);
+
+    // The file the session saved, opened as it is: finished, nothing said.
+    restartProgram();
+    open(fixture("typed_ka_indicator_over_computed_section_ka.rcy"));
+    EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::Opened) << lastMessage().toStdString();
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(forms().get<Form7>().Text7->Text(), sectionKa);
+
+    // What the engineer does next: "寸法の入力 >", "安定性の検討" and
+    // "断面計算 >" carry the typed KA over, as the box shows it, and take
+    // back the bars worked out with the computed one.
+    pressToTheSections();
+    if (HasFatalFailure()) return;
+    Form7& f7 = forms().get<Form7>();
+    EXPECT_TRUE(f7.opt1->Value());
+    EXPECT_FALSE(f7.opt2->Value());
+    EXPECT_EQ(f7.Text7->Text(), formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#")));
+    EXPECT_LT(f7.Combo1->ListIndex(), 0);
+    EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
 }
 
 // "上載荷重の慣性力を算入する" ticked under K2, then K1 chosen in the seismic

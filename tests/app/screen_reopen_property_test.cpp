@@ -3,8 +3,10 @@
 // conditions, the wall, the check-method, key, seismic and cover dialogs,
 // the section design, the print image, with edits at any point: among them
 // a KA typed into the section screen's own box, a seismic method changed
-// after the check-method dialog was left, and a sloping backfill with the
-// KA choices, a slope typed with the focus left in its box) are saved
+// after the check-method dialog was left, another Kh typed in the seismic
+// dialog, the conditions' KA indicators clicked on their own, and a sloping
+// backfill with the KA choices, a slope typed with the focus left in its
+// box) are saved
 // whenever the program offers it; each saved file is then opened in a fresh
 // main window and must come back complete, with the same stored lines, the
 // same verdict rows and result labels (captions, colours, visibility), and
@@ -130,6 +132,7 @@ public:
     QStringList log;
     bool cooperative = false;   // finishing: dialogs are answered so that the design goes on
     bool changeMethod = false;  // the seismic dialog's next opening chooses another method
+    bool typeKh = false;        // ... or types another Kh (Kho)
 
     // ---- typing and choosing as a person does ----
     static void type(VbTextBox* box, const QString& text) {
@@ -286,7 +289,10 @@ public:
             if (road) clickOption("Form25.opt_D1", d.opt_D1);
             else clickOption("Form25 method", rng.chance(0.5) ? d.opt_K1 : d.opt_K2);
         }
-        if (d.Text1->Text().isEmpty() || rng.chance(0.3)) typeLogged("Kh", d.Text1, rng.pick({"0.15", "0.2", "0.25"}));
+        if (typeKh)
+            typeLogged("Kh", d.Text1, rng.pick({"0.05", "0.1", "0.15", "0.2", "0.25", "0.3", "0.35"}));
+        else if (d.Text1->Text().isEmpty() || rng.chance(0.3))
+            typeLogged("Kh", d.Text1, rng.pick({"0.15", "0.2", "0.25"}));
         if (d.Text2->Text().isEmpty() || rng.chance(0.2)) typeLogged("Kv", d.Text2, rng.pick({"0", "0.1"}));
         if (road && usable(d.opt_A) && (!d.opt_A->Value() && !d.opt_B->Value() && !d.opt_C->Value()))
             clickOption("Cz", rng.chance(0.5) ? d.opt_A : d.opt_B);
@@ -309,7 +315,7 @@ public:
     void stop() { stopMainWindow(mw); }
 
     void conditionsAction(Form3& f) {
-        switch (rng.below(19)) {
+        switch (rng.below(21)) {
         case 0:
             if (rng.chance(0.2)) press("Form3.opt_T", f.opt_T);
             else if (rng.chance(0.2)) press("Form3.opt_D", f.opt_D);
@@ -373,8 +379,38 @@ public:
             QTest::mouseClick(f.Text15, Qt::LeftButton);
             typeLogged("Form3.Text15", f.Text15, rng.pick({"0.3", "0.333", "0.4"}));
             break;
+        case 17: clickKaIndicator(f); break;
+        case 18:
+            // The seismic dialog opened to type another Kh (Kho).
+            if (usable(f.cmd4)) {
+                typeKh = true;
+                press("seismic dialog, Kh typed", f.cmd4);
+                typeKh = false;
+            }
+            break;
         default: press("寸法の入力 >", f.cmd3); break;
         }
+    }
+
+    // The caption-less indicator before "直接入力" or "計算する" clicked on
+    // its own.
+    void clickKaIndicator(Form3& f) {
+        const bool typed = rng.chance(0.6);
+        VbOptionButton* o = typed ? f.opt1 : f.opt2;
+        if (!usable(o)) return;
+        log << QStringLiteral("click the indicator %1").arg(typed ? "Form3.opt1" : "Form3.opt2");
+        QTest::mouseClick(o, Qt::LeftButton);
+        noteMessages();
+    }
+    // ... on a design just checked, back on the design conditions by a
+    // screen's back button, or by a click into them.
+    void clickKaIndicatorAfterTheChecks() {
+        if (Form7* f7 = shownForm<Form7>(); f7 && rng.chance(0.5)) press("<< 設計条件", f7->cmd2);
+        else if (Form4* f4 = shownForm<Form4>(); f4 && rng.chance(0.5)) press("< 設計条件", f4->cmd2);
+        Form3* f3 = forms().ifExists<Form3>();
+        if (!f3) return;
+        activate(*f3);
+        if (shownForm<Form3>()) clickKaIndicator(*f3);
     }
 
     // The design conditions filled completely (once, at the start).
@@ -836,14 +872,10 @@ void openInFreshProgram(Session& s, const QString& path) {
 // the report the open gave ("" when so).
 QString pathDiffersFromOpen(Session& s, const QStringList& openedReport) {
     const bool opened = lastProjectOpenResult() == ProjectOpenResult::Opened;
-    // A KA typed on the section screen, other than what "断面計算 >" carries
-    // over, is replaced by the press, which takes the bars back, in a
-    // session too: such a design opens finished, and its path is not asked.
-    const Form7& f7 = forms().get<Form7>();
-    const bool typedOnSection =
-        f7.opt1->Value() && (forms().get<Form3>().opt2->Value() ||
-                             f7.Text7->Text() != formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#")));
-    if (opened && typedOnSection) return QString();
+    // A section KA other than what "断面計算 >" carries over is replaced by
+    // the press, which takes the bars back, in a session too: such a design
+    // opens finished, and its path is not asked.
+    if (opened && sectionKaOtherThanHandedOver()) return QString();
     const QString stop = pressThroughChecks(s.sh);
     if (opened && !stop.isEmpty()) return QStringLiteral("opened finished, but the checks stop at %1").arg(stop);
     if (!opened && stop.isEmpty())
@@ -917,6 +949,7 @@ RunOutcome runSession(unsigned seed, const QString& folder, bool printLog) {
         for (int i = 0; i < steps; ++i)
             s.step();
         if (round == 0 || s.rng.chance(0.6)) s.finish();
+        if (s.rng.chance(0.2)) s.clickKaIndicatorAfterTheChecks();
         Snapshot snap;
         if (s.saveIfOffered(round + 1, &snap)) {
             const QString copy = QStringLiteral("%1/saved-%2-%3.rcy").arg(folder).arg(seed).arg(round + 1);

@@ -49,11 +49,12 @@ TEST(ChoiceRules, WhatEachChoiceAdmits) {
         EXPECT_EQ(stabilityInertiaHeightAdmitted(c, true), c != LoadCase::Normal);
         EXPECT_FALSE(stabilityInertiaHeightAdmitted(c, false));
     }
-    // The section's KA source: the conditions' one, or typed into its own box.
+    // The section's KA source: either one, once the conditions have one
+    // (the indicators' clicks change the conditions' side alone).
     using K = KaSource;
     for (const K section : {K::None, K::Direct, K::Computed}) {
         EXPECT_TRUE(sectionKaSourceAdmitted(K::None, section));
-        EXPECT_EQ(sectionKaSourceAdmitted(K::Direct, section), section == K::Direct);
+        EXPECT_EQ(sectionKaSourceAdmitted(K::Direct, section), section != K::None);
         EXPECT_EQ(sectionKaSourceAdmitted(K::Computed, section), section != K::None);
     }
     EXPECT_TRUE(surchargeDeductionAdmitted(KaSource::None));
@@ -135,8 +136,9 @@ TEST(FileChoiceRules, EachRuleChangesWhatTheScreensWouldAndSaysSo) {
          [](ProjectFile& f) { f.setChoice(119, false); },
          {{118, "False"}, {119, "True"}, {120, "0.478"}},
          "断面計算の主働土圧係数は設計条件の主働土圧係数（計算する）を引き継ぐので"},
-        {"a section design with the other KA source",
-         [](ProjectFile& f) { f.setChoice(21, false); f.setChoice(86, false); f.setChoice(85, true); f.setChoice(20, true); f.setText(19, "0.405"); },
+        {"a section design without a KA source under a typed KA",
+         [](ProjectFile& f) { f.setChoice(21, false); f.setChoice(86, false); f.setChoice(85, true); f.setChoice(20, true); f.setText(19, "0.405");
+                              f.setChoice(119, false); },
          {{118, "True"}, {119, "False"}, {120, "0.41"}},
          "（直接入力）を引き継ぐので、「主働土圧係数（断面計算）」を直接入力に変えました。"},
     };
@@ -159,7 +161,8 @@ TEST(FileChoiceRules, EachRuleChangesWhatTheScreensWouldAndSaysSo) {
 
 // What stays: a typed KA where it is admitted, a section KA typed on the
 // section screen (replaced only by a press of "断面計算 >", as in a
-// session), the stability's inertia tick and height under a seismic method
+// session), a computed section KA under a KA whose indicator was clicked
+// afterwards, the stability's inertia tick and height under a seismic method
 // chosen after them, a computed KA on a sloping backfill, and a section
 // design never started.
 TEST(FileChoiceRules, WhatTheScreensLeaveStays) {
@@ -172,6 +175,8 @@ TEST(FileChoiceRules, WhatTheScreensLeaveStays) {
                               f.setChoice(119, false); f.setChoice(118, true); f.setText(120, "0.55"); }},
         {"section KA typed on the section screen under a computed KA",
          [](ProjectFile& f) { f.setChoice(119, false); f.setChoice(118, true); f.setText(120, "0.402"); }},
+        {"a computed section KA under a typed KA (the indicator before 直接入力 clicked after the hand-over)",
+         [](ProjectFile& f) { f.setChoice(21, false); f.setChoice(86, false); f.setChoice(85, true); f.setChoice(20, true); f.setText(19, "0.405"); }},
         {"the stability inertia and its height under K1 chosen after them",
          [](ProjectFile& f) { f.setChoice(86, false); f.setChoice(84, true); f.setText(117, ""); }},
         {"a computed KA on a sloping backfill",

@@ -28,9 +28,27 @@ QStringList emptyLines(int count = kAllLines) {
     return l;
 }
 
+// The text in code page 932. A control character is written as the byte
+// of its code, as the code page has it (the converter would trade 0x1A,
+// 0x1C and 0x7F around).
 QByteArray cp932(const QString& s) {
-    QStringEncoder enc("windows-31j");
-    return enc.encode(s);
+    QByteArray out;
+    QString run;
+    const auto flush = [&] {
+        QStringEncoder enc("windows-31j");
+        out += enc.encode(run);
+        run.clear();
+    };
+    for (const QChar c : s) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            flush();
+            out += char(c.unicode());
+        } else {
+            run += c;
+        }
+    }
+    flush();
+    return out;
 }
 
 QByteArray join(const QStringList& lines, const char* eol = "\r\n") {
@@ -104,7 +122,7 @@ TEST(ProjectFileRead, NormalisesLenientFormsAndKeepsTextsAndTheFlag) {
     l[1] = "false";
     l[19] = "-1";         // Form3.opt1: a number other than 0 selects
     l[70] = "1";          // Form4.chk1 without blanks
-    l[120] = "2.5";       // Combo1: half to even
+    l[120] = "2.0";       // Combo1: a whole number written another way
     l[121] = "25";        // Combo2: outside the catalogue
     l[123] = "20";        // Combo4: the last catalogue entry
     l[124] = "21";        // Combo5: one past it
@@ -234,6 +252,52 @@ TEST(ProjectFileRead, ALineHoldingAControlCharacterIsRefusedByItsNumber) {
     }
 }
 
+// Each control byte a file can hold, in the site name: the message names
+// the byte the file holds, whatever the converter makes of it. A NUL makes
+// the file another program's; a TAB stays in a text box's line; CR and LF
+// are line ends of another kind.
+TEST(ProjectFileRead, EachControlByteIsNamedAsTheFileHoldsIt) {
+    const QString control = QStringLiteral("3 行目（築造地）に制御文字（%1）があります。");
+    const QString otherBreak = QStringLiteral("3 行目（築造地）に、ファイルの行末（CR LF）と違う改行（%1）があります。");
+    const struct {
+        unsigned char byte;
+        QString message;   // empty: the file opens with the byte in the name
+    } cases[] = {
+        {0x00, QStringLiteral("プロジェクトファイルではありません。\nNUL 文字を含んでいます。")},
+        {0x01, control.arg("U+0001")}, {0x02, control.arg("U+0002")}, {0x03, control.arg("U+0003")},
+        {0x04, control.arg("U+0004")}, {0x05, control.arg("U+0005")}, {0x06, control.arg("U+0006")},
+        {0x07, control.arg("U+0007")}, {0x08, control.arg("U+0008")}, {0x09, QString()},
+        {0x0A, otherBreak.arg("LF")},  {0x0B, control.arg("U+000B")}, {0x0C, control.arg("U+000C")},
+        {0x0D, otherBreak.arg("CR")},  {0x0E, control.arg("U+000E")}, {0x0F, control.arg("U+000F")},
+        {0x10, control.arg("U+0010")}, {0x11, control.arg("U+0011")}, {0x12, control.arg("U+0012")},
+        {0x13, control.arg("U+0013")}, {0x14, control.arg("U+0014")}, {0x15, control.arg("U+0015")},
+        {0x16, control.arg("U+0016")}, {0x17, control.arg("U+0017")}, {0x18, control.arg("U+0018")},
+        {0x19, control.arg("U+0019")}, {0x1A, control.arg("U+001A")}, {0x1B, control.arg("U+001B")},
+        {0x1C, control.arg("U+001C")}, {0x1D, control.arg("U+001D")}, {0x1E, control.arg("U+001E")},
+        {0x1F, control.arg("U+001F")}, {0x7F, control.arg("U+007F")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.byte);
+        QStringList l = emptyLines();
+        l[2] = QStringLiteral("@@");
+        QByteArray bytes = join(l);
+        bytes.replace("@@", QByteArray("A") + char(c.byte) + "B");
+        const ProjectFileReadResult r = parseProjectFile(bytes);
+        if (c.message.isEmpty()) {
+            ASSERT_TRUE(r.ok) << r.reason.toStdString();
+            EXPECT_EQ(r.file.text(3), QStringLiteral("A\tB"));
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message(), c.message);
+    }
+    // Beside a double-byte character whose second byte is a letter's code.
+    QStringList l = emptyLines();
+    l[2] = QStringLiteral("表") + QChar(0x7F);
+    ASSERT_EQ(cp932(l[2]), QByteArray("\x95\x5C\x7F"));
+    EXPECT_EQ(parseProjectFile(join(l)).message(), control.arg("U+007F"));
+}
+
 // A line end of another kind that takes two lines for one (or one for two)
 // is named by its line, not by the count of lines it leaves; the kind of the
 // file is that of most of its line ends. A file whose count no such break
@@ -298,6 +362,7 @@ TEST(ProjectFileRead, RefusesValuesNotOfTheirForm) {
     const Bad bad[] = {
         {1, ""},      {1, "Yes"},   {75, "visible"}, {71, "2"},    {71, ""},    {71, "-1"},  {83, "1.6"},
         {121, ""},    {121, "D13"}, {121, "99999"},  {178, "2"},   {178, "a"},  {178, "1 1"},
+        {121, "2.5"}, {127, "0.33"}, {124, "-0.5"},
     };
     for (const Bad& b : bad) {
         QStringList l = emptyLines();
@@ -327,6 +392,9 @@ TEST(ProjectFileRead, RefusedLineNamesTheCaptionOnScreen) {
         {97, "x", "97 行目（転倒に対する検討）の値「x」が正しくありません（True または False）。"},
         {108, "-1", "108 行目（上載荷重の慣性力を算入する）の値「-1」が正しくありません（0 または 1）。"},
         {123, "D13", "123 行目（鉄筋の種類（Ｃ））の値「D13」が正しくありません（整数）。"},
+        // A decimal is no list position, whatever it rounds to.
+        {121, "0.33", "121 行目（鉄筋の種類（Ａ））の値「0.33」が正しくありません（整数）。"},
+        {125, "4.5", "125 行目（鉄筋の種類（Ｅ））の値「4.5」が正しくありません（整数）。"},
         {177, "", "177 行目（シングル配筋）の値が空です（0 または 1）。"},
         {178, "2", "178 行目（壁面摩擦角の計算）の値「2」が正しくありません（0、1 または空）。"},
         // A long value is cut short.

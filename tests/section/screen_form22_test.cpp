@@ -54,6 +54,7 @@ TEST_F(Form7Screen, CoverDialogAsksForTheShownRowsInOrder) {
     handOver();
     Form7& f = f7();
     designModel().KeyHeight = 0.3f;
+    designModel().KeyWidth = 0.3f;   // a key has a width: its dialog asks for one
     struct Step {
         VbTextBox* Form22::*empty;
         const char* message;
@@ -213,22 +214,36 @@ TEST_F(Form7Screen, CoverDialogEnterSkipsHiddenRows) {
     EXPECT_EQ(sh->pendingModals(), 0u);
 }
 
-// A cover of zero or less is no cover: "ＯＫ" refuses it naming the row, and
-// the section screen keeps its covers.
+// A cover of zero or less is no cover, and one that leaves no bar of the
+// catalogue an effective depth in the thinnest part of its member has no
+// room for one: "ＯＫ" refuses either naming the row (the second with that
+// thickness), and the section screen keeps its covers and its bars. One
+// with room for the smallest bar passes.
 TEST_F(Form7Screen, CoverDialogRefusesACoverNoMemberCanHave) {
     handOver();
     Form7& f = f7();
     designModel().KeyHeight = 0.3f;
+    designModel().KeyWidth = 0.25f;   // a key has a width: its dialog asks for one
+    choose(f.Combo5, 4);
+    ASSERT_EQ(f.Combo5->ListIndex(), 4);
+    const QString noDepth = QStringLiteral("有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（%1mm）と%2を確認してください。");
     struct Step {
         VbTextBox* Form22::*box;
         const char* text;
-        const char* message;
+        QString message;
     } steps[] = {
-        {&Form22::Text1, "-10", "たて壁のかぶり厚さには0より大きい値を入力してください。"},
-        {&Form22::Text1, "0", "たて壁のかぶり厚さには0より大きい値を入力してください。"},
-        {&Form22::Text2, "-0.5", "かかと版のかぶり厚さには0より大きい値を入力してください。"},
-        {&Form22::text3, "０", "つま先版のかぶり厚さには0より大きい値を入力してください。"},
-        {&Form22::text4, "-60", "突起のかぶり厚さには0より大きい値を入力してください。"},
+        {&Form22::Text1, "-10", QStringLiteral("たて壁のかぶり厚さには0より大きい値を入力してください。")},
+        {&Form22::Text1, "0", QStringLiteral("たて壁のかぶり厚さには0より大きい値を入力してください。")},
+        {&Form22::Text2, "-0.5", QStringLiteral("かかと版のかぶり厚さには0より大きい値を入力してください。")},
+        {&Form22::text3, "０", QStringLiteral("つま先版のかぶり厚さには0より大きい値を入力してください。")},
+        {&Form22::text4, "-60", QStringLiteral("突起のかぶり厚さには0より大きい値を入力してください。")},
+        // Stem 200 mm at the top, 350 mm at the base: 275 mm at mid-height;
+        // 270 mm and the smallest bar's 5 mm to its centre fill it.
+        {&Form22::Text1, "300", noDepth.arg("275", "たて壁のかぶり厚さ")},
+        {&Form22::Text1, "270", noDepth.arg("275", "たて壁のかぶり厚さ")},
+        {&Form22::Text2, "345", noDepth.arg("350", "かかと版のかぶり厚さ")},
+        {&Form22::text3, "500", noDepth.arg("350", "つま先版のかぶり厚さ")},
+        {&Form22::text4, "250", noDepth.arg("250", "突起のかぶり厚さ")},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.text);
@@ -243,8 +258,18 @@ TEST_F(Form7Screen, CoverDialogRefusesACoverNoMemberCanHave) {
         });
         press(f.cmd6);
         EXPECT_TRUE(stillOpen);
-        EXPECT_EQ(lastMessage(), QString::fromUtf8(s.message));
+        ASSERT_EQ(sh->messages().size(), 1u);
+        EXPECT_EQ(lastMessage(), s.message);
         EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("60"));
+        EXPECT_EQ(f.lbl_r5->Caption(), QStringLiteral("60"));
+        EXPECT_EQ(f.Combo5->ListIndex(), 4);
         FormRegistry::flushDiscarded();
     }
+    // 269 mm leaves the smallest bar room at mid-height.
+    sh->reset();
+    sh->onNextModal<Form22>(fillAndOk({{&Form22::Text1, "269"}}));
+    press(f.cmd6);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(f.lbl_r1->Caption(), QStringLiteral("269"));
+    EXPECT_EQ(f.lbl_r2->Caption(), QStringLiteral("269"));
 }

@@ -49,15 +49,41 @@ TEST_F(Form7Screen, ABarChoiceWithoutACoefficientIsRefused) {
     EXPECT_EQ(f.Combo2->ListIndex(), -1);
 }
 
+// A bar with no effective depth is taken back, named by its part and the
+// cover of its member: a cover too deep for any bar sends the engineer to
+// "変更"; one too deep for this bar only, to the bar list.
 TEST_F(Form7Screen, ABarThatLeavesNoEffectiveDepthIsTakenBack) {
     handOver();
     Form7& f = f7();
-    f.lbl_r1->setCaption(QStringLiteral("300"));   // through the 27.5 cm stem
-    choose(f.Combo1, 2);
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("有効高さが0以下")));
-    EXPECT_EQ(f.Combo1->ListIndex(), -1);
-    EXPECT_TRUE(f.Label28->Caption().isEmpty());
-    EXPECT_EQ(focus(), f.Combo1);
+    const struct {
+        const char* cover;
+        int bar;
+        const char* message;
+        bool toCoverButton;
+    } cases[] = {
+        // Through the 27.5 cm stem at mid-height.
+        {"300", 2, "有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（275mm）とたて壁のかぶり厚さを確認してください。（Ａ 中央部）", true},
+        // 270 mm and the smallest bar's 5 mm to its centre fill the 275 mm.
+        {"270", 0, "有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（275mm）とたて壁のかぶり厚さを確認してください。（Ａ 中央部）", true},
+        // Room for a D10 (5 mm to its centre), none for a D16 (8 mm).
+        {"269", 4, "有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（275mm）、たて壁のかぶり厚さと鉄筋の種類を確認してください。（Ａ 中央部）", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        sh->reset();
+        f.lbl_r1->setCaption(QString::fromUtf8(c.cover));
+        choose(f.Combo1, c.bar);
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+        EXPECT_EQ(f.Combo1->ListIndex(), -1);
+        EXPECT_TRUE(f.Label28->Caption().isEmpty());
+        EXPECT_EQ(focus(), c.toCoverButton ? static_cast<QWidget*>(f.cmd6) : f.Combo1);
+    }
+    // The D10 the 269 mm cover leaves room for.
+    sh->reset();
+    choose(f.Combo1, 0);
+    EXPECT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(f.Combo1->ListIndex(), 0);
+    EXPECT_FALSE(f.Label28->Caption().isEmpty());
 }
 
 TEST_F(Form7Screen, NoDemandShowsADashAndPassesAnySpacing) {
@@ -138,6 +164,11 @@ TEST_F(Form7Screen, TheStressCheckAsksInItsOrder) {
         {"spacing of A above its calculated one", [](Form7& f) { f.Text1->setText(QStringLiteral("5000")); },
          QStringLiteral("設計の鉄筋の間隔を計算値よりも小さくしてください。"), QString(),
          [](Form7& f) { return f.Text1; }},
+        // Last: the cover stays. Before the bar E lost to it is asked for,
+        // the cover that leaves no bar room in the 350 mm base.
+        {"cover of E through the base", [](Form7& f) { f.lbl_r5->setCaption(QStringLiteral("500")); },
+         QStringLiteral("有効高さが0以下のため、鉄筋の間隔が計算できません。部材厚（350mm）とつま先版のかぶり厚さを確認してください。"),
+         error, [](Form7& f) { return f.cmd6; }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
