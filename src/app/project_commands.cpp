@@ -706,6 +706,8 @@ void computedCoefficients(OpenPath& p, bool deltaComputed) {
                                               p.file.text(kDeltaLine), formula);
         f3.Text10->setText(formula);
     }
+    // KA is computed from δ: not from one the gate refuses.
+    if (!admittedBox(f3, f3.Text10, NumberBox::WallFrictionStability)) return;
     const EarthPressureOutcome ka = f3.KEISAN();
     if (f3.opt2->Value()) {
         const QString fileText = p.file.text(kKaLine);

@@ -583,3 +583,76 @@ TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreen
     ASSERT_FALSE(HasFatalFailure());
     expectReopensFinishedAsSaved();
 }
+
+// The open stops where the person is stopped: an input a check refuses
+// computes nothing after it. δ, KA, the section's KA and the bars computed
+// from a refused φ, Kv or region stay as the file holds them, unnamed; the
+// message is the refusal alone, and the buttons stop at the same check.
+TEST_F(OpenChecks, NothingIsComputedFromAnInputTheOpenRefuses) {
+    struct Case {
+        QString file;
+        const char* reason;
+        const char* stop;     // where the buttons stop, and why
+        const char* dialog;   // the dialog they open
+    };
+    const Case cases[] = {
+        // φ −29 under a computed KA and a computed section KA.
+        {unfinishedFixture("backfill_friction_negative_with_computed_ka.rcy"),
+         "内部摩擦角には0以上の値を入力してください。（背面土）",
+         "寸法の入力 >: 内部摩擦角には0以上の値を入力してください。", nullptr},
+        // Kv 1e30: KA and the section KA it would give, and the bars.
+        {unfinishedFixture("road_seismic_kv_huge_with_computed_ka.rcy"), "鉛直震度は1未満の値を入力してください。",
+         "寸法の入力 >: 鉛直震度は1未満の値を入力してください。", "Form25"},
+        // No region: no Kh to compute δ, KA or the section KA with.
+        {edited(finishedFixture("road_d1_tanphi_cohesion_inertia.rcy"), {{90, "False"}}), "地域別補正係数を選択して下さい。",
+         "寸法の入力 >: 地域別補正係数を選択して下さい。", "Form25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const ProjectFile file = readProjectFile(c.file).file;
+        EXPECT_EQ(openUnfinished(c.file), QString::fromUtf8(c.reason));
+        EXPECT_EQ(changesSaid, QStringList());
+        const ProjectFile opened = projectFileFromScreens();
+        for (int n : {13, 14, 19, 120})
+            EXPECT_EQ(opened.text(n), file.text(n)) << n;
+        for (int n = 121; n <= 127; ++n)
+            EXPECT_EQ(opened.position(n), file.position(n)) << n;
+        sh->reset();
+        EXPECT_EQ(reopen::pressThroughChecks(*sh), QString::fromUtf8(c.stop));
+        EXPECT_EQ(sh->modalNames(), c.dialog ? QStringList{QString::fromUtf8(c.dialog)} : QStringList());
+    }
+}
+
+// "tanφ" held without a φB to compute μ from fails as it fails when
+// clicked, and the open says so, not that the group was chosen again; then
+// it asks for φB. With φB typed, "tanφ" chosen computes μ and the presses pass.
+TEST_F(OpenChecks, TanPhiWithoutAFoundationAngleIsNamedAsTheChoiceThatFailed) {
+    struct Case {
+        QString file;
+        const char* said;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {unfinishedFixture("tanphi_without_foundation_friction.rcy"),
+         "基礎地盤のせん断抵抗角が無いので底盤の摩擦係数 μ を tanφ で計算できません。ファイルの「摩擦係数」の tanφ の選択を外しました。",
+         "せん断抵抗角を入力してください。（基礎地盤）"},
+        // Building practice names the angle as its screen does.
+        {edited(finishedFixture("building_normal_tanphi_tall_fence.rcy"), {{15, ""}}),
+         "基礎地盤の内部摩擦角が無いので底盤の摩擦係数 μ を tanφ で計算できません。ファイルの「摩擦係数」の tanφ の選択を外しました。",
+         "内部摩擦角を入力してください。（基礎地盤）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const ProjectFile file = readProjectFile(c.file).file;
+        EXPECT_EQ(openUnfinished(c.file), QString::fromUtf8(c.reason));
+        EXPECT_EQ(changesSaid, QStringList{QString::fromUtf8(c.said)});
+        Form3& f3 = forms().get<Form3>();
+        EXPECT_FALSE(f3.opt6->Value());
+        EXPECT_FALSE(f3.opt5->Value());
+        EXPECT_EQ(f3.Text9->Text(), file.text(13));
+        type(f3.Text11, QStringLiteral("30"));
+        f3.opt6->click();
+        EXPECT_EQ(f3.Text9->Text(), QStringLiteral("0.577"));
+        pressThroughChecksChoosingBars();
+    }
+}
