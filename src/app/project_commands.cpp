@@ -303,8 +303,9 @@ private:
     QStringList m_notes;
 };
 
-// The lines of the two computed coefficients and the patterns their boxes
-// show them with ("δ 計算する", "KA 計算する").
+// The lines of the computed coefficients (δ and KA with the patterns their
+// "計算する" shows them with; μ as "tanφ" puts it in its box) and of the
+// choices the open names in words of their own.
 constexpr int kDeltaLine = 14;   // Form3.Text10
 constexpr int kKaLine = 19;      // Form3.Text15
 constexpr int kFrictionLine = 13;   // Form3.Text9
@@ -315,7 +316,6 @@ constexpr int kFrontSoilCounted = 67, kFrontSoilNotCounted = 68;   // Form4.opt3
 constexpr int kFirstBarLine = 121, kLastBarLine = 127;              // Form7.Combo1..Combo7
 const QString kDeltaPattern = QStringLiteral("0.00");
 const QString kKaPattern = QStringLiteral("0.00#");
-const QString kFrictionPattern = QStringLiteral("0.00#");
 
 // Whether a file's text is the value a box shows: one whole number, the
 // same as the shown text within the digits shown.
