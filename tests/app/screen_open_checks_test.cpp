@@ -255,10 +255,12 @@ TEST_F(OpenChecks, ACoefficientUnderItsComputedIndicatorIsTheFormulas) {
         const QStringList report = reopen::wholeReport();
         EXPECT_TRUE(reportHas(report, QString::fromUtf8(c.printed)));
         EXPECT_FALSE(reportHas(report, QString::fromUtf8(c.notPrinted)));
-        // Nothing left to compute: the presses pass with the boxes as opened.
+        // Nothing left to compute: the presses pass with the boxes as opened,
+        // and the design so finished reopens finished.
         sh->reset();
         EXPECT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
         EXPECT_EQ((ka ? f3.Text15 : f3.Text10)->Text(), QString::fromUtf8(c.box));
+        expectReopensFinishedAsSaved();
     }
     // The formula's value as the box shows it: finished.
     restartProgram();
@@ -588,24 +590,42 @@ TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreen
 // computes nothing after it. δ, KA, the section's KA and the bars computed
 // from a refused φ, Kv or region stay as the file holds them, unnamed; the
 // message is the refusal alone, and the buttons stop at the same check.
+// Mended as the message asks, with the coefficients computed again, the
+// design finishes and reopens finished.
 TEST_F(OpenChecks, NothingIsComputedFromAnInputTheOpenRefuses) {
     struct Case {
         QString file;
         const char* reason;
         const char* stop;     // where the buttons stop, and why
         const char* dialog;   // the dialog they open
+        std::function<void(Form3&)> mend;
+    };
+    const auto seismicDialog = [this](std::function<void(Form25&)> entries) {
+        return [this, entries](Form3& f3) {
+            sh->onNextModal<Form25>([entries](Form25& d) {
+                entries(d);
+                d.cmd1->click();   // "ＯＫ"
+            });
+            f3.cmd4->click();
+            f3.cmd7->click();   // δ "計算する"
+        };
     };
     const Case cases[] = {
         // φ −29 under a computed KA and a computed section KA.
         {unfinishedFixture("backfill_friction_negative_with_computed_ka.rcy"),
          "内部摩擦角には0以上の値を入力してください。（背面土）",
-         "寸法の入力 >: 内部摩擦角には0以上の値を入力してください。", nullptr},
+         "寸法の入力 >: 内部摩擦角には0以上の値を入力してください。", nullptr,
+         [this](Form3& f3) {
+             type(f3.Text8, QStringLiteral("29"));
+             if (f3.Text10->Text().isEmpty()) f3.cmd7->click();   // a computed δ goes with φ
+         }},
         // Kv 1e30: KA and the section KA it would give, and the bars.
         {unfinishedFixture("road_seismic_kv_huge_with_computed_ka.rcy"), "鉛直震度は1未満の値を入力してください。",
-         "寸法の入力 >: 鉛直震度は1未満の値を入力してください。", "Form25"},
+         "寸法の入力 >: 鉛直震度は1未満の値を入力してください。", "Form25",
+         seismicDialog([](Form25& d) { d.Text2->setText(QStringLiteral("0")); })},
         // No region: no Kh to compute δ, KA or the section KA with.
         {edited(finishedFixture("road_d1_tanphi_cohesion_inertia.rcy"), {{90, "False"}}), "地域別補正係数を選択して下さい。",
-         "寸法の入力 >: 地域別補正係数を選択して下さい。", "Form25"},
+         "寸法の入力 >: 地域別補正係数を選択して下さい。", "Form25", seismicDialog([](Form25& d) { d.opt_B->click(); })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -620,6 +640,14 @@ TEST_F(OpenChecks, NothingIsComputedFromAnInputTheOpenRefuses) {
         sh->reset();
         EXPECT_EQ(reopen::pressThroughChecks(*sh), QString::fromUtf8(c.stop));
         EXPECT_EQ(sh->modalNames(), c.dialog ? QStringList{QString::fromUtf8(c.dialog)} : QStringList());
+        Form3& f3 = forms().get<Form3>();
+        sh->reset();
+        c.mend(f3);
+        f3.cmd6->click();   // KA "計算する"
+        EXPECT_EQ(sh->messageTexts(), QStringList());
+        pressThroughChecksChoosingBars();
+        ASSERT_FALSE(HasFatalFailure());
+        expectReopensFinishedAsSaved();
     }
 }
 
