@@ -30,8 +30,9 @@ void readSectionLines(ProjectFile& f, Form22& coverDialog);
 // (the cover dialog keeps its state until its lines overwrite it).
 void discardSectionScreen();
 
-// The open's section steps, without message boxes, in the order of the
-// person's path: each runs only when every check before it passed.
+// The open's section steps, without message boxes. The first runs while the
+// lines are put on the screens; the others in the order of the person's
+// path, each only when every check before it passed.
 // After lines 112..127: Form7.TEKKIN, the loads from the KA box as the file
 // holds it (nothing is computed into a box).
 void replaySectionLoads();
