@@ -613,9 +613,11 @@ bool admittedBox(const Form3& f3, const VbTextBox* box, NumberBox row) {
 }
 
 // Whether every input KA and the seismic δ are computed from passes its
-// check: β, φ, a typed δ, the load case and, in the seismic case, the
-// seismic dialog's entries as its "ＯＫ" asks them.
+// check: the practice (the seismic coefficients follow it), β, φ, a typed
+// δ, the load case and, in the seismic case, the seismic dialog's entries
+// as its "ＯＫ" asks them.
 bool earthPressureInputsAdmitted(const Form3& f3, bool deltaComputed) {
+    if (f3.standard() == DesignStandard::None) return false;
     if (!admittedBox(f3, f3.Text7, NumberBox::BackfillSlope) || !admittedBox(f3, f3.Text8, NumberBox::BackfillFriction))
         return false;
     if (!deltaComputed && !admittedBox(f3, f3.Text10, NumberBox::WallFrictionStability)) return false;

@@ -493,6 +493,10 @@ QStringList changedUnnamed(const QStringList& inFile, const QStringList& opened,
 // the open has done: nothing is to be computed again, and a coefficient
 // asked for holds no number.
 
+// Edits that showed the open's path wrong once: the coefficients computed
+// without a practice chosen, a bar outside its list before a refusal.
+constexpr size_t kFoundOnThePath[] = {7405, 539603};
+
 struct PathTally {
     int stoppedAsThePresses = 0;   // unfinished opens whose refusal is where the presses stop
     int stoppedOtherwise = 0;      // with a refusal the presses do not meet first
@@ -523,7 +527,8 @@ int computedAtStage(int n) {
 // of them: μ of φB, δ of β, φ, the load case and the seismic entries, KA
 // of those and δ.
 QStringList inputsRefusedFor(int n) {
-    const QStringList seismicDelta = {QStringLiteral("地平面と水平面とのなす角度"), QStringLiteral("（背面土）"),
+    const QStringList seismicDelta = {QStringLiteral("材料の許容応力度の計算方法"),
+                                      QStringLiteral("地平面と水平面とのなす角度"), QStringLiteral("（背面土）"),
                                       QStringLiteral("常時又は地震時"), QStringLiteral("震度"),
                                       QStringLiteral("計算方法"), QStringLiteral("地域別補正係数")};
     if (n == 13) return {QStringLiteral("（基礎地盤）")};
@@ -569,9 +574,17 @@ std::vector<std::pair<QString, QString>> pathFailures(const QString& message, co
         return out;
     }
     ++g_pathTally.stoppedAsThePresses;
+    // A bar whose number the list does not hold never reached the screen:
+    // named as such, it is no line the path computed.
+    const auto outsideItsList = [&](int n) {
+        const QString field = QStringLiteral("「%1」").arg(projectfile::fieldName(n));
+        return std::any_of(said.begin(), said.end(), [&](const QString& l) {
+            return l.contains(field) && l.contains(QStringLiteral("鉄筋の一覧にない"));
+        });
+    };
     for (int n = 1; n <= kLines; ++n) {
         const int computed = computedAtStage(n);
-        if (computed == 0 || opened[n - 1] == ruled[n - 1]) continue;
+        if (computed == 0 || opened[n - 1] == ruled[n - 1] || (computed == 4 && outsideItsList(n))) continue;
         bool after = computed > stage;
         if (computed == stage && stage == 1)
             for (const QString& input : inputsRefusedFor(n)) after = after || last.contains(input);
@@ -771,6 +784,8 @@ TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsI
     std::vector<size_t> ids = sample(all, count, seed);
     if (!qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") && !qEnvironmentVariableIsSet("RCWALL_EDITED_IDS"))
         ids.insert(ids.end(), std::begin(kFoundOnce), std::end(kFoundOnce));
+    if (!qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") && !qEnvironmentVariableIsSet("RCWALL_EDITED_IDS"))
+        ids.insert(ids.end(), std::begin(kFoundOnThePath), std::end(kFoundOnThePath));
     std::vector<EditedFile> files;
     for (size_t id : ids) files.push_back(all.at(id));
     const Tally run = runEdits(bases, files, ids);
