@@ -1,6 +1,5 @@
 #include "app/design_checks.h"
 
-#include "conditions/Form3.h"
 #include "model/DesignModel.h"
 #include "platform/formregistry.h"
 #include "section/Form7.h"
@@ -23,25 +22,28 @@ QString namingPart(const Form7& f7, const Form7::StressCheckRefusal& r) {
 
 }  // namespace
 
-QString firstDesignRefusal(const DesignCheckInputs& in) {
-    FormRegistry& r = forms();
-    // "寸法の入力 >"
-    const Form3::GateRefusal gate = r.get<Form3>().gateRefusal(in.stresses, Form3::GateAsker::FileOpen);
-    if (gate.refused()) return gate.messageNamingBox();
-    if (!in.coefficientFault.isEmpty()) return in.coefficientFault;
-    // "安定性の検討"
-    Form4& f4 = r.get<Form4>();
-    const Form4::InputRefusal input = f4.inputRefusal();
-    if (input.refused()) return input.message;
-    if (const QString v = f4.verdictRefusal(in.stability); !v.isEmpty()) return v;
-    // "断面計算 >" hands over no stability result whose sliding safety
-    // factor is 0.
-    if (designModel().SlidingSafetyFactor == 0) return Form7::slidingFactorZeroRefusal();
-    // "断面計算 >", then "応力度計算"
-    const Form7& f7 = r.get<Form7>();
-    if (const QString c = f7.coefficientRefusal(); !c.isEmpty()) return c;
-    if (!in.sectionCoefficientFault.isEmpty()) return in.sectionCoefficientFault;
+Form3::GateRefusal conditionsRefusal(AllowableStressInput stresses) {
+    return forms().get<Form3>().gateRefusal(stresses, Form3::GateAsker::FileOpen);
+}
+
+QString stabilityInputRefusal() {
+    const Form4::InputRefusal input = forms().get<Form4>().inputRefusal();
+    return input.refused() ? input.message : QString();
+}
+
+QString stabilityVerdictRefusal(const StabilityOutcome& stability) {
+    return forms().get<Form4>().verdictRefusal(stability);
+}
+
+QString stabilityHandOverRefusal() {
+    // No stability result whose sliding safety factor is 0 is handed over.
+    return designModel().SlidingSafetyFactor == 0 ? Form7::slidingFactorZeroRefusal() : QString();
+}
+
+QString sectionCoefficientRefusal() { return forms().get<Form7>().coefficientRefusal(); }
+
+QString stressRefusal() {
+    const Form7& f7 = forms().get<Form7>();
     const Form7::StressCheckRefusal stress = f7.stressCheckRefusal();
-    if (stress.refused()) return namingPart(f7, stress);
-    return QString();
+    return stress.refused() ? namingPart(f7, stress) : QString();
 }

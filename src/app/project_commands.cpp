@@ -10,6 +10,7 @@
 #include "conditions/earth_pressure.h"
 #include "model/DesignModel.h"
 #include "model/choice_rules.h"
+#include "model/number_ranges.h"
 #include "platform/formregistry.h"
 #include "platform/numbers.h"
 #include "platform/savefile.h"
@@ -17,6 +18,7 @@
 #include "platform/vbcontrols.h"
 #include "projectfile/file_choice_rules.h"
 #include "projectfile/project_file.h"
+#include "report/Form7_links.h"
 #include "section/Form22.h"
 #include "section/Form7.h"
 #include "stability/Form14.h"
@@ -287,10 +289,12 @@ public:
         dialog.hide();
     }
     bool noted() const { return !m_notes.isEmpty(); }
-    QString firstText() const {
-        for (const QString& t : m_notes)
-            if (!t.isEmpty())
-                return t;
+    int count() const { return int(m_notes.size()); }
+    // The first message noted from note `from` on.
+    QString firstText(int from = 0) const {
+        for (int i = from; i < int(m_notes.size()); ++i)
+            if (!m_notes[i].isEmpty())
+                return m_notes[i];
         return QString();
     }
 
@@ -299,17 +303,19 @@ private:
     QStringList m_notes;
 };
 
-// The lines of the two computed coefficients and the patterns their boxes
-// show them with ("δ 計算する", "KA 計算する").
+// The lines of the computed coefficients (δ and KA with the patterns their
+// "計算する" shows them with; μ as "tanφ" puts it in its box) and of the
+// choices the open names in words of their own.
 constexpr int kDeltaLine = 14;   // Form3.Text10
 constexpr int kKaLine = 19;      // Form3.Text15
 constexpr int kFrictionLine = 13;   // Form3.Text9
+constexpr int kFoundationFrictionLine = 15;   // Form3.Text11 (φB)
+constexpr int kFrictionFromAngleLine = 25;    // Form3.opt6 ("tanφ")
 constexpr int kSectionKaLine = 120;  // Form7.Text7
 constexpr int kFrontSoilCounted = 67, kFrontSoilNotCounted = 68;   // Form4.opt3, Form4.opt4
 constexpr int kFirstBarLine = 121, kLastBarLine = 127;              // Form7.Combo1..Combo7
 const QString kDeltaPattern = QStringLiteral("0.00");
 const QString kKaPattern = QStringLiteral("0.00#");
-const QString kFrictionPattern = QStringLiteral("0.00#");
 
 // Whether a file's text is the value a box shows: one whole number, the
 // same as the shown text within the digits shown.
@@ -324,19 +330,13 @@ QString quotedFileText(const QString& text) {
 }
 
 // A computed coefficient the open put in its box in place of the file's
-// text: said as a change when another check is the one to mend first.
+// text, said once as the open's change (the box holds it: nothing is asked
+// of the engineer); without a value, the box emptied.
 QString replacedCoefficient(const QString& name, const QString& symbol, const QString& fileText,
                             const QString& formula) {
     if (formula.isEmpty())
         return QStringLiteral("ファイルの%1 %2=%3 は計算できないので消去しました。").arg(name, symbol, quotedFileText(fileText));
     return QStringLiteral("ファイルの%1 %2=%3 を計算した値 %4 に変えました。").arg(name, symbol, quotedFileText(fileText), formula);
-}
-
-// Which coefficient to compute again, and why.
-QString differingCoefficient(const QString& name, const QString& symbol, const QString& fileText,
-                             const QString& formula) {
-    return QStringLiteral("ファイルの%1 %2=%3 は計算した値 %4 と異なります。%1を計算し直してください。")
-        .arg(name, symbol, quotedFileText(fileText), formula);
 }
 
 // The lines the screens hold of what the person enters or chooses (not the
@@ -368,6 +368,15 @@ bool barInList(const ProjectFile& file, int n) {
     return *pos < forms().get<Form7>().row(static_cast<SectionPart>(n - kFirstBarLine)).bar->count();
 }
 
+// The μ source "tanφ" that failed for want of φB, said with the angle's own
+// name on the screen ("内部摩擦角", "せん断抵抗角").
+QString frictionFromAngleRefused() {
+    const QString angle = forms().get<Form3>().Label46->Caption().section(QStringLiteral("："), 0, 0);
+    return QStringLiteral("基礎地盤の%1が無いので底盤の摩擦係数 μ を tanφ で計算できません。"
+                          "ファイルの「%2」の tanφ の選択を外しました。")
+        .arg(angle, projectfile::fieldName(kFrictionFromAngleLine));
+}
+
 // What the open changed of the file's inputs besides the choice rules and
 // the coefficients it computed (each said once in its own words): a choice
 // that a later choice of its group replaced, a box a reaction rewrote, a
@@ -383,6 +392,12 @@ QStringList changedInputs(const ProjectFile& file, const ProjectFile& onScreen, 
         QString note;
         switch (projectfile::lineSpec(n).form) {
         case ProjectValueForm::Choice:
+            // "tanφ" chosen without a φB to compute μ from: the choice fails
+            // on the screen as it does when clicked.
+            if (n == kFrictionFromAngleLine && file.choice(n) && numberBoxMissing(onScreen.text(kFoundationFrictionLine))) {
+                note = frictionFromAngleRefused();
+                break;
+            }
             note = QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。").arg(name);
             break;
         case ProjectValueForm::Check:
@@ -562,236 +577,288 @@ ProjectOpenResult openProjectFile() {
     return openProjectFilePath(path);
 }
 
-ProjectOpenResult openProjectFilePath(const QString& path) {
-    // The whole file is read and checked before anything on screen changes.
-    const ProjectFileReadResult read = readProjectFile(path);
-    if (!read.ok) {
-        shell().msgBox(QStringLiteral("ファイルを開けません。\n%1\n%2").arg(path, read.message()), MsgButtons::OK,
-                       MsgIcon::Critical, kErrorTitle);
-        return g_lastOpen = ProjectOpenResult::Refused;
+namespace {
+
+// ---- the open: a person's path ----------------------------------------------------------
+//
+// File>Open walks the path a person takes through the screens: the file's
+// lines on the screens (with the choice rules and the reactions of the
+// controls), the coefficients the design computes ("計算する"), then each
+// press in turn, computing as the press computes and asking its checks
+// (app/design_checks.h). At the first refusal the path stops: nothing after
+// it is computed, replaced or said to be changed, and the message is what
+// the rules changed, what was computed before the refusal, and the refusal.
+
+// An open on its way: the file as the choice rules left it, and what the
+// open will say of it.
+struct OpenPath {
+    explicit OpenPath(const ProjectFile& f) : file(f) {}
+    const ProjectFile& file;
+    QSet<int> said;          // lines named by a sentence of their own
+    QStringList computed;    // the coefficients put in their boxes, each said once
+    QString refusal;         // the first refusal (or what a step showed)
+    bool stopped = false;
+    bool complete = true;    // false: a step left something undone besides a refusal
+    void stop(const QString& why) {
+        refusal = why;
+        stopped = true;
     }
-    // What a choice of the file clears, unticks or hands over on the
-    // screens is done to the file first, as the screens would do it.
-    ProjectFile f = read.file;
-    const FileChoiceRules rules = applyChoiceRules(f);
-    QSet<int> said = rules.changedLines;
-    QStringList changes = rules.notes;
-    MDIForm1& mw = mainWindow();
-    // The viewers show the design being replaced.
-    mw.closeReportViewers();
+};
+
+// Whether a box of the design-conditions screen holds a value its check on
+// "寸法の入力 >" admits: filled with one number, within its row.
+bool admittedBox(const Form3& f3, const VbTextBox* box, NumberBox row) {
+    return !numberBoxMissing(box->Text()) &&
+           rangeRefusal(row, f32(leadingNumber(box->Text())), f3.standard()).isEmpty();
+}
+
+// Whether every input KA and the seismic δ are computed from passes its
+// check: the practice (the seismic coefficients follow it), β, φ, a typed
+// δ, the load case and, in the seismic case, the seismic dialog's entries
+// as its "ＯＫ" asks them.
+bool earthPressureInputsAdmitted(const Form3& f3, bool deltaComputed) {
+    if (f3.standard() == DesignStandard::None) return false;
+    if (!admittedBox(f3, f3.Text7, NumberBox::BackfillSlope) || !admittedBox(f3, f3.Text8, NumberBox::BackfillFriction))
+        return false;
+    if (!deltaComputed && !admittedBox(f3, f3.Text10, NumberBox::WallFrictionStability)) return false;
+    switch (f3.loadCase()) {
+    case LoadCase::None: return false;
+    case LoadCase::Normal: return true;
+    case LoadCase::Seismic: break;
+    }
+    const Form25* seismic = forms().ifExists<Form25>();
+    return seismic && !seismic->okRefusal().refused();
+}
+
+// Step 1: the file's lines on the screens. The three input screens start
+// afresh, and so do the check-method dialogs (what the design open before
+// left in them must not decide this one); the other dialogs keep their
+// state until their lines overwrite it. Each line runs the reaction of its
+// control; the section's bars are set without their part procedures.
+void putFileOnScreens(const ProjectFile& f, const QString& path) {
+    forms().reset<Form3>();
+    forms().reset<Form4>();
+    discardSectionScreen();
+    forms().reset<Form14>();
+    forms().reset<Form21>();
+    mainWindow().setCommonDialog1FileName(path);
+    showPathAsCaption(path);
+
+    // Nothing an earlier design computed is read: the model starts afresh
+    // (KeyHeight := 0 among the rest), as in a program just started.
     DesignModel& m = designModel();
-    bool complete = true;
-    QString problem;
-    {
-        QuietShell quiet;
+    m.startAfreshForOpen();
+    applyLines(f, 1, 91);
+    // The road-practice key: its own lines, or the dialog at its design
+    // values when the file has none (nothing of the design open before).
+    if (f.hasRoadKey())
+        applyLines(f, projectfile::kRoadKeyFirst, projectfile::kAllLines);
+    else
+        forms().reset<Form26>();
 
-        // The three input screens start afresh, and so do the check-method
-        // dialogs: the first stability run below comes before their lines,
-        // and what the design open before left in them must not decide it.
-        // The other dialogs keep their state until their lines overwrite it.
-        forms().reset<Form3>();
-        forms().reset<Form4>();
-        discardSectionScreen();
-        forms().reset<Form14>();
-        forms().reset<Form21>();
-        mw.setCommonDialog1FileName(path);
-        showPathAsCaption(path);
+    Form4& f4 = forms().get<Form4>();
+    f4.fenceBoxAsItsLines();
+    // Kh and Kv as the seismic dialog's "ＯＫ" stored them, before any later
+    // screen computes with them.
+    forms().get<Form25>().Jisin();
+    forms().get<Form3>().HENSUU();
+    f4.DANMEM_1();
 
-        // Nothing an earlier design computed is read by the replay: the
-        // model starts afresh (KeyHeight := 0 among the rest), as in a
-        // program just started.
-        m.startAfreshForOpen();
-        applyLines(f, 1, 91);
-        // The road-practice key: its own lines, or the dialog at its design
-        // values when the file has none (nothing of the design open before).
-        if (f.hasRoadKey())
-            applyLines(f, projectfile::kRoadKeyFirst, projectfile::kAllLines);
-        else
-            forms().reset<Form26>();
+    applyLines(f, 92, 111);
+    m.SurchargeInertiaHeight = heightOf(forms().get<Form21>().txt1);
 
-        Form3& f3 = forms().get<Form3>();
-        Form4& f4 = forms().get<Form4>();
-        Form25& f25 = forms().get<Form25>();
-        f4.fenceBoxAsItsLines();
-        // Kh and Kv as the seismic dialog's "ＯＫ" stored them before any
-        // later screen computed with them.
-        f25.Jisin();
-        f3.HENSUU();
-        f4.DANMEM_1();
+    applySectionLines(f, 112, 127);
+    replaySectionLoads();
+    applySectionLines(f, 128, 177);
+}
 
-        applyLines(f, 92, 111);
-        m.SurchargeInertiaHeight = heightOf(forms().get<Form21>().txt1);
-
-        applySectionLines(f, 112, 127);
-        complete &= replaySectionLoads();
-        applySectionLines(f, 128, 177);
-
-        f4.DANMEM_1();
-        f4.GamenHyouji();
-        complete &= replaySectionParts();
-
-        f25.Jisin();
-        const bool seismic = f3.opt4->Value();
-        const bool deltaComputed = TaggedValue(f.text(projectfile::kDesignLines)) == TaggedValue(1);
-        // A coefficient under its computed indicator is the formula's, as the
-        // button beside it would show it in its box: the file's text is not
-        // used, and a file that holds another value than the formula gives
-        // (within the digits the box shows) is not a finished design.
-        QString coefficientFault;
-        QString sectionCoefficientFault;
-        // Each computed coefficient the open put in its box in place of the
-        // file's text: the refusal that names it, and the change said when
-        // another refusal is the one to mend first.
-        std::vector<std::pair<QString, QString>> coefficientChanges;
-        const auto replaced = [&](int line, const QString& name, const QString& symbol, const QString& formula,
-                                  const QString& fault) {
-            coefficientChanges.emplace_back(fault, replacedCoefficient(name, symbol, f.text(line), formula));
-            if (coefficientFault.isEmpty()) coefficientFault = fault;
-        };
-        if (seismic && deltaComputed) {
-            // The wall friction angle derived as "δ 計算する" derives it, with
-            // its refusals: "安定性の検討" asks the same of a computed δ.
-            const ConditionsInput fault = deriveUsableSeismicWallFriction(m).input;
-            if (fault != ConditionsInput::None) {
-                complete = false;
-                coefficientFault = f3.inputFaultMessage(fault);
-            } else {
-                const QString formula = formatNumber(m.WallFrictionAngleStability, kDeltaPattern);
-                said.insert(kDeltaLine);
-                if (!sameAsShown(f.text(kDeltaLine), formula))
-                    replaced(kDeltaLine, QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"), formula,
-                             differingCoefficient(QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"),
-                                                  f.text(kDeltaLine), formula));
-                f3.Text10->setText(formula);
-            }
-        }
-        // μ from φB, as "tanφ" put it in its box when its line was applied.
-        if (f3.opt6->Value() && !f3.Text11->Text().isEmpty()) {
-            said.insert(kFrictionLine);
-            const QString formula = formatNumber(m.BaseFrictionCoeff, kFrictionPattern);
-            if (!sameAsShown(f.text(kFrictionLine), formula))
-                replaced(kFrictionLine, QStringLiteral("底盤の摩擦係数"), QStringLiteral("μ"), formula,
-                         differingCoefficient(QStringLiteral("底盤の摩擦係数"), QStringLiteral("μ"), f.text(kFrictionLine),
-                                              formula));
-        }
-        const EarthPressureOutcome ka = f3.KEISAN();
-        if (f3.opt2->Value()) {
-            if (ka.refused()) {
-                complete = false;
-                // No value: the file's text is not one either.
-                f3.Text15->setText(QString());
-                said.insert(kKaLine);
-                if (!f.text(kKaLine).isEmpty())
-                    replaced(kKaLine, QStringLiteral("主働土圧係数"), QStringLiteral("KA"), QString(),
-                             f3.inputFaultMessage(ka.input));
-                else if (coefficientFault.isEmpty())
-                    coefficientFault = f3.inputFaultMessage(ka.input);
-            } else if (ka.formula != EarthPressureOutcome::Formula::None) {
-                said.insert(kKaLine);
-                const QString formula = formatNumber(m.ActiveEarthPressureCoeff, kKaPattern);
-                if (!sameAsShown(f.text(kKaLine), formula))
-                    replaced(kKaLine, QStringLiteral("主働土圧係数"), QStringLiteral("KA"), formula,
-                             differingCoefficient(QStringLiteral("主働土圧係数"), QStringLiteral("KA"), f.text(kKaLine),
-                                                  formula));
-                f3.Text15->setText(formula);
-            }
-        }
-        f3.jDERUTA();
-        const AllowableStressInput stresses = f3.HENSUU();
-        const StabilityOutcome stability = f4.GamenHyouji();
-        f4.Hide();
-
-        complete &= replaySectionChecks();
-        // The section's computed KA as "断面計算 >" puts it in its box.
-        if (const Form7& f7 = forms().get<Form7>(); f7.opt2->Value()) {
-            said.insert(kSectionKaLine);
-            const QString formula = f7.Text7->Text();
-            const QString name = QStringLiteral("主働土圧係数（断面計算）");
-            if (!formula.isEmpty() && !sameAsShown(f.text(kSectionKaLine), formula)) {
-                sectionCoefficientFault = differingCoefficient(name, QStringLiteral("KA"), f.text(kSectionKaLine), formula);
-                coefficientChanges.emplace_back(sectionCoefficientFault,
-                                                replacedCoefficient(name, QStringLiteral("KA"), f.text(kSectionKaLine), formula));
-            } else if (formula.isEmpty() && !f.text(kSectionKaLine).isEmpty()) {
-                // Not computed: a refusal before it is the one to mend.
-                coefficientChanges.emplace_back(QString(), replacedCoefficient(name, QStringLiteral("KA"), f.text(kSectionKaLine),
-                                                                               QString()));
-            }
-        }
-
-        f3.Move(0, 0);
-        f3.Show();
-        f3.Text1->setFocus(Qt::OtherFocusReason);
-
-        // The design-conditions screen as its choices leave it.
-        if (f3.opt1->Value())
-            f3.Text15->setBorder(true);
-        if (f3.opt3->Value()) {
-            f3.Label11->hide();
-            f3.Label12->hide();
-            f3.Text13->hide();
-            f3.cmd7->setEnabled(false);
-            f3.cmd4->setEnabled(false);   // no seismic coefficients in the normal case, as "常時" leaves it
-        }
-        if (f3.opt4->Value()) {
-            f3.cmd4->setEnabled(true);
-            f3.cmd7->setEnabled(true);
-            // The short-term rebar tension row holds a stored value: shown, as
-            // "地震時" shows it.
-            f3.Label11->show();
-            f3.Label12->show();
-            f3.Text13->show();
-        }
-        if (!f3.directKaEntryAdmitted()) {
-            f3.cmd5->setEnabled(false);
-            f3.opt1->setEnabled(false);
-        }
-
-        m.DeltaComputedFlag = f.text(projectfile::kDesignLines);
-
-        // Every check of the person's path, asked in the person's order of
-        // the design as replayed: the first refusal is what to mend first.
-        // Anything else the replay stopped at (a message or a dialog it
-        // would have shown) leaves the design unfinished too.
-        problem = firstDesignRefusal({stresses, stability, coefficientFault, sectionCoefficientFault});
-        if (!problem.isEmpty() || quiet.noted())
-            complete = false;
-        // Any other input the open changed (a later option of a group, a box
-        // a reaction rewrote) leaves the design unfinished too, and is named
-        // before the first check to mend. The front soil's choice is put back
-        // below as the file holds it; the section's computed KA has its own
-        // check above.
-        said.insert(kFrontSoilCounted);
-        said.insert(kFrontSoilNotCounted);
-        const ProjectFile onScreen = projectFileFromScreens();
-        QStringList changedElsewhere = changedInputs(f, onScreen, said);
-        QStringList regrouped = regroupedChoices(f, onScreen);
-        const bool counted = f.choice(kFrontSoilCounted), notCounted = f.choice(kFrontSoilNotCounted);
-        // The front soil's two options both chosen: the later one is put back.
-        if (counted && notCounted) {
-            const QString note = QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
-                                     .arg(projectfile::fieldName(kFrontSoilCounted));
-            changedElsewhere << note;
-            regrouped << note;
-        }
-        // Kept without a toe, the choice is one "寸法の入力 >" takes away.
-        if (m.ToeLength == 0.0f && (counted || notCounted))
-            changedElsewhere << QStringLiteral("つま先版の無い設計に「%1」の選択があります。「寸法の入力 >」でこの選択は外れます。")
-                                    .arg(projectfile::fieldName(kFrontSoilCounted));
-        // Every input the open changed is named, before the first check to
-        // mend.
-        for (const QStringList* list : {&changedElsewhere, &regrouped})
-            for (const QString& c : *list)
-                if (!changes.contains(c)) changes << c;
-        // A coefficient the open computed is named by the refusal it is, or
-        // else said as changed.
-        for (const auto& [fault, note] : coefficientChanges)
-            if (fault != problem && !changes.contains(note)) changes << note;
-        if (!changes.isEmpty())
-            complete = false;
-        if (problem.isEmpty())
-            problem = quiet.firstText();
+// μ from φB, which "tanφ" put in its box when its line was applied: the
+// value the file holds again when φB is one the gate refuses (μ comes from
+// it), else said as computed where it differs from the file's.
+void frictionFromAngle(OpenPath& p) {
+    Form3& f3 = forms().get<Form3>();
+    if (!f3.opt6->Value() || f3.Text11->Text().isEmpty()) return;
+    const QString fileText = p.file.text(kFrictionLine);
+    if (!admittedBox(f3, f3.Text11, NumberBox::FoundationFriction)) {
+        f3.Text9->setText(fileText);
+        return;
     }
+    p.said.insert(kFrictionLine);
+    const QString formula = f3.Text9->Text();
+    if (!sameAsShown(fileText, formula))
+        p.computed << replacedCoefficient(QStringLiteral("底盤の摩擦係数"), QStringLiteral("μ"), fileText, formula);
+}
 
+// Step 2: the coefficients under their computed indicators, as "計算する"
+// beside each puts them in its box: the seismic δ, then KA. A coefficient
+// whose formula has no value stops the path with the input it refuses.
+void computedCoefficients(OpenPath& p, bool deltaComputed) {
+    Form3& f3 = forms().get<Form3>();
+    DesignModel& m = designModel();
+    if (f3.opt4->Value() && deltaComputed) {
+        const ConditionsInput fault = deriveUsableSeismicWallFriction(m).input;
+        if (fault != ConditionsInput::None) {
+            p.stop(f3.inputFaultMessage(fault));
+            return;
+        }
+        const QString formula = formatNumber(m.WallFrictionAngleStability, kDeltaPattern);
+        p.said.insert(kDeltaLine);
+        if (!sameAsShown(p.file.text(kDeltaLine), formula))
+            p.computed << replacedCoefficient(QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"),
+                                              p.file.text(kDeltaLine), formula);
+        f3.Text10->setText(formula);
+    }
+    // KA is computed from δ: not from one the gate refuses.
+    if (!admittedBox(f3, f3.Text10, NumberBox::WallFrictionStability)) return;
+    const EarthPressureOutcome ka = f3.KEISAN();
+    if (f3.opt2->Value()) {
+        const QString fileText = p.file.text(kKaLine);
+        if (ka.refused()) {
+            // No value: the file's text is not one either.
+            f3.Text15->setText(QString());
+            p.said.insert(kKaLine);
+            if (!fileText.isEmpty())
+                p.computed << replacedCoefficient(QStringLiteral("主働土圧係数"), QStringLiteral("KA"), fileText, QString());
+            p.stop(f3.inputFaultMessage(ka.input));
+            return;
+        }
+        if (ka.formula != EarthPressureOutcome::Formula::None) {
+            p.said.insert(kKaLine);
+            const QString formula = formatNumber(m.ActiveEarthPressureCoeff, kKaPattern);
+            if (!sameAsShown(fileText, formula))
+                p.computed << replacedCoefficient(QStringLiteral("主働土圧係数"), QStringLiteral("KA"), fileText, formula);
+            f3.Text15->setText(formula);
+        }
+    }
+    f3.jDERUTA();
+}
+
+// Step 3: "寸法の入力 >", with the coefficients computed where their inputs
+// pass the checks (the person presses "計算する" before the gate).
+void dimensionsGate(OpenPath& p, bool deltaComputed) {
+    Form3& f3 = forms().get<Form3>();
+    forms().get<Form25>().Jisin();
+    Form3::GateRefusal gate = conditionsRefusal(f3.HENSUU());
+    frictionFromAngle(p);
+    if (!gate.refused() || earthPressureInputsAdmitted(f3, deltaComputed)) {
+        computedCoefficients(p, deltaComputed);
+        if (p.stopped) return;
+        gate = conditionsRefusal(f3.HENSUU());
+    }
+    if (gate.refused()) p.stop(gate.messageNamingBox());
+}
+
+// Step 4: "安定性の検討": the wall screen's inputs, the stability run and
+// what its verdicts stop at (a message or a dialog it shows among them).
+void stabilityCheck(OpenPath& p, const QuietShell& quiet) {
+    if (const QString why = stabilityInputRefusal(); !why.isEmpty()) {
+        p.stop(why);
+        return;
+    }
+    const int noted = quiet.count();
+    const StabilityOutcome stability = forms().get<Form4>().GamenHyouji();
+    if (const QString why = stabilityVerdictRefusal(stability); !why.isEmpty()) {
+        p.stop(why);
+        return;
+    }
+    if (quiet.count() > noted) p.stop(quiet.firstText(noted));
+}
+
+// Step 5: "断面計算 >": the hand-over, the section's computed KA as it puts
+// it in its box, then the parts (a part it cannot compute takes its bar back).
+void sectionHandOver(OpenPath& p) {
+    if (const QString why = stabilityHandOverRefusal(); !why.isEmpty()) {
+        p.stop(why);
+        return;
+    }
+    const Form7& f7 = forms().get<Form7>();
+    const bool coefficient = replaySectionCoefficient();
+    if (f7.opt2->Value()) {
+        const QString name = QStringLiteral("主働土圧係数（断面計算）");
+        const QString fileText = p.file.text(kSectionKaLine);
+        p.said.insert(kSectionKaLine);
+        if (!coefficient) {
+            if (!fileText.isEmpty())
+                p.computed << replacedCoefficient(name, QStringLiteral("KA"), fileText, QString());
+            p.stop(sectionCoefficientRefusal());
+            return;
+        }
+        const QString formula = f7.Text7->Text();
+        if (!sameAsShown(fileText, formula))
+            p.computed << replacedCoefficient(name, QStringLiteral("KA"), fileText, formula);
+    }
+    if (!replaySectionParts()) p.complete = false;
+}
+
+// Step 6: "応力度計算".
+void stressCheck(OpenPath& p) {
+    if (!replaySectionChecks()) p.complete = false;
+    if (const QString why = stressRefusal(); !why.isEmpty()) p.stop(why);
+}
+
+// The design-conditions screen shown as its choices leave it, the later
+// screens hidden.
+void showConditionsScreen() {
+    if (Form4* f4 = forms().ifExists<Form4>()) f4->Hide();
+    hideSectionScreen();
+    Form3& f3 = forms().get<Form3>();
+    f3.Move(0, 0);
+    f3.Show();
+    f3.Text1->setFocus(Qt::OtherFocusReason);
+    if (f3.opt1->Value())
+        f3.Text15->setBorder(true);
+    if (f3.opt3->Value()) {
+        f3.Label11->hide();
+        f3.Label12->hide();
+        f3.Text13->hide();
+        f3.cmd7->setEnabled(false);
+        f3.cmd4->setEnabled(false);   // no seismic coefficients in the normal case, as "常時" leaves it
+    }
+    if (f3.opt4->Value()) {
+        f3.cmd4->setEnabled(true);
+        f3.cmd7->setEnabled(true);
+        // The short-term rebar tension row holds a stored value: shown, as
+        // "地震時" shows it.
+        f3.Label11->show();
+        f3.Label12->show();
+        f3.Text13->show();
+    }
+    if (!f3.directKaEntryAdmitted()) {
+        f3.cmd5->setEnabled(false);
+        f3.opt1->setEnabled(false);
+    }
+}
+
+// What the open changed of the file's inputs besides the choice rules and
+// the coefficients (a later option of a group, a box a reaction rewrote, a
+// bar taken back), each named once, in the order of the message.
+QStringList otherChanges(const OpenPath& p) {
+    const ProjectFile& f = p.file;
+    QSet<int> said = p.said;
+    // The front soil's choice is put back as the file holds it.
+    said.insert(kFrontSoilCounted);
+    said.insert(kFrontSoilNotCounted);
+    const ProjectFile onScreen = projectFileFromScreens();
+    QStringList out = changedInputs(f, onScreen, said);
+    out << regroupedChoices(f, onScreen);
+    const bool counted = f.choice(kFrontSoilCounted), notCounted = f.choice(kFrontSoilNotCounted);
+    // The front soil's two options both chosen: the later one is put back.
+    if (counted && notCounted)
+        out << QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
+                   .arg(projectfile::fieldName(kFrontSoilCounted));
+    // Kept without a toe, the choice is one "寸法の入力 >" takes away.
+    if (designModel().ToeLength == 0.0f && (counted || notCounted))
+        out << QStringLiteral("つま先版の無い設計に「%1」の選択があります。「寸法の入力 >」でこの選択は外れます。")
+                   .arg(projectfile::fieldName(kFrontSoilCounted));
+    return out;
+}
+
+// A finished open: what the replay leaves offered and shown, as the last
+// "応力度計算" leaves it; an unfinished one: no verdict rows, nothing to save
+// or print until the checks run again.
+void finishOpen(const ProjectFile& f, bool complete) {
+    MDIForm1& mw = mainWindow();
+    DesignModel& m = designModel();
     Form4& f4 = forms().get<Form4>();
     if (complete) {
         m.SectionCalcDone = 1;
@@ -808,8 +875,6 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
             for (VbLabel* l : {f4.Label46, f4.Label47, f4.Label48, f4.Label49})
                 l->show();
     } else {
-        // The design is on screen, but not as a finished one: no verdict rows,
-        // nothing to save or print until the checks run again.
         m.SectionCalcDone = 0;
         f4.Hihyouji_1();
         f4.Hihyouji_2();
@@ -817,9 +882,9 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     if (m.ToeLength == 0.0f)
         f4.Frame2->hide();
     // The front-soil choice as the file holds it, whatever the toe: the
-    // stability runs of the replay drop it without a toe (there is no front
-    // soil to count), but it is the engineer's choice, and a save writes it
-    // back. Set without its reaction: it withdraws nothing just computed.
+    // stability runs drop it without a toe (there is no front soil to
+    // count), but it is the engineer's choice, and a save writes it back.
+    // Set without its reaction: it withdraws nothing just computed.
     for (const auto& [line, option] : {std::pair{kFrontSoilCounted, f4.opt3}, std::pair{kFrontSoilNotCounted, f4.opt4}}) {
         const QSignalBlocker quiet(option);
         option->setValue(f.choice(line));
@@ -827,14 +892,58 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
     if (complete)
         finishSectionOpen();
     designOpened();
+}
+
+}  // namespace
+
+ProjectOpenResult openProjectFilePath(const QString& path) {
+    // The whole file is read and checked before anything on screen changes.
+    const ProjectFileReadResult read = readProjectFile(path);
+    if (!read.ok) {
+        shell().msgBox(QStringLiteral("ファイルを開けません。\n%1\n%2").arg(path, read.message()), MsgButtons::OK,
+                       MsgIcon::Critical, kErrorTitle);
+        return g_lastOpen = ProjectOpenResult::Refused;
+    }
+    // What a choice of the file clears, unticks or hands over on the
+    // screens is done to the file first, as the screens would do it.
+    ProjectFile f = read.file;
+    const FileChoiceRules rules = applyChoiceRules(f);
+    // The viewers show the design being replaced.
+    mainWindow().closeReportViewers();
+    OpenPath p(f);
+    p.said = rules.changedLines;
+    QStringList changes = rules.notes;
+    {
+        // Nobody is asked anything on the way: what a step would show is
+        // noted, and the open reports once at the end.
+        QuietShell quiet;
+        putFileOnScreens(f, path);
+        const bool deltaComputed = TaggedValue(f.text(projectfile::kDesignLines)) == TaggedValue(1);
+        // The presses in the person's order, each only while none before refused.
+        dimensionsGate(p, deltaComputed);
+        if (!p.stopped) stabilityCheck(p, quiet);
+        if (!p.stopped) sectionHandOver(p);
+        if (!p.stopped) stressCheck(p);
+        showConditionsScreen();
+        designModel().DeltaComputedFlag = f.text(projectfile::kDesignLines);
+
+        // The rules' changes, the others the open made, then what it
+        // computed before the refusal; a message or a dialog a step would
+        // have shown leaves the design unfinished too.
+        for (const QString& c : otherChanges(p) + p.computed)
+            if (!changes.contains(c)) changes << c;
+        if (!p.stopped && quiet.noted()) p.stop(quiet.firstText());
+    }
+    const bool complete = p.complete && !p.stopped && changes.isEmpty();
+    finishOpen(f, complete);
 
     if (!complete) {
         QString text = QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");
         // What the open changed of the file first, then the first check to mend.
         for (const QString& c : changes)
             text += QStringLiteral("\n") + c;
-        if (!problem.isEmpty())
-            text += QStringLiteral("\n") + problem;
+        if (!p.refusal.isEmpty())
+            text += QStringLiteral("\n") + p.refusal;
         shell().msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kErrorTitle);
         return g_lastOpen = ProjectOpenResult::OpenedIncomplete;
     }

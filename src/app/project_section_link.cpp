@@ -132,23 +132,25 @@ void readSectionLines(ProjectFile& f, Form22& coverDialog) {
 
 void discardSectionScreen() { forms().reset<Form7>(); }
 
-bool replaySectionLoads() {
+void replaySectionLoads() { form7().TEKKIN(); }
+
+bool replaySectionCoefficient() {
     Form7& f = form7();
-    f.TEKKIN();
+    SingleStore store;   // a height beyond single precision reads as 0
+    designModel().SectionSurchargeInertiaHeight = store(leadingNumber(f.txt_1->Text()));
     return computeCoefficientIfChosen(f);
 }
 
-bool replaySectionParts() { return runPresentParts(form7()); }
+bool replaySectionParts() {
+    Form7& f = form7();
+    f.TEKKIN();
+    return runPresentParts(f);
+}
 
 bool replaySectionChecks() {
     Form7& f = form7();
     DesignModel& m = designModel();
-    SingleStore store;   // a height beyond single precision reads as 0
-    m.SectionSurchargeInertiaHeight = store(leadingNumber(f.txt_1->Text()));
-
-    bool ok = computeCoefficientIfChosen(f);
-    f.TEKKIN();
-    ok = runPresentParts(f) && ok;
+    bool ok = true;
     for (int i = 0; i < kSectionPartCount; ++i) {
         const auto p = static_cast<SectionPart>(i);
         if (!present(p))
@@ -179,7 +181,6 @@ bool replaySectionChecks() {
     // with a bar.
     if (!present(SectionPart::D)) m.BarName[SectionPart::D].clear();
     if (!present(SectionPart::F)) m.BarName[SectionPart::F].clear();
-    f.Hide();
     return ok;
 }
 

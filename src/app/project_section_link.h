@@ -30,22 +30,29 @@ void readSectionLines(ProjectFile& f, Form22& coverDialog);
 // (the cover dialog keeps its state until its lines overwrite it).
 void discardSectionScreen();
 
-// The replay's section steps, without message boxes. Each returns false when
-// its calculation was refused (the open then reports it and marks the design
-// unfinished); an "NG" verdict is a result, not a refusal.
-// After lines 112..127: Form7.TEKKIN, then Form7.Doatu when Form7.opt2 is selected.
-bool replaySectionLoads();
-// With the stability run after line 177: Form7.cmd_r1..cmd_r7 of the parts present.
+// The open's section steps, without message boxes. The first runs while the
+// lines are put on the screens; the others in the order of the person's
+// path, each only when every check before it passed.
+// After lines 112..127: Form7.TEKKIN, the loads from the KA box as the file
+// holds it (nothing is computed into a box).
+void replaySectionLoads();
+// "断面計算 >": SectionSurchargeInertiaHeight from Form7.txt_1, then
+// Form7.Doatu when Form7.opt2 is selected. False when that coefficient was
+// refused (its box is left empty).
+bool replaySectionCoefficient();
+// The part procedures after it: Form7.TEKKIN, then Form7.cmd_r1..cmd_r7 of
+// the parts present. False when one is refused or has no bar (the stress
+// check would not have passed it); a refused part's bar is taken back. With
+// an empty KA box nothing is run, and a design saved before its section
+// design (no bar chosen) has nothing to compute.
 bool replaySectionParts();
-// Last: SectionSurchargeInertiaHeight from Form7.txt_1, Form7.Doatu when
-// Form7.opt2 is selected, Form7.TEKKIN, the part procedures and the checks
-// Form7.Ouryoku_1..7 of the parts present; Form7 hidden. The design is
-// finished only when every part present has a bar (and so a coefficient,
-// see replaySectionParts) and a design spacing the stress check takes:
-// whole millimetres above 0 as its leading number reads, not wider than the
-// calculated spacing. A part without a bar is left as it is, one with a
-// refused spacing is left unchecked with its results empty; either leaves
-// the design unfinished.
+// "応力度計算": the checks Form7.Ouryoku_1..7 of the parts present. The
+// design is finished only when every part present has a bar (and so a
+// coefficient, see replaySectionParts) and a design spacing the stress check
+// takes: whole millimetres above 0 as its leading number reads, not wider
+// than the calculated spacing. A part without a bar is left as it is, one
+// with a refused spacing is left unchecked with its results empty; either
+// leaves the design unfinished.
 bool replaySectionChecks();
 // A completed open: Form7.cmd7 and Form7.chk1 enabled.
 void finishSectionOpen();

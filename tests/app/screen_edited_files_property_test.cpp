@@ -47,6 +47,7 @@
 #include "platform/formregistry.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "projectfile/file_choice_rules.h"
 #include "projectfile/project_file.h"
 
 #include <QAction>
@@ -481,6 +482,127 @@ QStringList changedUnnamed(const QStringList& inFile, const QStringList& opened,
     return out;
 }
 
+// ---- the open's path: where it stops, and what it says ------------------------------------
+//
+// An unfinished open that stops where the presses then stop, with the same
+// refusal, has changed no line the path computes after that press (the
+// design conditions' coefficients at "寸法の入力 >", the section's KA at
+// "断面計算 >", the bars after it), apart from what the choice rules change;
+// stopped at "寸法の入力 >" by an input a coefficient is computed from, it
+// has left that coefficient as the file holds it. No sentence asks for what
+// the open has done: nothing is to be computed again, and a coefficient
+// asked for holds no number.
+
+// Edits that showed the open's path wrong once: the coefficients computed
+// without a practice chosen, a bar outside its list before a refusal.
+constexpr size_t kFoundOnThePath[] = {7405, 539603};
+
+struct PathTally {
+    int stoppedAsThePresses = 0;   // unfinished opens whose refusal is where the presses stop
+    int stoppedOtherwise = 0;      // with a refusal the presses do not meet first
+    int withoutRefusal = 0;        // naming only what they changed
+};
+PathTally g_pathTally;
+
+// The press of the person's path a stop is at, in order; 0 for none.
+int pressStage(const QString& where) {
+    if (where == QStringLiteral("寸法の入力 >")) return 1;
+    if (where == QStringLiteral("安定性の検討")) return 2;
+    if (where == QStringLiteral("断面計算 >")) return 3;
+    if (where == QStringLiteral("応力度計算")) return 5;
+    return 0;
+}
+
+// The lines the path computes, with the press that computes them: the
+// coefficients of the design conditions before the gate lets the person on,
+// the section's KA at "断面計算 >", the bars with their parts after it.
+int computedAtStage(int n) {
+    if (n == 13 || n == 14 || n == 19) return 1;
+    if (n == 120) return 3;
+    if (n >= 121 && n <= 127) return 4;
+    return 0;
+}
+
+// What the refusals of the inputs of each design-conditions coefficient say
+// of them: μ of φB, δ of β, φ, the load case and the seismic entries, KA
+// of those and δ.
+QStringList inputsRefusedFor(int n) {
+    const QStringList seismicDelta = {QStringLiteral("材料の許容応力度の計算方法"),
+                                      QStringLiteral("地平面と水平面とのなす角度"), QStringLiteral("（背面土）"),
+                                      QStringLiteral("常時又は地震時"), QStringLiteral("震度"),
+                                      QStringLiteral("計算方法"), QStringLiteral("地域別補正係数")};
+    if (n == 13) return {QStringLiteral("（基礎地盤）")};
+    if (n == 14) return seismicDelta;
+    if (n == 19) return seismicDelta + QStringList{QStringLiteral("（安定計算時）")};
+    return {};
+}
+
+// A refusal with the box it names taken off, to hold the open's against the
+// press's (the screen shows the box by its focus).
+QString withoutBoxNamed(QString s) {
+    static const QRegularExpression box(QStringLiteral("（[^（]*）$"));
+    return s.remove(box);
+}
+
+std::vector<std::pair<QString, QString>> pathFailures(const QString& message, const QString& stop,
+                                                      const QStringList& ruled, const QStringList& opened) {
+    std::vector<std::pair<QString, QString>> out;
+    const QStringList said = message.split(QLatin1Char('\n')).mid(1);
+    // Requests, and the boxes that hold no number when they are true.
+    const std::pair<QString, std::vector<int>> requests[] = {
+        {QStringLiteral("主働土圧係数を入力又は計算してください。"), {19, 120}},
+        {QStringLiteral("底盤の摩擦係数を入力又は計算してください。"), {13}},
+        {QStringLiteral("壁面摩擦角を入力してください。（安定計算時）"), {14}},
+    };
+    for (const QString& l : said) {
+        if (l.contains(QStringLiteral("計算し直してください")))
+            out.push_back({QStringLiteral("opened unfinished, asking to compute again what it computed"), l});
+        for (const auto& [request, boxes] : requests)
+            if (l.contains(request) &&
+                std::none_of(boxes.begin(), boxes.end(), [&](int n) { return numberBoxMissing(opened.value(n - 1)); }))
+                out.push_back({QStringLiteral("opened unfinished, asking for a coefficient it put in its box"), l});
+    }
+    // The refusal: the last sentence, unless it says what the open changed.
+    const QString last = said.isEmpty() ? QString() : said.back();
+    if (last.isEmpty() || last.endsWith(QStringLiteral("ました。")) || last.endsWith(QStringLiteral("外れます。"))) {
+        ++g_pathTally.withoutRefusal;
+        return out;
+    }
+    const int stage = pressStage(stop.section(QStringLiteral(": "), 0, 0));
+    if (stage == 0 || withoutBoxNamed(stop.section(QStringLiteral(": "), 1)) != withoutBoxNamed(last)) {
+        ++g_pathTally.stoppedOtherwise;
+        return out;
+    }
+    ++g_pathTally.stoppedAsThePresses;
+    // A bar whose number the list does not hold never reached the screen:
+    // named as such, it is no line the path computed.
+    const auto outsideItsList = [&](int n) {
+        const QString field = QStringLiteral("「%1」").arg(projectfile::fieldName(n));
+        return std::any_of(said.begin(), said.end(), [&](const QString& l) {
+            return l.contains(field) && l.contains(QStringLiteral("鉄筋の一覧にない"));
+        });
+    };
+    for (int n = 1; n <= kLines; ++n) {
+        const int computed = computedAtStage(n);
+        if (computed == 0 || opened[n - 1] == ruled[n - 1] || (computed == 4 && outsideItsList(n))) continue;
+        bool after = computed > stage;
+        if (computed == stage && stage == 1)
+            for (const QString& input : inputsRefusedFor(n)) after = after || last.contains(input);
+        if (after)
+            out.push_back({QStringLiteral("opened unfinished, changing a line after its first refusal: ") + lineName(n),
+                           QStringLiteral("line %1: \"%2\" -> \"%3\"; stopped at %4; the open's message: %5")
+                               .arg(lineName(n), ruled[n - 1], opened[n - 1], stop, said.join(QStringLiteral(" / ")))});
+    }
+    return out;
+}
+
+// The input lines of a file as the choice rules leave them.
+QStringList inputsAfterTheRules(const QString& path) {
+    ProjectFile f = readProjectFile(path).file;
+    applyChoiceRules(f);
+    return inputsOf(f);
+}
+
 Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, const QString& editedFields,
                      ScriptedShell& sh) {
     Outcome out;
@@ -542,6 +664,9 @@ Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, cons
         out.failures.push_back({QStringLiteral("opened unfinished, but the path passes and changes nothing: ") + withoutNumbers(reason),
                                 QStringLiteral("open's reason: ") + reason});
     }
+    if (!out.finished)
+        for (auto& f : pathFailures(sh.messages().front().text, stop, inputsAfterTheRules(path), opened))
+            out.failures.push_back(std::move(f));
     stopMainWindow(mw);
     return out;
 }
@@ -621,6 +746,12 @@ void writeCatalogue(const Tally& run, const QString& heading) {
     f.write(text.toUtf8());
 }
 
+// How the unfinished opens of a run stopped.
+void printPathTally() {
+    std::printf("unfinished opens: %d stopped where the presses stop, %d at another refusal, %d naming only their changes\n",
+                g_pathTally.stoppedAsThePresses, g_pathTally.stoppedOtherwise, g_pathTally.withoutRefusal);
+}
+
 }  // namespace
 
 // Every design the edits start from opens finished, and the path through
@@ -653,6 +784,8 @@ TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsI
     std::vector<size_t> ids = sample(all, count, seed);
     if (!qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") && !qEnvironmentVariableIsSet("RCWALL_EDITED_IDS"))
         ids.insert(ids.end(), std::begin(kFoundOnce), std::end(kFoundOnce));
+    if (!qEnvironmentVariableIsSet("RCWALL_EDITED_FILES") && !qEnvironmentVariableIsSet("RCWALL_EDITED_IDS"))
+        ids.insert(ids.end(), std::begin(kFoundOnThePath), std::end(kFoundOnThePath));
     std::vector<EditedFile> files;
     for (size_t id : ids) files.push_back(all.at(id));
     const Tally run = runEdits(bases, files, ids);
@@ -675,6 +808,7 @@ TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsI
             .arg(run.tried ? run.seconds / run.tried : 0.0, 0, 'f', 2)
             .arg(kinds.join(QStringLiteral("\n  ")));
     std::printf("%s\n", qPrintable(summary));
+    printPathTally();
     writeCatalogue(run, summary);
     EXPECT_EQ(run.failed, 0) << run.categories.size() << " kinds of failure, in build-test/pictures/edited_files_failures.txt; the first:\n"
                              << run.firstFailures.join(QStringLiteral("\n")).toStdString();

@@ -262,30 +262,32 @@ TEST_F(OpenChecks, ARefusalSharedByTwoBoxesNamesTheBox) {
 
 // A coefficient under its computed indicator is the formula's in the box, the
 // model and every printed line. A file holding another value (within the
-// digits the box shows) opens unfinished, saying which to compute again; one
-// holding the formula's opens finished.
+// digits the box shows) opens unfinished, saying once that the open put the
+// computed value in the box (nothing is asked that the open has done), and
+// the presses then pass as it is; one holding the formula's opens finished.
 TEST_F(OpenChecks, ACoefficientUnderItsComputedIndicatorIsTheFormulas) {
     struct Case {
         const char* file;
         const char* box;        // Form3.Text15 (KA) or Form3.Text10 (δ) after opening
-        const char* reason;
+        const char* said;       // a line of the open's message
         const char* printed;    // a report item that holds the formula's value
         const char* notPrinted; // one that held the file's
     };
     const Case cases[] = {
-        {"ka_computed_box_empty.rcy", "0.461",
-         "ファイルの主働土圧係数 KA=空欄 は計算した値 0.461 と異なります。主働土圧係数を計算し直してください。",
+        {"ka_computed_box_empty.rcy", "0.461", "ファイルの主働土圧係数 KA=空欄 を計算した値 0.461 に変えました。",
          "3.386", "1/2×0.00×"},
-        {"ka_computed_box_stale.rcy", "0.348",
-         "ファイルの主働土圧係数 KA=0.2 は計算した値 0.348 と異なります。主働土圧係数を計算し直してください。",
+        {"ka_computed_box_stale.rcy", "0.348", "ファイルの主働土圧係数 KA=0.2 を計算した値 0.348 に変えました。",
          "1.241", "1.951"},
-        {"delta_computed_box_stale.rcy", "25.68",
-         "ファイルの壁面摩擦角（安定計算時） δ=10 は計算した値 25.68 と異なります。壁面摩擦角（安定計算時）を計算し直してください。",
+        {"delta_computed_box_stale.rcy", "25.68", "ファイルの壁面摩擦角（安定計算時） δ=10 を計算した値 25.68 に変えました。",
          "∴δ=25.68ﾟ", "∴δ=10.00ﾟ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(openUnfinished(unfinishedFixture(c.file)), QString::fromUtf8(c.reason));
+        const QString last = openUnfinished(unfinishedFixture(c.file));
+        const QStringList message = changesSaid + QStringList{last};
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.said))) << message.join('\n').toStdString();
+        for (const QString& line : message)
+            EXPECT_FALSE(line.contains(QStringLiteral("計算し直してください"))) << line.toStdString();
         Form3& f3 = forms().get<Form3>();
         const bool ka = QByteArray(c.file).startsWith("ka");
         EXPECT_EQ((ka ? f3.Text15 : f3.Text10)->Text(), QString::fromUtf8(c.box));
@@ -294,6 +296,12 @@ TEST_F(OpenChecks, ACoefficientUnderItsComputedIndicatorIsTheFormulas) {
         const QStringList report = reopen::wholeReport();
         EXPECT_TRUE(reportHas(report, QString::fromUtf8(c.printed)));
         EXPECT_FALSE(reportHas(report, QString::fromUtf8(c.notPrinted)));
+        // Nothing left to compute: the presses pass with the boxes as opened,
+        // and the design so finished reopens finished.
+        sh->reset();
+        EXPECT_EQ(reopen::pressThroughChecks(*sh).toStdString(), "");
+        EXPECT_EQ((ka ? f3.Text15 : f3.Text10)->Text(), QString::fromUtf8(c.box));
+        expectReopensFinishedAsSaved();
     }
     // The formula's value as the box shows it: finished.
     restartProgram();
@@ -381,7 +389,7 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
         {"normal_case_seismic_method.rcy",
          {"常時の計算には地震時の入力を用いないので、「地震時水平荷重の計算方法」「設計水平震度」「地域別補正係数 Cz」を消去しました。",
           // The section's KA computed for the seismic method is not the normal case's.
-          "ファイルの主働土圧係数（断面計算） KA=0.318 は計算した値 0.551 と異なります。主働土圧係数（断面計算）を計算し直してください。"},
+          "ファイルの主働土圧係数（断面計算） KA=0.318 を計算した値 0.551 に変えました。"},
          [] { EXPECT_EQ(forms().get<Form25>().Method(), SeismicLoadMethod::None); },
          nullptr, "", "地震合成角θk"},
         {"normal_case_section_inertia_height.rcy",
@@ -397,7 +405,7 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
          [] { EXPECT_TRUE(forms().get<Form7>().opt2->Value()); },
          nullptr, "", ""},
         {"friction_stale_under_tanphi.rcy",
-         {"ファイルの底盤の摩擦係数 μ=0.4 は計算した値 0.577 と異なります。底盤の摩擦係数を計算し直してください。"},
+         {"ファイルの底盤の摩擦係数 μ=0.4 を計算した値 0.577 に変えました。"},
          [&] { conditions(); EXPECT_EQ(f3->Text9->Text(), QStringLiteral("0.577")); },
          nullptr, "", ""},
     };
@@ -434,26 +442,26 @@ TEST_F(OpenChecks, AChoiceTheFileBreaksIsAppliedAsTheScreenAppliesItAndNamed) {
 }
 
 // A group the file holds with two of its options chosen opens with the
-// later one, as the screens hold it, and is named before the first check to
-// mend, whatever that check is.
+// later one, as the screens hold it, and is named before what the open
+// computed with it and the first check to mend, whatever that check is.
 TEST_F(OpenChecks, AGroupHeldWithTwoChoicesIsNamedBeforeTheFirstRefusal) {
     struct Case {
         const char* file;
         const char* group;    // the group re-chosen
-        const char* reason;   // the first refusal
+        const char* reason;   // the message's last line: the first refusal, or what the open computed last
     };
     const Case cases[] = {
-        {"two_seismic_methods_k2_d1.rcy", "地震時水平荷重の計算方法",
-         "ファイルの主働土圧係数 KA=0.354 は計算した値 0.454 と異なります。主働土圧係数を計算し直してください。"},
+        // KA computed with the later method: the bars' spacings no longer hold.
+        {"two_seismic_methods_k2_d1.rcy", "地震時水平荷重の計算方法", "設計の鉄筋の間隔を計算値よりも小さくしてください。（Ａ 中央部）"},
         {"road_seismic_two_regions.rcy", "地域別補正係数 Cz",
-         "ファイルの壁面摩擦角（安定計算時） δ=25.68 は計算した値 23.42 と異なります。壁面摩擦角（安定計算時）を計算し直してください。"},
+         "ファイルの主働土圧係数（断面計算） KA=0.478 を計算した値 0.449 に変えました。"},
         {"two_standards.rcy", "計算方法", "突起の計算をしてください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(openUnfinished(unfinishedFixture(c.file)), QString::fromUtf8(c.reason));
-        EXPECT_TRUE(changesSaid.contains(QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
-                                             .arg(QString::fromUtf8(c.group))))
+        EXPECT_EQ(changesSaid.value(0), QStringLiteral("ファイルの「%1」の選択は画面では選べない組み合わせなので、選び直しました。")
+                                            .arg(QString::fromUtf8(c.group)))
             << changesSaid.join('\n').toStdString();
     }
 }
@@ -461,8 +469,9 @@ TEST_F(OpenChecks, AGroupHeldWithTwoChoicesIsNamedBeforeTheFirstRefusal) {
 // A coefficient's text quoted from the file is cut short, as a refused
 // line's is.
 TEST_F(OpenChecks, ALongCoefficientTextIsCutInTheMessage) {
-    const QString why = openUnfinished(edited(unfinishedFixture("ka_computed_box_stale.rcy"), {{19, QByteArray(300, '7').constData()}}));
-    EXPECT_EQ(why, QStringLiteral("ファイルの主働土圧係数 KA=77777777777777777777… は計算した値 0.348 と異なります。主働土圧係数を計算し直してください。"));
+    openUnfinished(edited(unfinishedFixture("ka_computed_box_stale.rcy"), {{19, QByteArray(300, '7').constData()}}));
+    EXPECT_EQ(changesSaid.value(0), QStringLiteral("ファイルの主働土圧係数 KA=77777777777777777777… を計算した値 0.348 に変えました。"))
+        << changesSaid.join('\n').toStdString();
 }
 
 // The fence height left in the box of an unticked fence is no fence: the
@@ -495,9 +504,10 @@ TEST_F(OpenChecks, TheDeductionThatDoesNotApplyAsksForNoSurcharge) {
 // entries (a method, Kh, Kv, the region under road practice, coefficients
 // the seismic earth pressure cannot use) and the seismic check-method
 // dialog's (the surcharge inertia's height). The open refuses the file with
-// the dialog's own sentence, naming a coefficient it does not name, before
-// any coefficient computed with those entries is compared; the buttons stop
-// at the same check with the same sentence and open the dialog.
+// the dialog's own sentence, naming a coefficient it does not name, and
+// computes nothing with those entries (the file's δ and KA stay as they
+// are, unnamed); the buttons stop at the same check with the same sentence
+// and open the dialog.
 TEST_F(OpenChecks, WhatADialogsOkRefusesTheOpenAndTheButtonsRefuse) {
     struct Case {
         const char* file;   // in tests/fixtures/finished/ or, with a slash, tests/fixtures/unfinished/
@@ -507,9 +517,6 @@ TEST_F(OpenChecks, WhatADialogsOkRefusesTheOpenAndTheButtonsRefuse) {
         const char* dialog;   // the dialog they open
     };
     const char* const gate = "寸法の入力 >: ";
-    // A computed KA the replay could not compute is asked for first by the
-    // gate; "KA 計算する" then refuses the coefficients and opens the dialog.
-    const char* const kaFirst = "寸法の入力 >: 主働土圧係数を入力又は計算してください。";
     // Road practice, opt_D1, Kho 0.16 in zone B, δ and KA computed.
     const char* const road = "road_d1_tanphi_cohesion_inertia.rcy";
     // Building practice, opt_K2, Kh 0.1, δ and KA computed, the surcharge
@@ -521,12 +528,12 @@ TEST_F(OpenChecks, WhatADialogsOkRefusesTheOpenAndTheButtonsRefuse) {
         {road, {{87, ""}}, "水平震度を入力して下さい。", gate, "Form25"},
         {road, {{87, "NaN"}}, "水平震度を入力して下さい。", gate, "Form25"},
         {road, {{88, "abc"}}, "鉛直震度を入力して下さい。", gate, "Form25"},
-        {road, {{88, "1"}}, "鉛直震度は1未満の値を入力してください。", kaFirst, nullptr},
-        {road, {{87, "-0.2"}}, "震度の値が正しくありません。（設計水平震度標準値 Kho）", kaFirst, nullptr},
+        {road, {{88, "1"}}, "鉛直震度は1未満の値を入力してください。", gate, "Form25"},
+        {road, {{87, "-0.2"}}, "震度の値が正しくありません。（設計水平震度標準値 Kho）", gate, "Form25"},
         // Kh negative under a δ computed with it: the coefficient is named,
         // not the δ it gives.
         {"/delta_computed_box_stale.rcy", {{14, "25.68"}, {87, "-0.2"}},
-         "震度の値が正しくありません。（設計水平震度標準値 Kho）", kaFirst, nullptr},
+         "震度の値が正しくありません。（設計水平震度標準値 Kho）", gate, "Form25"},
         {k2, {{87, "-0.1"}}, "震度の値が正しくありません。（設計水平震度 Kh）", gate, "Form25"},
         // The surcharge inertia counted without its height.
         {k2, {{109, ""}}, "上載荷重の慣性力の作用位置を入力して下さい。", "安定性の検討: ", "Form21"},
@@ -538,6 +545,7 @@ TEST_F(OpenChecks, WhatADialogsOkRefusesTheOpenAndTheButtonsRefuse) {
         const QString base = unfinished ? unfinishedFixture(c.file + 1) : finishedFixture(c.file);
         const QString reason = QString::fromUtf8(c.reason);
         EXPECT_EQ(openUnfinished(edited(base, c.lines)), reason);
+        EXPECT_EQ(changesSaid, QStringList());
         EXPECT_FALSE(saveAsOffered());
         sh->reset();
         const QString stop = QString::fromUtf8(c.stop);
@@ -594,10 +602,9 @@ TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreen
     const QString k2 = finishedFixture("building_k2_key_surcharges.rcy");   // β 10, Kh 0.1, opt_K2, δ computed
     // φ = 0 with the file's δ of 22.52 (the sloping backfill admits only a
     // computed KA, so the file's computed one stays).
-    const QString why = openUnfinished(edited(k2, {{12, "0"}}));
-    EXPECT_TRUE(why.contains(QStringLiteral("ファイルの壁面摩擦角（安定計算時） δ=22.52 は計算した値 0.00 と異なります。"
-                                            "壁面摩擦角（安定計算時）を計算し直してください。")))
-        << why.toStdString();
+    openUnfinished(edited(k2, {{12, "0"}}));
+    EXPECT_TRUE(changesSaid.contains(QStringLiteral("ファイルの壁面摩擦角（安定計算時） δ=22.52 を計算した値 0.00 に変えました。")))
+        << changesSaid.join('\n').toStdString();
     EXPECT_EQ(forms().get<Form3>().Text10->Text(), QStringLiteral("0.00"));
     EXPECT_EQ(designModel().WallFrictionAngleStability, 0.0f);
     pressThroughChecksChoosingBars();
@@ -618,4 +625,103 @@ TEST_F(OpenChecks, AComputedDeltaIsTheOneItsButtonDerivesAtTheOpenAndOnTheScreen
     pressThroughChecksChoosingBars();
     ASSERT_FALSE(HasFatalFailure());
     expectReopensFinishedAsSaved();
+}
+
+// The open stops where the person is stopped: an input a check refuses
+// computes nothing after it. δ, KA, the section's KA and the bars computed
+// from a refused φ, Kv or region stay as the file holds them, unnamed; the
+// message is the refusal alone, and the buttons stop at the same check.
+// Mended as the message asks, with the coefficients computed again, the
+// design finishes and reopens finished.
+TEST_F(OpenChecks, NothingIsComputedFromAnInputTheOpenRefuses) {
+    struct Case {
+        QString file;
+        const char* reason;
+        const char* stop;     // where the buttons stop, and why
+        const char* dialog;   // the dialog they open
+        std::function<void(Form3&)> mend;
+    };
+    const auto seismicDialog = [this](std::function<void(Form25&)> entries) {
+        return [this, entries](Form3& f3) {
+            sh->onNextModal<Form25>([entries](Form25& d) {
+                entries(d);
+                d.cmd1->click();   // "ＯＫ"
+            });
+            f3.cmd4->click();
+            f3.cmd7->click();   // δ "計算する"
+        };
+    };
+    const Case cases[] = {
+        // φ −29 under a computed KA and a computed section KA.
+        {unfinishedFixture("backfill_friction_negative_with_computed_ka.rcy"),
+         "内部摩擦角には0以上の値を入力してください。（背面土）",
+         "寸法の入力 >: 内部摩擦角には0以上の値を入力してください。", nullptr,
+         [this](Form3& f3) {
+             type(f3.Text8, QStringLiteral("29"));
+             if (f3.Text10->Text().isEmpty()) f3.cmd7->click();   // a computed δ goes with φ
+         }},
+        // Kv 1e30: KA and the section KA it would give, and the bars.
+        {unfinishedFixture("road_seismic_kv_huge_with_computed_ka.rcy"), "鉛直震度は1未満の値を入力してください。",
+         "寸法の入力 >: 鉛直震度は1未満の値を入力してください。", "Form25",
+         seismicDialog([](Form25& d) { d.Text2->setText(QStringLiteral("0")); })},
+        // No region: no Kh to compute δ, KA or the section KA with.
+        {edited(finishedFixture("road_d1_tanphi_cohesion_inertia.rcy"), {{90, "False"}}), "地域別補正係数を選択して下さい。",
+         "寸法の入力 >: 地域別補正係数を選択して下さい。", "Form25", seismicDialog([](Form25& d) { d.opt_B->click(); })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const ProjectFile file = readProjectFile(c.file).file;
+        EXPECT_EQ(openUnfinished(c.file), QString::fromUtf8(c.reason));
+        EXPECT_EQ(changesSaid, QStringList());
+        const ProjectFile opened = projectFileFromScreens();
+        for (int n : {13, 14, 19, 120})
+            EXPECT_EQ(opened.text(n), file.text(n)) << n;
+        for (int n = 121; n <= 127; ++n)
+            EXPECT_EQ(opened.position(n), file.position(n)) << n;
+        sh->reset();
+        EXPECT_EQ(reopen::pressThroughChecks(*sh), QString::fromUtf8(c.stop));
+        EXPECT_EQ(sh->modalNames(), c.dialog ? QStringList{QString::fromUtf8(c.dialog)} : QStringList());
+        Form3& f3 = forms().get<Form3>();
+        sh->reset();
+        c.mend(f3);
+        f3.cmd6->click();   // KA "計算する"
+        EXPECT_EQ(sh->messageTexts(), QStringList());
+        pressThroughChecksChoosingBars();
+        ASSERT_FALSE(HasFatalFailure());
+        expectReopensFinishedAsSaved();
+    }
+}
+
+// "tanφ" held without a φB to compute μ from fails as it fails when
+// clicked, and the open says so, not that the group was chosen again; then
+// it asks for φB. With φB typed, "tanφ" chosen computes μ and the presses pass.
+TEST_F(OpenChecks, TanPhiWithoutAFoundationAngleIsNamedAsTheChoiceThatFailed) {
+    struct Case {
+        QString file;
+        const char* said;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {unfinishedFixture("tanphi_without_foundation_friction.rcy"),
+         "基礎地盤のせん断抵抗角が無いので底盤の摩擦係数 μ を tanφ で計算できません。ファイルの「摩擦係数」の tanφ の選択を外しました。",
+         "せん断抵抗角を入力してください。（基礎地盤）"},
+        // Building practice names the angle as its screen does.
+        {edited(finishedFixture("building_normal_tanphi_tall_fence.rcy"), {{15, ""}}),
+         "基礎地盤の内部摩擦角が無いので底盤の摩擦係数 μ を tanφ で計算できません。ファイルの「摩擦係数」の tanφ の選択を外しました。",
+         "内部摩擦角を入力してください。（基礎地盤）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const ProjectFile file = readProjectFile(c.file).file;
+        EXPECT_EQ(openUnfinished(c.file), QString::fromUtf8(c.reason));
+        EXPECT_EQ(changesSaid, QStringList{QString::fromUtf8(c.said)});
+        Form3& f3 = forms().get<Form3>();
+        EXPECT_FALSE(f3.opt6->Value());
+        EXPECT_FALSE(f3.opt5->Value());
+        EXPECT_EQ(f3.Text9->Text(), file.text(13));
+        type(f3.Text11, QStringLiteral("30"));
+        f3.opt6->click();
+        EXPECT_EQ(f3.Text9->Text(), QStringLiteral("0.577"));
+        pressThroughChecksChoosingBars();
+    }
 }

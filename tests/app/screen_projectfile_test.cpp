@@ -246,11 +246,11 @@ TEST_F(ProjectReactions, ChoicesRecomputeWhatTheyStandFor) {
     l[27 - 1] = "True";     // ... replaced by "0"
     openLines(l);
     // The μ the file holds is not the one its choice stands for: the open
-    // says so, as it says so of KA and δ (the cohesion's "0" is said where
-    // nothing else stops the design).
+    // puts the computed one in its box and says so, as it says so of KA and
+    // δ, after the cohesion's "0".
     ASSERT_EQ(sh->messages().size(), 1u);
-    EXPECT_TRUE(lastMessage().endsWith(
-        QStringLiteral("\nファイルの底盤の摩擦係数 μ=9.99 は計算した値 0.577 と異なります。底盤の摩擦係数を計算し直してください。")))
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("\nファイルの「土の粘着力」12 を 0 に変えました。"
+                                                      "\nファイルの底盤の摩擦係数 μ=9.99 を計算した値 0.577 に変えました。")))
         << lastMessage().toStdString();
     EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
     Form3& f3 = forms().get<Form3>();
