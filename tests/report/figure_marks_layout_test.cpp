@@ -6,6 +6,7 @@
 // worst cases land in build-test/pictures.
 #include "model/DesignModel.h"
 #include "dice.h"
+#include "figure_reading.h"
 #include "report/page_surface.h"
 #include "report/pages/section_opening_page.h"
 #include "report/pages/wall_figure.h"
@@ -522,6 +523,50 @@ TEST(FigureMarksLayout, NoHeightOfTheOpeningFigureCrossedByALine) {
     }
     EXPECT_EQ(failing, 0);
     writeWorst(worst, QStringLiteral("figure_heights_worst"));
+}
+
+// The width values of the wall figure and the section figure of every
+// generated wall read as their own members' sizes in the ways the rows'
+// plans are scored by: no value beside the rows' end its span does not
+// reach, no two values stacked, no leader passing within a character of
+// where another starts. The leaders slanting less than 15 degrees through a
+// row are listed with their reasons in figure_generated_findings.txt.
+TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
+    const struct {
+        const char* what;
+        const char* found;
+    } kinds[] = {{"beside an end not its own", " end, which its span "},
+                 {"stacked", " stacked over "},
+                 {"leaders meeting", " meet, "},
+                 {"under 15 degrees through a row", " slants only "}};
+    int counts[2][4] = {};
+    QStringList listed;
+    for (const Drawn& d : drawnDesigns()) {
+        const struct {
+            const RecordedPage& page;
+            figread::FigureDims dims;
+        } figures[] = {{d.wall, figread::wallFigureDims(d.design.m, d.wall)},
+                       {d.opening, figread::openingFigureDims(d.design.m, d.opening)}};
+        for (int f = 0; f < 2; ++f) {
+            const QStringList read = figread::figureFaults(figures[f].page, figures[f].dims);
+            for (int k = 0; k < 4; ++k)
+                for (const QString& r : read.filter(QString::fromLatin1(kinds[k].found))) {
+                    ++counts[f][k];
+                    listed << QStringLiteral("%1: %2").arg(d.design.name, r);
+                }
+        }
+    }
+    QString described;
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < 4; ++k)
+            described += QStringLiteral("%1 figure: %2 %3\n")
+                             .arg(f == 0 ? QStringLiteral("wall") : QStringLiteral("opening"))
+                             .arg(counts[f][k])
+                             .arg(QString::fromLatin1(kinds[k].what));
+    QFile out(picture(QStringLiteral("figure_generated_findings.txt")));
+    if (out.open(QIODevice::WriteOnly)) out.write((described + listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(counts[f][k], 0) << described.toStdString();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QRawFont>
@@ -707,6 +708,11 @@ struct FigureCounts {
     int rowCrossings[3] = {0, 0, 0};  // designs with such a leader, by figure
     int ledFitting[3] = {0, 0, 0};    // designs with such a value, by figure
     int ledFittingValues[3] = {0, 0, 0};  // such values, by figure
+    // Misreadings counted value by value, by figure: a value beside the
+    // rows' end its span does not reach, values stacked, two leaders
+    // meeting, a leader slanting less than 15 degrees through a row.
+    int besideOtherEnd[3] = {0, 0, 0}, stacked[3] = {0, 0, 0}, meeting[3] = {0, 0, 0}, shallow[3] = {0, 0, 0};
+    QStringList shallowListed;
     // Takes the row crossings out of the faults, and counts them and the
     // values led out of spans they fit among the faults and the findings.
     QStringList take(QStringList& faults, const QStringList& others) {
@@ -715,6 +721,23 @@ struct FigureCounts {
         const QStringList crossing =
             faults.filter(QStringLiteral("nearly upright, ")).filter(QStringLiteral(" crosses the row at "));
         for (const QString& f : crossing) faults.removeAll(f);
+        const auto countOf = [&](const QString& what, int* into, bool takeOut) {
+            const QStringList found = faults.filter(what);
+            if (takeOut)
+                for (const QString& f : found) faults.removeAll(f);
+            for (int k = 0; k < 3; ++k) {
+                const QString name = QString::fromLatin1(figures[k]) + QStringLiteral(": ");
+                into[k] += int(std::count_if(found.begin(), found.end(), [&](const QString& f) { return f.startsWith(name); }));
+            }
+            return found;
+        };
+        QStringList taken = crossing;
+        taken << countOf(QStringLiteral(" end, which its span "), besideOtherEnd, true)
+              << countOf(QStringLiteral(" stacked over "), stacked, true)
+              << countOf(QStringLiteral(" meet, "), meeting, true);
+        const QStringList slanting = countOf(QStringLiteral(" slants only "), shallow, true);
+        shallowListed << slanting;
+        taken << slanting;
         const QStringList fitting = faults.filter(QStringLiteral("is led although it fits its span")) +
                                     others.filter(QStringLiteral("is led out of a span it fits"));
         for (int k = 0; k < 3; ++k) {
@@ -723,7 +746,7 @@ struct FigureCounts {
             ledFitting[k] += std::any_of(fitting.begin(), fitting.end(), [&](const QString& f) { return f.startsWith(name); });
             ledFittingValues[k] += int(std::count_if(fitting.begin(), fitting.end(), [&](const QString& f) { return f.startsWith(name); }));
         }
-        return crossing;
+        return taken;
     }
     QString describe() const {
         QString out;
@@ -734,6 +757,14 @@ struct FigureCounts {
                        .arg(rowCrossings[k])
                        .arg(ledFitting[k])
                        .arg(ledFittingValues[k]);
+        for (int k = 0; k < 3; ++k)
+            out += QStringLiteral("%1: %2 values beside an end not their own, %3 stacked, %4 leaders meeting, %5 leaders "
+                                  "under 15 degrees through a row\n")
+                       .arg(QString::fromLatin1(figures[k]))
+                       .arg(besideOtherEnd[k])
+                       .arg(stacked[k])
+                       .arg(meeting[k])
+                       .arg(shallow[k]);
         return out;
     }
 };
@@ -1066,11 +1097,18 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
         rootUnplaced += residual.rootUnplaced;
         ledAlthoughFitting += residual.ledFitting;
         otherOnWall += residual.otherOnWall;
-        // RCWALL_LAYOUT_FILE=name writes the pictures of its figures, to look at them.
-        if (qEnvironmentVariable("RCWALL_LAYOUT_FILE") == name) {
+        // RCWALL_LAYOUT_FILE=name (or name,name,...) writes the pictures of its figures, to look at them.
+        if (qEnvironmentVariable("RCWALL_LAYOUT_FILE").split(QLatin1Char(',')).contains(name)) {
             const QString stem = QStringLiteral("figure_file_") + QFileInfo(name).completeBaseName();
-            if (const RecordedPage* p = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α=")))
+            if (const RecordedPage* p = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="))) {
                 writePagePng(*p, g, picturePath(stem + QStringLiteral("_wall.png")));
+                // The rows under the wall, as large as they print.
+                writePagePng(*p, g, picturePath(stem + QStringLiteral("_wall_rows.png")), 300);
+                const QImage page(picturePath(stem + QStringLiteral("_wall_rows.png")));
+                page.copy(QRect(int(page.width() * 0.08), int(page.height() * 0.24), int(page.width() * 0.42),
+                                int(page.height() * 0.22)))
+                    .save(picturePath(stem + QStringLiteral("_wall_rows.png")));
+            }
             if (const RecordedPage* p = pageWith(pages, QStringLiteral("中立軸までの距離")))
                 writePagePng(*p, g, picturePath(stem + QStringLiteral("_opening.png")));
             writePagePng(pages.back(), g, picturePath(stem + QStringLiteral("_drawing.png")));
