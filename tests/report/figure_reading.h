@@ -977,15 +977,18 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
         if (v.row < 0) continue;
         const Row& own = d.rows[size_t(v.row)];
         const Span& s = own.spans[size_t(v.span)];
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo, lowest = -lo;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo, lowest = -lo, highest = lo;
         for (const Row& r : d.rows)
             if (!r.spans.empty() && std::fabs(r.lineY - own.lineY) <= 1000) {
                 lo = std::min(lo, r.spans.front().xLeft);
                 hi = std::max(hi, r.spans.back().xRight);
                 lowest = std::max(lowest, r.lineY);
+                highest = std::min(highest, r.lineY);
             }
         const QRectF& b = v.text->box;
-        if (b.top() >= lowest) continue;
+        // (Led out below the rows, or above the cells of the highest, it
+        // stands beside no end.)
+        if (b.top() >= lowest || b.bottom() <= highest - 250) continue;
         const bool left = b.right() <= lo + 1, right = b.left() >= hi - 1;
         if ((left && std::fabs(s.xLeft - lo) > 1) || (right && std::fabs(s.xRight - hi) > 1))
             rest << QStringLiteral("%1: %2 %3 stands beside the rows' %4 end, which its span %5-%6 does not reach")

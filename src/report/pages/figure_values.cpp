@@ -1766,9 +1766,69 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
         for (size_t r = 0; r < marked.size(); ++r)
             for (size_t i = 0; i < marked[r].size(); ++i) marked[r][i] = m.involved[r][i];
     }
-    // Last, a value on a leader taking part in a misreading moves along its
+    // A value beside another member's end goes beside its own, where its
+    // span reaches one; then a value on a leader taking part in a
+    // misreading moves along its
     // row of values, or a step up or down, its leader from the same start:
     // a leader passing where another starts crosses that row elsewhere.
+    {
+        const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+        for (size_t r = 0; r < rows.size() && r < best.size() && now.otherEnd > 0; ++r)
+            for (size_t i = 0; i < rows[r].size() && i < best[r].size(); ++i) {
+                if (!now.besideOther[r][i]) continue;
+                std::vector<std::vector<WidthValue>> others = rows;
+                others[r][i].text.clear();
+                segs.rollback(before);
+                segs.keepPlan(others, best);
+                std::vector<std::vector<ValuePlace>> tried = best, found;
+                int foundScore = bestScore;
+                for (const ValuePlace& p : segs.clearBesideOwnEnd(rows, r, i, lowest)) {
+                    tried[r][i] = p;
+                    const int sc = score(tried, segs.misreadings(rows, tried));
+                    if (sc < foundScore) {
+                        found = tried;
+                        foundScore = sc;
+                    }
+                    segs.rollback(before);
+                    segs.keepPlan(others, best);
+                }
+                // Where the other values on leaders bar its way there, it
+                // goes there first and they are placed again around it.
+                if (found.empty()) {
+                    std::vector<std::vector<WidthValue>> standing = rows;
+                    std::vector<std::vector<bool>> led(rows.size());
+                    for (size_t r2 = 0; r2 < rows.size(); ++r2) {
+                        led[r2].assign(rows[r2].size(), false);
+                        for (size_t i2 = 0; i2 < rows[r2].size() && i2 < best[r2].size(); ++i2)
+                            if (best[r2][i2].hasLeader()) {
+                                standing[r2][i2].text.clear();
+                                led[r2][i2] = r2 != r || i2 != i;
+                            }
+                    }
+                    segs.rollback(before);
+                    segs.keepPlan(standing, best);
+                    const std::vector<ValuePlace> besides = segs.clearBesideOwnEnd(rows, r, i, lowest);
+                    for (size_t k = 0; k < besides.size() && k < 3; ++k) {
+                        std::vector<std::vector<ValuePlace>> moved = best;
+                        moved[r][i] = besides[k];
+                        segs.rollback(before);
+                        segs.keepPlan(rows, moved);
+                        const std::vector<std::vector<ValuePlace>> around =
+                            segs.slantUprightLeaders(rows, moved, before, lowest, &led, kRowSlantLean);
+                        const int sc = score(around, segs.misreadings(rows, around));
+
+                        if (sc < foundScore) {
+                            found = around;
+                            foundScore = sc;
+                        }
+                    }
+                }
+                if (!found.empty()) {
+                    best = found;
+                    bestScore = foundScore;
+                }
+            }
+    }
     const double h = PageSurface::lineHeightFor(fontSize);
     for (int pass = 0; pass < 2 && bestScore > 0; ++pass) {
         const FigureSegments::Misreadings now = segs.misreadings(rows, best);
@@ -1785,7 +1845,7 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
                 std::vector<std::vector<ValuePlace>> tried = best;
                 std::vector<std::vector<ValuePlace>> found;
                 int foundScore = bestScore;
-                for (const double dy : {0.0, 0.5, -0.5, 1.0})
+                for (const double dy : {0.0, 0.5, -0.5, 1.0, -1.0, -1.5, 1.5, -2.0})
                     for (int step = 1; step <= 30; ++step)
                         for (const double sign : {1.0, -1.0}) {
                             ValuePlace p = at;
@@ -1825,6 +1885,7 @@ FigureSegments::Misreadings FigureSegments::misreadings(const std::vector<std::v
     std::vector<Ref> shown;
     for (size_t r = 0; r < rows.size(); ++r) {
         m.involved.emplace_back(rows[r].size(), false);
+        m.besideOther.emplace_back(rows[r].size(), false);
         for (size_t i = 0; i < rows[r].size() && r < plan.size() && i < plan[r].size(); ++i)
             if (!trimmedRight(rows[r][i].text).isEmpty()) shown.push_back({r, i});
     }
@@ -1837,19 +1898,22 @@ FigureSegments::Misreadings FigureSegments::misreadings(const std::vector<std::v
         const QRectF b = boxAt(v.text, p);
         if (p.hasLeader()) {
             // Beside the end of the rows about its own.
-            double lo = std::numeric_limits<double>::infinity(), hi = -lo, lowest = -lo;
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo, lowest = -lo, highest = lo;
             for (const auto& row : rows)
                 for (const WidthValue& o : row)
                     if (std::fabs(o.span.lineY - v.span.lineY) <= 1000) {
                         lo = std::min(lo, o.span.xLeft);
                         hi = std::max(hi, o.span.xRight);
                         lowest = std::max(lowest, o.span.lineY);
+                        highest = std::min(highest, o.span.lineY);
                     }
             const bool left = b.right() <= lo + 1, right = b.left() >= hi - 1;
-            if (b.top() < lowest &&
+            // (Led out below the rows, or above the cells of the highest, it
+            // stands beside no end.)
+            if (b.top() < lowest && b.bottom() > highest - kCell &&
                 ((left && std::fabs(v.span.xLeft - lo) > 1) || (right && std::fabs(v.span.xRight - hi) > 1))) {
                 ++m.otherEnd;
-                m.involved[r][i] = true;
+                m.involved[r][i] = m.besideOther[r][i] = true;
             }
             // Through another row, slanting less than 15 degrees.
             const double run = std::fabs(p.lx2 - p.lx1), fall = std::fabs(p.ly2 - p.ly1);
@@ -1911,6 +1975,49 @@ FigureSegments::Misreadings FigureSegments::misreadings(const std::vector<std::v
         }
     }
     return m;
+}
+
+std::vector<ValuePlace> FigureSegments::clearBesideOwnEnd(const std::vector<std::vector<WidthValue>>& rows, size_t r,
+                                                          size_t i, double lowest) {
+    const WidthValue& w = rows[r][i];
+    double rowsLeft = std::numeric_limits<double>::infinity(), rowsRight = -rowsLeft;
+    for (const auto& row : rows)
+        for (const WidthValue& v : row) {
+            rowsLeft = std::min(rowsLeft, v.span.xLeft);
+            rowsRight = std::max(rowsRight, v.span.xRight);
+        }
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_ = endTickPassages(rows, true);
+    const double h = s_.lineHeight();
+    const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+    const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
+    std::vector<std::pair<double, ValuePlace>> places;
+    for (const TickPassage& passage : passages_) {
+        if (std::fabs(passage.fromY - sy) >= 0.5) continue;
+        const bool left = std::fabs(passage.x - w.span.xLeft) <= 0.5 && std::fabs(passage.x - rowsLeft) <= 0.5;
+        const bool right = std::fabs(passage.x - w.span.xRight) <= 0.5 && std::fabs(passage.x - rowsRight) <= 0.5;
+        if (!left && !right) continue;
+        for (double foot = sy + 120; foot <= std::min(passage.yBottom + h, lowest); foot += 40)
+            for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0, 450.0}) {
+                const double fx = right ? passage.x + gap : passage.x - gap;
+                const double yc = sy + (foot - sy) * (passage.x - sx) / (fx - sx);
+                if (yc <= sy + kGap || yc >= passage.yBottom - kGap) continue;
+                ValuePlace p;
+                p.x = right ? fx : fx - width;
+                p.y = foot - h;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = fx;
+                p.ly2 = foot;
+                if (p.x < 0 || p.x + width > s_.ScaleWidth()) continue;
+                if (crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
+                places.push_back({std::hypot(fx - sx, foot - sy), p});
+            }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ValuePlace> out;
+    for (const auto& [cost, p] : places) out.push_back(p);
+    return out;
 }
 
 bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,

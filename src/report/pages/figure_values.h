@@ -209,12 +209,21 @@ public:
     // another row (the tick above carried down with a kink).
     struct Misreadings {
         int otherEnd = 0, stacked = 0, meeting = 0, shallow = 0;
+        // The values beside another member's end.
+        std::vector<std::vector<bool>> besideOther;
         // The values taking part in them.
         std::vector<std::vector<bool>> involved;
         int total() const { return otherEnd + stacked + meeting + shallow; }
     };
     Misreadings misreadings(const std::vector<std::vector<WidthValue>>& rows,
                             const std::vector<std::vector<ValuePlace>>& plan) const;
+    // The places of value i of row r beside the rows' end its span reaches,
+    // on a short leader across that end tick below its row and above the
+    // next row that ends there, no lower than lowest (the bottom of the
+    // text), that are clear of what is kept so far; none where its span
+    // reaches no end.
+    std::vector<ValuePlace> clearBesideOwnEnd(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i,
+                                              double lowest);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
