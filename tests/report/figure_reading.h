@@ -156,7 +156,8 @@ inline constexpr double kRowSlantLean = 0.268;
 // Whether the leader from the start of a value's leader on row `from` may
 // cross the upright line at the point: an end tick of that row, below it and
 // above the next row whose end it also is (a parts' value led out beside the
-// base's end).
+// base's end), or above it (a value led up into the band between the figure
+// and the rows).
 inline bool acrossEndExtension(const std::vector<Row>& rows, const QPointF& start, const RecordedLine& l, double y) {
     const auto from =
         std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return std::fabs(r.lineY - start.y()) <= 3; });
@@ -168,7 +169,10 @@ inline bool acrossEndExtension(const std::vector<Row>& rows, const QPointF& star
         if (r.lineY > from->lineY + 1 && !r.spans.empty() &&
             (std::fabs(r.spans.front().xLeft - x) <= 1 || std::fabs(r.spans.back().xRight - x) <= 1))
             next = std::min(next, r.lineY);
-    return y > from->lineY && y < next;
+    // Below its row down to the next row that ends there too; above it, a
+    // leader rising from its row into the band between the figure and the
+    // rows.
+    return (y > from->lineY && y < next) || y < from->lineY - 1;
 }
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }

@@ -1196,6 +1196,71 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     writeListing(QStringLiteral("figure_file_findings.txt"), rest);
 }
 
+// Short-heel walls whose haunch width, on its own small row over the parts'
+// row, had no way down that did not cross a tick, meet another leader or
+// fall through the rows nearly upright: the heel width stood beside the toe
+// end (a second toe width), or the haunch's and the stem's leaders met on
+// the parts' row. The haunch width rises instead into the band between the
+// base and the rows, across its own row's end, and the figure reads right:
+// nothing beside an end not its own, nothing stacked, no leaders meeting or
+// crossing, none under 15 degrees through a row, no leader across a line.
+TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
+    const struct {
+        const char* file;
+        const char* haunch;
+    } cases[] = {
+        {"heel-width-beside-toe-end-on-flat-leader-across-base-row", "100"},
+        {"haunch-and-stem-leaders-meet-on-part-row", "150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<RecordedPage> pages = openAndPrint(rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/") +
+                                                             QString::fromLatin1(c.file) + QStringLiteral(".rcy"));
+        ASSERT_FALSE(pages.empty());
+        const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        ASSERT_NE(wall, nullptr);
+        writePagePng(*wall, defaultPageGeometry(),
+                     picturePath(QStringLiteral("figure_risen_%1_wall.png").arg(QString::fromLatin1(c.file))));
+        const DesignModel& m = designModel();
+        const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
+        const QStringList read = figread::figureFaults(*wall, dims);
+        for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only ", " crosses the line ",
+                                  " read together"})
+            EXPECT_TRUE(read.filter(QString::fromUtf8(fault)).isEmpty()) << fault << "\n"
+                                                                          << read.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
+            << read.join(QLatin1Char('\n')).toStdString();
+        // The haunch width stands over the rows' cells, on a leader from the
+        // middle of its own small row, which has the parts' row under it.
+        bool risen = false;
+        for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
+            if (t.text != QString::fromLatin1(c.haunch)) continue;
+            const std::optional<QPointF> start = figread::leaderStart(*wall, t.box);
+            if (!start) continue;
+            for (const figread::Row& own : dims.rows) {
+                if (own.spans.size() != 1 || std::fabs(start->y() - own.lineY) > 3) continue;
+                for (const figread::Row& under : dims.rows) {
+                    if (under.lineY <= own.lineY + 1 || under.lineY > own.lineY + 600) continue;
+                    if (t.box.bottom() > under.lineY - 250 + 1 || t.box.bottom() > own.lineY) continue;
+                    EXPECT_NEAR(start->x(), (own.spans.front().xLeft + own.spans.front().xRight) / 2, 3);
+                    risen = true;
+                }
+            }
+        }
+        QStringList seen;
+        for (const figread::Row& r : dims.rows) seen << QStringLiteral("row %1: %2 spans").arg(r.lineY).arg(r.spans.size());
+        for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
+            const auto st = figread::leaderStart(*wall, t.box);
+            seen << QStringLiteral("%1 %2 from %3,%4")
+                        .arg(t.text, figread::at(t.box))
+                        .arg(st ? st->x() : 0)
+                        .arg(st ? st->y() : 0);
+        }
+        EXPECT_TRUE(risen) << "no " << c.haunch << " over the rows on a leader from its own row\n"
+                           << seen.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A short heel under a haunch, whose stem width was led out flat across the
 // toe's leader to stand beside the toe end (read as a second toe width):
 // each value that stands beside an end of the rows is that end's own, and

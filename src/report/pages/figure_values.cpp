@@ -281,7 +281,7 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     return false;
 }
 
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open) {
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open, bool rising) {
     // A row's ends, its spans in any order.
     const auto endsOf = [](const std::vector<WidthValue>& row) {
         double lo = row.front().span.xLeft, hi = row.front().span.xRight;
@@ -302,6 +302,9 @@ std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValu
                     next = std::min(next, other.front().span.lineY);
             }
             if (std::isfinite(next) || open) out.push_back({x, y, std::isfinite(next) ? next : std::numeric_limits<double>::max(), y});
+            // Above its row, a leader rising from the row's own line to the
+            // band between the figure and the rows crosses its own end.
+            if (rising) out.push_back({x, -std::numeric_limits<double>::max(), y, y});
         }
     }
     return out;
@@ -576,7 +579,7 @@ int FigureSegments::crowdedValues(const std::vector<std::vector<WidthValue>>& ro
     // A leader out beside the rows across its row's end tick is not crowded
     // where values may leave the rows so.
     const PassagesBack passagesBack{passages_, passages_};
-    passages_ = besideEnds ? endTickPassages(rows, openEnds) : std::vector<TickPassage>{};
+    passages_ = besideEnds ? endTickPassages(rows, openEnds, openEnds) : std::vector<TickPassage>{};
     int n = 0;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i = 0; i < rows[r].size(); ++i) {
@@ -1829,6 +1832,61 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
                 }
             }
     }
+    // A value on a leader that takes part in a misreading, or bars the way
+    // of one beside another member's end, may rise instead into the band
+    // between the figure and the rows, across its own row's end; the values
+    // beside another member's end then go beside their own.
+    {
+        const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+        if (now.total() > 0) {
+            std::vector<std::vector<ValuePlace>> found;
+            int foundScore = bestScore;
+            for (size_t r = 0; r < rows.size() && r < best.size(); ++r)
+                for (size_t i = 0; i < rows[r].size() && i < best[r].size(); ++i) {
+                    if (!best[r][i].hasLeader() || now.besideOther[r][i]) continue;
+                    if (!now.involved[r][i] && now.otherEnd == 0) continue;
+                    std::vector<std::vector<WidthValue>> others = rows;
+                    others[r][i].text.clear();
+                    segs.rollback(before);
+                    segs.keepPlan(others, best);
+                    const std::vector<ValuePlace> above = segs.clearAboveRows(rows, r, i);
+                    for (size_t k = 0; k < above.size() && k < 4; ++k) {
+                        std::vector<std::vector<ValuePlace>> tried = best;
+                        tried[r][i] = above[k];
+                        const FigureSegments::Misreadings m = segs.misreadings(rows, tried);
+                        int sc = score(tried, m);
+                        if (m.total() == 0 && sc < foundScore) {
+                            found = tried;
+                            foundScore = sc;
+                        }
+                        for (size_t r2 = 0; r2 < rows.size() && m.otherEnd > 0; ++r2)
+                            for (size_t i2 = 0; i2 < rows[r2].size(); ++i2) {
+                                if (!m.besideOther[r2][i2]) continue;
+                                std::vector<std::vector<WidthValue>> rest = rows;
+                                rest[r2][i2].text.clear();
+                                segs.rollback(before);
+                                segs.keepPlan(rest, tried);
+                                const std::vector<ValuePlace> beside = segs.clearBesideOwnEnd(rows, r2, i2, lowest);
+                                for (size_t j = 0; j < beside.size() && j < 6; ++j) {
+                                    std::vector<std::vector<ValuePlace>> both = tried;
+                                    both[r2][i2] = beside[j];
+                                    sc = score(both, segs.misreadings(rows, both));
+                                    if (segs.misreadings(rows, both).total() == 0 && sc < foundScore) {
+                                        found = both;
+                                        foundScore = sc;
+                                    }
+                                }
+                            }
+                        segs.rollback(before);
+                        segs.keepPlan(others, best);
+                    }
+                }
+            if (!found.empty()) {
+                best = found;
+                bestScore = foundScore;
+            }
+        }
+    }
     const double h = PageSurface::lineHeightFor(fontSize);
     for (int pass = 0; pass < 2 && bestScore > 0; ++pass) {
         const FigureSegments::Misreadings now = segs.misreadings(rows, best);
@@ -2014,6 +2072,64 @@ std::vector<ValuePlace> FigureSegments::clearBesideOwnEnd(const std::vector<std:
                 places.push_back({std::hypot(fx - sx, foot - sy), p});
             }
     }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ValuePlace> out;
+    for (const auto& [cost, p] : places) out.push_back(p);
+    return out;
+}
+
+std::vector<ValuePlace> FigureSegments::clearAboveRows(const std::vector<std::vector<WidthValue>>& rows, size_t r,
+                                                       size_t i) {
+    const WidthValue& w = rows[r][i];
+    if (trimmedRight(w.text).isEmpty()) return {};
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_ = endTickPassages(rows, true, true);
+    const double h = s_.lineHeight();
+    const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+    const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
+    // Only a value of a row with another row below it rises: the band is
+    // the one over the rows' cells.
+    const bool rowBelow = std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
+        return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
+            return o.span.lineY > sy + 0.5 && o.span.xLeft < w.span.xRight && o.span.xRight > w.span.xLeft;
+        });
+    });
+    if (!rowBelow) return {};
+    std::vector<std::pair<double, ValuePlace>> places;
+    for (const bool right : {true, false})
+        for (double foot = sy - 40; foot >= sy - 800; foot -= 20)
+            for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0}) {
+                const double fx = right ? w.span.xRight + gap : w.span.xLeft - gap;
+                const double run = std::fabs(fx - sx), fall = sy - foot;
+                // Slanting: neither along a level line nor nearly upright.
+                if (run < kRowSlantLean * fall || fall < kRowSlantLean * run) continue;
+                ValuePlace p;
+                p.x = right ? fx : fx - width;
+                p.y = foot - h;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = fx;
+                p.ly2 = foot;
+                if (p.x < 0 || p.x + width > s_.ScaleWidth() || p.y < 0) continue;
+                // Under the lowest level line of the figure over it and its
+                // leader (the underside of the base), a gap clear of it.
+                const double lo = std::min(p.x, sx), hi = std::max(p.x + width, sx);
+                const bool underFigure = std::none_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+                    return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 < sy - 1 && l.y1 > p.y - kGap &&
+                           std::max(l.x1, l.x2) > lo && std::min(l.x1, l.x2) < hi;
+                });
+                if (!underFigure) continue;
+                // In the band the rows' end lines run through from the
+                // figure: no higher than the top of its own end line.
+                const double endX = right ? w.span.xRight : w.span.xLeft;
+                double endTop = std::numeric_limits<double>::infinity();
+                for (const RecordedLine& l : lines_)
+                    if (std::fabs(l.x1 - l.x2) < 0.5 && std::fabs(l.x1 - endX) < 0.5 && std::max(l.y1, l.y2) >= sy - 1)
+                        endTop = std::min(endTop, std::min(l.y1, l.y2));
+                if (!std::isfinite(endTop) || p.y < endTop + kGap) continue;
+                if (crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
+                places.push_back({std::hypot(fx - sx, foot - sy), p});
+            }
     std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ValuePlace> out;
     for (const auto& [cost, p] : places) out.push_back(p);

@@ -224,6 +224,12 @@ public:
     // reaches no end.
     std::vector<ValuePlace> clearBesideOwnEnd(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i,
                                               double lowest);
+    // The places of value i of row r above the rows, in the band between
+    // them and the lowest level line of the figure over the value, on a
+    // short leader rising from the middle of its span across its own row's
+    // end (and no other line), clear of the rows' cells and of what is kept
+    // so far; the shortest leaders first.
+    std::vector<ValuePlace> clearAboveRows(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
@@ -356,7 +362,8 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
 
 // The stretches of the rows' end ticks a leader from its row may cross;
 // with open, also an end no lower row ends at, all the way down.
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open = false);
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open = false,
+                                         bool rising = false);
 
 // Whether the leader at the place crosses the upright segment from x1,y1 to
 // x2,y2 in one of the passages (a leader from that passage's row).
