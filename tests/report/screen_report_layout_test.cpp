@@ -1046,10 +1046,12 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // starting on it, or a value that no plan places clear.
     EXPECT_LE(counts.besideOtherEnd[0], 3) << counts.describe().toStdString();
     for (int k = 0; k < 3; ++k) EXPECT_EQ(counts.stacked[k], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.meeting[0], 40) << counts.describe().toStdString();
-    EXPECT_LE(counts.meeting[1], 10) << counts.describe().toStdString();
+    // (With a haunch width rising into the band over the rows where that
+    // reads right: meeting 26 / 9, under 15 degrees 6 on the wall figure.)
+    EXPECT_LE(counts.meeting[0], 26) << counts.describe().toStdString();
+    EXPECT_LE(counts.meeting[1], 9) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.shallow[0], 10) << counts.describe().toStdString();
+    EXPECT_LE(counts.shallow[0], 6) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[1], 2) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[2], 3) << counts.describe().toStdString();
     EXPECT_EQ(counts.besideOtherEnd[1] + counts.besideOtherEnd[2], 0) << counts.describe().toStdString();
@@ -1144,11 +1146,12 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // the band under the labels risen for it.
     EXPECT_LE(rootUnplaced, 1) << "designs whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
-    // (Three of the short-heel walls handed over last, on rows too narrow
-    // for any plan clear of every line and text: the haunch width touching
-    // the base width, standing in the stem's cell, and the heel width beside
-    // the toe end on a leader across the toe's.)
-    EXPECT_LE(otherOnWall, 3) << "designs with another crowded reading of the wall figure";
+    // (Two of the short-heel walls handed over last, on rows too narrow for
+    // any plan clear of every line and text: the haunch width touching the
+    // base width, and standing in the stem's cell. The heel width beside the
+    // toe end on a leader across the toe's went with the haunch width risen
+    // over the rows.)
+    EXPECT_LE(otherOnWall, 2) << "designs with another crowded reading of the wall figure";
     // A leader nearly upright across a row stays only where every plan of
     // slanting ones leaves a leader across a tick, a text or another leader
     // (before they slanted: 19 wall figures, 14 opening figures). A value
@@ -1179,12 +1182,16 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // rows' end their spans do not reach 4, stacked 2, leaders meeting 25 /
     // 15 / 0 (wall figure, opening figure, drawing), leaders under 15
     // degrees through a row 33 / 28 / 2.
-    EXPECT_LE(counts.besideOtherEnd[0], 2) << counts.describe().toStdString();
-    EXPECT_LE(counts.stacked[0], 1) << counts.describe().toStdString();
-    EXPECT_LE(counts.meeting[0], 17) << counts.describe().toStdString();
-    EXPECT_LE(counts.meeting[1], 5) << counts.describe().toStdString();
+    // A haunch width with no clear way down rising into the band over the
+    // rows took them from 2 / 1 / 17 / 5 / 10 (beside another's end, stacked,
+    // meeting on the wall and opening figures, under 15 degrees on the wall
+    // figure) to 1 / 0 / 8 / 0 / 4.
+    EXPECT_LE(counts.besideOtherEnd[0], 1) << counts.describe().toStdString();
+    EXPECT_EQ(counts.stacked[0], 0) << counts.describe().toStdString();
+    EXPECT_LE(counts.meeting[0], 8) << counts.describe().toStdString();
+    EXPECT_EQ(counts.meeting[1], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.shallow[0], 10) << counts.describe().toStdString();
+    EXPECT_LE(counts.shallow[0], 4) << counts.describe().toStdString();
     EXPECT_EQ(counts.shallow[1], 0) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[2], 2) << counts.describe().toStdString();
     EXPECT_EQ(counts.besideOtherEnd[1] + counts.besideOtherEnd[2] + counts.stacked[1] + counts.stacked[2], 0)
