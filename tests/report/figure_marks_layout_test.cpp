@@ -6,6 +6,7 @@
 // worst cases land in build-test/pictures.
 #include "model/DesignModel.h"
 #include "dice.h"
+#include "figure_reading.h"
 #include "report/page_surface.h"
 #include "report/pages/section_opening_page.h"
 #include "report/pages/wall_figure.h"
@@ -522,6 +523,55 @@ TEST(FigureMarksLayout, NoHeightOfTheOpeningFigureCrossedByALine) {
     }
     EXPECT_EQ(failing, 0);
     writeWorst(worst, QStringLiteral("figure_heights_worst"));
+}
+
+// The width values of the wall figure and the section figure of every
+// generated wall, read in the ways the rows' plans are scored by: a value
+// beside the rows' end its span does not reach, two values stacked, a
+// leader passing within a character of where another starts, a leader
+// slanting less than 15 degrees through a row. Each is listed with its
+// reason in figure_generated_findings.txt.
+TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
+    const struct {
+        const char* what;
+        const char* found;
+    } kinds[] = {{"beside an end not its own", " end, which its span "},
+                 {"stacked", " stacked over "},
+                 {"leaders meeting", " meet, "},
+                 {"under 15 degrees through a row", " slants only "}};
+    int counts[2][4] = {};
+    QStringList listed;
+    for (const Drawn& d : drawnDesigns()) {
+        const struct {
+            const RecordedPage& page;
+            figread::FigureDims dims;
+        } figures[] = {{d.wall, figread::wallFigureDims(d.design.m, d.wall)},
+                       {d.opening, figread::openingFigureDims(d.design.m, d.opening)}};
+        for (int f = 0; f < 2; ++f) {
+            const QStringList read = figread::figureFaults(figures[f].page, figures[f].dims);
+            for (int k = 0; k < 4; ++k)
+                for (const QString& r : read.filter(QString::fromLatin1(kinds[k].found))) {
+                    ++counts[f][k];
+                    listed << QStringLiteral("%1: %2").arg(d.design.name, r);
+                }
+        }
+    }
+    QString described;
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < 4; ++k)
+            described += QStringLiteral("%1 figure: %2 %3\n")
+                             .arg(f == 0 ? QStringLiteral("wall") : QStringLiteral("opening"))
+                             .arg(counts[f][k])
+                             .arg(QString::fromLatin1(kinds[k].what));
+    QFile out(picture(QStringLiteral("figure_generated_findings.txt")));
+    if (out.open(QIODevice::WriteOnly)) out.write((described + listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    // Before the plan printed was chosen by how it reads: wall figure 10, 2,
+    // 65 and 114; opening figure 2, 1, 53 and 83. What is left: rows whose
+    // spans leave no crossing a character clear of the leaders starting on
+    // them, or values no plan places clear (each listed with its reason).
+    const int most[2][4] = {{1, 1, 45, 7}, {0, 0, 12, 6}};
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();
 }
 
 }  // namespace

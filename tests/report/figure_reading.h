@@ -149,11 +149,15 @@ inline constexpr double kLongLeader = 400;
 // least) reads as an extension line through the row: the value beside it
 // reads as the length up to it.
 inline constexpr double kRowCrossingLean = 0.158;
+// Slanting less than this from upright (15 degrees) through a row of values,
+// a leader still reads as the tick above it carried down with a kink.
+inline constexpr double kRowSlantLean = 0.268;
 
 // Whether the leader from the start of a value's leader on row `from` may
 // cross the upright line at the point: an end tick of that row, below it and
 // above the next row whose end it also is (a parts' value led out beside the
-// base's end).
+// base's end), or above it (a value led up into the band between the figure
+// and the rows).
 inline bool acrossEndExtension(const std::vector<Row>& rows, const QPointF& start, const RecordedLine& l, double y) {
     const auto from =
         std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return std::fabs(r.lineY - start.y()) <= 3; });
@@ -165,7 +169,10 @@ inline bool acrossEndExtension(const std::vector<Row>& rows, const QPointF& star
         if (r.lineY > from->lineY + 1 && !r.spans.empty() &&
             (std::fabs(r.spans.front().xLeft - x) <= 1 || std::fabs(r.spans.back().xRight - x) <= 1))
             next = std::min(next, r.lineY);
-    return y > from->lineY && y < next;
+    // Below its row down to the next row that ends there too; above it, a
+    // leader rising from its row into the band between the figure and the
+    // rows.
+    return (y > from->lineY && y < next) || y < from->lineY - 1;
 }
 
 inline QString mmText(double metres) { return formatNumber(f32(metres * 1000.0), QStringLiteral("##,###")); }
@@ -762,6 +769,13 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
     std::vector<std::vector<bool>> spanRead;
     for (const Row& r : d.rows) spanRead.emplace_back(r.spans.size(), false);
     std::vector<bool> heightRead(d.heights.size(), false);
+    // The values on leaders, with the span each reads as its own (-1: none).
+    struct Led {
+        const Text* text;
+        const RecordedLine* leader;
+        int row, span;
+    };
+    std::vector<Led> ledValues;
 
     for (const Text& t : texts) {
         if (!isValue(t.text)) continue;
@@ -769,12 +783,14 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
         const RecordedLine* leader = nullptr;
         if (const auto p = leaderStart(page, b, &leader)) {
             bool own = false, ownWidth = false;
+            int ownRow = -1, ownSpan = -1;
             for (size_t r = 0; r < d.rows.size(); ++r)
                 for (size_t i = 0; i < d.rows[r].spans.size(); ++i) {
                     const Span& s = d.rows[r].spans[i];
                     if (s.text == t.text && std::fabs(p->x() - (s.xLeft + s.xRight) / 2) <= 3 &&
                         std::fabs(p->y() - d.rows[r].lineY) <= 3 && !spanRead[r][i]) {
                         spanRead[r][i] = own = ownWidth = true;
+                        ownRow = int(r), ownSpan = int(i);
                         // A value that fits its span stands in it: led out,
                         // its row stands empty and its leader bars the others.
                         // On the section figure, only one shut in under
@@ -870,12 +886,23 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                 const double y1 = std::min(leader->y1, leader->y2), y2 = std::max(leader->y1, leader->y2);
                 if (r.spans.empty() || r.lineY <= y1 + 1 || r.lineY >= y2 - 1) continue;
                 const double x = leader->x1 + (leader->x2 - leader->x1) * (r.lineY - leader->y1) / (leader->y2 - leader->y1);
-                if (x < r.spans.front().xLeft - 1 || x > r.spans.back().xRight + 1 || ldx >= kRowCrossingLean * ldy) continue;
-                rest << QStringLiteral("%1: the leader of %2 %3 crosses the row at %4 nearly upright, %5 degrees")
-                            .arg(d.name, t.text, at(b))
-                            .arg(r.lineY, 0, 'f', 0)
-                            .arg(std::atan2(ldx, ldy) * 180 / M_PI, 0, 'f', 1);
+                if (x < r.spans.front().xLeft - 1 || x > r.spans.back().xRight + 1 || ldx >= kRowSlantLean * ldy) continue;
+                if (ldx < kRowCrossingLean * ldy)
+                    rest << QStringLiteral("%1: the leader of %2 %3 crosses the row at %4 nearly upright, %5 degrees")
+                                .arg(d.name, t.text, at(b))
+                                .arg(r.lineY, 0, 'f', 0)
+                                .arg(std::atan2(ldx, ldy) * 180 / M_PI, 0, 'f', 1);
+                else
+                    rest << QStringLiteral("%1: the leader of %2 %3 slants only %5 degrees through the row at %4 (%6)")
+                                .arg(d.name, t.text, at(b))
+                                .arg(r.lineY, 0, 'f', 0)
+                                .arg(std::atan2(ldx, ldy) * 180 / M_PI, 0, 'f', 1)
+                                .arg(slantingWayOut(page, texts, t, *p, *leader)
+                                         ? QStringLiteral("a leader slanting a third of its fall aside looks clear")
+                                         : QStringLiteral("no leader slanting a third of its fall aside is clear of the "
+                                                          "lines and texts"));
             }
+            ledValues.push_back({&t, leader, ownRow, ownSpan});
             for (const RecordedLine& l : page.lines)
                 if (vertical(l) && !(d.dottedAreNoTicks && l.drawStyle == 2) &&
                     crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2) &&
@@ -947,6 +974,87 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             heightRest << QStringLiteral("%1: %2 %3 stands neither between the lines it measures nor on a leader to them")
                           .arg(d.name, t.text, at(b));
     }
+    // A value beside the rows' end reads as the end member's size: it
+    // stands there only where its own span is the one at that end. The rows
+    // it stands beside are those within a row's step or three of its own.
+    for (const Led& v : ledValues) {
+        if (v.row < 0) continue;
+        const Row& own = d.rows[size_t(v.row)];
+        const Span& s = own.spans[size_t(v.span)];
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo, lowest = -lo, highest = lo;
+        for (const Row& r : d.rows)
+            if (!r.spans.empty() && std::fabs(r.lineY - own.lineY) <= 1000) {
+                lo = std::min(lo, r.spans.front().xLeft);
+                hi = std::max(hi, r.spans.back().xRight);
+                lowest = std::max(lowest, r.lineY);
+                highest = std::min(highest, r.lineY);
+            }
+        const QRectF& b = v.text->box;
+        // (Led out below the rows, or above the cells of the highest, it
+        // stands beside no end.)
+        if (b.top() >= lowest || b.bottom() <= highest - 250) continue;
+        const bool left = b.right() <= lo + 1, right = b.left() >= hi - 1;
+        if ((left && std::fabs(s.xLeft - lo) > 1) || (right && std::fabs(s.xRight - hi) > 1))
+            rest << QStringLiteral("%1: %2 %3 stands beside the rows' %4 end, which its span %5-%6 does not reach")
+                        .arg(d.name, v.text->text, at(b), left ? QStringLiteral("left") : QStringLiteral("right"))
+                        .arg(s.xLeft, 0, 'f', 0)
+                        .arg(s.xRight, 0, 'f', 0);
+    }
+    // A width value's leader passing within a character's width of where
+    // another's starts (or crossing it) reads as forking from it: either
+    // value may be either member's.
+    for (size_t i = 0; i < ledValues.size(); ++i)
+        for (size_t j = i + 1; j < ledValues.size(); ++j) {
+            const RecordedLine &a = *ledValues[i].leader, &c = *ledValues[j].leader;
+            if (&a == &c || ledValues[i].row < 0 || ledValues[j].row < 0) continue;
+            const double character =
+                PageSurface::textWidthFor(QStringLiteral("0"), std::max(ledValues[i].text->fontSize, ledValues[j].text->fontSize));
+            const auto toSegment = [](double px, double py, const RecordedLine& l) {
+                const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, len = dx * dx + dy * dy;
+                const double u = len > 0 ? std::clamp(((px - l.x1) * dx + (py - l.y1) * dy) / len, 0.0, 1.0) : 0.0;
+                return std::hypot(px - (l.x1 + u * dx), py - (l.y1 + u * dy));
+            };
+            const auto startOf = [](const Led& v) {
+                const QRectF& b = v.text->box;
+                const RecordedLine& l = *v.leader;
+                const double d1 = std::min(std::hypot(l.x1 - b.left(), l.y1 - b.bottom()), std::hypot(l.x1 - b.right(), l.y1 - b.bottom()));
+                const double d2 = std::min(std::hypot(l.x2 - b.left(), l.y2 - b.bottom()), std::hypot(l.x2 - b.right(), l.y2 - b.bottom()));
+                return d1 > d2 ? QPointF(l.x1, l.y1) : QPointF(l.x2, l.y2);
+            };
+            const QPointF sa = startOf(ledValues[i]), sc = startOf(ledValues[j]);
+            // Two leaders starting side by side on one line and parting from
+            // there are as close as their spans are narrow: they fork from
+            // nothing.
+            const bool parting = std::fabs(sa.y() - sc.y()) < 1 &&
+                                 std::fabs(toSegment(sa.x(), sa.y(), c) - std::hypot(sa.x() - sc.x(), sa.y() - sc.y())) < 0.5 &&
+                                 std::fabs(toSegment(sc.x(), sc.y(), a) - std::hypot(sa.x() - sc.x(), sa.y() - sc.y())) < 0.5;
+            if (parting) continue;
+            const double apart = crossInside(a.x1, a.y1, a.x2, a.y2, c.x1, c.y1, c.x2, c.y2)
+                                     ? 0.0
+                                     : std::min(toSegment(sa.x(), sa.y(), c), toSegment(sc.x(), sc.y(), a));
+            if (apart >= character) continue;
+            // Whether the row the one passes the other's start on leaves it a
+            // crossing a character clear of every leader starting on that row
+            // (and of its ticks).
+            const bool aPassed = toSegment(sa.x(), sa.y(), c) <= toSegment(sc.x(), sc.y(), a);
+            const Led& started = aPassed ? ledValues[i] : ledValues[j];
+            const Row& row = d.rows[size_t(started.row)];
+            std::vector<double> starts;
+            for (const Led& v : ledValues)
+                if (v.row == started.row) starts.push_back(startOf(v).x());
+            bool way = false;
+            for (const Span& sp : row.spans)
+                for (double x = sp.xLeft + 20; x <= sp.xRight - 20 && !way; x += 5)
+                    way = std::all_of(starts.begin(), starts.end(), [&](double s0) { return std::fabs(x - s0) >= character; });
+            rest << QStringLiteral("%1: the leaders of %2 %3 and %4 %5 meet, %6 apart (%7)")
+                        .arg(d.name, ledValues[i].text->text, at(ledValues[i].text->box), ledValues[j].text->text,
+                             at(ledValues[j].text->box))
+                        .arg(apart, 0, 'f', 0)
+                        .arg(way ? QStringLiteral("the row at %1 leaves a crossing a character clear of its leaders' starts")
+                                       .arg(row.lineY, 0, 'f', 0)
+                                 : QStringLiteral("no crossing of the row at %1 is a character clear of its leaders' starts")
+                                       .arg(row.lineY, 0, 'f', 0));
+        }
     for (size_t r = 0; r < d.rows.size(); ++r)
         for (size_t i = 0; i < d.rows[r].spans.size(); ++i)
             if (!spanRead[r][i] && !d.rows[r].spans[i].text.isEmpty())

@@ -27,6 +27,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QRawFont>
@@ -707,6 +708,11 @@ struct FigureCounts {
     int rowCrossings[3] = {0, 0, 0};  // designs with such a leader, by figure
     int ledFitting[3] = {0, 0, 0};    // designs with such a value, by figure
     int ledFittingValues[3] = {0, 0, 0};  // such values, by figure
+    // Misreadings counted value by value, by figure: a value beside the
+    // rows' end its span does not reach, values stacked, two leaders
+    // meeting, a leader slanting less than 15 degrees through a row.
+    int besideOtherEnd[3] = {0, 0, 0}, stacked[3] = {0, 0, 0}, meeting[3] = {0, 0, 0}, shallow[3] = {0, 0, 0};
+    QStringList shallowListed;
     // Takes the row crossings out of the faults, and counts them and the
     // values led out of spans they fit among the faults and the findings.
     QStringList take(QStringList& faults, const QStringList& others) {
@@ -715,6 +721,23 @@ struct FigureCounts {
         const QStringList crossing =
             faults.filter(QStringLiteral("nearly upright, ")).filter(QStringLiteral(" crosses the row at "));
         for (const QString& f : crossing) faults.removeAll(f);
+        const auto countOf = [&](const QString& what, int* into, bool takeOut) {
+            const QStringList found = faults.filter(what);
+            if (takeOut)
+                for (const QString& f : found) faults.removeAll(f);
+            for (int k = 0; k < 3; ++k) {
+                const QString name = QString::fromLatin1(figures[k]) + QStringLiteral(": ");
+                into[k] += int(std::count_if(found.begin(), found.end(), [&](const QString& f) { return f.startsWith(name); }));
+            }
+            return found;
+        };
+        QStringList taken = crossing;
+        taken << countOf(QStringLiteral(" end, which its span "), besideOtherEnd, true)
+              << countOf(QStringLiteral(" stacked over "), stacked, true)
+              << countOf(QStringLiteral(" meet, "), meeting, true);
+        const QStringList slanting = countOf(QStringLiteral(" slants only "), shallow, true);
+        shallowListed << slanting;
+        taken << slanting;
         const QStringList fitting = faults.filter(QStringLiteral("is led although it fits its span")) +
                                     others.filter(QStringLiteral("is led out of a span it fits"));
         for (int k = 0; k < 3; ++k) {
@@ -723,7 +746,7 @@ struct FigureCounts {
             ledFitting[k] += std::any_of(fitting.begin(), fitting.end(), [&](const QString& f) { return f.startsWith(name); });
             ledFittingValues[k] += int(std::count_if(fitting.begin(), fitting.end(), [&](const QString& f) { return f.startsWith(name); }));
         }
-        return crossing;
+        return taken;
     }
     QString describe() const {
         QString out;
@@ -734,6 +757,14 @@ struct FigureCounts {
                        .arg(rowCrossings[k])
                        .arg(ledFitting[k])
                        .arg(ledFittingValues[k]);
+        for (int k = 0; k < 3; ++k)
+            out += QStringLiteral("%1: %2 values beside an end not their own, %3 stacked, %4 leaders meeting, %5 leaders "
+                                  "under 15 degrees through a row\n")
+                       .arg(QString::fromLatin1(figures[k]))
+                       .arg(besideOtherEnd[k])
+                       .arg(stacked[k])
+                       .arg(meeting[k])
+                       .arg(shallow[k]);
         return out;
     }
 };
@@ -1005,6 +1036,25 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_LE(counts.ledFittingValues[0], 21) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[1], 32) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[2], 1) << counts.describe().toStdString();
+    // The plan printed is the one that reads best: where the first misreads,
+    // the values taking part are placed again. Before (value by value): a
+    // value beside the rows' end its span does not reach 5, leaders meeting
+    // 83 / 37 / 0 (wall figure, opening figure, drawing), leaders under 15
+    // degrees through a row 91 / 43 / 3. What is left is listed with its
+    // reason in figure_findings.txt: two leaders that must both cross a row
+    // whose spans leave no crossing a character clear of the leaders
+    // starting on it, or a value that no plan places clear.
+    EXPECT_LE(counts.besideOtherEnd[0], 3) << counts.describe().toStdString();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(counts.stacked[k], 0) << counts.describe().toStdString();
+    // (With a haunch width rising into the band over the rows where that
+    // reads right: meeting 26 / 9, under 15 degrees 6 on the wall figure.)
+    EXPECT_LE(counts.meeting[0], 26) << counts.describe().toStdString();
+    EXPECT_LE(counts.meeting[1], 9) << counts.describe().toStdString();
+    EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
+    EXPECT_LE(counts.shallow[0], 6) << counts.describe().toStdString();
+    EXPECT_LE(counts.shallow[1], 2) << counts.describe().toStdString();
+    EXPECT_LE(counts.shallow[2], 3) << counts.describe().toStdString();
+    EXPECT_EQ(counts.besideOtherEnd[1] + counts.besideOtherEnd[2], 0) << counts.describe().toStdString();
     // The figures that read right before these rules print as they did.
     if (!prints.writing()) EXPECT_GE(prints.held(), 900);
     log.prepend(counts.describe());
@@ -1066,11 +1116,18 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
         rootUnplaced += residual.rootUnplaced;
         ledAlthoughFitting += residual.ledFitting;
         otherOnWall += residual.otherOnWall;
-        // RCWALL_LAYOUT_FILE=name writes the pictures of its figures, to look at them.
-        if (qEnvironmentVariable("RCWALL_LAYOUT_FILE") == name) {
+        // RCWALL_LAYOUT_FILE=name (or name,name,...) writes the pictures of its figures, to look at them.
+        if (qEnvironmentVariable("RCWALL_LAYOUT_FILE").split(QLatin1Char(',')).contains(name)) {
             const QString stem = QStringLiteral("figure_file_") + QFileInfo(name).completeBaseName();
-            if (const RecordedPage* p = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α=")))
+            if (const RecordedPage* p = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="))) {
                 writePagePng(*p, g, picturePath(stem + QStringLiteral("_wall.png")));
+                // The rows under the wall, as large as they print.
+                writePagePng(*p, g, picturePath(stem + QStringLiteral("_wall_rows.png")), 300);
+                const QImage page(picturePath(stem + QStringLiteral("_wall_rows.png")));
+                page.copy(QRect(int(page.width() * 0.08), int(page.height() * 0.24), int(page.width() * 0.42),
+                                int(page.height() * 0.22)))
+                    .save(picturePath(stem + QStringLiteral("_wall_rows.png")));
+            }
             if (const RecordedPage* p = pageWith(pages, QStringLiteral("中立軸までの距離")))
                 writePagePng(*p, g, picturePath(stem + QStringLiteral("_opening.png")));
             writePagePng(pages.back(), g, picturePath(stem + QStringLiteral("_drawing.png")));
@@ -1089,7 +1146,12 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // the band under the labels risen for it.
     EXPECT_LE(rootUnplaced, 1) << "designs whose heel-root heights find no place near their slab";
     EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
-    EXPECT_EQ(otherOnWall, 0) << "designs with another crowded reading of the wall figure";
+    // (Two of the short-heel walls handed over last, on rows too narrow for
+    // any plan clear of every line and text: the haunch width touching the
+    // base width, and standing in the stem's cell. The heel width beside the
+    // toe end on a leader across the toe's went with the haunch width risen
+    // over the rows.)
+    EXPECT_LE(otherOnWall, 2) << "designs with another crowded reading of the wall figure";
     // A leader nearly upright across a row stays only where every plan of
     // slanting ones leaves a leader across a tick, a text or another leader
     // (before they slanted: 19 wall figures, 14 opening figures). A value
@@ -1110,16 +1172,129 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     if (!prints.writing()) EXPECT_GE(prints.held(), 90);
     EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
     // (Before a value shut in under the leaders from the rows above stood
-    // between their starts where they leave it room: 13 values.)
-    EXPECT_LE(counts.ledFitting[1], 12) << counts.describe().toStdString();
+    // between their starts where they leave it room: 13 values. The walls
+    // handed over last add 3, each shut in under two or three leaders.)
+    EXPECT_LE(counts.ledFitting[1], 15) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 3) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[0], 9) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[1], 12) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[1], 15) << counts.describe().toStdString();
+    // Before the plan printed was chosen by how it reads: values beside the
+    // rows' end their spans do not reach 4, stacked 2, leaders meeting 25 /
+    // 15 / 0 (wall figure, opening figure, drawing), leaders under 15
+    // degrees through a row 33 / 28 / 2.
+    // A haunch width with no clear way down rising into the band over the
+    // rows took them from 2 / 1 / 17 / 5 / 10 (beside another's end, stacked,
+    // meeting on the wall and opening figures, under 15 degrees on the wall
+    // figure) to 1 / 0 / 8 / 0 / 4.
+    EXPECT_LE(counts.besideOtherEnd[0], 1) << counts.describe().toStdString();
+    EXPECT_EQ(counts.stacked[0], 0) << counts.describe().toStdString();
+    EXPECT_LE(counts.meeting[0], 8) << counts.describe().toStdString();
+    EXPECT_EQ(counts.meeting[1], 0) << counts.describe().toStdString();
+    EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
+    EXPECT_LE(counts.shallow[0], 4) << counts.describe().toStdString();
+    EXPECT_EQ(counts.shallow[1], 0) << counts.describe().toStdString();
+    EXPECT_LE(counts.shallow[2], 2) << counts.describe().toStdString();
+    EXPECT_EQ(counts.besideOtherEnd[1] + counts.besideOtherEnd[2] + counts.stacked[1] + counts.stacked[2], 0)
+        << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[2], 3) << counts.describe().toStdString();
     log.prepend(counts.describe());
     writeListing(QStringLiteral("figure_file_faults.txt"), log);
     // What else the reading finds, to look at.
     writeListing(QStringLiteral("figure_file_findings.txt"), rest);
+}
+
+// Short-heel walls whose haunch width, on its own small row over the parts'
+// row, had no way down that did not cross a tick, meet another leader or
+// fall through the rows nearly upright: the heel width stood beside the toe
+// end (a second toe width), or the haunch's and the stem's leaders met on
+// the parts' row. The haunch width rises instead into the band between the
+// base and the rows, across its own row's end, and the figure reads right:
+// nothing beside an end not its own, nothing stacked, no leaders meeting or
+// crossing, none under 15 degrees through a row, no leader across a line.
+TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
+    const struct {
+        const char* file;
+        const char* haunch;
+    } cases[] = {
+        {"heel-width-beside-toe-end-on-flat-leader-across-base-row", "100"},
+        {"haunch-and-stem-leaders-meet-on-part-row", "150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<RecordedPage> pages = openAndPrint(rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/") +
+                                                             QString::fromLatin1(c.file) + QStringLiteral(".rcy"));
+        ASSERT_FALSE(pages.empty());
+        const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        ASSERT_NE(wall, nullptr);
+        writePagePng(*wall, defaultPageGeometry(),
+                     picturePath(QStringLiteral("figure_risen_%1_wall.png").arg(QString::fromLatin1(c.file))));
+        const DesignModel& m = designModel();
+        const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
+        const QStringList read = figread::figureFaults(*wall, dims);
+        for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only ", " crosses the line ",
+                                  " read together"})
+            EXPECT_TRUE(read.filter(QString::fromUtf8(fault)).isEmpty()) << fault << "\n"
+                                                                          << read.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
+            << read.join(QLatin1Char('\n')).toStdString();
+        // The haunch width stands over the rows' cells, on a leader from the
+        // middle of its own small row, which has the parts' row under it.
+        bool risen = false;
+        for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
+            if (t.text != QString::fromLatin1(c.haunch)) continue;
+            const std::optional<QPointF> start = figread::leaderStart(*wall, t.box);
+            if (!start) continue;
+            for (const figread::Row& own : dims.rows) {
+                if (own.spans.size() != 1 || std::fabs(start->y() - own.lineY) > 3) continue;
+                for (const figread::Row& under : dims.rows) {
+                    if (under.lineY <= own.lineY + 1 || under.lineY > own.lineY + 600) continue;
+                    if (t.box.bottom() > under.lineY - 250 + 1 || t.box.bottom() > own.lineY) continue;
+                    EXPECT_NEAR(start->x(), (own.spans.front().xLeft + own.spans.front().xRight) / 2, 3);
+                    risen = true;
+                }
+            }
+        }
+        QStringList seen;
+        for (const figread::Row& r : dims.rows) seen << QStringLiteral("row %1: %2 spans").arg(r.lineY).arg(r.spans.size());
+        for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
+            const auto st = figread::leaderStart(*wall, t.box);
+            seen << QStringLiteral("%1 %2 from %3,%4")
+                        .arg(t.text, figread::at(t.box))
+                        .arg(st ? st->x() : 0)
+                        .arg(st ? st->y() : 0);
+        }
+        EXPECT_TRUE(risen) << "no " << c.haunch << " over the rows on a leader from its own row\n"
+                           << seen.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A short heel under a haunch, whose stem width was led out flat across the
+// toe's leader to stand beside the toe end (read as a second toe width):
+// each value that stands beside an end of the rows is that end's own, and
+// no two leaders cross.
+TEST_F(ReportLayout, AValueBesideTheRowsEndIsThatEndsOwn) {
+    const std::vector<RecordedPage> pages = openAndPrint(
+        rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/stem-width-beside-toe-end-crosses-toe-leader.rcy"));
+    ASSERT_FALSE(pages.empty());
+    const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+    ASSERT_NE(wall, nullptr);
+    writePagePng(*wall, defaultPageGeometry(), picturePath(QStringLiteral("figure_beside_own_end_wall.png")));
+    const DesignModel& m = designModel();
+    const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
+    const QStringList read = figread::figureFaults(*wall, dims);
+    EXPECT_TRUE(read.filter(QStringLiteral(" end, which its span ")).isEmpty()) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
+        << read.join(QLatin1Char('\n')).toStdString();
+    // The toe's and the heel's values are the ones beside the ends.
+    const figread::Row& parts = dims.rows[0];
+    for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
+        const std::optional<QPointF> start = figread::leaderStart(*wall, t.box);
+        if (!start || start->y() < parts.lineY - 400 - 1 || !figread::isValue(t.text)) continue;
+        if (t.box.right() <= parts.spans.front().xLeft + 1 && t.box.top() < dims.rows[1].lineY)
+            EXPECT_EQ(t.text, parts.spans.front().text);
+        if (t.box.left() >= parts.spans.back().xRight - 1 && t.box.top() < dims.rows[1].lineY)
+            EXPECT_EQ(t.text, parts.spans.back().text);
+    }
 }
 
 // The haunch width too wide for its half cell of a wide base hangs on a

@@ -34,6 +34,9 @@ constexpr double kFarthest = 20000;
 // (its run over its fall, 9 degrees): steeper, it reads as an extension
 // line through the row, and the values beside it as lengths up to it.
 constexpr double kAcrossRowLean = 0.16;
+// A leader through a row of values slanting less than this from upright (15
+// degrees) reads as the tick above it carried down with a kink.
+constexpr double kRowSlantLean = 0.268;
 // How far a value's leader placed again off an upright one keeps from
 // where another leader starts.
 constexpr double kStartClear = 40;
@@ -278,7 +281,7 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
     return false;
 }
 
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open) {
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open, bool rising) {
     // A row's ends, its spans in any order.
     const auto endsOf = [](const std::vector<WidthValue>& row) {
         double lo = row.front().span.xLeft, hi = row.front().span.xRight;
@@ -299,6 +302,9 @@ std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValu
                     next = std::min(next, other.front().span.lineY);
             }
             if (std::isfinite(next) || open) out.push_back({x, y, std::isfinite(next) ? next : std::numeric_limits<double>::max(), y});
+            // Above its row, a leader rising from the row's own line to the
+            // band between the figure and the rows crosses its own end.
+            if (rising) out.push_back({x, -std::numeric_limits<double>::max(), y, y});
         }
     }
     return out;
@@ -564,12 +570,16 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planWidthRows(const std::ve
 
 int FigureSegments::crowdedValues(const std::vector<std::vector<WidthValue>>& rows,
                                   const std::vector<std::vector<ValuePlace>>& plan, const Checkpoint& before,
-                                  bool besideEnds) {
+                                  bool besideEnds, std::vector<std::vector<bool>>* which, bool openEnds) {
+    if (which) {
+        which->assign(rows.size(), {});
+        for (size_t r = 0; r < rows.size(); ++r) (*which)[r].assign(rows[r].size(), false);
+    }
     const auto leaderOf = [](const ValuePlace& p) { return RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0}; };
     // A leader out beside the rows across its row's end tick is not crowded
     // where values may leave the rows so.
     const PassagesBack passagesBack{passages_, passages_};
-    passages_ = besideEnds ? endTickPassages(rows) : std::vector<TickPassage>{};
+    passages_ = besideEnds ? endTickPassages(rows, openEnds, openEnds) : std::vector<TickPassage>{};
     int n = 0;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i = 0; i < rows[r].size(); ++i) {
@@ -591,7 +601,9 @@ int FigureSegments::crowdedValues(const std::vector<std::vector<WidthValue>>& ro
                     lines_.erase(lead);
                 }
             }
-            n += !crossed(text, p) && !stackedOver(text, p, kStacked) ? 0 : 1;
+            const bool crowdedHere = crossed(text, p) || stackedOver(text, p, kStacked);
+            n += crowdedHere ? 1 : 0;
+            if (which && crowdedHere) (*which)[r][i] = true;
             values_.push_back(b);
             if (p.hasLeader()) lines_.push_back(leader);
         }
@@ -1109,14 +1121,19 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
 
 std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
-    const Checkpoint& before, double lowest) {
+    const Checkpoint& before, double lowest, const std::vector<std::vector<bool>>* marked, double lean) {
     using Ref = std::pair<size_t, size_t>;
     std::vector<std::vector<ValuePlace>> out = plan;
     std::vector<std::vector<WidthValue>> standing = rows;
     std::vector<Ref> upright;
+    const auto isMarked = [&](size_t r, size_t i) {
+        if (!marked) return uprightAcrossARow(rows, plan[r][i]);
+        return r < marked->size() && i < (*marked)[r].size() && (*marked)[r][i];
+    };
+    const double leastLean = marked ? lean : kAcrossRowLean * 1.25;
     for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
         for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
-            if (!trimmedRight(rows[r][i].text).isEmpty() && uprightAcrossARow(rows, plan[r][i])) {
+            if (!trimmedRight(rows[r][i].text).isEmpty() && isMarked(r, i)) {
                 upright.push_back({r, i});
                 standing[r][i].text.clear();
             }
@@ -1149,8 +1166,13 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     const PassagesBack passagesBack{passages_, passages_};
     passages_ = endTickPassages(rows, true);
     double lowestRow = -std::numeric_limits<double>::infinity();
+    double rowsLeft = std::numeric_limits<double>::infinity(), rowsRight = -rowsLeft;
     for (const auto& row : rows)
-        for (const WidthValue& v : row) lowestRow = std::max(lowestRow, v.span.lineY);
+        for (const WidthValue& v : row) {
+            lowestRow = std::max(lowestRow, v.span.lineY);
+            rowsLeft = std::min(rowsLeft, v.span.xLeft);
+            rowsRight = std::max(rowsRight, v.span.xRight);
+        }
     const double h = s_.lineHeight();
     if (!std::isfinite(lowest)) {
         // No lower than the lowest value of the plan, or a few rows of
@@ -1170,7 +1192,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
         const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
         std::vector<std::pair<double, ValuePlace>> places;
         const auto add = [&](double fx, double foot, bool right, double cost) {
-            if (std::fabs(fx - sx) < kAcrossRowLean * 1.25 * std::fabs(foot - sy)) return;
+            if (std::fabs(fx - sx) < leastLean * std::fabs(foot - sy)) return;
             ValuePlace p;
             p.x = right ? fx : fx - width;
             p.y = foot - h;
@@ -1191,6 +1213,10 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
         }
         for (const TickPassage& passage : passages_) {
             if (std::fabs(passage.fromY - sy) >= 0.5) continue;
+            // Beside an end only its own span's value reads as its own.
+            if (marked && !((std::fabs(passage.x - w.span.xLeft) <= 0.5 && std::fabs(passage.x - rowsLeft) <= 0.5) ||
+                            (std::fabs(passage.x - w.span.xRight) <= 0.5 && std::fabs(passage.x - rowsRight) <= 0.5)))
+                continue;
             const bool right = passage.x > sx;
             for (double foot = sy + 120; foot <= std::min(passage.yBottom + h, lowest); foot += 40)
                 for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0, 450.0}) {
@@ -1290,6 +1316,8 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     };
     // A leader passes well clear of where another starts, and starts well
     // clear of another: near it, it would read as that one's.
+    const double startClear =
+        marked ? std::max(kStartClear, PageSurface::textWidthFor(u"0", s_.FontSize)) : kStartClear;
     const auto nearStart = [&](size_t k, const ValuePlace& p) {
         const RecordedLine leader{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0};
         for (size_t r = 0; r < rows.size() && r < out.size(); ++r)
@@ -1299,8 +1327,8 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
                 if (at != order.end() && size_t(at - order.begin()) >= k) continue;
                 const ValuePlace& q = out[r][i];
                 if (!q.hasLeader() || trimmedRight(rows[r][i].text).isEmpty()) continue;
-                if (pointSegmentDistance(q.lx1, q.ly1, leader) < kStartClear ||
-                    pointSegmentDistance(p.lx1, p.ly1, RecordedLine{q.lx1, q.ly1, q.lx2, q.ly2, {}, 0}) < kStartClear)
+                if (pointSegmentDistance(q.lx1, q.ly1, leader) < startClear ||
+                    pointSegmentDistance(p.lx1, p.ly1, RecordedLine{q.lx1, q.ly1, q.lx2, q.ly2, {}, 0}) < startClear)
                     return true;
             }
         return false;
@@ -1309,14 +1337,15 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     // clear places of those before it, within a bound of checks: first
     // clear of the others' starts, then wherever clear.
     bool startsClear = true;
-    int budget = 20000;
+    const int checks = marked ? 40000 : 20000;
+    int budget = checks;
     const std::function<bool(size_t)> place = [&](size_t k) {
         if (k == order.size()) return true;
         const QString& text = rows[order[k].first][order[k].second].text;
         // A few places of each kind: standing, or leaning either way below
         // the rows or beside their end.
         int taken[5] = {0, 0, 0, 0, 0};
-        const int most = k < movable.size() ? 12 : k < movable.size() + others.size() ? 2 : 3;
+        const int most = k < movable.size() ? (marked ? 24 : 12) : k < movable.size() + others.size() ? (marked ? 4 : 2) : (marked ? 6 : 3);
         const double lowestRowTop = lowestRow + kRowGap - 0.5;
         for (const ValuePlace& p : clear[k]) {
             int& kind = taken[!p.hasLeader() ? 0 : 1 + (p.lx2 > p.lx1 ? 1 : 0) + (p.y < lowestRowTop ? 2 : 0)];
@@ -1334,7 +1363,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     bool placed = place(0);
     if (!placed) {
         startsClear = false;
-        budget = 20000;
+        budget = checks;
         rollback(before);
         keepPlan(standing, plan);
         out = plan;
@@ -1678,7 +1707,433 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
     }
     segs.setSlantAcrossRows(true);
     if (uprightAcrossRows(rows, places) > 0) places = segs.slantUprightLeaders(rows, places, before, lowest);
-    return places;
+    // The plan printed is the one that reads best: where the one above
+    // misreads (a value beside another member's end, stacked values, leaders
+    // meeting, one slanting less than 15 degrees through a row), the values
+    // taking part are placed again, and the other plan is taken where it
+    // reads better.
+    const FigureSegments::Misreadings first = segs.misreadings(rows, places);
+    if (first.total() == 0) return places;
+    // A plan placed again is taken only where no value crowded in it (on a
+    // leader across a line or a text, or covering another) is placed
+    // otherwise than in the first: a crowded value reads worse than any of
+    // these misreadings.
+    std::vector<std::vector<bool>> crowdedFirst;
+    const auto score = [&](const std::vector<std::vector<ValuePlace>>& plan, const FigureSegments::Misreadings& m) {
+        segs.rollback(before);
+        segs.keepPlan(rows, plan);
+        std::vector<std::vector<bool>> which;
+        const int crowded = segs.crowdedValues(rows, plan, before, true, &which, true);
+        if (crowdedFirst.empty()) {
+            crowdedFirst = which;
+        } else {
+            for (size_t r = 0; r < rows.size(); ++r)
+                for (size_t i = 0; i < rows[r].size(); ++i) {
+                    const ValuePlace &a = plan[r][i], &b = places[r][i];
+                    const bool same = a.x == b.x && a.y == b.y && a.lx1 == b.lx1 && a.ly1 == b.ly1 && a.lx2 == b.lx2 &&
+                                      a.ly2 == b.ly2 && a.fontSize == b.fontSize;
+                    if (which[r][i] && !(crowdedFirst[r][i] && same)) return std::numeric_limits<int>::max();
+                }
+        }
+        return 1000000 * crowded + 1000 * (m.otherEnd + m.stacked + m.meeting) + 100 * m.shallow +
+               ledMisread(rows, plan, fontSize);
+    };
+    const int firstScore = score(places, first);
+    std::vector<std::vector<ValuePlace>> best = places;
+    int bestScore = firstScore;
+    std::vector<std::vector<bool>> marked = first.involved;
+    // Then every value on a leader placed again: one taking no part may
+    // still bar the others' way.
+    std::vector<std::vector<bool>> allLed = marked;
+    for (size_t r = 0; r < allLed.size() && r < places.size(); ++r)
+        for (size_t i = 0; i < allLed[r].size() && i < places[r].size(); ++i)
+            allLed[r][i] = allLed[r][i] || places[r][i].hasLeader();
+    for (int round = 0; round < 3 && bestScore > 0; ++round) {
+        if (round == 2) marked = allLed;
+        segs.rollback(before);
+        segs.keepPlan(rows, best);
+        const std::vector<std::vector<ValuePlace>> again =
+            segs.slantUprightLeaders(rows, best, before, lowest, &marked, kRowSlantLean);
+        const FigureSegments::Misreadings m = segs.misreadings(rows, again);
+        const int s = score(again, m);
+        if (s >= bestScore) {
+            if (round < 2 && marked != allLed) {
+                round = 1;
+                continue;
+            }
+            break;
+        }
+        best = again;
+        bestScore = s;
+        if (m.total() == 0) break;
+        for (size_t r = 0; r < marked.size(); ++r)
+            for (size_t i = 0; i < marked[r].size(); ++i) marked[r][i] = m.involved[r][i];
+    }
+    // A value beside another member's end goes beside its own, where its
+    // span reaches one; then a value on a leader taking part in a
+    // misreading moves along its
+    // row of values, or a step up or down, its leader from the same start:
+    // a leader passing where another starts crosses that row elsewhere.
+    {
+        const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+        for (size_t r = 0; r < rows.size() && r < best.size() && now.otherEnd > 0; ++r)
+            for (size_t i = 0; i < rows[r].size() && i < best[r].size(); ++i) {
+                if (!now.besideOther[r][i]) continue;
+                std::vector<std::vector<WidthValue>> others = rows;
+                others[r][i].text.clear();
+                segs.rollback(before);
+                segs.keepPlan(others, best);
+                std::vector<std::vector<ValuePlace>> tried = best, found;
+                int foundScore = bestScore;
+                for (const ValuePlace& p : segs.clearBesideOwnEnd(rows, r, i, lowest)) {
+                    tried[r][i] = p;
+                    const int sc = score(tried, segs.misreadings(rows, tried));
+                    if (sc < foundScore) {
+                        found = tried;
+                        foundScore = sc;
+                    }
+                    segs.rollback(before);
+                    segs.keepPlan(others, best);
+                }
+                // Where the other values on leaders bar its way there, it
+                // goes there first and they are placed again around it.
+                if (found.empty()) {
+                    std::vector<std::vector<WidthValue>> standing = rows;
+                    std::vector<std::vector<bool>> led(rows.size());
+                    for (size_t r2 = 0; r2 < rows.size(); ++r2) {
+                        led[r2].assign(rows[r2].size(), false);
+                        for (size_t i2 = 0; i2 < rows[r2].size() && i2 < best[r2].size(); ++i2)
+                            if (best[r2][i2].hasLeader()) {
+                                standing[r2][i2].text.clear();
+                                led[r2][i2] = r2 != r || i2 != i;
+                            }
+                    }
+                    segs.rollback(before);
+                    segs.keepPlan(standing, best);
+                    const std::vector<ValuePlace> besides = segs.clearBesideOwnEnd(rows, r, i, lowest);
+                    for (size_t k = 0; k < besides.size() && k < 3; ++k) {
+                        std::vector<std::vector<ValuePlace>> moved = best;
+                        moved[r][i] = besides[k];
+                        segs.rollback(before);
+                        segs.keepPlan(rows, moved);
+                        const std::vector<std::vector<ValuePlace>> around =
+                            segs.slantUprightLeaders(rows, moved, before, lowest, &led, kRowSlantLean);
+                        const int sc = score(around, segs.misreadings(rows, around));
+
+                        if (sc < foundScore) {
+                            found = around;
+                            foundScore = sc;
+                        }
+                    }
+                }
+                if (!found.empty()) {
+                    best = found;
+                    bestScore = foundScore;
+                }
+            }
+    }
+    // A value on a leader that takes part in a misreading, or bars the way
+    // of one beside another member's end, may rise instead into the band
+    // between the figure and the rows, across its own row's end; the values
+    // beside another member's end then go beside their own.
+    {
+        const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+        if (now.total() > 0) {
+            std::vector<std::vector<ValuePlace>> found;
+            int foundScore = bestScore;
+            for (size_t r = 0; r < rows.size() && r < best.size(); ++r)
+                for (size_t i = 0; i < rows[r].size() && i < best[r].size(); ++i) {
+                    if (!best[r][i].hasLeader() || now.besideOther[r][i]) continue;
+                    if (!now.involved[r][i] && now.otherEnd == 0) continue;
+                    std::vector<std::vector<WidthValue>> others = rows;
+                    others[r][i].text.clear();
+                    segs.rollback(before);
+                    segs.keepPlan(others, best);
+                    const std::vector<ValuePlace> above = segs.clearAboveRows(rows, r, i);
+                    for (size_t k = 0; k < above.size() && k < 4; ++k) {
+                        std::vector<std::vector<ValuePlace>> tried = best;
+                        tried[r][i] = above[k];
+                        const FigureSegments::Misreadings m = segs.misreadings(rows, tried);
+                        int sc = score(tried, m);
+                        if (m.total() == 0 && sc < foundScore) {
+                            found = tried;
+                            foundScore = sc;
+                        }
+                        for (size_t r2 = 0; r2 < rows.size() && m.otherEnd > 0; ++r2)
+                            for (size_t i2 = 0; i2 < rows[r2].size(); ++i2) {
+                                if (!m.besideOther[r2][i2]) continue;
+                                std::vector<std::vector<WidthValue>> rest = rows;
+                                rest[r2][i2].text.clear();
+                                segs.rollback(before);
+                                segs.keepPlan(rest, tried);
+                                const std::vector<ValuePlace> beside = segs.clearBesideOwnEnd(rows, r2, i2, lowest);
+                                for (size_t j = 0; j < beside.size() && j < 6; ++j) {
+                                    std::vector<std::vector<ValuePlace>> both = tried;
+                                    both[r2][i2] = beside[j];
+                                    sc = score(both, segs.misreadings(rows, both));
+                                    if (segs.misreadings(rows, both).total() == 0 && sc < foundScore) {
+                                        found = both;
+                                        foundScore = sc;
+                                    }
+                                }
+                            }
+                        segs.rollback(before);
+                        segs.keepPlan(others, best);
+                    }
+                }
+            if (!found.empty()) {
+                best = found;
+                bestScore = foundScore;
+            }
+        }
+    }
+    const double h = PageSurface::lineHeightFor(fontSize);
+    for (int pass = 0; pass < 2 && bestScore > 0; ++pass) {
+        const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+        if (now.total() == 0) break;
+        bool moved = false;
+        for (size_t r = 0; r < rows.size() && r < best.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < best[r].size(); ++i) {
+                if (!now.involved[r][i] || !best[r][i].hasLeader()) continue;
+                std::vector<std::vector<WidthValue>> others = rows;
+                others[r][i].text.clear();
+                segs.rollback(before);
+                segs.keepPlan(others, best);
+                const ValuePlace at = best[r][i];
+                std::vector<std::vector<ValuePlace>> tried = best;
+                std::vector<std::vector<ValuePlace>> found;
+                int foundScore = bestScore;
+                for (const double dy : {0.0, 0.5, -0.5, 1.0, -1.0, -1.5, 1.5, -2.0})
+                    for (int step = 1; step <= 30; ++step)
+                        for (const double sign : {1.0, -1.0}) {
+                            ValuePlace p = at;
+                            p.x += sign * 20.0 * step;
+                            p.lx2 += sign * 20.0 * step;
+                            p.y += dy * (h + kStacked) / 2.0;
+                            p.ly2 += dy * (h + kStacked) / 2.0;
+                            if (segs.crossed(rows[r][i].text, p) || segs.stackedOver(rows[r][i].text, p, kStacked)) continue;
+                            tried[r][i] = p;
+                            const FigureSegments::Misreadings m = segs.misreadings(rows, tried);
+                            if (m.total() >= now.total()) continue;
+                            const int sc = score(tried, m);
+                            if (sc < foundScore) {
+                                found = tried;
+                                foundScore = sc;
+                            }
+                            segs.rollback(before);
+                            segs.keepPlan(others, best);
+                        }
+                if (!found.empty()) {
+                    best = found;
+                    bestScore = foundScore;
+                    moved = true;
+                }
+            }
+        if (!moved) break;
+    }
+    segs.rollback(before);
+    segs.keepPlan(rows, best);
+    return best;
+}
+
+FigureSegments::Misreadings FigureSegments::misreadings(const std::vector<std::vector<WidthValue>>& rows,
+                                                        const std::vector<std::vector<ValuePlace>>& plan) const {
+    using Ref = std::pair<size_t, size_t>;
+    Misreadings m;
+    std::vector<Ref> shown;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        m.involved.emplace_back(rows[r].size(), false);
+        m.besideOther.emplace_back(rows[r].size(), false);
+        for (size_t i = 0; i < rows[r].size() && r < plan.size() && i < plan[r].size(); ++i)
+            if (!trimmedRight(rows[r][i].text).isEmpty()) shown.push_back({r, i});
+    }
+    const auto startOf = [](const ValuePlace& p) { return std::pair{p.lx1, p.ly1}; };
+    const double character = PageSurface::textWidthFor(u"0", s_.FontSize);
+    for (size_t a = 0; a < shown.size(); ++a) {
+        const auto [r, i] = shown[a];
+        const WidthValue& v = rows[r][i];
+        const ValuePlace& p = plan[r][i];
+        const QRectF b = boxAt(v.text, p);
+        if (p.hasLeader()) {
+            // Beside the end of the rows about its own.
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo, lowest = -lo, highest = lo;
+            for (const auto& row : rows)
+                for (const WidthValue& o : row)
+                    if (std::fabs(o.span.lineY - v.span.lineY) <= 1000) {
+                        lo = std::min(lo, o.span.xLeft);
+                        hi = std::max(hi, o.span.xRight);
+                        lowest = std::max(lowest, o.span.lineY);
+                        highest = std::min(highest, o.span.lineY);
+                    }
+            const bool left = b.right() <= lo + 1, right = b.left() >= hi - 1;
+            // (Led out below the rows, or above the cells of the highest, it
+            // stands beside no end.)
+            if (b.top() < lowest && b.bottom() > highest - kCell &&
+                ((left && std::fabs(v.span.xLeft - lo) > 1) || (right && std::fabs(v.span.xRight - hi) > 1))) {
+                ++m.otherEnd;
+                m.involved[r][i] = m.besideOther[r][i] = true;
+            }
+            // Through another row, slanting less than 15 degrees.
+            const double run = std::fabs(p.lx2 - p.lx1), fall = std::fabs(p.ly2 - p.ly1);
+            if (run < kRowSlantLean * fall) {
+                const double top = std::min(p.ly1, p.ly2), bottom = std::max(p.ly1, p.ly2);
+                const bool through = std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
+                    return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
+                        const double y = o.span.lineY;
+                        if (y <= top + 0.5 || y >= bottom - 0.5) return false;
+                        const double x = p.lx1 + (p.lx2 - p.lx1) * (y - p.ly1) / (p.ly2 - p.ly1);
+                        return x > o.span.xLeft && x < o.span.xRight;
+                    });
+                });
+                if (through) {
+                    ++m.shallow;
+                    m.involved[r][i] = true;
+                }
+            }
+        }
+        for (size_t c = a + 1; c < shown.size(); ++c) {
+            const auto [r2, i2] = shown[c];
+            const WidthValue& w = rows[r2][i2];
+            const ValuePlace& q = plan[r2][i2];
+            // Stacked: one over the other, overlapping across, with no row's
+            // line between them.
+            const QRectF e = boxAt(w.text, q);
+            const QRectF& upper = b.top() < e.top() ? b : e;
+            const QRectF& lower = b.top() < e.top() ? e : b;
+            const double gap = lower.top() - upper.bottom();
+            if (std::min(b.right(), e.right()) - std::max(b.left(), e.left()) > 1 && gap >= -1 && gap < kStacked) {
+                const bool lineBetween = std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
+                    return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
+                        return o.span.lineY >= upper.bottom() - 25 && o.span.lineY <= lower.top() + 25 &&
+                               o.span.xLeft < std::min(b.right(), e.right()) && o.span.xRight > std::max(b.left(), e.left());
+                    });
+                });
+                if (!lineBetween) {
+                    ++m.stacked;
+                    (p.hasLeader() ? m.involved[r][i] : m.involved[r2][i2]) = true;
+                    if (p.hasLeader() && q.hasLeader()) m.involved[r2][i2] = true;
+                }
+            }
+            // Two leaders, one passing where the other starts.
+            if (p.hasLeader() && q.hasLeader()) {
+                const RecordedLine lp{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0}, lq{q.lx1, q.ly1, q.lx2, q.ly2, {}, 0};
+                const auto [px, py] = startOf(p);
+                const auto [qx, qy] = startOf(q);
+                // (Two leaders starting side by side on one line and parting
+                // there are as close as their spans are narrow.)
+                const double between = std::hypot(px - qx, py - qy);
+                const bool parting = std::fabs(py - qy) < 1 && std::fabs(pointSegmentDistance(px, py, lq) - between) < 0.5 &&
+                                     std::fabs(pointSegmentDistance(qx, qy, lp) - between) < 0.5;
+                if (!parting && (segmentsCrossInside(p.lx1, p.ly1, p.lx2, p.ly2, q.lx1, q.ly1, q.lx2, q.ly2) ||
+                                 pointSegmentDistance(px, py, lq) < character || pointSegmentDistance(qx, qy, lp) < character)) {
+                    ++m.meeting;
+                    m.involved[r][i] = m.involved[r2][i2] = true;
+                }
+            }
+        }
+    }
+    return m;
+}
+
+std::vector<ValuePlace> FigureSegments::clearBesideOwnEnd(const std::vector<std::vector<WidthValue>>& rows, size_t r,
+                                                          size_t i, double lowest) {
+    const WidthValue& w = rows[r][i];
+    double rowsLeft = std::numeric_limits<double>::infinity(), rowsRight = -rowsLeft;
+    for (const auto& row : rows)
+        for (const WidthValue& v : row) {
+            rowsLeft = std::min(rowsLeft, v.span.xLeft);
+            rowsRight = std::max(rowsRight, v.span.xRight);
+        }
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_ = endTickPassages(rows, true);
+    const double h = s_.lineHeight();
+    const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+    const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
+    std::vector<std::pair<double, ValuePlace>> places;
+    for (const TickPassage& passage : passages_) {
+        if (std::fabs(passage.fromY - sy) >= 0.5) continue;
+        const bool left = std::fabs(passage.x - w.span.xLeft) <= 0.5 && std::fabs(passage.x - rowsLeft) <= 0.5;
+        const bool right = std::fabs(passage.x - w.span.xRight) <= 0.5 && std::fabs(passage.x - rowsRight) <= 0.5;
+        if (!left && !right) continue;
+        for (double foot = sy + 120; foot <= std::min(passage.yBottom + h, lowest); foot += 40)
+            for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0, 450.0}) {
+                const double fx = right ? passage.x + gap : passage.x - gap;
+                const double yc = sy + (foot - sy) * (passage.x - sx) / (fx - sx);
+                if (yc <= sy + kGap || yc >= passage.yBottom - kGap) continue;
+                ValuePlace p;
+                p.x = right ? fx : fx - width;
+                p.y = foot - h;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = fx;
+                p.ly2 = foot;
+                if (p.x < 0 || p.x + width > s_.ScaleWidth()) continue;
+                if (crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
+                places.push_back({std::hypot(fx - sx, foot - sy), p});
+            }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ValuePlace> out;
+    for (const auto& [cost, p] : places) out.push_back(p);
+    return out;
+}
+
+std::vector<ValuePlace> FigureSegments::clearAboveRows(const std::vector<std::vector<WidthValue>>& rows, size_t r,
+                                                       size_t i) {
+    const WidthValue& w = rows[r][i];
+    if (trimmedRight(w.text).isEmpty()) return {};
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_ = endTickPassages(rows, true, true);
+    const double h = s_.lineHeight();
+    const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+    const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
+    // Only a value of a row with another row below it rises: the band is
+    // the one over the rows' cells.
+    const bool rowBelow = std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
+        return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
+            return o.span.lineY > sy + 0.5 && o.span.xLeft < w.span.xRight && o.span.xRight > w.span.xLeft;
+        });
+    });
+    if (!rowBelow) return {};
+    std::vector<std::pair<double, ValuePlace>> places;
+    for (const bool right : {true, false})
+        for (double foot = sy - 40; foot >= sy - 800; foot -= 20)
+            for (const double gap : {40.0, 80.0, 130.0, 200.0, 300.0}) {
+                const double fx = right ? w.span.xRight + gap : w.span.xLeft - gap;
+                const double run = std::fabs(fx - sx), fall = sy - foot;
+                // Slanting: neither along a level line nor nearly upright.
+                if (run < kRowSlantLean * fall || fall < kRowSlantLean * run) continue;
+                ValuePlace p;
+                p.x = right ? fx : fx - width;
+                p.y = foot - h;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = fx;
+                p.ly2 = foot;
+                if (p.x < 0 || p.x + width > s_.ScaleWidth() || p.y < 0) continue;
+                // Under the lowest level line of the figure over it and its
+                // leader (the underside of the base), a gap clear of it.
+                const double lo = std::min(p.x, sx), hi = std::max(p.x + width, sx);
+                const bool underFigure = std::none_of(lines_.begin(), lines_.end(), [&](const RecordedLine& l) {
+                    return std::fabs(l.y1 - l.y2) < 0.5 && l.y1 < sy - 1 && l.y1 > p.y - kGap &&
+                           std::max(l.x1, l.x2) > lo && std::min(l.x1, l.x2) < hi;
+                });
+                if (!underFigure) continue;
+                // In the band the rows' end lines run through from the
+                // figure: no higher than the top of its own end line.
+                const double endX = right ? w.span.xRight : w.span.xLeft;
+                double endTop = std::numeric_limits<double>::infinity();
+                for (const RecordedLine& l : lines_)
+                    if (std::fabs(l.x1 - l.x2) < 0.5 && std::fabs(l.x1 - endX) < 0.5 && std::max(l.y1, l.y2) >= sy - 1)
+                        endTop = std::min(endTop, std::min(l.y1, l.y2));
+                if (!std::isfinite(endTop) || p.y < endTop + kGap) continue;
+                if (crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
+                places.push_back({std::hypot(fx - sx, foot - sy), p});
+            }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ValuePlace> out;
+    for (const auto& [cost, p] : places) out.push_back(p);
+    return out;
 }
 
 bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,

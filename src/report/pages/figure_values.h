@@ -154,8 +154,12 @@ public:
     // text, or stacked over another value with no line between them; with
     // besideEnds, a leader across its row's end tick below the row is not
     // crowded (the value stands beside the rows' ends).
+    // (With which, the values crowded are marked there too; with openEnds,
+    // a leader beside the rows may cross an end no lower row ends at all
+    // the way down, as slantUprightLeaders places them.)
     int crowdedValues(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
-                      const Checkpoint& before, bool besideEnds);
+                      const Checkpoint& before, bool besideEnds, std::vector<std::vector<bool>>* which = nullptr,
+                      bool openEnds = false);
     // Keeps clear of a plan of the rows, as planWidthRows does: their cells,
     // their values and the values' leaders.
     void keepPlan(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan);
@@ -188,9 +192,44 @@ public:
     // else the least crowded one: nearly upright through a row, a leader
     // reads as an extension line and the values beside it as lengths up to
     // it. The plan returned is kept clear of.
+    // With marked, the values it marks are placed again instead, on leaders
+    // slanting at least lean (run over fall) from upright, beside the rows
+    // only at their own span's end, and passing a character clear of where
+    // another leader starts.
     std::vector<std::vector<ValuePlace>> slantUprightLeaders(const std::vector<std::vector<WidthValue>>& rows,
                                                              const std::vector<std::vector<ValuePlace>>& plan,
-                                                             const Checkpoint& before, double lowest);
+                                                             const Checkpoint& before, double lowest,
+                                                             const std::vector<std::vector<bool>>* marked = nullptr,
+                                                             double lean = 0);
+    // How a plan of the rows misreads, value by value: a value beside the
+    // rows' end that its span does not reach (it reads as the end member's
+    // size), two values stacked with no line between them, a leader passing
+    // within a character of where another starts (either value may be
+    // either member's), a leader slanting less than 15 degrees through
+    // another row (the tick above carried down with a kink).
+    struct Misreadings {
+        int otherEnd = 0, stacked = 0, meeting = 0, shallow = 0;
+        // The values beside another member's end.
+        std::vector<std::vector<bool>> besideOther;
+        // The values taking part in them.
+        std::vector<std::vector<bool>> involved;
+        int total() const { return otherEnd + stacked + meeting + shallow; }
+    };
+    Misreadings misreadings(const std::vector<std::vector<WidthValue>>& rows,
+                            const std::vector<std::vector<ValuePlace>>& plan) const;
+    // The places of value i of row r beside the rows' end its span reaches,
+    // on a short leader across that end tick below its row and above the
+    // next row that ends there, no lower than lowest (the bottom of the
+    // text), that are clear of what is kept so far; none where its span
+    // reaches no end.
+    std::vector<ValuePlace> clearBesideOwnEnd(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i,
+                                              double lowest);
+    // The places of value i of row r above the rows, in the band between
+    // them and the lowest level line of the figure over the value, on a
+    // short leader rising from the middle of its span across its own row's
+    // end (and no other line), clear of the rows' cells and of what is kept
+    // so far; the shortest leaders first.
+    std::vector<ValuePlace> clearAboveRows(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
@@ -323,7 +362,8 @@ std::vector<ValuePlace> widthPlaces(double partX, double y, const WidthSpan& spa
 
 // The stretches of the rows' end ticks a leader from its row may cross;
 // with open, also an end no lower row ends at, all the way down.
-std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open = false);
+std::vector<TickPassage> endTickPassages(const std::vector<std::vector<WidthValue>>& rows, bool open = false,
+                                         bool rising = false);
 
 // Whether the leader at the place crosses the upright segment from x1,y1 to
 // x2,y2 in one of the passages (a leader from that passage's row).
