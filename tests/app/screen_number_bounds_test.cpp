@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -45,6 +46,21 @@ protected:
     bool saveAsOffered() {
         mw->Men_F_Click();
         return mw->Men_FSav->isEnabled();
+    }
+    // The text typed into the box of a screen (set in a dialog's box), then
+    // the button that reads it pressed.
+    template <class F>
+    std::function<void(const QString&)> pressing(VbTextBox* F::*box, VbCommandButton* F::*button) {
+        return [box, button](const QString& text) {
+            F& f = forms().get<F>();
+            if constexpr (std::is_base_of_v<VbDialog, F>) {
+                (f.*box)->setText(text);
+            } else {
+                f.Show();
+                type(f.*box, text);
+            }
+            (f.*button)->click();
+        };
     }
     // Opens a design that opens finished.
     void openFinished(const QString& file) {
@@ -176,65 +192,26 @@ TEST_F(NumberBounds, EachPressRefusesAValueAboveItsRowsLargestNamingTheBox) {
         std::function<void(const QString&)> enterAndPress;   // types the text and presses
         NumberBox box;
     };
-    const auto form3Gate = [this](VbTextBox* Form3::*box) {
-        return [this, box](const QString& text) {
-            Form3& f3 = forms().get<Form3>();
-            type(f3.*box, text);
-            f3.cmd3->click();   // "寸法の入力 >"
-        };
-    };
-    const auto form4Check = [this](VbTextBox* Form4::*box) {
-        return [this, box](const QString& text) {
-            Form4& f4 = forms().get<Form4>();
-            f4.Show();
-            type(f4.*box, text);
-            f4.cmd3->click();   // "安定性の検討"
-        };
-    };
-    const auto form7Check = [this](VbTextBox* Form7::*box) {
-        return [this, box](const QString& text) {
-            Form7& f7 = forms().get<Form7>();
-            type(f7.*box, text);
-            f7.cmd1->click();   // "応力度計算"
-        };
-    };
     const std::vector<Case> cases = {
-        {"Fc", keyDesign, form3Gate(&Form3::Text2), NumberBox::ConcreteStrength},
-        {"σsa", keyDesign, form3Gate(&Form3::text3), NumberBox::RebarTensionLong},
-        {"σsa short", keyDesign, form3Gate(&Form3::Text13), NumberBox::RebarTensionShort},
-        {"bearing", keyDesign, form3Gate(&Form3::text4), NumberBox::BearingLong},
-        {"γs", keyDesign, form3Gate(&Form3::Text5), NumberBox::SoilUnitWeight},
-        {"γc", keyDesign, form3Gate(&Form3::Text6), NumberBox::ConcreteUnitWeight},
-        {"cohesion", keyDesign, form3Gate(&Form3::Text14), NumberBox::FoundationCohesion},
-        {"height", keyDesign, form4Check(&Form4::text3), NumberBox::ExposedHeight},
-        {"heel", keyDesign, form4Check(&Form4::Text12), NumberBox::HeelLength},
-        {"toe", keyDesign, form4Check(&Form4::Text13), NumberBox::ToeLength},
-        {"haunch width", keyDesign, form4Check(&Form4::Text16), NumberBox::HaunchWidth},
-        {"back surcharge", keyDesign, form4Check(&Form4::Text18), NumberBox::BackSurcharge},
-        {"front surcharge", keyDesign, form4Check(&Form4::Text19), NumberBox::FrontSurcharge},
-        {"section inertia height", roadInertia, form7Check(&Form7::txt_1), NumberBox::SectionInertiaHeight},
-        {"section KA", roadInertia, form7Check(&Form7::Text7), NumberBox::SectionActiveEarthPressureCoeff},
-        {"stability inertia height", k2Inertia,
-         [this](const QString& text) {
-             Form21& d = forms().get<Form21>();
-             d.txt1->setText(text);
-             d.cmd1->click();   // "ＯＫ"
-         },
-         NumberBox::StabilityInertiaHeight},
-        {"key height", keyDesign,
-         [this](const QString& text) {
-             Form19& d = forms().get<Form19>();
-             d.txt1->setText(text);
-             d.cmd1->click();   // "計算"
-         },
-         NumberBox::KeyHeight},
-        {"key width", keyDesign,
-         [this](const QString& text) {
-             Form19& d = forms().get<Form19>();
-             d.txt3->setText(text);
-             d.cmd1->click();   // "計算"
-         },
-         NumberBox::KeyWidth},
+        {"Fc", keyDesign, pressing<Form3>(&Form3::Text2, &Form3::cmd3), NumberBox::ConcreteStrength},
+        {"σsa", keyDesign, pressing<Form3>(&Form3::text3, &Form3::cmd3), NumberBox::RebarTensionLong},
+        {"σsa short", keyDesign, pressing<Form3>(&Form3::Text13, &Form3::cmd3), NumberBox::RebarTensionShort},
+        {"bearing", keyDesign, pressing<Form3>(&Form3::text4, &Form3::cmd3), NumberBox::BearingLong},
+        {"γs", keyDesign, pressing<Form3>(&Form3::Text5, &Form3::cmd3), NumberBox::SoilUnitWeight},
+        {"γc", keyDesign, pressing<Form3>(&Form3::Text6, &Form3::cmd3), NumberBox::ConcreteUnitWeight},
+        {"cohesion", keyDesign, pressing<Form3>(&Form3::Text14, &Form3::cmd3), NumberBox::FoundationCohesion},
+        {"height", keyDesign, pressing<Form4>(&Form4::text3, &Form4::cmd3), NumberBox::ExposedHeight},
+        {"heel", keyDesign, pressing<Form4>(&Form4::Text12, &Form4::cmd3), NumberBox::HeelLength},
+        {"toe", keyDesign, pressing<Form4>(&Form4::Text13, &Form4::cmd3), NumberBox::ToeLength},
+        {"haunch width", keyDesign, pressing<Form4>(&Form4::Text16, &Form4::cmd3), NumberBox::HaunchWidth},
+        {"back surcharge", keyDesign, pressing<Form4>(&Form4::Text18, &Form4::cmd3), NumberBox::BackSurcharge},
+        {"front surcharge", keyDesign, pressing<Form4>(&Form4::Text19, &Form4::cmd3), NumberBox::FrontSurcharge},
+        {"section inertia height", roadInertia, pressing<Form7>(&Form7::txt_1, &Form7::cmd1), NumberBox::SectionInertiaHeight},
+        {"section KA", roadInertia, pressing<Form7>(&Form7::Text7, &Form7::cmd1), NumberBox::SectionActiveEarthPressureCoeff},
+        {"stability inertia height", k2Inertia, pressing<Form21>(&Form21::txt1, &Form21::cmd1), NumberBox::StabilityInertiaHeight},
+        {"key height", keyDesign, pressing<Form19>(&Form19::txt1, &Form19::cmd1), NumberBox::KeyHeight},
+        {"key width", keyDesign, pressing<Form19>(&Form19::txt3, &Form19::cmd1), NumberBox::KeyWidth},
+        {"Kv upward", keyDesign, pressing<Form25>(&Form25::Text2, &Form25::cmd1), NumberBox::VerticalSeismicCoeff},
         {"stem cover", keyDesign,
          [this](const QString& text) {
              sh->onNextModal<Form22>([text](Form22& d) {
@@ -245,13 +222,6 @@ TEST_F(NumberBounds, EachPressRefusesAValueAboveItsRowsLargestNamingTheBox) {
              forms().get<Form7>().cmd6->click();   // the cover dialog
          },
          NumberBox::CoverStem},
-        {"Kv upward", keyDesign,
-         [this](const QString& text) {
-             Form25& d = forms().get<Form25>();
-             d.Text2->setText(text);
-             d.cmd1->click();   // "ＯＫ"
-         },
-         NumberBox::VerticalSeismicCoeff},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
