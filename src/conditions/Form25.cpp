@@ -187,7 +187,8 @@ Form25::OkRefusal Form25::okRefusal() const {
         return refuse(why, Text2);
     if (standard == DesignStandard::Road && !opt_A->Value() && !opt_B->Value() && !opt_C->Value())
         return refuse(QStringLiteral("地域別補正係数を選択して下さい。"), opt_A);
-    // Coefficients the seismic earth pressure cannot use are refused here by the rule "KA 計算する" and "δ 計算する"
+    // Coefficients the seismic earth pressure cannot use (a Kh below 0
+    // among them) are refused here by the rule "KA 計算する" and "δ 計算する"
     // apply to them, tried with the soil on the design-conditions screen.
     // A fault of the soil or of a typed δ is not the dialog's: those buttons
     // name it. The focus goes to the coefficient to mend, and the coefficient

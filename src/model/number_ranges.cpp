@@ -9,10 +9,10 @@ using B = NumberBox;
 using A = Admits;
 
 // Why a row sets the largest value it does. The designs kept as examples
-// reach a tenth of it at the most; the report prints its figures in their
-// places up to it, and the calculations stay inside single precision.
+// reach a tenth of it at the most, and the calculations stay well inside
+// single precision with every row at its largest.
 constexpr const char* kLargerThanAnyWall =
-    "ten times the largest of the example designs and more; the report's figures keep their places up to it";
+    "ten times the largest of the example designs and more; every calculation stays inside single precision up to it";
 constexpr const char* kAngle = "an angle under 90°: the row's own kind sets it";
 
 // In the order of NumberBox.

@@ -17,8 +17,8 @@
 //
 // Each row has its largest value too, with the reason in the row: far above
 // any wall built (ten times the largest of the designs kept as examples and
-// more), and low enough that every figure the report prints from it keeps
-// to its place on the page and no calculation leaves single precision.
+// more), and low enough that the report prints its figures in their places
+// and no calculation leaves single precision.
 //
 //   if (const QString why = rangeRefusal(NumberBox::SoilUnitWeight, -1.0f); !why.isEmpty())
 //       ...   // "土の単位体積重量には0より大きい値を入力してください。"

@@ -687,6 +687,9 @@ Tally runEdits(const std::vector<Base>& bases, const std::vector<EditedFile>& fi
         QStringList fields;
         for (const Edit& x : e.edits)
             if (bases[size_t(e.base)].lines[x.line - 1] != x.value) fields << lineName(x.line);
+        // RCWALL_EDITED_TRACE=1 names each file before it is opened.
+        if (qEnvironmentVariableIsSet("RCWALL_EDITED_TRACE"))
+            std::fprintf(stderr, "edit %zu: %s\n", ids[i], qPrintable(describe(e, bases)));
         Outcome o = openAndPress(path, lines, fields.join(QStringLiteral(", ")), *sh);
         for (auto& f : boundFailures(e, lines, o)) o.failures.push_back(std::move(f));
         if (++run.tried % 100 == 0) std::fprintf(stderr, "edited files: %d of %zu\n", run.tried, files.size());
