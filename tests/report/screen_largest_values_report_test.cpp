@@ -98,7 +98,6 @@ const char* const kDesigns[] = {
 // build-test/pictures/largest_values_faults.txt rather than failed here.
 // Every other row's largest value prints with every figure in its place.
 const std::map<NumberBox, const char*> kLeft = {
-    {NumberBox::EmbedmentDepth, "20 m: the stem's moment line of the section sheet runs past the right edge"},
     {NumberBox::HeelEndThickness, "a heel end thicker than the base: the load figure and the drawing leave the page"},
     {NumberBox::ToeEndThickness, "a toe end thicker than the base: the drawing leaves the page"},
     {NumberBox::StemTopThickness,
