@@ -352,6 +352,22 @@ Form4::InputRefusal Form4::inputRefusal() const {
         return fail(namingBox(*this, notANumber ? kCannotCompute : message, b), b, then);
     };
 
+    // What the gate "寸法の入力 >" refuses of the design conditions' numbers
+    // and of the seismic coefficients is refused here too: a design opened
+    // unfinished reaches this button without the gate.
+    {
+        const Form3& f3 = forms().get<Form3>();
+        if (const QString r = f3.conditionsOutOfRange(); !r.isEmpty()) return fail(r, nullptr);
+        if (f3.opt4->Value()) {
+            // A Kh below 0 is the seismic earth pressure's to refuse, below.
+            const Form25* seismic = forms().ifExists<Form25>();
+            const float kh = seismic ? f32(leadingNumber(seismic->Text1->Text())) : 1.0f;
+            if (seismic && !numberBoxMissing(seismic->Text1->Text()) && kh >= 0.0f) {
+                if (const QString r = rangeRefusal(NumberBox::HorizontalSeismicCoeff, kh, f3.standard()); !r.isEmpty())
+                    return fail(r, nullptr);
+            }
+        }
+    }
     if (Text1->Text().isEmpty()) return fail(kNoChapterNo, Text1);
     if (Text2->Text().isEmpty()) return fail(kNoWallMark, Text2);
     for (const auto& [b, box] : dimensions) {

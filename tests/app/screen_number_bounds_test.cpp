@@ -240,3 +240,34 @@ TEST_F(NumberBounds, EachPressRefusesAValueAboveItsRowsLargestNamingTheBox) {
         EXPECT_FALSE(sh->messageTexts().contains(refusal)) << lastMessage().toStdString();
     }
 }
+
+// Past the gate, the presses of the wall and section screens do not finish
+// a design the gate refuses for a number out of its row either:
+// "安定性の検討" asks the design conditions' rows and the seismic dialog's
+// Kh as the gate does, with the same sentence.
+TEST_F(NumberBounds, ThePressesPastTheGateDoNotFinishADesignTheGateRefuses) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unfinished/seismic_building_kh_zero.rcy", "設計水平震度には0より大きい値を入力してください。"},
+        {"unfinished/seismic_road_kho_zero.rcy", "設計水平震度標準値には0より大きい値を入力してください。"},
+        {"unfinished/base_friction_1e30.rcy", "底盤の摩擦係数には10以下の値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(openUnfinished(fixture(c.file)), QString::fromUtf8(c.reason));
+        sh->reset();
+        Form4& f4 = forms().get<Form4>();
+        f4.Show();
+        f4.cmd3->click();   // "安定性の検討"
+        EXPECT_EQ(sh->messageTexts(), QStringList{QString::fromUtf8(c.reason)});
+        EXPECT_FALSE(f4.verdictsShown());
+        // Nothing to hand over: "断面計算 >" asks for the check.
+        sh->reset();
+        f4.cmd1->click();   // "断面計算 >"
+        EXPECT_EQ(sh->messageTexts(), QStringList{QStringLiteral("安定性の検討をしてください。")});
+        EXPECT_FALSE(saveAsOffered());
+    }
+}
