@@ -377,7 +377,7 @@ Form4::InputRefusal Form4::inputRefusal() const {
     if (missing(Text18)) return refuse(kNoSurcharge, Text18);
     // With the 5 kN/m2 deduction ticked, a surcharge below 5 is refused by
     // the deduction's own check below.
-    if (chk1->Value() != 1) {
+    if (chk1->Value() != 1 || readBox(Text18) > numberRange(NumberBox::BackSurcharge).upper) {
         if (const QString r = outOfRange(Text18, NumberBox::BackSurcharge); !r.isEmpty()) return fail(r, Text18);
     }
     if (heelLength != 0.0f || heelEnd != 0.0f) {
@@ -436,8 +436,19 @@ Form4::InputRefusal Form4::inputRefusal() const {
     }
     if (!opt1->Value() && !opt2->Value())
         return fail(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr, Then::CountVerticalComponent);
-    // The key's own dimensions are checked by the verdict display, after
-    // the model run that gives the key dialog its ranges.
+    // A key larger than any wall's is refused by its rows before the model
+    // runs with it; the key's own dimensions are checked by the verdict
+    // display, after the model run that gives the key dialog its ranges.
+    if (opt6->Value()) {
+        if (const ShearKeyDialog* d = keyDialog()) {
+            for (const auto& [box, row] : {std::pair{d->txt1, NumberBox::KeyHeight}, std::pair{d->txt3, NumberBox::KeyWidth}}) {
+                if (numberBoxMissing(box->Text())) continue;
+                if (const QString r = rangeRefusal(row, f32(leadingNumber(box->Text()))); !r.isEmpty() &&
+                                                                                          leadingNumber(box->Text()) > 0)
+                    return fail(r, nullptr);
+            }
+        }
+    }
     return {};
 }
 

@@ -815,12 +815,25 @@ TEST(EditedFilesProperty, EveryNumberLineRefuses1e30AndAdmitsTenTimesTheLargest)
         if (e.kind != QStringLiteral("bound")) continue;
         (e.edits[0].line == kKhLine && e.edits[0].value == QStringLiteral("0") ? khZero : bounds).push_back(id);
     }
+    // Every 1e30 of the back surcharge and of the key's height and width:
+    // a full run once found the surcharge with the deduction ticked and the
+    // key's height reaching the model before their rows were asked.
+    std::vector<size_t> foundOnce;
+    for (size_t id : bounds) {
+        const EditedFile e = all.at(id);
+        const int n = e.edits[0].line;
+        if ((n == 44 || n == 80 || n == 82 || n == 179 || n == 181) && e.edits[0].value == QStringLiteral("1e30"))
+            foundOnce.push_back(id);
+    }
     const int count = qEnvironmentVariableIsSet("RCWALL_EDITED_BOUNDS") ? qEnvironmentVariableIntValue("RCWALL_EDITED_BOUNDS") : 60;
     std::mt19937 rng(kSuiteSeed);
     std::shuffle(bounds.begin(), bounds.end(), rng);
     if (int(bounds.size()) > count) bounds.resize(size_t(count));
     std::vector<size_t> ids = khZero;
     ids.insert(ids.end(), bounds.begin(), bounds.end());
+    if (!qEnvironmentVariableIsSet("RCWALL_EDITED_BOUNDS"))
+        for (size_t id : foundOnce)
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     std::vector<EditedFile> files;
     for (size_t id : ids) files.push_back(all.at(id));
     g_boundCounts = {};
