@@ -91,7 +91,8 @@ TEST_F(NumberBounds, ADesignHoldingAValueOutsideItsRowOpensUnfinishedNamingTheBo
         {"unfinished/seismic_road_kho_zero.rcy", "設計水平震度標準値には0より大きい値を入力してください。",
          "寸法の入力 >", "Form25"},
         {"unfinished/base_friction_1e30.rcy", "底盤の摩擦係数には10以下の値を入力してください。", "寸法の入力 >", nullptr},
-        {"unfinished/key_width_1e30.rcy", "突起の幅には20以下の値を入力してください。", "安定性の検討", "Form19"},
+        // Refused before the model runs with the key.
+        {"unfinished/key_width_1e30.rcy", "突起の幅には20以下の値を入力してください。", "安定性の検討", nullptr},
         {"unfinished/stability_inertia_height_1e30.rcy", "上載荷重の慣性力の作用位置には100以下の値を入力してください。",
          "安定性の検討", "Form21"},
         {"unfinished/vertical_seismic_1e30.rcy", "鉛直震度は1未満の値を入力してください。", nullptr, nullptr},
