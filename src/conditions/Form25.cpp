@@ -178,16 +178,16 @@ Form25::OkRefusal Form25::okRefusal() const {
         return refuse(QStringLiteral("地震時水平荷重の計算方法を選択してください。"), opt_K1);
     // A number single precision cannot hold is refused as an empty box is.
     if (numberBoxMissing(Text1->Text())) return refuse(QStringLiteral("水平震度を入力して下さい。"), Text1);
+    const DesignStandard standard = chosenStandard(true);
     if (numberBoxMissing(Text2->Text())) return refuse(QStringLiteral("鉛直震度を入力して下さい。"), Text2);
     // The seismic angle divides by 1 - Kv: a Kv of 1 or more has no meaning
     // (the range table's row, which the open asks as well).
     if (const QString why = rangeRefusal(NumberBox::VerticalSeismicCoeff, f32(leadingNumber(Text2->Text())));
         !why.isEmpty())
         return refuse(why, Text2);
-    const DesignStandard standard = chosenStandard(true);
     if (standard == DesignStandard::Road && !opt_A->Value() && !opt_B->Value() && !opt_C->Value())
         return refuse(QStringLiteral("地域別補正係数を選択して下さい。"), opt_A);
-    // Coefficients the seismic earth pressure cannot use (a negative Kh
+    // Coefficients the seismic earth pressure cannot use (a Kh below 0
     // among them) are refused here by the rule "KA 計算する" and "δ 計算する"
     // apply to them, tried with the soil on the design-conditions screen.
     // A fault of the soil or of a typed δ is not the dialog's: those buttons
@@ -197,6 +197,14 @@ Form25::OkRefusal Form25::okRefusal() const {
         if (fault == SeismicCoefficient::Vertical) return refuse(kCoefficientsUnusable, Text2, kKvName);
         return refuse(kCoefficientsUnusable, Text1, standard == DesignStandard::Road ? kKhoName : kKhName);
     }
+    // Kh (Kho under road practice) must be more than 0: a seismic design
+    // with none is the normal case's wall. A Kh the seismic earth pressure
+    // cannot take is refused above as such; what is left of the row (0, and
+    // a Kh beyond any wall's where the earth pressure takes no angle) is
+    // refused naming the box.
+    if (const QString why = rangeRefusal(NumberBox::HorizontalSeismicCoeff, f32(leadingNumber(Text1->Text())), standard);
+        !why.isEmpty())
+        return refuse(why, Text1);
     return {};
 }
 

@@ -933,6 +933,39 @@ Form3::GateRefusal Form3::gateRefusal(AllowableStressInput stresses, GateAsker a
     return {};
 }
 
+QString Form3::conditionsOutOfRange() const {
+    struct Row {
+        const VbTextBox* box;
+        NumberBox row;
+        const char* part;   // where two boxes share the sentence
+    };
+    const Row rows[] = {
+        {Text2, NumberBox::ConcreteStrength, nullptr},
+        {text3, NumberBox::RebarTensionLong, nullptr},
+        {text4, NumberBox::BearingLong, nullptr},
+        {Text5, NumberBox::SoilUnitWeight, nullptr},
+        {Text6, NumberBox::ConcreteUnitWeight, nullptr},
+        {Text7, NumberBox::BackfillSlope, nullptr},
+        {Text8, NumberBox::BackfillFriction, "背面土"},
+        {Text10, NumberBox::WallFrictionStability, "安定計算時"},
+        {Text12, NumberBox::WallFrictionSection, "断面計算時"},
+        {Text14, NumberBox::FoundationCohesion, nullptr},
+        {Text11, NumberBox::FoundationFriction, "基礎地盤"},
+        {Text9, NumberBox::BaseFriction, nullptr},
+        {Text15, NumberBox::ActiveEarthPressureCoeff, nullptr},
+        {Text13, NumberBox::RebarTensionShort, nullptr},
+    };
+    const DesignStandard practice = standard();
+    for (const Row& r : rows) {
+        if (r.row == NumberBox::RebarTensionShort && !opt4->Value()) continue;
+        if (isMissingNumber(r.box)) continue;   // asked for by the gate
+        const QString why = rangeRefusal(r.row, f32(leadingNumber(r.box->Text())), practice);
+        if (why.isEmpty()) continue;
+        return r.part ? QStringLiteral("%1（%2）").arg(why, QString::fromUtf8(r.part)) : why;
+    }
+    return QString();
+}
+
 QString Form3::GateRefusal::messageNamingBox() const {
     return box.isEmpty() ? message : QStringLiteral("%1（%2）").arg(message, box);
 }

@@ -156,6 +156,11 @@ public:
     };
     enum class GateAsker { Button, FileOpen };
     GateRefusal gateRefusal(AllowableStressInput stresses, GateAsker asker = GateAsker::Button) const;
+    // The first filled box whose number its row refuses (model/number_ranges.h),
+    // in the gate's order, with the box named: what the wall screen asks
+    // before its own boxes of a design that did not come through the gate
+    // (a file opened unfinished). Empty when every filled box is admitted.
+    QString conditionsOutOfRange() const;
 
     // Choices as the option buttons hold them.
     DesignStandard standard() const;

@@ -1,5 +1,6 @@
 #include "model/number_ranges.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -7,66 +8,87 @@ namespace {
 using B = NumberBox;
 using A = Admits;
 
+// Why a row sets the largest value it does. The designs kept as examples
+// reach a tenth of it at the most, and the calculations stay well inside
+// single precision with every row at its largest.
+constexpr const char* kLargerThanAnyWall =
+    "ten times the largest of the example designs and more; every calculation stays inside single precision up to it";
+constexpr const char* kAngle = "an angle under 90°: the row's own kind sets it";
+
 // In the order of NumberBox.
 const NumberRange kRanges[kNumberBoxCount] = {
-    {B::ConcreteStrength, A::Positive, "コンクリートの設計基準強度", nullptr},
-    {B::RebarTensionLong, A::Positive, "鉄筋の許容引張応力度", nullptr},
-    {B::RebarTensionShort, A::Positive, "短期の鉄筋の許容引張応力度", nullptr},
-    {B::BearingLong, A::Positive, "許容地耐力度", nullptr},
-    {B::SoilUnitWeight, A::Positive, "土の単位体積重量", nullptr},
-    {B::ConcreteUnitWeight, A::Positive, "鉄筋コンクリートの単位体積重量", nullptr},
-    {B::BackfillSlope, A::AngleEitherWay, "地平面と水平面とのなす角度", nullptr},
-    {B::BackfillFriction, A::AngleUpward, "内部摩擦角", "せん断抵抗角"},
-    {B::WallFrictionStability, A::AngleEitherWay, "壁背面と土との間の壁面摩擦角", nullptr},
-    {B::WallFrictionSection, A::AngleEitherWay, "壁背面と土との間の壁面摩擦角", nullptr},
-    {B::FoundationCohesion, A::NonNegative, "土の粘着力", nullptr},
-    {B::FoundationFriction, A::AngleUpward, "内部摩擦角", "せん断抵抗角"},
-    {B::BaseFriction, A::NonNegative, "底盤の摩擦係数", nullptr},
+    {B::ConcreteStrength, A::Positive, "コンクリートの設計基準強度", nullptr, nullptr, 300.0f, kLargerThanAnyWall},
+    {B::RebarTensionLong, A::Positive, "鉄筋の許容引張応力度", nullptr, nullptr, 3000.0f, kLargerThanAnyWall},
+    {B::RebarTensionShort, A::Positive, "短期の鉄筋の許容引張応力度", nullptr, nullptr, 5000.0f, kLargerThanAnyWall},
+    // The short-term bearing is twice the long-term one.
+    {B::BearingLong, A::Positive, "許容地耐力度", nullptr, nullptr, 30000.0f, kLargerThanAnyWall},
+    {B::SoilUnitWeight, A::Positive, "土の単位体積重量", nullptr, nullptr, 200.0f, kLargerThanAnyWall},
+    {B::ConcreteUnitWeight, A::Positive, "鉄筋コンクリートの単位体積重量", nullptr, nullptr, 250.0f, kLargerThanAnyWall},
+    {B::BackfillSlope, A::AngleEitherWay, "地平面と水平面とのなす角度", nullptr, nullptr, kNoUpperBound, kAngle},
+    {B::BackfillFriction, A::AngleUpward, "内部摩擦角", "せん断抵抗角", nullptr, kNoUpperBound, kAngle},
+    {B::WallFrictionStability, A::AngleEitherWay, "壁背面と土との間の壁面摩擦角", nullptr, nullptr, kNoUpperBound, kAngle},
+    {B::WallFrictionSection, A::AngleEitherWay, "壁背面と土との間の壁面摩擦角", nullptr, nullptr, kNoUpperBound, kAngle},
+    {B::FoundationCohesion, A::NonNegative, "土の粘着力", nullptr, nullptr, 300.0f, kLargerThanAnyWall},
+    {B::FoundationFriction, A::AngleUpward, "内部摩擦角", "せん断抵抗角", nullptr, kNoUpperBound, kAngle},
+    // "tanφ" puts tanφB in the box: a φB of 84° and more gives more than
+    // the row admits, and the box is refused as a typed one is.
+    {B::BaseFriction, A::NonNegative, "底盤の摩擦係数", nullptr, nullptr, 10.0f, kLargerThanAnyWall},
     // A KA of 0 is a wall without earth pressure: no wall is designed so.
-    {B::ActiveEarthPressureCoeff, A::Positive, "主働土圧係数", nullptr},
-    {B::ExposedHeight, A::Positive, "擁壁の高さ", nullptr},
-    {B::EmbedmentDepth, A::NonNegative, "根入れ深さ", nullptr},
-    {B::StemProjection, A::NonNegative, "たて壁の突出高さ", nullptr},
-    {B::StemTopThickness, A::NonNegative, "たて壁の天端厚さ", nullptr},
-    {B::FrontBatter, A::NonNegative, "たて壁前面の勾配", nullptr},
-    {B::StemBottomThickness, A::Positive, "たて壁の下端厚さ", nullptr},
-    {B::HeelLength, A::NonNegative, "かかと版の長さ", nullptr},
-    {B::BaseThickness, A::Positive, "底版の厚さ", nullptr},
-    {B::HeelEndThickness, A::NonNegative, "かかと版先端の厚さ", nullptr},
-    {B::ToeLength, A::NonNegative, "つま先版の長さ", nullptr},
-    {B::ToeEndThickness, A::NonNegative, "つま先版先端の厚さ", nullptr},
-    {B::HaunchWidth, A::NonNegative, "ハンチの幅", nullptr},
-    {B::HaunchHeight, A::NonNegative, "ハンチの高さ", nullptr},
-    {B::FenceHeight, A::NonNegative, "フェンスの高さ", nullptr},
-    {B::BackSurcharge, A::NonNegative, "背面上載荷重", nullptr},
-    {B::FrontSurcharge, A::NonNegative, "前面上載荷重", nullptr},
-    {B::HorizontalSeismicCoeff, A::Any, "設計水平震度", nullptr,
-     "the seismic dialog's ＯＫ takes any Kh it can read; a Kh the seismic angle cannot take is refused "
-     "where the angle is computed"},
-    {B::VerticalSeismicCoeff, A::BelowOne, "鉛直震度", nullptr},
+    {B::ActiveEarthPressureCoeff, A::Positive, "主働土圧係数", nullptr, nullptr, 10.0f, kLargerThanAnyWall},
+    {B::ExposedHeight, A::Positive, "擁壁の高さ", nullptr, nullptr, 200.0f, kLargerThanAnyWall},
+    {B::EmbedmentDepth, A::NonNegative, "根入れ深さ", nullptr, nullptr, 20.0f, kLargerThanAnyWall},
+    {B::StemProjection, A::NonNegative, "たて壁の突出高さ", nullptr, nullptr, 5.0f, kLargerThanAnyWall},
+    {B::StemTopThickness, A::NonNegative, "たて壁の天端厚さ", nullptr, nullptr, 5.0f, kLargerThanAnyWall},
+    {B::FrontBatter, A::NonNegative, "たて壁前面の勾配", nullptr, nullptr, 5.0f, kLargerThanAnyWall},
+    {B::StemBottomThickness, A::Positive, "たて壁の下端厚さ", nullptr, nullptr, 15.0f, kLargerThanAnyWall},
+    {B::HeelLength, A::NonNegative, "かかと版の長さ", nullptr, nullptr, 60.0f, kLargerThanAnyWall},
+    {B::BaseThickness, A::Positive, "底版の厚さ", nullptr, nullptr, 10.0f, kLargerThanAnyWall},
+    {B::HeelEndThickness, A::NonNegative, "かかと版先端の厚さ", nullptr, nullptr, 10.0f, kLargerThanAnyWall},
+    {B::ToeLength, A::NonNegative, "つま先版の長さ", nullptr, nullptr, 25.0f, kLargerThanAnyWall},
+    {B::ToeEndThickness, A::NonNegative, "つま先版先端の厚さ", nullptr, nullptr, 10.0f, kLargerThanAnyWall},
+    {B::HaunchWidth, A::NonNegative, "ハンチの幅", nullptr, nullptr, 5.0f, kLargerThanAnyWall},
+    {B::HaunchHeight, A::NonNegative, "ハンチの高さ", nullptr, nullptr, 10.0f, kLargerThanAnyWall},
+    {B::FenceHeight, A::NonNegative, "フェンスの高さ", nullptr, nullptr, 120.0f, kLargerThanAnyWall},
+    {B::BackSurcharge, A::NonNegative, "背面上載荷重", nullptr, nullptr, 200.0f, kLargerThanAnyWall},
+    {B::FrontSurcharge, A::NonNegative, "前面上載荷重", nullptr, nullptr, 200.0f, kLargerThanAnyWall},
+    // In the seismic case only (the normal case holds none): a Kh of 0 is
+    // the normal case's wall under a seismic heading. Under road practice
+    // the box holds Kho, and Kh = Cz × Kho.
+    {B::HorizontalSeismicCoeff, A::Positive, "設計水平震度", "設計水平震度標準値", nullptr, 5.0f, kLargerThanAnyWall},
+    // The seismic angle divides by 1 - Kv; a Kv acting upward is printed as
+    // typed, down to -10.
+    {B::VerticalSeismicCoeff, A::BelowOne, "鉛直震度", nullptr, nullptr, kNoUpperBound,
+     "under 1: the row's own kind sets it", -10.0f},
     // Metres above the base bottom: the surcharge stands on the ground over
     // the heel, above the base bottom.
-    {B::StabilityInertiaHeight, A::Positive, "上載荷重の慣性力の作用位置", nullptr},
+    {B::StabilityInertiaHeight, A::Positive, "上載荷重の慣性力の作用位置", nullptr, nullptr, 100.0f, kLargerThanAnyWall},
     {B::KeyHeight, A::Any, "突起の高さ", nullptr,
      "the key dialog's 計算 checks the three boxes against the computed wall (dimensionProblem); the "
-     "verdict display and File>Open ask the same"},
-    {B::KeyPosition, A::Any, "突起の位置", nullptr, "as the key's height"},
-    {B::KeyWidth, A::Any, "突起の幅", nullptr, "as the key's height"},
-    {B::SectionInertiaHeight, A::Positive, "上載荷重の慣性力の作用位置（断面計算）", nullptr},
-    {B::SectionActiveEarthPressureCoeff, A::Positive, "主働土圧係数（断面計算）", nullptr},
+     "verdict display and File>Open ask the same",
+     20.0f, kLargerThanAnyWall},
+    {B::KeyPosition, A::Any, "突起の位置", nullptr, "as the key's height", kNoUpperBound,
+     "the key stands under the base: dimensionProblem asks for a position short of the base width, which its "
+     "own rows bound"},
+    {B::KeyWidth, A::Any, "突起の幅", nullptr, "as the key's height", 20.0f, kLargerThanAnyWall},
+    {B::SectionInertiaHeight, A::Positive, "上載荷重の慣性力の作用位置（断面計算）", nullptr, nullptr, 100.0f,
+     kLargerThanAnyWall},
+    {B::SectionActiveEarthPressureCoeff, A::Positive, "主働土圧係数（断面計算）", nullptr, nullptr, 10.0f,
+     kLargerThanAnyWall},
     // A cover is the concrete outside the bars: more than none. One too
     // deep for its member leaves no effective depth, which the part's own
-    // calculation refuses.
-    {B::CoverStem, A::Positive, "たて壁のかぶり厚さ", nullptr},
-    {B::CoverHeel, A::Positive, "かかと版のかぶり厚さ", nullptr},
-    {B::CoverToe, A::Positive, "つま先版のかぶり厚さ", nullptr},
-    {B::CoverKey, A::Positive, "突起のかぶり厚さ", nullptr},
+    // calculation refuses. Millimetres.
+    {B::CoverStem, A::Positive, "たて壁のかぶり厚さ", nullptr, nullptr, 2500.0f, kLargerThanAnyWall},
+    {B::CoverHeel, A::Positive, "かかと版のかぶり厚さ", nullptr, nullptr, 2500.0f, kLargerThanAnyWall},
+    {B::CoverToe, A::Positive, "つま先版のかぶり厚さ", nullptr, nullptr, 2500.0f, kLargerThanAnyWall},
+    {B::CoverKey, A::Positive, "突起のかぶり厚さ", nullptr, nullptr, 2500.0f, kLargerThanAnyWall},
     {B::DesignSpacing, A::Any, "設計上の鉄筋の間隔", nullptr,
      "\"応力度計算\" asks each part's spacing for whole millimetres above 0 (designSpacingUsable) and no wider "
-     "than the calculated one"},
+     "than the calculated one",
+     kNoUpperBound, "no wider than the calculated spacing, which \"応力度計算\" asks"},
     {B::FirstPageNumber, A::Any, "開始ページ", nullptr,
      "a page number: the print dialog's ＯＫ asks it of readFirstPageNumber; nothing of the design is "
-     "computed with it"},
+     "computed with it",
+     kNoUpperBound, "readFirstPageNumber admits the page numbers the page-number line prints"},
 };
 
 const NumberControl kControls[] = {
@@ -200,11 +222,22 @@ bool admits(Admits range, float value) {
     return false;
 }
 
+bool admits(const NumberRange& row, float value) {
+    if (std::isnan(value)) return row.admits == A::Any;
+    return admits(row.admits, value) && value <= row.upper && value >= row.lowest;
+}
+
 QString rangeRefusal(NumberBox box, float value, DesignStandard standard) {
     const NumberRange& r = numberRange(box);
-    if (admits(r.admits, value)) return QString();
+    if (admits(r, value)) return QString();
     const QString name =
         QString::fromUtf8(standard == DesignStandard::Road && r.roadName ? r.roadName : r.name);
+    // The bounds as the person types them: "300", "2.5", "-10".
+    const auto bound = [](float v) { return QString::number(double(v), 'g', 7); };
+    if (admits(r.admits, value)) {
+        if (value > r.upper) return QStringLiteral("%1には%2以下の値を入力してください。").arg(name, bound(r.upper));
+        return QStringLiteral("%1には%2以上の値を入力してください。").arg(name, bound(r.lowest));
+    }
     switch (r.admits) {
     case A::Positive: return QStringLiteral("%1には0より大きい値を入力してください。").arg(name);
     case A::NonNegative: return QStringLiteral("%1には0以上の値を入力してください。").arg(name);

@@ -15,6 +15,11 @@
 // Zero stays admitted wherever it means "none": no toe, no heel, no haunch,
 // no cohesion, no surcharge, a level back ground.
 //
+// Each row has its largest value too, with the reason in the row: far above
+// any wall built (ten times the largest of the designs kept as examples and
+// more), and low enough that the report prints its figures in their places
+// and no calculation leaves single precision.
+//
 //   if (const QString why = rangeRefusal(NumberBox::SoilUnitWeight, -1.0f); !why.isEmpty())
 //       ...   // "土の単位体積重量には0より大きい値を入力してください。"
 #pragma once
@@ -87,12 +92,23 @@ enum class Admits {
     Any             // every number read; the row says why
 };
 
+// Where a row sets no largest value.
+inline constexpr float kNoUpperBound = 3.4028235e38f;
+
 struct NumberRange {
     NumberBox box;
     Admits admits;
     const char* name;       // the box as its sentences name it
     const char* roadName;   // under road practice, where it differs (else nullptr)
     const char* why = nullptr;   // Any: why every value is admitted here
+    // The largest value admitted (itself admitted), and why a wall needs no
+    // more; kNoUpperBound with the reason none is set (an angle under 90°, a
+    // bound another check asks).
+    float upper = kNoUpperBound;
+    const char* upperWhy = nullptr;
+    // The smallest value admitted where the lower side of `admits` sets none
+    // (itself admitted); -kNoUpperBound elsewhere.
+    float lowest = -kNoUpperBound;
 };
 
 // A control holding a number, by its form and name as the project file's
@@ -122,6 +138,8 @@ const NumberRange& numberRange(NumberBox box);
 
 // True when the box admits the value.
 bool admits(Admits range, float value);
+// True when the row admits the value: its kind of range and its bounds.
+bool admits(const NumberRange& row, float value);
 
 // The sentence refusing `value` in `box`, naming the box as the screen does
 // under `standard`; empty when the box admits the value.

@@ -352,6 +352,22 @@ Form4::InputRefusal Form4::inputRefusal() const {
         return fail(namingBox(*this, notANumber ? kCannotCompute : message, b), b, then);
     };
 
+    // What the gate "寸法の入力 >" refuses of the design conditions' numbers
+    // and of the seismic coefficients is refused here too: a design opened
+    // unfinished reaches this button without the gate.
+    {
+        const Form3& f3 = forms().get<Form3>();
+        if (const QString r = f3.conditionsOutOfRange(); !r.isEmpty()) return fail(r, nullptr);
+        if (f3.opt4->Value()) {
+            // A Kh below 0 is the seismic earth pressure's to refuse, below.
+            const Form25* seismic = forms().ifExists<Form25>();
+            const float kh = seismic ? f32(leadingNumber(seismic->Text1->Text())) : 1.0f;
+            if (seismic && !numberBoxMissing(seismic->Text1->Text()) && kh >= 0.0f) {
+                if (const QString r = rangeRefusal(NumberBox::HorizontalSeismicCoeff, kh, f3.standard()); !r.isEmpty())
+                    return fail(r, nullptr);
+            }
+        }
+    }
     if (Text1->Text().isEmpty()) return fail(kNoChapterNo, Text1);
     if (Text2->Text().isEmpty()) return fail(kNoWallMark, Text2);
     for (const auto& [b, box] : dimensions) {
@@ -361,7 +377,7 @@ Form4::InputRefusal Form4::inputRefusal() const {
     if (missing(Text18)) return refuse(kNoSurcharge, Text18);
     // With the 5 kN/m2 deduction ticked, a surcharge below 5 is refused by
     // the deduction's own check below.
-    if (chk1->Value() != 1) {
+    if (chk1->Value() != 1 || readBox(Text18) > numberRange(NumberBox::BackSurcharge).upper) {
         if (const QString r = outOfRange(Text18, NumberBox::BackSurcharge); !r.isEmpty()) return fail(r, Text18);
     }
     if (heelLength != 0.0f || heelEnd != 0.0f) {
@@ -420,8 +436,19 @@ Form4::InputRefusal Form4::inputRefusal() const {
     }
     if (!opt1->Value() && !opt2->Value())
         return fail(QStringLiteral("土圧の鉛直成分の参入の有無を選択してください。"), nullptr, Then::CountVerticalComponent);
-    // The key's own dimensions are checked by the verdict display, after
-    // the model run that gives the key dialog its ranges.
+    // A key larger than any wall's is refused by its rows before the model
+    // runs with it; the key's own dimensions are checked by the verdict
+    // display, after the model run that gives the key dialog its ranges.
+    if (opt6->Value()) {
+        if (const ShearKeyDialog* d = keyDialog()) {
+            for (const auto& [box, row] : {std::pair{d->txt1, NumberBox::KeyHeight}, std::pair{d->txt3, NumberBox::KeyWidth}}) {
+                if (numberBoxMissing(box->Text())) continue;
+                if (const QString r = rangeRefusal(row, f32(leadingNumber(box->Text()))); !r.isEmpty() &&
+                                                                                          leadingNumber(box->Text()) > 0)
+                    return fail(r, nullptr);
+            }
+        }
+    }
     return {};
 }
 

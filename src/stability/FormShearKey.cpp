@@ -1,5 +1,7 @@
 #include "stability/FormShearKey.h"
 
+#include "model/number_ranges.h"
+
 #include "app/result_withdrawal.h"
 
 #include "model/DesignModel.h"
@@ -218,9 +220,12 @@ ShearKeyDialog::DimensionProblem ShearKeyDialog::dimensionProblem(float baseWidt
     const float height = f32(leadingNumber(txt1->Text()));
     const float position = f32(leadingNumber(txt2->Text()));
     const float width = f32(leadingNumber(txt3->Text()));
+    // A key larger than any wall's is refused by its row, naming the box.
     if (!positive(height)) return {kBadHeight, txt1};
+    if (const QString r = rangeRefusal(NumberBox::KeyHeight, height); !r.isEmpty()) return {r, txt1};
     if (!positive(position) || !(position < baseWidth)) return {kBadPosition, txt2};
     if (!positive(width)) return {kBadWidth, txt3};
+    if (const QString r = rangeRefusal(NumberBox::KeyWidth, width); !r.isEmpty()) return {r, txt3};
     return {};
 }
 

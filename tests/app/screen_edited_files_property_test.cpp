@@ -271,6 +271,60 @@ std::vector<EditedFile> edgeEdits(int index, const Base& b) {
     return out;
 }
 
+// ---- the largest values and Kh ----------------------------------------------------------
+//
+// Every number line in use refuses 1e30 naming its box, and admits ten times
+// the largest value the example designs (those that open finished) hold on
+// it, where its row has a largest value at all (an angle's is under 90°);
+// in the seismic case a Kh (Kho) of 0 is refused naming the box.
+
+constexpr int kKhLine = 87;
+
+// Ten times the largest value of each number line over the designs that
+// open finished; 0 where no design holds a number there.
+const std::map<int, double>& tenTimesTheLargest() {
+    static const std::map<int, double> out = [] {
+        std::map<int, double> largest;
+        for (const char* folder : {"finished", "figures", "figures-labels"}) {
+            const QDir dir(rctest::sourceDir() + QStringLiteral("/tests/fixtures/") + QString::fromUtf8(folder));
+            for (const QString& name : dir.entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name)) {
+                const QStringList l = fileLines(dir.filePath(name));
+                for (int n = 1; n <= kLines && n <= l.size(); ++n) {
+                    const NumberRange* r = rangeOfLine(n);
+                    if (!r || r->upper == kNoUpperBound || numberBoxMissing(l[n - 1])) continue;
+                    largest[n] = std::max(largest[n], 10.0 * leadingNumber(l[n - 1]));
+                }
+            }
+        }
+        return largest;
+    }();
+    return out;
+}
+
+// The bound edits of one design: 1e30 and ten times the largest on every
+// number line with a largest value, and Kh 0.
+std::vector<EditedFile> boundEdits(int index, const Base& b) {
+    std::vector<EditedFile> out;
+    const auto add = [&](int n, const QString& v) {
+        if (b.lines[n - 1] != v) out.push_back({index, QStringLiteral("bound"), {{n, v}}});
+    };
+    for (int n = 1; n <= kLines; ++n) {
+        const NumberRange* r = rangeOfLine(n);
+        if (!r || r->upper == kNoUpperBound) continue;
+        add(n, QStringLiteral("1e30"));
+        if (const auto it = tenTimesTheLargest().find(n); it != tenTimesTheLargest().end() && it->second > 0)
+            add(n, QString::number(it->second, 'g', 7));
+    }
+    add(kKhLine, QStringLiteral("0"));
+    return out;
+}
+
+// What the bound checks met in a run.
+struct BoundCounts {
+    int refused1e30 = 0, admittedTenTimes = 0, refusedKhZero = 0;
+};
+BoundCounts g_boundCounts;
+
 class Edits {
 public:
     explicit Edits(const std::vector<Base>& bases) {
@@ -284,6 +338,10 @@ public:
         // stays as it was.
         for (int i = 0; i < int(bases.size()); ++i)
             for (EditedFile& e : edgeEdits(i, bases[size_t(i)]))
+                m_singles.push_back(std::move(e));
+        // The bounds after the edges, for the same reason.
+        for (int i = 0; i < int(bases.size()); ++i)
+            for (EditedFile& e : boundEdits(i, bases[size_t(i)]))
                 m_singles.push_back(std::move(e));
     }
     size_t singles() const { return m_singles.size(); }
@@ -432,7 +490,7 @@ bool numberRead(int n, const QStringList& l) {
     const auto some = [&](int m) { return f32(leadingNumber(l.value(m - 1))) != 0.0f; };
     const bool seismic = choice(23);
     switch (n) {
-    case 17: case 88: return seismic;                              // short-term tension, Kv
+    case 17: case 87: case 88: return seismic;                     // short-term tension, Kh, Kv
     case 19: return choice(20);                                    // KA typed
     case 34: return some(38) || some(34);                          // the heel
     case 35: return some(39) || some(35);                          // the toe
@@ -446,6 +504,8 @@ bool numberRead(int n, const QStringList& l) {
     case 109: return seismic && check(108);                        // the surcharge inertia
     case 117: return seismic && check(116) && (choice(85) || choice(86));
     case 148: return choice(70);                                   // the key
+    case 80: case 81: case 82: return choice(70) && choice(1);     // the key of building practice
+    case 179: case 180: case 181: return choice(70) && choice(2);  // the key of road practice
     // The cover dialog's boxes: filled from the section screen's covers
     // each time it opens.
     case 112: case 113: case 114: case 115: return false;
@@ -459,9 +519,11 @@ QStringList inadmissibleNumbers(const QStringList& l) {
     QStringList out;
     for (int n = 1; n <= kLines; ++n) {
         const NumberRange* r = rangeOfLine(n);
-        if (!r || r->admits == Admits::Any || !numberRead(n, l)) continue;
+        if (!r || !numberRead(n, l)) continue;
         const QString v = l.value(n - 1);
-        if (numberBoxMissing(v) || !admits(r->admits, f32(leadingNumber(v))))
+        // A row admitting any value still has its largest.
+        if (r->admits == Admits::Any && (numberBoxMissing(v) || r->upper == kNoUpperBound)) continue;
+        if (numberBoxMissing(v) || !admits(*r, f32(leadingNumber(v))))
             out << QStringLiteral("line %1 \"%2\"").arg(lineName(n), v);
     }
     return out;
@@ -671,6 +733,55 @@ Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, cons
     return out;
 }
 
+// The bound checks of one opened file, as failures of its outcome. A file
+// of one edit: 1e30 on a number line the design reads is refused naming
+// the box, ten times the largest of the example designs is not refused by
+// its row. Any file: a seismic design whose Kh reads 0 does not open
+// finished, and one edit of Kh to 0 is refused naming the box.
+std::vector<std::pair<QString, QString>> boundFailures(const EditedFile& e, const QStringList& lines, const Outcome& o) {
+    std::vector<std::pair<QString, QString>> out;
+    if (o.refused) return out;
+    const bool seismic = isTrue(lines.value(22));
+    const auto names = [&](int n, const NumberRange& r) {
+        for (const char* name : {r.name, r.roadName})
+            if (name && o.reason.contains(QString::fromUtf8(name))) return true;
+        return o.reason.contains(projectfile::fieldName(n)) ||
+               (n == kKhLine && (o.reason.contains(QStringLiteral("Kh")) || o.reason.contains(QStringLiteral("Kho"))));
+    };
+    const bool khZero = seismic && !numberBoxMissing(lines.value(kKhLine - 1)) &&
+                        f32(leadingNumber(lines.value(kKhLine - 1))) == 0.0f;
+    if (khZero) {
+        ++g_boundCounts.refusedKhZero;
+        if (o.finished)
+            out.push_back({QStringLiteral("bound: a seismic design with Kh 0 opened finished"), QString()});
+        else if (e.edits.size() == 1 && e.edits[0].line == kKhLine && !names(kKhLine, numberRange(NumberBox::HorizontalSeismicCoeff)))
+            out.push_back({QStringLiteral("bound: Kh 0 refused without naming the box"), QStringLiteral("open's reason: ") + o.reason});
+    }
+    if (e.edits.size() != 1) return out;
+    const int n = e.edits[0].line;
+    const NumberRange* r = rangeOfLine(n);
+    if (!r || r->upper == kNoUpperBound || !numberRead(n, lines)) return out;
+    const QString v = e.edits[0].value;
+    if (v == QStringLiteral("1e30")) {
+        ++g_boundCounts.refused1e30;
+        if (o.finished)
+            out.push_back({QStringLiteral("bound: 1e30 opened finished on ") + lineName(n), QString()});
+        else if (!names(n, *r))
+            out.push_back({QStringLiteral("bound: 1e30 refused without naming the box on ") + lineName(n),
+                           QStringLiteral("open's reason: ") + o.reason});
+    } else if (const auto it = tenTimesTheLargest().find(n); it != tenTimesTheLargest().end() &&
+                                                             v == QString::number(it->second, 'g', 7)) {
+        ++g_boundCounts.admittedTenTimes;
+        // The row's own sentence for a value above its largest.
+        const QString aboveLargest = rangeRefusal(r->box, std::nextafter(r->upper, 3.4e38f));
+        const QString aboveLargestRoad = rangeRefusal(r->box, std::nextafter(r->upper, 3.4e38f), DesignStandard::Road);
+        if (!admits(*r, f32(it->second)) || o.reason.contains(aboveLargest) || o.reason.contains(aboveLargestRoad))
+            out.push_back({QStringLiteral("bound: ten times the largest refused by its row on ") + lineName(n),
+                           QStringLiteral("open's reason: ") + o.reason});
+    }
+    return out;
+}
+
 struct Tally {
     int tried = 0, refused = 0, finished = 0, unfinished = 0, exempt = 0, failed = 0;
     std::map<QString, int> byKind;
@@ -701,7 +812,11 @@ Tally runEdits(const std::vector<Base>& bases, const std::vector<EditedFile>& fi
         QStringList fields;
         for (const Edit& x : e.edits)
             if (bases[size_t(e.base)].lines[x.line - 1] != x.value) fields << lineName(x.line);
-        const Outcome o = openAndPress(path, lines, fields.join(QStringLiteral(", ")), *sh);
+        // RCWALL_EDITED_TRACE=1 names each file before it is opened.
+        if (qEnvironmentVariableIsSet("RCWALL_EDITED_TRACE"))
+            std::fprintf(stderr, "edit %zu: %s\n", ids[i], qPrintable(describe(e, bases)));
+        Outcome o = openAndPress(path, lines, fields.join(QStringLiteral(", ")), *sh);
+        for (auto& f : boundFailures(e, lines, o)) o.failures.push_back(std::move(f));
         if (++run.tried % 100 == 0) std::fprintf(stderr, "edited files: %d of %zu\n", run.tried, files.size());
         if (o.refused) {
             ++run.refused;
@@ -809,9 +924,61 @@ TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsI
             .arg(kinds.join(QStringLiteral("\n  ")));
     std::printf("%s\n", qPrintable(summary));
     printPathTally();
+    std::printf("bounds: %d files with 1e30 on a number line in use, %d with ten times the largest, %d seismic with Kh 0\n",
+                g_boundCounts.refused1e30, g_boundCounts.admittedTenTimes, g_boundCounts.refusedKhZero);
     writeCatalogue(run, summary);
     EXPECT_EQ(run.failed, 0) << run.categories.size() << " kinds of failure, in build-test/pictures/edited_files_failures.txt; the first:\n"
                              << run.firstFailures.join(QStringLiteral("\n")).toStdString();
     // Most files are read: the property is not asked of nothing.
     EXPECT_GE((run.tried - run.refused) * 2, run.tried);
+}
+
+// The bound edits alone: 1e30 and ten times the example designs' largest on
+// every number line, Kh 0 in the seismic case. The suite's run takes a
+// seeded sample of them and every Kh 0; a longer one takes more (all with a
+// count above theirs):
+//   RCWALL_EDITED_BOUNDS=5000 build-test/test_app_forms --gtest_filter='EditedFilesProperty.EveryNumber*'
+TEST(EditedFilesProperty, EveryNumberLineRefuses1e30AndAdmitsTenTimesTheLargest) {
+    installReportFonts();
+    const std::vector<Base> bases = loadBases();
+    ASSERT_GE(bases.size(), 10u);
+    const Edits all(bases);
+    std::vector<size_t> bounds, khZero;
+    for (size_t id = 0; id < all.singles(); ++id) {
+        const EditedFile e = all.at(id);
+        if (e.kind != QStringLiteral("bound")) continue;
+        (e.edits[0].line == kKhLine && e.edits[0].value == QStringLiteral("0") ? khZero : bounds).push_back(id);
+    }
+    // Every 1e30 of the back surcharge and of the key's height and width:
+    // a full run once found the surcharge with the deduction ticked and the
+    // key's height reaching the model before their rows were asked.
+    std::vector<size_t> foundOnce;
+    for (size_t id : bounds) {
+        const EditedFile e = all.at(id);
+        const int n = e.edits[0].line;
+        if ((n == 44 || n == 80 || n == 82 || n == 179 || n == 181) && e.edits[0].value == QStringLiteral("1e30"))
+            foundOnce.push_back(id);
+    }
+    const int count = qEnvironmentVariableIsSet("RCWALL_EDITED_BOUNDS") ? qEnvironmentVariableIntValue("RCWALL_EDITED_BOUNDS") : 60;
+    std::mt19937 rng(kSuiteSeed);
+    std::shuffle(bounds.begin(), bounds.end(), rng);
+    if (int(bounds.size()) > count) bounds.resize(size_t(count));
+    std::vector<size_t> ids = khZero;
+    ids.insert(ids.end(), bounds.begin(), bounds.end());
+    if (!qEnvironmentVariableIsSet("RCWALL_EDITED_BOUNDS"))
+        for (size_t id : foundOnce)
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    std::vector<EditedFile> files;
+    for (size_t id : ids) files.push_back(all.at(id));
+    g_boundCounts = {};
+    const Tally run = runEdits(bases, files, ids);
+    std::printf("bound edits: %d tried (%zu with Kh 0), %d opened finished, %d unfinished, %d failed; %d files with 1e30 on "
+                "a number line in use, %d with ten times the largest, %d seismic with Kh 0; %.1f s\n",
+                run.tried, khZero.size(), run.finished, run.unfinished, run.failed, g_boundCounts.refused1e30,
+                g_boundCounts.admittedTenTimes, g_boundCounts.refusedKhZero, run.seconds);
+    EXPECT_EQ(run.failed, 0) << run.firstFailures.join(QStringLiteral("\n")).toStdString();
+    // The sample asks each kind of bound.
+    EXPECT_GT(g_boundCounts.refused1e30, 0);
+    EXPECT_GT(g_boundCounts.admittedTenTimes, 0);
+    EXPECT_GT(g_boundCounts.refusedKhZero, 0);
 }

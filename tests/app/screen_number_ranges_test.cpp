@@ -12,6 +12,9 @@
 #include "conditions/Form9.h"
 #include "model/number_ranges.h"
 #include "report/Form15.h"
+#include "platform/numbers.h"
+
+#include <QDir>
 
 #include <map>
 #include <set>
@@ -81,6 +84,49 @@ TEST(NumberRangeTable, EveryTextLineOfTheFileHasItsRowOrIsNoNumber) {
     }
     for (const NotANumber* t = textsNotNumbersBegin(); t != textsNotNumbersEnd(); ++t)
         EXPECT_TRUE(t->why && *t->why) << t->control;
+}
+
+// Every row has its largest value with the reason for it, or says why it
+// needs none (an angle, a bound another check asks); and each largest value
+// admits ten times every value the designs kept as examples hold on its
+// lines (the designs that open finished: the finished ones and those of the
+// figures).
+TEST(NumberRangeTable, EveryRowHasItsLargestValueOrSaysWhyNone) {
+    for (int i = 0; i < kNumberBoxCount; ++i) {
+        const NumberRange& r = numberRange(NumberBox(i));
+        EXPECT_TRUE(r.upperWhy && *r.upperWhy) << "row " << i << " " << r.name << " gives no reason for its largest value";
+        if (r.upper == kNoUpperBound) {
+            // None: the kind of row sets one (an angle under 90°, Kv under
+            // 1), or another check asks for it.
+            EXPECT_TRUE(r.admits == Admits::AngleUpward || r.admits == Admits::AngleEitherWay ||
+                        r.admits == Admits::BelowOne || r.admits == Admits::Any)
+                << "row " << i << " " << r.name << " has no largest value";
+        } else {
+            EXPECT_GT(r.upper, 0.0f) << r.name;
+            EXPECT_TRUE(admits(r, r.upper)) << r.name;
+        }
+    }
+    int values = 0;
+    for (const char* folder : {"finished", "figures", "figures-labels"}) {
+        const QDir dir(rctest::sourceDir() + QStringLiteral("/tests/fixtures/") + QString::fromUtf8(folder));
+        const QStringList files = dir.entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name);
+        EXPECT_FALSE(files.isEmpty()) << folder;
+        for (const QString& name : files) {
+            const ProjectFileReadResult read = readProjectFile(dir.filePath(name));
+            ASSERT_TRUE(read.ok) << name.toStdString();
+            for (int n = 1; n <= projectfile::kAllLines; ++n) {
+                if (!textLine(n)) continue;
+                const NumberRange* r = numberRangeOf(QString::fromUtf8(projectfile::lineSpec(n).control));
+                const QString text = read.file.text(n);
+                if (!r || r->upper == kNoUpperBound || numberBoxMissing(text)) continue;
+                const float tenTimes = f32(10.0 * leadingNumber(text));
+                ++values;
+                EXPECT_LE(tenTimes, r->upper) << name.toStdString() << " line " << n << " \"" << text.toStdString()
+                                              << "\": ten times it is above the largest of " << r->name;
+            }
+        }
+    }
+    EXPECT_GT(values, 1000);
 }
 
 // The screens' boxes, walked through the form registry: a box is found in
@@ -185,7 +231,8 @@ TEST_F(ProjectScreens, ADimensionRefusedIsNamed) {
         {&Form4::Text14, "NaN", "入力値では安定計算ができません。入力値を確認してください。（たて壁前面の勾配）"},
         {&Form4::Text14, "abc", "入力値では安定計算ができません。入力値を確認してください。（たて壁前面の勾配）"},
         {&Form4::Text14, "0,55", "入力値では安定計算ができません。入力値を確認してください。（たて壁前面の勾配）"},
-        {&Form4::Text14, "1e30", "入力値では安定計算ができません。入力値を確認してください。（たて壁前面の勾配）"},
+        // A number no wall has: refused by its row.
+        {&Form4::Text14, "1e30", "たて壁前面の勾配には5以下の値を入力してください。"},
         {&Form4::Text11, "", "寸法を入力してください。（たて壁の下端厚さ）"},
         {&Form4::Text13, "0", "寸法を入力してください。（つま先版の長さ）"},
         {&Form4::Text19, "", "上載荷重を入力してください。（前面上載荷重）"},

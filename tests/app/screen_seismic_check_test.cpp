@@ -41,7 +41,8 @@ TEST_F(SeismicCheck, TheStabilityCheckNamesTheSeismicInputAtFault) {
         {"as saved", {}, nullptr},
         {"negative Kh", {{kKho, "-2"}}, "震度の値が正しくありません。"},
         {"Kh beyond the seismic earth pressure", {{kKho, "1.74"}}, "震度の値が正しくありません。"},
-        {"slope at a right angle", {{kSlope, "100"}}, "地平面と水平面とのなす角度の値が正しくありません。"},
+        // Outside its row: refused as the gate refuses it, with its sentence.
+        {"slope at a right angle", {{kSlope, "100"}}, "地平面と水平面とのなす角度には90°未満の値を入力してください。"},
         {"typed δ past a right angle with θk", {{kKho, "0.6"}, {kDelta, "60"}, {kDeltaComputed, "0"}},
          "壁面摩擦角の値が正しくありません。"},
     };

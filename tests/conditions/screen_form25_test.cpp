@@ -234,7 +234,7 @@ TEST_F(Form25Screen, OkUnderRoadStoresKhoTimesCz) {
 }
 
 // Under road practice Kh is Kho × Cz: Kho = 1e30 is refused whatever the
-// zone, a large but usable Kho is stored.
+// zone, the largest Kho its row admits is stored.
 TEST_F(Form25Screen, RoadOkRefusesAKhoAtARightAngle) {
     chooseStandard(DesignStandard::Road);
     Form25& d = openDialog();
@@ -247,11 +247,11 @@ TEST_F(Form25Screen, RoadOkRefusesAKhoAtARightAngle) {
     EXPECT_TRUE(d.Visible());
     EXPECT_EQ(designModel().SeismicCoeffKh, 0.0f);
     sh->reset();
-    d.Text1->setText("100");   // θk = 89.18 degrees with Cz 0.7
+    d.Text1->setText("5");   // θk = 74.05 degrees with Cz 0.7
     d.cmd1->click();
     EXPECT_TRUE(sh->messages().empty());
     EXPECT_FALSE(d.Visible());
-    EXPECT_EQ(designModel().SeismicCoeffKh, 70.0f);
+    EXPECT_EQ(designModel().SeismicCoeffKh, 3.5f);
 }
 
 TEST_F(Form25Screen, KaDirectEntryFollowsTheMethod) {

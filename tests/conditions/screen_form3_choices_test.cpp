@@ -360,7 +360,7 @@ TEST_F(Form3Design, SeismicDialogDeltaAndKaRefuseTheSamePairs) {
     // A refusal puts the focus in the box at fault: Kv where Kh alone passes.
     enum Fault { None, Kh, Kv };
     struct Pair { const char* kh; const char* kv; Fault fault; };
-    const Pair pairs[] = {{"2", "0", Kh},      {"10", "0", Kh},      {"100", "0", Kh},   {"0.2", "-1e30", Kv},
+    const Pair pairs[] = {{"2", "0", Kh},      {"10", "0", Kh},      {"100", "0", Kh},   {"0.2", "-5", Kv},
                           {"0.2", "-1", Kv},   {"0.2", "0.99", Kv},  {"1.74", "0", Kh},  {"1.73", "0", None},
                           {"0.2", "-0.5", None}, {"0.2", "0", None}};
     for (const Pair& p : pairs) {
@@ -489,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"FoundationFriction", &Form3::Text11, "1e39", "内部摩擦角を入力してください。"},
         NumberCase{"Mu", &Form3::Text9, "1e39", "底盤の摩擦係数を入力又は計算してください。"},
         NumberCase{"Ka", &Form3::Text15, "1e39", "主働土圧係数を入力又は計算してください。"},
-        NumberCase{"LargestSingle", &Form3::Text5, "3.4e38", nullptr},
+        // Read, and refused by its row: no wall has it.
+        NumberCase{"LargestSingle", &Form3::Text5, "3.4e38", "土の単位体積重量には200以下の値を入力してください。"},
         // Not wholly one number: refused with the box's own message.
         NumberCase{"NonNumeric", &Form3::Text5, "abc", "土の単位体積重量を入力してください。"},
         NumberCase{"Comma", &Form3::Text2, "2,4", "コンクリートの設計基準強度を入力してください。"},

@@ -28,6 +28,7 @@ const Verdict kToTypedDelta{kWallFriction, At::WallFriction};
 const Verdict kToDialog{kCoefficients, At::SeismicDialog};
 const Verdict kOkToKh{kCoefficients, At::Kh};
 const Verdict kOkToKv{kCoefficients, At::Kv};
+const Verdict kOkKhNotAbove0{"設計水平震度には0より大きい値を入力してください。", At::Kh};
 
 struct SeismicCase {
     const char* name;
@@ -125,8 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Valid inputs, and at their limits.
         SeismicCase{"Valid", false, "0", "15", "0.2", "0", kAccepted, kAccepted, kAccepted},
         SeismicCase{"ValidComputedDelta", false, "0", nullptr, "0.2", "0", kAccepted, kAccepted, kAccepted},
-        SeismicCase{"NoSeismicForce", false, "0", "15", "0", "0", kAccepted, kAccepted, kAccepted},
-        SeismicCase{"KvJustBelowOne", false, "0", nullptr, "0", "0.99", kAccepted, kAccepted, kAccepted},
+        // No seismic force: the dialog's ＯＫ asks for a Kh above 0, naming
+        // the box; the buttons compute with the Kh stored (the gate asks
+        // the dialog's ＯＫ again).
+        SeismicCase{"NoSeismicForce", false, "0", "15", "0", "0", kOkKhNotAbove0, kAccepted, kAccepted},
+        SeismicCase{"KvJustBelowOne", false, "0", nullptr, "0.001", "0.99", kAccepted, kAccepted, kAccepted},
         // δ + θk reaches 90 degrees at Kh = tan 60° with the computed δ = φ.
         SeismicCase{"LargestKh", false, "0", nullptr, "1.73", "0", kAccepted, kAccepted, kAccepted},
         SeismicCase{"SlopeJustShortOfARightAngle", false, "89", nullptr, "0.2", "0", kAccepted, kAccepted,

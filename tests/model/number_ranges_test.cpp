@@ -101,8 +101,9 @@ TEST(NumberRanges, EachBoxNamesItselfInItsRefusal) {
         {B::CoverHeel, Admits::Positive, 0.0f, "かかと版のかぶり厚さには0より大きい値を入力してください。"},
         {B::CoverToe, Admits::Positive, -1.0f, "つま先版のかぶり厚さには0より大きい値を入力してください。"},
         {B::CoverKey, Admits::Positive, 0.0f, "突起のかぶり厚さには0より大きい値を入力してください。"},
+        // In the seismic case only: none is the normal case's wall.
+        {B::HorizontalSeismicCoeff, Admits::Positive, 0.0f, "設計水平震度には0より大きい値を入力してください。"},
         // Rows that admit any value: another check asks for them.
-        {B::HorizontalSeismicCoeff, Admits::Any, -1e30f, ""},
         {B::KeyHeight, Admits::Any, -1.0f, ""},
         {B::KeyPosition, Admits::Any, -1.0f, ""},
         {B::KeyWidth, Admits::Any, -1.0f, ""},
@@ -134,4 +135,80 @@ TEST(NumberRanges, RoadPracticeNamesTheFrictionAngleItsWay) {
     }
     EXPECT_EQ(rangeRefusal(NumberBox::SoilUnitWeight, -1.0f, DesignStandard::Road),
               QStringLiteral("土の単位体積重量には0より大きい値を入力してください。"));
+}
+
+// Each row's largest value: admitted itself, the next number above it
+// refused naming the box; the rows without one say why.
+TEST(NumberRanges, EachRowsLargestValueIsAdmittedAndTheNextRefused) {
+    using B = NumberBox;
+    struct Case {
+        NumberBox box;
+        float largest;
+        const char* message;   // refusing a value above it
+    };
+    const Case cases[] = {
+        {B::ConcreteStrength, 300.0f, "コンクリートの設計基準強度には300以下の値を入力してください。"},
+        {B::RebarTensionLong, 3000.0f, "鉄筋の許容引張応力度には3000以下の値を入力してください。"},
+        {B::RebarTensionShort, 5000.0f, "短期の鉄筋の許容引張応力度には5000以下の値を入力してください。"},
+        {B::BearingLong, 30000.0f, "許容地耐力度には30000以下の値を入力してください。"},
+        {B::SoilUnitWeight, 200.0f, "土の単位体積重量には200以下の値を入力してください。"},
+        {B::ConcreteUnitWeight, 250.0f, "鉄筋コンクリートの単位体積重量には250以下の値を入力してください。"},
+        {B::FoundationCohesion, 300.0f, "土の粘着力には300以下の値を入力してください。"},
+        {B::BaseFriction, 10.0f, "底盤の摩擦係数には10以下の値を入力してください。"},
+        {B::ActiveEarthPressureCoeff, 10.0f, "主働土圧係数には10以下の値を入力してください。"},
+        {B::ExposedHeight, 200.0f, "擁壁の高さには200以下の値を入力してください。"},
+        {B::EmbedmentDepth, 20.0f, "根入れ深さには20以下の値を入力してください。"},
+        {B::StemProjection, 5.0f, "たて壁の突出高さには5以下の値を入力してください。"},
+        {B::StemTopThickness, 5.0f, "たて壁の天端厚さには5以下の値を入力してください。"},
+        {B::FrontBatter, 5.0f, "たて壁前面の勾配には5以下の値を入力してください。"},
+        {B::StemBottomThickness, 15.0f, "たて壁の下端厚さには15以下の値を入力してください。"},
+        {B::HeelLength, 60.0f, "かかと版の長さには60以下の値を入力してください。"},
+        {B::BaseThickness, 10.0f, "底版の厚さには10以下の値を入力してください。"},
+        {B::HeelEndThickness, 10.0f, "かかと版先端の厚さには10以下の値を入力してください。"},
+        {B::ToeLength, 25.0f, "つま先版の長さには25以下の値を入力してください。"},
+        {B::ToeEndThickness, 10.0f, "つま先版先端の厚さには10以下の値を入力してください。"},
+        {B::HaunchWidth, 5.0f, "ハンチの幅には5以下の値を入力してください。"},
+        {B::HaunchHeight, 10.0f, "ハンチの高さには10以下の値を入力してください。"},
+        {B::FenceHeight, 120.0f, "フェンスの高さには120以下の値を入力してください。"},
+        {B::BackSurcharge, 200.0f, "背面上載荷重には200以下の値を入力してください。"},
+        {B::FrontSurcharge, 200.0f, "前面上載荷重には200以下の値を入力してください。"},
+        {B::HorizontalSeismicCoeff, 5.0f, "設計水平震度には5以下の値を入力してください。"},
+        {B::StabilityInertiaHeight, 100.0f, "上載荷重の慣性力の作用位置には100以下の値を入力してください。"},
+        {B::KeyHeight, 20.0f, "突起の高さには20以下の値を入力してください。"},
+        {B::KeyWidth, 20.0f, "突起の幅には20以下の値を入力してください。"},
+        {B::SectionInertiaHeight, 100.0f, "上載荷重の慣性力の作用位置（断面計算）には100以下の値を入力してください。"},
+        {B::SectionActiveEarthPressureCoeff, 10.0f, "主働土圧係数（断面計算）には10以下の値を入力してください。"},
+        {B::CoverStem, 2500.0f, "たて壁のかぶり厚さには2500以下の値を入力してください。"},
+        {B::CoverHeel, 2500.0f, "かかと版のかぶり厚さには2500以下の値を入力してください。"},
+        {B::CoverToe, 2500.0f, "つま先版のかぶり厚さには2500以下の値を入力してください。"},
+        {B::CoverKey, 2500.0f, "突起のかぶり厚さには2500以下の値を入力してください。"},
+    };
+    bool seen[kNumberBoxCount] = {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const NumberRange& r = numberRange(c.box);
+        EXPECT_EQ(r.upper, c.largest);
+        EXPECT_TRUE(admits(r, c.largest));
+        EXPECT_TRUE(rangeRefusal(c.box, c.largest).isEmpty());
+        for (const float above : {std::nextafter(c.largest, 1e30f), 1e30f, 3.4e38f}) {
+            EXPECT_FALSE(admits(r, above)) << above;
+            EXPECT_EQ(rangeRefusal(c.box, above), QString::fromUtf8(c.message)) << above;
+        }
+        seen[int(c.box)] = true;
+    }
+    // The road name of Kho.
+    EXPECT_EQ(rangeRefusal(B::HorizontalSeismicCoeff, 6.0f, DesignStandard::Road),
+              QStringLiteral("設計水平震度標準値には5以下の値を入力してください。"));
+    // Kv has its bound below: upward, down to -10.
+    EXPECT_TRUE(rangeRefusal(B::VerticalSeismicCoeff, -10.0f).isEmpty());
+    EXPECT_EQ(rangeRefusal(B::VerticalSeismicCoeff, -10.5f), QStringLiteral("鉛直震度には-10以上の値を入力してください。"));
+    EXPECT_EQ(rangeRefusal(B::VerticalSeismicCoeff, -1e30f), QStringLiteral("鉛直震度には-10以上の値を入力してください。"));
+    seen[int(B::VerticalSeismicCoeff)] = true;
+    // The others have none of their own, and say why.
+    for (int i = 0; i < kNumberBoxCount; ++i) {
+        const NumberRange& r = numberRange(NumberBox(i));
+        if (seen[i]) continue;
+        EXPECT_EQ(r.upper, kNoUpperBound) << i;
+        EXPECT_TRUE(r.upperWhy && *r.upperWhy) << i;
+    }
 }

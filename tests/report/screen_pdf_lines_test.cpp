@@ -19,7 +19,7 @@
 namespace {
 
 const char* const kDesigns[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy",
-                                "ka_typed_under_computed_option.rcy", "road_key_width_1e9.rcy"};
+                                "ka_typed_under_computed_option.rcy", "road_key_width_largest.rcy"};
 // The first three, for the slower readings.
 const char* const kThreeDesigns[] = {"road_seismic_key.rcy", "building_normal_fence.rcy", "seismic_slope_minus30.rcy"};
 

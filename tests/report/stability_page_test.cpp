@@ -764,7 +764,10 @@ TEST(StabilityPage, ResultantBeyondTheBaseFailsEveryCheckWithoutPressureValues) 
             EXPECT_EQ(p.colourOf(bearing), kMagenta);
             int expectedBeeps = 3;
             if (key == KeyChoice::Absent) {
-                EXPECT_TRUE(p.find("F=RH/ΣH=")->text().endsWith(S(" < 1.0")));
+                // The factor itself reaches 1.0: the line says so, and why
+                // the check fails.
+                EXPECT_TRUE(p.find("F=RH/ΣH=")->text().endsWith(S("=50.000 > 1.0  合力の作用位置が底版の外 ∴ NG")))
+                    << p.find("F=RH/ΣH=")->text().toStdString();
                 EXPECT_EQ(p.colourOf(p.find("F=RH/ΣH=")), kMagenta);
                 ++expectedBeeps;
                 // The sketch: base and width, no pressure figure.

@@ -176,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                   &Form4::Text19},
         CheckCase{"HugeFenceHeight", [](Form4& f) { f.chk_F->setValue(1); f.Text15->setText("1e39"); },
                   "フェンスの高さを入力してください。", &Form4::Text15},
-        // A number single precision holds passes the check; this one is
-        // refused by the stability model, whose loads it overflows.
-        // The box is the wall's largest number.
+        // A number single precision holds passes the emptiness check; this
+        // one is above the largest its row admits, and refused so, naming
+        // the box.
         CheckCase{"LargestSingleIsANumber", [](Form4& f) { f.Text19->setText("3.4e38"); },
-                  "入力値では安定計算ができません。入力値を確認してください。（前面上載荷重）", &Form4::Text19}),
+                  "前面上載荷重には200以下の値を入力してください。", &Form4::Text19}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Screen, CohesionAsksForTheLoadedWidthWithItsOptionsEnabled) {

@@ -14,6 +14,23 @@ QString fmt(float v, const char* pattern) { return formatNumber(v, QString::from
 QString fmtD(double v, const char* pattern) { return formatNumber(v, QString::fromLatin1(pattern)); }
 QString f3(float v) { return fmt(v, "0.000"); }
 
+// A formula line ending in "=" with its value and unit. Where the whole does
+// not fit the page's width (the values of a very large wall), the value goes
+// on the next line after "=", as a formula continued.
+void printFormula(PageSurface& s, QStringList formula, const QString& value, const char* unit) {
+    QStringList whole = formula;
+    whole << value << QString::fromUtf8(unit);
+    double width = 0;
+    for (const QString& item : whole) width += PageSurface::textWidthFor(item, s.FontSize);
+    if (s.CurrentX + width <= s.ScaleWidth() || formula.isEmpty() || !formula.last().endsWith(QLatin1Char('='))) {
+        s.printItems(whole);
+        return;
+    }
+    formula.last().chop(1);
+    s.printItems(formula);
+    s.printItems({QStringLiteral("                   ="), value, QString::fromUtf8(unit)});
+}
+
 // ---------------------------------------------------------------- stem
 
 // What one stem sheet shows besides the stress-check block.
@@ -58,23 +75,26 @@ void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportCho
     const QString kh = fmt(m.SeismicCoeffKh, "0.0##");
     switch (stemForceForm(c)) {
     case StemForceForm::Plain:
-        s.print("                  M=PAX･n＋△PAX･n={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)}×10^5=", moment, "Ncm/m");
+        printFormula(s, {"                  M=PAX･n＋△PAX･n={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)}×10^5="}, moment,
+                     "Ncm/m");
         s.print("                  S=PAX＋△PAX=(", pax, "＋", dpax, ")×10^3=", shear, "N/m");
         s.print();
         break;
     case StemForceForm::Fence:
         s.print(w.fenceLine);
         s.print("                  M=PAX･n＋△PAX･n＋H･y");
-        s.print("                   ={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)＋1.000×", f3(w.fenceLever), "}×10^5=",
-                moment, "Ncm/m");
+        printFormula(s, {"                   ={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)＋1.000×", f3(w.fenceLever),
+                         "}×10^5="},
+                     moment, "Ncm/m");
         s.print("                  S=PAX＋△PAX＋H=(", pax, "＋", dpax, "＋1.000)×10^3=", shear, "N/m");
         break;
     case StemForceForm::Inertia: {
         const QString wt = f3(w.stemWeight);
         s.print("                 たて壁重量 W=", wt, "kN/m");
         s.print("                  M=PAX･n＋△PAX･n＋W･Kh･y");
-        s.print("                   ={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)＋", wt, "×", kh, "×", f3(w.stemLever),
-                "}×10^5=", moment, "Ncm/m");
+        printFormula(s, {"                   ={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)＋", wt, "×", kh, "×",
+                         f3(w.stemLever), "}×10^5="},
+                     moment, "Ncm/m");
         s.print("                  S=PAX＋△PAX＋W･Kh=(", pax, "＋", dpax, "＋", wt, "×", kh, ")×10^3=", shear, "N/m");
         break;
     }
@@ -85,8 +105,9 @@ void writeStemSheet(PageSurface& s, const DesignModel& m, const SectionReportCho
         s.print("                 たて壁重量 W1=", w1, "kN/m　  背面土重量 W2=", w2, "kN/m");
         s.print("                  M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋q･Kh･y3");
         s.print("                   ={", pax, "×(", h, "/3)＋", dpax, "×(", h, "/2)＋", w1, "×", kh, "×", f3(w.stemLever));
-        s.print("                    ＋", w2, "×", kh, "×", f3(w.soilLever), "＋", q, "×", kh, "×", f3(w.inertiaLever),
-                "}×10^5=", moment, "Ncm/m");
+        printFormula(s, {"                    ＋", w2, "×", kh, "×", f3(w.soilLever), "＋", q, "×", kh, "×",
+                         f3(w.inertiaLever), "}×10^5="},
+                     moment, "Ncm/m");
         s.print("                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋q･Kh");
         s.print("                   =(", pax, "＋", dpax, "＋", w1, "×", kh, "＋", w2, "×", kh, "＋", q, "×", kh, ")×10^3");
         s.print("                   =", shear, "N/m");

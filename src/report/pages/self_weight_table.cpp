@@ -1,5 +1,6 @@
 #include "report/pages/self_weight_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/DesignModel.h"
@@ -19,10 +20,14 @@ QString fmt(double v, const char* pattern) { return formatNumber(v, QString::fro
 QString fmt(float v, const char* pattern) { return formatNumber(v, QString::fromLatin1(pattern)); }
 
 // A column's start for a right-aligned value: p below 10, 100 twips further
-// left for each extra integer digit up to the column's widest band.
+// left for each extra integer digit up to the column's widest band. A value
+// wider than the column's widest band keeps to the column: it ends where a
+// value below 10 ends and starts no further left than `left`, with as many
+// of its four decimals as that leaves room for.
 struct Column {
     double p;
-    int bands;  // how many 100-twip steps the column has (2 or 3)
+    int bands;    // how many 100-twip steps the column has (2 or 3)
+    double left;  // the column's left edge: its rule, or the "＝" before it
     double x(double rounded) const {
         if (bands >= 3 && rounded >= 1000.0) return p - 300.0;
         if (rounded >= 100.0) return p - 200.0;
@@ -30,10 +35,12 @@ struct Column {
         return p;
     }
 };
-constexpr Column kArea{5050, 2};
-constexpr Column kWeight{6900, 2};
-constexpr Column kMomentX{9400, 3};
-constexpr Column kMomentY{10500, 3};
+// The table's figures are printed at 9 points.
+constexpr double kTableFontSize = 9;
+constexpr Column kArea{5050, 2, 4900};
+constexpr Column kWeight{6900, 2, 6680};
+constexpr Column kMomentX{9400, 3, 9030};
+constexpr Column kMomentY{10500, 3, 10130};
 
 template <class... Items>
 void printAt(PageSurface& s, double x, double y, const Items&... items) {
@@ -42,10 +49,29 @@ void printAt(PageSurface& s, double x, double y, const Items&... items) {
     s.print(items...);
 }
 
+// A value right-aligned in its column, with four decimals where they fit:
+// a value its bands do not hold between the column's rules ends where a
+// value below 10 ends, with as many decimals as leave it inside the column.
+void printInColumn(PageSurface& s, const Column& col, double y, double rounded, const QString& text) {
+    const double end = col.p + PageSurface::textWidthFor(u"0.0000", kTableFontSize);
+    const double rule = end + 150;   // the column's right rule stands 160 twips on
+    const double x = col.x(rounded);
+    if (x >= col.left && x + PageSurface::textWidthFor(text, kTableFontSize) <= rule) {
+        printAt(s, x, y, text);
+        return;
+    }
+    QString fitted = text;
+    for (const char* pattern : {"0.000", "0.00", "0.0", "0"}) {
+        if (end - PageSurface::textWidthFor(fitted, kTableFontSize) >= col.left) break;
+        fitted = fmt(rounded, pattern);
+    }
+    printAt(s, std::max(col.left, end - PageSurface::textWidthFor(fitted, kTableFontSize)), y, fitted);
+}
+
 // A four-decimal value right-aligned in its column.
 void printRounded(PageSurface& s, const Column& col, double y, double v) {
     const double r = round4(v);
-    printAt(s, col.x(r), y, fmt(r, "0.0000"));
+    printInColumn(s, col, y, r, fmt(r, "0.0000"));
 }
 
 // How the y and W·y cells are filled.
@@ -117,7 +143,8 @@ void partRow(PageSurface& s, const DesignModel& m, const Row& r, HeightCells cel
     printAreaFormula(s, m, r.part, y);
     printAt(s, 4700, y, "＝");
     const double areaRounded = round4(area);
-    printAt(s, kArea.x(areaRounded), y, r.roundedArea ? fmt(areaRounded, "0.0000") : fmt(area, "0.0000"));
+    printInColumn(s, kArea, y, r.roundedArea ? areaRounded : double(area),
+                  r.roundedArea ? fmt(areaRounded, "0.0000") : fmt(area, "0.0000"));
     printAt(s, 6000, y, fmt(gamma, "0.0"));
     const double weight = double(gamma) * area;
     printRounded(s, kWeight, y, weight);

@@ -55,6 +55,14 @@ private:
 // The endings of a safety factor against its threshold ("1.5", "1.0", "1.2").
 QString passEnding(const char* t) { return QStringLiteral(" > ") + QLatin1String(t) + QStringLiteral("  ∴ O.K"); }
 QString failEnding(const char* t) { return QStringLiteral(" < ") + QLatin1String(t); }
+// A check failed by a resultant beyond the base edge whose factor itself
+// reaches the threshold: the comparison printed is the true one, and the
+// line says why the check fails.
+const QString kBeyondBaseEdge = QStringLiteral("  合力の作用位置が底版の外 ∴ NG");
+QString failEnding(float factor, float limit, const char* t) {
+    if (factor >= limit) return QStringLiteral(" > ") + QLatin1String(t) + kBeyondBaseEdge;
+    return failEnding(t);
+}
 
 struct Threshold {
     float limit = 0;
@@ -131,7 +139,7 @@ void overturningFactorLine(PageSurface& s, const DesignModel& m, const Shared& v
     const bool ok = overturningFactorPasses(m, t.limit);
     VerdictGroup g(s, ok);
     s.print("                転 倒 安 全 率  F=Mr/Mo=", v.Mr, "/", v.Mo, "=", fmt(m.OverturningSafetyFactor, "0.000"),
-            ok ? passEnding(t.text) : failEnding(t.text));
+            ok ? passEnding(t.text) : failEnding(m.OverturningSafetyFactor, t.limit, t.text));
 }
 
 void resultantThirdLines(PageSurface& s, const DesignModel& m, const Shared& v) {
@@ -142,6 +150,9 @@ void resultantThirdLines(PageSurface& s, const DesignModel& m, const Shared& v) 
     if (ok)
         s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", v.d, "m > B/3=", v.B, "/3=", b3,
                 "m ∴ O.K");
+    else if (m.ResultantPosition >= f32(static_cast<double>(m.BaseWidth) / 3.0))
+        s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", v.d, "m > B/3=", v.B, "/3=", b3,
+                QStringLiteral("m") + kBeyondBaseEdge);
     else
         s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", v.d, "m < B/3=", v.B, "/3=", b3,
                 "m");
@@ -291,7 +302,8 @@ bool writeSliding(PageSurface& s, const DesignModel& m, const StabilityPageChoic
     auto factorLine = [&](const Threshold& t, const QString& passing) {
         const bool ok = slidingPasses(m, t.limit);
         VerdictGroup g(s, ok);
-        s.print("                滑 動 安 全 率      F=RH/ΣH=", RH, "/", v.H, "=", Fs, ok ? passing : failEnding(t.text));
+        s.print("                滑 動 安 全 率      F=RH/ΣH=", RH, "/", v.H, "=", Fs,
+                ok ? passing : failEnding(m.SlidingSafetyFactor, t.limit, t.text));
         return ok;
     };
     const QString keyProvided = QStringLiteral(" > 1.0  ――-> 突起を設ける");
@@ -378,7 +390,8 @@ void writeBuildingKey(PageSurface& s, const DesignModel& m, const StabilityPageC
         else
             s.print("                滑動安全率 F=(C･B＋W1･μ＋P･H0)/∑H");
         s.print(line2);
-        s.print(lead, fmt(m.KeySlidingSafetyFactor, "0.000"), ok ? passEnding(t.text) : failEnding(t.text));
+        s.print(lead, fmt(m.KeySlidingSafetyFactor, "0.000"),
+                ok ? passEnding(t.text) : failEnding(m.KeySlidingSafetyFactor, t.limit, t.text));
     };
     const QString mu3 = fmt(m.BaseFrictionCoeff, "0.000");
     const QString fullContact = lead + QStringLiteral("(") + C + QStringLiteral("×") + v.B + QStringLiteral("＋") + W1mu +
