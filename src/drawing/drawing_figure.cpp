@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "report/page_surface.h"
 #include "report/pages/figure_values.h"
+#include "section/section_model.h"
 
 namespace drawing {
 
@@ -54,8 +55,14 @@ PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
     b.spacing = drawingSpacings(c);
     for (size_t i = 0; i < 7; ++i) {
         b.name[i] = m.BarName[i];
-        b.cover[i] = m.SectionCover[i];
-        b.coverM[i] = double(m.SectionCover[i]) / 1000.0;
+        // A part the wall does not have lends no cover: the model keeps
+        // the one of an earlier wall (or of the design before File>New),
+        // which a fresh program opening this design does not know. The
+        // bars that end at such a part's face (the stem bars of a wall
+        // without heel or toe, the key's) end at the face itself.
+        const bool present = sectionPartPresent(m, static_cast<SectionPart>(i));
+        b.cover[i] = present ? m.SectionCover[i] : 0.0f;
+        b.coverM[i] = double(b.cover[i]) / 1000.0;
         const int pos = c.barList[i];
         b.list[i] = (pos >= 0 && pos <= 20) ? pos : -1;
     }
