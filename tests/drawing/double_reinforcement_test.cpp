@@ -99,11 +99,7 @@ TEST(DoubleReinforcement, BarLinesTakeNoCoverFromAnAbsentToe) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        DesignModel m = referenceWall();   // part E's cover 80 stays in the model
-        m.ToeLength = 0;
-        if (!k.heel) m.HeelLength = 0;
-        m.BaseWidth = k.heel ? 2.2f : 0.4f;
-        if (k.key) addKey(m);
+        DesignModel m = referenceWallWithoutToe(k.heel, k.key);
         const DrawingChoices c = referenceChoices(m);
         expectLeadingRows(doubleBars(m, c), Mapping{drawingScale(m)}, k.rows);
     }
