@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "report/page_surface.h"
 #include "report/pages/figure_values.h"
+#include "section/section_model.h"
 
 namespace drawing {
 
@@ -54,8 +55,16 @@ PartBars partBars(const DesignModel& m, const DrawingChoices& c) {
     b.spacing = drawingSpacings(c);
     for (size_t i = 0; i < 7; ++i) {
         b.name[i] = m.BarName[i];
-        b.cover[i] = m.SectionCover[i];
-        b.coverM[i] = double(m.SectionCover[i]) / 1000.0;
+        // A member the wall does not have (heel, toe or key) lends no
+        // cover: the model keeps the one of an earlier wall (or of the
+        // design before File>New), which a fresh program opening this
+        // design does not know. The bars that end at such a member's face
+        // (the stem bars of a wall without heel or toe, the key's) end at
+        // the face itself. The middle sections D and F go with their slab.
+        const auto p = static_cast<SectionPart>(i);
+        const SectionPart member = p == SectionPart::D ? SectionPart::C : p == SectionPart::F ? SectionPart::E : p;
+        b.cover[i] = sectionPartPresent(m, member) ? m.SectionCover[i] : 0.0f;
+        b.coverM[i] = double(b.cover[i]) / 1000.0;
         const int pos = c.barList[i];
         b.list[i] = (pos >= 0 && pos <= 20) ? pos : -1;
     }

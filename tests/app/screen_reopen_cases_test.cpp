@@ -425,3 +425,45 @@ TEST_F(ReopenCases, AMethodChosenAfterTheInertiaTickLeavesTheTickAndItsHeight) {
     EXPECT_EQ(forms().get<Form21>().txt1->Text(), height);
 }
 
+
+// A wall without heel or toe has no toe cover: its stem bars end at the base
+// as a fresh program draws them, whatever toe an earlier design (before
+// File>New) or an earlier wall of the same design had. Saved, the design
+// reopens to the drawing the session printed, with either bar layout.
+TEST_F(ReopenCases, TheToeCoverOfAnEarlierWallStaysOutOfTheDrawing) {
+    struct Case {
+        const char* name;
+        bool sameDesign;   // the toe taken away in the same design, else File>New
+        bool single;       // "シングル配筋" ticked
+    };
+    const Case cases[] = {
+        {"after File>New", false, false},
+        {"after File>New, single bars", false, true},
+        {"toe taken away", true, false},
+        {"toe taken away, single bars", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        restartProgram();
+        const DesignCase withToe{.name = "toe, no heel", .heel = false};
+        const DesignCase bare{.name = "no heel, no toe", .heel = false, .toe = false};
+        enterDesign(withToe);
+        if (HasFatalFailure()) return;
+        ASSERT_NE(designModel().SectionCover[SectionPart::E], 0.0f) << "the toe was designed with its cover";
+        if (k.sameDesign) {
+            forms().get<Form7>().cmd3->click();   // "< 寸法の変更"
+            Form4& f4 = forms().get<Form4>();
+            type(f4.Text13, QStringLiteral("0"));
+            type(f4.Text9, QStringLiteral("0"));
+            f4.cmd3->click();   // "安定性の検討"
+            ASSERT_TRUE(sh->messages().empty()) << lastMessage().toStdString();
+            enterSection(bare);
+        } else {
+            enterDesign(bare);
+        }
+        if (HasFatalFailure()) return;
+        if (k.single) forms().get<Form7>().chk1->click();
+        expectReopensAsShown(QString::fromUtf8(k.name) + QStringLiteral(".rcy"));
+        if (HasFatalFailure()) return;
+    }
+}

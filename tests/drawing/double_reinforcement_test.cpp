@@ -80,6 +80,31 @@ TEST(DoubleReinforcement, BarLinesWithHeelButNoToe) {
     EXPECT_FALSE(allTexts(p).contains("D13-250@(80)")) << "no toe labels";
 }
 
+// A part the wall does not have lends no cover, whatever the model kept of
+// an earlier wall: without a toe, the bars that would end at the toe's cover
+// (the stem bars of a wall without heel, the key's faces) end at the face.
+TEST(DoubleReinforcement, BarLinesTakeNoCoverFromAnAbsentToe) {
+    struct Case {
+        const char* name;
+        bool heel, key;
+        std::vector<Seg> rows;
+    };
+    const Case cases[] = {
+        {"neither heel nor toe", false, false,
+         {{0.04, 0.04, 0.04, 3.5}, {0.24, 0.04, 0.34, 3.5}, {0.04, 3.0, 0.24, 3.0}}},
+        {"heel and key, no toe", true, true,
+         {{0.04, 0.04, 0.04, 3.43}, {0.24, 0.04, 0.34, 3.43}, {0.04, 3.07, 2.14, 3.17},
+          {2.14, 3.17, 2.14, 3.43}, {0.04, 3.43, 2.14, 3.43},
+          {1.59, 3.41, 1.59, 4.0}, {1.81, 3.41, 1.81, 4.0}, {1.59, 3.91, 1.81, 3.91}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignModel m = referenceWallWithoutToe(k.heel, k.key);
+        const DrawingChoices c = referenceChoices(m);
+        expectLeadingRows(doubleBars(m, c), Mapping{drawingScale(m)}, k.rows);
+    }
+}
+
 // ---- stem labels ----------------------------------------------------------------------
 
 TEST(DoubleReinforcement, StemFrontNominalTextByListPosition) {

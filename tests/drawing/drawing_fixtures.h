@@ -44,6 +44,22 @@ inline DesignModel referenceWall() {
     return m;
 }
 
+// The reference wall without its toe, part E's cover (80) left in the
+// model as an earlier wall left it; with or without the heel, with or
+// without a key (at 1.5, 0.4 wide, 0.5 high).
+inline DesignModel referenceWallWithoutToe(bool heel, bool key) {
+    DesignModel m = referenceWall();
+    m.ToeLength = 0;
+    if (!heel) m.HeelLength = 0;
+    m.BaseWidth = heel ? 2.2f : 0.4f;
+    if (key) {
+        m.KeyPosition = 1.5f;
+        m.KeyWidth = 0.4f;
+        m.KeyHeight = 0.5f;
+    }
+    return m;
+}
+
 // Chooses a part's bar by list position, as the section screen leaves it:
 // the list's position and the part's bar name.
 inline void chooseBar(DesignModel& m, DrawingChoices& c, SectionPart part, int position, const char* spacing) {

@@ -69,6 +69,27 @@ TEST(SingleReinforcement, BarLinesOnTheTensionFaces) {
     }
 }
 
+// Without a toe its cover is not the model's leftover of an earlier wall:
+// the stem bar of a wall without heel, and the key front bar, end at the face.
+TEST(SingleReinforcement, BarLinesTakeNoCoverFromAnAbsentToe) {
+    struct Case {
+        const char* name;
+        bool heel, key;
+        std::vector<Seg> rows;
+    };
+    const Case cases[] = {
+        {"neither heel nor toe", false, false, {{0.24, 0.04, 0.34, 3.5}}},
+        {"heel and key, no toe", true, true,
+         {{0.24, 0.04, 0.34, 3.07}, {0.34, 3.07, 2.14, 3.17}, {1.59, 3.41, 1.59, 4.0}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignModel m = referenceWallWithoutToe(k.heel, k.key);
+        const DrawingChoices c = referenceChoices(m);
+        expectRows(singleBars(m, c), Mapping{drawingScale(m)}, k.rows);
+    }
+}
+
 TEST(SingleReinforcement, StemSplitsAtHalfHeight) {
     DesignModel m = referenceWall();
     DrawingChoices c = referenceChoices(m);
