@@ -150,6 +150,10 @@ public:
     static QString handOverRefusal();
     // The refusal of a stability result whose sliding safety factor is 0.
     static QString slidingFactorZeroRefusal();
+    // "応力度計算" with no stability result on show: shows the first refusal
+    // of the earlier presses ("寸法の入力 >", "安定性の検討", "断面計算 >")
+    // and answers true; false, showing nothing, when the result is there.
+    static bool refusedByEarlierPresses();
 
     // Common loads from the KA box (SectionKA, V1..V6, W1..W4, θ).
     SectionLoadsOutcome TEKKIN();

@@ -287,7 +287,28 @@ Form7::StressCheckRefusal Form7::stressCheckRefusal() const {
     return {};
 }
 
+// "応力度計算" of a section screen without a stability result handed over
+// (a design opened unfinished and never taken through the earlier presses):
+// the first of the earlier presses' checks that refuses, as that press
+// shows it, so the later press cannot finish what the earlier ones refuse.
+bool Form7::refusedByEarlierPresses() {
+    if (stabilityResultShown()) return false;
+    Form3& f3 = forms().get<Form3>();
+    if (const Form3::GateRefusal gate = f3.gateRefusal(f3.HENSUU()); gate.refused()) {
+        showInputError(gate.messageNamingBox(), gate.focus);
+        return true;
+    }
+    Form4& f4 = forms().get<Form4>();
+    if (const Form4::InputRefusal input = f4.inputRefusal(); input.refused()) {
+        showInputError(input.message, input.focus);
+        return true;
+    }
+    showInputError(handOverRefusal(), f4.cmd3);
+    return true;
+}
+
 void Form7::cmd1_Click() {
+    if (refusedByEarlierPresses()) return;
     DesignModel& m = designModel();
     for (int i = 0; i < kSectionPartCount; ++i)
         m.DesignSpacing[i] = readNumber(row(static_cast<SectionPart>(i)).designSpacing->Text());

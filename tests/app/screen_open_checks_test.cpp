@@ -7,6 +7,8 @@
 #include "reopen_snapshot.h"
 #include "test_support.h"
 
+#include "app/design_checks.h"
+
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -723,5 +725,72 @@ TEST_F(OpenChecks, TanPhiWithoutAFoundationAngleIsNamedAsTheChoiceThatFailed) {
         f3.opt6->click();
         EXPECT_EQ(f3.Text9->Text(), QStringLiteral("0.577"));
         pressThroughChecksChoosingBars();
+    }
+}
+
+// After an unfinished open no later press is within reach before the earlier
+// ones pass: the wall and section screens are hidden as a new design leaves
+// them, and "応力度計算" or "断面計算 >" pressed all the same refuses with the
+// first earlier check that refuses, the focus where that press puts it.
+// Nothing finishes the design or offers it to be saved as finished.
+TEST_F(OpenChecks, AnUnfinishedOpenLeavesNoLaterPressThatFinishesTheDesign) {
+    struct Case {
+        const char* file;
+        const char* reason;      // the open's refusal
+        const char* stress;      // what "応力度計算" says, pressed straight after the open
+        bool gateRefuses;        // "寸法の入力 >" refuses as the open did
+    };
+    const char* noStability = "安定性の検討をしてください。";
+    const Case cases[] = {
+        {"negative_soil_unit_weight.rcy", "土の単位体積重量には0より大きい値を入力してください。",
+         "土の単位体積重量には0より大きい値を入力してください。", true},
+        {"typed_ka_zero.rcy", "主働土圧係数には0より大きい値を入力してください。",
+         "主働土圧係数には0より大きい値を入力してください。", true},
+        {"inertia_method_negative_kh.rcy", "震度の値が正しくありません。（設計水平震度 Kh）",
+         "震度の値が正しくありません。（設計水平震度 Kh）", true},
+        // The wall screen's inputs: "安定性の検討" refuses.
+        {"fence_ticked_without_height.rcy", "フェンスの高さを入力してください。", "フェンスの高さを入力してください。", false},
+        // Refused at the section only: the stability check comes first.
+        {"stem_cover_minus_10.rcy", "たて壁のかぶり厚さには0より大きい値を入力してください。（Ａ 中央部）", noStability, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(openUnfinished(unfinishedFixture(c.file)), QString::fromUtf8(c.reason));
+        Form3& f3 = forms().get<Form3>();
+        Form4& f4 = forms().get<Form4>();
+        Form7& f7 = forms().get<Form7>();
+        EXPECT_TRUE(f3.isVisible());
+        EXPECT_FALSE(f4.isVisible());
+        EXPECT_FALSE(f7.isVisible());
+        // The hidden section screen's "応力度計算", pressed by the program.
+        const Form3::GateRefusal gate = conditionsRefusal(f3.HENSUU());
+        sh->reset();
+        f7.cmd1->click();
+        EXPECT_EQ(sh->messageTexts(), QStringList{QString::fromUtf8(c.stress)});
+        if (gate.refused() && gate.then == Form3::GateRefusal::Then::Nothing) {
+            EXPECT_EQ(QApplication::focusWidget(), gate.focus);
+        }
+        EXPECT_NE(designModel().SectionCalcDone, TaggedValue(1));
+        // "断面計算 >" before "安定性の検討": the wall screen asks for the check.
+        sh->reset();
+        f4.cmd1->click();
+        EXPECT_EQ(sh->messageTexts(), QStringList{QString::fromUtf8(noStability)});
+        EXPECT_FALSE(f7.isVisible());
+        EXPECT_NE(designModel().SectionCalcDone, TaggedValue(1));
+        EXPECT_FALSE(saveAsOffered());
+        for (int b : {3, 5, 6})
+            EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+        if (!c.gateRefuses) continue;
+        // "寸法の入力 >": the open's refusal, the wall screen not shown.
+        EXPECT_EQ(gate.messageNamingBox(), QString::fromUtf8(c.reason));
+        sh->reset();
+        f3.cmd3->click();
+        ASSERT_EQ(sh->messages().size(), 1u);
+        EXPECT_TRUE(lastMessage().startsWith(gate.message)) << lastMessage().toStdString();
+        if (gate.then == Form3::GateRefusal::Then::Nothing) {
+            EXPECT_EQ(QApplication::focusWidget(), gate.focus);
+        }
+        EXPECT_FALSE(f4.isVisible());
+        EXPECT_FALSE(f7.isVisible());
     }
 }

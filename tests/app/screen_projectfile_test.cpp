@@ -416,7 +416,13 @@ TEST_F(ProjectReactions, ABoxThatIsNotWhollyANumberOpensAsItIsAndIsNamedByTheNex
         openLines(l);
         Form7& f7 = forms().get<Form7>();
         EXPECT_EQ(f7.Text2->Text(), "1,50");
-        forms().get<Form4>().cmd1->click();   // "断面計算 >": the rows of this wall
+        // The person's path to the section screen: "寸法の入力 >",
+        // "安定性の検討", then "断面計算 >" (the rows of this wall).
+        Form4& f4 = forms().get<Form4>();
+        forms().get<Form3>().cmd3->click();
+        f4.cmd3->click();
+        f4.cmd1->click();
+        ASSERT_TRUE(f7.isVisible()) << sh->messageTexts().join("/").toStdString();
         EXPECT_EQ(f7.Text2->Text(), "1,50");
         sh->reset();
         f7.cmd1->click();   // "応力度計算"
