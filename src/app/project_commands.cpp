@@ -29,6 +29,7 @@
 
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <memory>
@@ -314,6 +315,7 @@ constexpr int kFrictionFromAngleLine = 25;    // Form3.opt6 ("tanφ")
 constexpr int kSectionKaLine = 120;  // Form7.Text7
 constexpr int kFrontSoilCounted = 67, kFrontSoilNotCounted = 68;   // Form4.opt3, Form4.opt4
 constexpr int kFirstBarLine = 121, kLastBarLine = 127;              // Form7.Combo1..Combo7
+constexpr int kFirstDesignSpacingLine = 135;                        // Form7.Text1..Text_t1
 const QString kDeltaPattern = QStringLiteral("0.00");
 const QString kKaPattern = QStringLiteral("0.00#");
 
@@ -764,13 +766,14 @@ void stabilityCheck(OpenPath& p, const QuietShell& quiet) {
     if (quiet.count() > noted) p.stop(quiet.firstText(noted));
 }
 
-// Step 5: "断面計算 >": the hand-over, the section's computed KA as it puts
-// it in its box, then the parts (a part it cannot compute takes its bar back).
+// Step 5: "断面計算 >": the hand-over of the stability result, then the
+// section's computed KA as it puts it in its box, then the parts (a part it
+// cannot compute takes its bar back).
+void resultHandOver(OpenPath& p) {
+    if (const QString why = stabilityHandOverRefusal(); !why.isEmpty()) p.stop(why);
+}
+
 void sectionHandOver(OpenPath& p) {
-    if (const QString why = stabilityHandOverRefusal(); !why.isEmpty()) {
-        p.stop(why);
-        return;
-    }
     const Form7& f7 = forms().get<Form7>();
     const bool coefficient = replaySectionCoefficient();
     if (f7.opt2->Value()) {
@@ -793,6 +796,56 @@ void sectionHandOver(OpenPath& p) {
 // Step 6: "応力度計算".
 void stressCheck(OpenPath& p) {
     if (!replaySectionChecks()) p.complete = false;
+    if (const QString why = stressRefusal(); !why.isEmpty()) p.stop(why);
+}
+
+// A section KA other than the one "断面計算 >" hands over (typed on the
+// section screen after the press) stands where the design finishes with
+// it. Where it does not, the person's path after the open presses
+// "断面計算 >" again, which replaces it and takes the bars back: the open
+// does the same, says so, and stops where "応力度計算" then stops.
+void handOverAgain(OpenPath& p) {
+    if (!p.stopped && p.complete) return;
+    Form7& f7 = forms().get<Form7>();
+    if (!f7.carryOverCoefficientAgain()) return;
+    const QString name = QStringLiteral("主働土圧係数（断面計算）");
+    const QString fileText = p.file.text(kSectionKaLine);
+    // What the first replay said of the section KA no longer holds.
+    p.computed.erase(std::remove_if(p.computed.begin(), p.computed.end(),
+                                    [&](const QString& c) { return c.startsWith(QStringLiteral("ファイルの") + name); }),
+                     p.computed.end());
+    for (int n : {kSectionKaLine - 2, kSectionKaLine - 1, kSectionKaLine}) p.said.insert(n);
+    p.complete = false;
+    const QString handed = f7.Text7->Text();
+    if (handed.isEmpty()) {
+        // The section coefficient computed without a value.
+        if (!fileText.isEmpty())
+            p.computed << replacedCoefficient(name, QStringLiteral("KA"), fileText, QString());
+        p.stop(sectionCoefficientRefusal());
+        return;
+    }
+    if (!sameAsShown(fileText, handed))
+        p.computed << QStringLiteral("ファイルの%1 KA=%2 を「断面計算 >」が設計条件から引き継ぐ値 %3 に変えました。")
+                          .arg(name, quotedFileText(fileText), handed);
+    // The bars and design spacings the press took back.
+    QStringList taken;
+    for (int i = 0; i < kSectionPartCount; ++i) {
+        const Form7::Row r = f7.row(static_cast<SectionPart>(i));
+        const int bar = kFirstBarLine + i, spacing = kFirstDesignSpacingLine + i;
+        if (barInList(p.file, bar) && r.bar->ListIndex() < 0) {
+            taken << QStringLiteral("「%1」").arg(projectfile::fieldName(bar));
+            p.said.insert(bar);
+        }
+        if (!p.file.text(spacing).isEmpty() && r.designSpacing->Text().isEmpty()) {
+            taken << QStringLiteral("「%1」").arg(projectfile::fieldName(spacing));
+            p.said.insert(spacing);
+        }
+    }
+    if (!taken.isEmpty())
+        p.computed << QStringLiteral("主働土圧係数（断面計算）が変わったので、「断面計算 >」と同じくファイルの%1を外しました。")
+                          .arg(taken.join(QString()));
+    p.stopped = false;
+    p.refusal.clear();
     if (const QString why = stressRefusal(); !why.isEmpty()) p.stop(why);
 }
 
@@ -922,8 +975,12 @@ ProjectOpenResult openProjectFilePath(const QString& path) {
         // The presses in the person's order, each only while none before refused.
         dimensionsGate(p, deltaComputed);
         if (!p.stopped) stabilityCheck(p, quiet);
-        if (!p.stopped) sectionHandOver(p);
-        if (!p.stopped) stressCheck(p);
+        if (!p.stopped) resultHandOver(p);
+        if (!p.stopped) {
+            sectionHandOver(p);
+            if (!p.stopped) stressCheck(p);
+            handOverAgain(p);
+        }
         showConditionsScreen();
         designModel().DeltaComputedFlag = f.text(projectfile::kDesignLines);
 

@@ -155,6 +155,14 @@ public:
     // and answers true; false, showing nothing, when the result is there.
     static bool refusedByEarlierPresses();
 
+    // "断面計算 >" carrying the coefficient over once more to a screen that
+    // already holds one (a design opened with its section KA as its file
+    // holds it), as the press does it: the design conditions' KA typed, or
+    // the section coefficient computed, and the parts worked out with
+    // another coefficient withdrawn. True when the box's text or its
+    // indicator changed.
+    bool carryOverCoefficientAgain();
+
     // Common loads from the KA box (SectionKA, V1..V6, W1..W4, θ).
     SectionLoadsOutcome TEKKIN();
     // The section coefficient into the KA box ("0.000", no border); refused:

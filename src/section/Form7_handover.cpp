@@ -134,3 +134,10 @@ void Form7::carryOverCoefficient() {
     // The model takes the coefficient as the box now shows it.
     TEKKIN();
 }
+
+bool Form7::carryOverCoefficientAgain() {
+    const bool typed = opt1->Value(), computed = opt2->Value();
+    const QString before = Text7->Text();
+    carryOverCoefficient();
+    return Text7->Text() != before || opt1->Value() != typed || opt2->Value() != computed;
+}

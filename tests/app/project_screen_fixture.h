@@ -356,6 +356,29 @@ protected:
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 
+    // The open's own sentence of an unfinished open, before what it changed
+    // and the check to mend.
+    static QString unfinishedOpenSentence() {
+        return QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");
+    }
+    // Opens the file in a fresh program: the last line of the open's one
+    // message (the check to mend first, where one refuses), or the failure
+    // of an open that finished or said nothing. The lines before it, what
+    // the open changed of the file, are kept in changesSaid.
+    QString openUnfinished(const QString& file) {
+        changesSaid.clear();
+        restartProgram();
+        open(file);
+        if (lastProjectOpenResult() != ProjectOpenResult::OpenedIncomplete) return QStringLiteral("(opened finished)");
+        if (sh->messages().size() != 1) return QStringLiteral("(%1 messages)").arg(sh->messages().size());
+        const QString text = lastMessage();
+        const QString opening = unfinishedOpenSentence();
+        if (!text.startsWith(opening + QStringLiteral("\n"))) return QStringLiteral("(no reason) ") + text;
+        changesSaid = text.mid(opening.size() + 1).split(QLatin1Char('\n'));
+        return changesSaid.takeLast();
+    }
+    QStringList changesSaid;
+
     ScopedScriptedShell sh;
     std::unique_ptr<MDIForm1> mw;
     QTemporaryDir dir;

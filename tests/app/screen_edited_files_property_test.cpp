@@ -17,7 +17,8 @@
 // The property: opened finished <=> (the presses pass, P == F and R_P == R_O);
 // a finished open changed nothing of the file's inputs (O == F) and holds
 // only numbers their rows admit (model/number_ranges.h) where the design
-// reads them; an unfinished open names every input line it changed.
+// reads them; an unfinished open names every input line it changed, and
+// one that names a refusal names the one the presses then stop at.
 // The covers, captions of the section screen, count as inputs: the
 // calculations read them.
 // One exception: a KA typed on the section screen (Form7.opt1 with a
@@ -546,8 +547,8 @@ QStringList changedUnnamed(const QStringList& inFile, const QStringList& opened,
 
 // ---- the open's path: where it stops, and what it says ------------------------------------
 //
-// An unfinished open that stops where the presses then stop, with the same
-// refusal, has changed no line the path computes after that press (the
+// An unfinished open that names a refusal stops where the presses then
+// stop, with the same refusal; it has changed no line the path computes after that press (the
 // design conditions' coefficients at "寸法の入力 >", the section's KA at
 // "断面計算 >", the bars after it), apart from what the choice rules change;
 // stopped at "寸法の入力 >" by an input a coefficient is computed from, it
@@ -556,8 +557,11 @@ QStringList changedUnnamed(const QStringList& inFile, const QStringList& opened,
 // asked for holds no number.
 
 // Edits that showed the open's path wrong once: the coefficients computed
-// without a practice chosen, a bar outside its list before a refusal.
-constexpr size_t kFoundOnThePath[] = {7405, 539603};
+// without a practice chosen, a bar outside its list before a refusal, and
+// a section KA typed on the section screen (outside its row, empty, or under
+// an edited design conditions' KA) that the open kept while the presses'
+// "断面計算 >" replaced it.
+constexpr size_t kFoundOnThePath[] = {7405, 539603, 11300, 10174, 20112, 10634, 7002, 840838, 18589, 19615};
 
 struct PathTally {
     int stoppedAsThePresses = 0;   // unfinished opens whose refusal is where the presses stop
@@ -633,6 +637,9 @@ std::vector<std::pair<QString, QString>> pathFailures(const QString& message, co
     const int stage = pressStage(stop.section(QStringLiteral(": "), 0, 0));
     if (stage == 0 || withoutBoxNamed(stop.section(QStringLiteral(": "), 1)) != withoutBoxNamed(last)) {
         ++g_pathTally.stoppedOtherwise;
+        out.push_back({QStringLiteral("opened unfinished, stopping at another refusal than the presses: ") + withoutNumbers(last),
+                       QStringLiteral("the open stopped at \"%1\"; the presses stop at \"%2\"; the open's message: %3")
+                           .arg(last, stop.isEmpty() ? QStringLiteral("(they pass)") : stop, said.join(QStringLiteral(" / ")))});
         return out;
     }
     ++g_pathTally.stoppedAsThePresses;

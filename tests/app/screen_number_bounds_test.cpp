@@ -15,26 +15,12 @@
 
 namespace {
 
-const QString kUnfinished =
-    QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");
-
 QString fixture(const char* relative) {
     return rctest::sourceDir() + QStringLiteral("/tests/fixtures/") + QString::fromUtf8(relative);
 }
 
 class NumberBounds : public ProjectScreens {
 protected:
-    // Opens the file in a fresh program: the last line of the open's
-    // message, or what went otherwise.
-    QString openUnfinished(const QString& file) {
-        restartProgram();
-        open(file);
-        if (lastProjectOpenResult() != ProjectOpenResult::OpenedIncomplete) return QStringLiteral("(opened finished)");
-        if (sh->messages().size() != 1) return QStringLiteral("(%1 messages)").arg(sh->messages().size());
-        const QString text = lastMessage();
-        if (!text.startsWith(kUnfinished + QStringLiteral("\n"))) return QStringLiteral("(no reason) ") + text;
-        return text.section(QLatin1Char('\n'), -1);
-    }
     // A copy of a fixture with some lines replaced.
     QString edited(const QString& file, std::initializer_list<std::pair<int, QString>> lines) {
         ProjectFile f = readProjectFile(file).file;

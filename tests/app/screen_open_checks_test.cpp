@@ -16,9 +16,6 @@
 
 namespace {
 
-const QString kUnfinished =
-    QStringLiteral("ファイルの設計は計算を完了できませんでした。入力を確認して、検討をやり直してください。");
-
 QString unfinishedFixture(const char* name) {
     return rctest::sourceDir() + QStringLiteral("/tests/fixtures/unfinished/") + QString::fromUtf8(name);
 }
@@ -35,22 +32,6 @@ bool reportHas(const QStringList& report, const QString& text) {
 
 class OpenChecks : public ProjectScreens {
 protected:
-    // Opens the file in a fresh program: the last line of the open's one
-    // message (the check to mend first, where one refuses), or the failure
-    // of an open that finished or said nothing. The lines before it, what
-    // the open changed of the file, are kept in changesSaid.
-    QString openUnfinished(const QString& file) {
-        changesSaid.clear();
-        restartProgram();
-        open(file);
-        if (lastProjectOpenResult() != ProjectOpenResult::OpenedIncomplete) return QStringLiteral("(opened finished)");
-        if (sh->messages().size() != 1) return QStringLiteral("(%1 messages)").arg(sh->messages().size());
-        const QString text = lastMessage();
-        if (!text.startsWith(kUnfinished + QStringLiteral("\n"))) return QStringLiteral("(no reason) ") + text;
-        changesSaid = text.mid(kUnfinished.size() + 1).split(QLatin1Char('\n'));
-        return changesSaid.takeLast();
-    }
-    QStringList changesSaid;
     // A copy of a fixture with some lines replaced.
     QString edited(const QString& file, std::initializer_list<std::pair<int, const char*>> lines) {
         ProjectFile f = readProjectFile(file).file;
@@ -139,6 +120,59 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
         EXPECT_FALSE(saveAsOffered());
         for (int b : {3, 5, 6})
             EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
+    }
+}
+
+// A section KA typed on the section screen stands where the design finishes
+// with it. Where it does not (outside its row, empty, or leaving a design
+// spacing wider than the calculated one), the person's path after the open
+// presses "断面計算 >" again, which puts the design conditions' KA in its
+// place and takes the bars back: the open does the same, says so, and stops
+// where "応力度計算" then stops. Mended as that asks, the design finishes.
+TEST_F(OpenChecks, ASectionKaTheDesignDoesNotFinishWithIsReplacedAsTheHandOverReplacesIt) {
+    struct Case {
+        const char* file;
+        const char* fileKa;   // as the message quotes it
+    };
+    const Case cases[] = {
+        {"section_ka_typed_above_its_row.rcy", "90"},
+        {"section_ka_typed_zero.rcy", "0"},
+        {"section_ka_typed_empty.rcy", "空欄"},
+        {"section_ka_typed_spacing_too_wide.rcy", "0.4"},
+        // The design conditions' KA edited under a section KA that was theirs.
+        {"conditions_ka_changed_under_section_ka.rcy", "0.33"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString refusal = openUnfinished(unfinishedFixture(c.file));
+        Form7& f7 = forms().get<Form7>();
+        // What "断面計算 >" hands over: the design conditions' KA, typed.
+        const QString handed = formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#"));
+        EXPECT_EQ(f7.Text7->Text(), handed);
+        EXPECT_TRUE(f7.opt1->Value());
+        EXPECT_EQ(refusal, QStringLiteral("鉄筋の種類を選択してください。（%1）").arg(f7.row(SectionPart::A).caption->Caption()));
+        EXPECT_TRUE(changesSaid.contains(
+            QStringLiteral("ファイルの主働土圧係数（断面計算） KA=%1 を「断面計算 >」が設計条件から引き継ぐ値 %2 に変えました。")
+                .arg(QString::fromUtf8(c.fileKa), handed)))
+            << changesSaid.join(QLatin1Char('\n')).toStdString();
+        const QString bars = changesSaid.isEmpty() ? QString() : changesSaid.last();
+        EXPECT_TRUE(bars.startsWith(QStringLiteral("主働土圧係数（断面計算）が変わったので、「断面計算 >」と同じくファイルの「鉄筋の種類（Ａ）」")) &&
+                    bars.endsWith(QStringLiteral("を外しました。")))
+            << bars.toStdString();
+        for (int i = 0; i < kSectionPartCount; ++i) {
+            const Form7::Row r = f7.row(static_cast<SectionPart>(i));
+            EXPECT_LT(r.bar->ListIndex(), 0) << i;
+            EXPECT_TRUE(r.designSpacing->Text().isEmpty()) << i;
+        }
+        EXPECT_FALSE(saveAsOffered());
+        // The presses stop on the same sentence, the bars chosen again finish
+        // the design, and it reopens finished as saved.
+        sh->reset();
+        EXPECT_EQ(reopen::pressThroughChecks(*sh), QStringLiteral("応力度計算: 鉄筋の種類を選択してください。"));
+        EXPECT_EQ(f7.Text7->Text(), handed);
+        pressThroughChecksChoosingBars();
+        if (HasFatalFailure()) return;
+        expectReopensFinishedAsSaved();
     }
 }
 
