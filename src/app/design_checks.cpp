@@ -22,8 +22,8 @@ QString namingPart(const Form7& f7, const Form7::StressCheckRefusal& r) {
 
 }  // namespace
 
-Form3::GateRefusal conditionsRefusal(AllowableStressInput stresses) {
-    return forms().get<Form3>().gateRefusal(stresses, Form3::GateAsker::FileOpen);
+Form3::GateRefusal conditionsRefusal(AllowableStressInput stresses, bool kaComputable) {
+    return forms().get<Form3>().gateRefusal(stresses, kaComputable ? Form3::GateAsker::FileOpen : Form3::GateAsker::Button);
 }
 
 QString stabilityInputRefusal() {

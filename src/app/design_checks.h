@@ -18,10 +18,11 @@
 #include "conditions/allowable_stresses.h"
 #include "stability/stability_model.h"
 
-// "寸法の入力 >" as File>Open asks it (a computed KA counts as there): the
+// "寸法の入力 >" as File>Open asks it (a computed KA counts as there, where
+// the open can compute it: kaComputable), else as the button asks it: the
 // refusal with the control it leads to. stresses: what Form3::HENSUU
 // returned for the boxes as they stand.
-Form3::GateRefusal conditionsRefusal(AllowableStressInput stresses);
+Form3::GateRefusal conditionsRefusal(AllowableStressInput stresses, bool kaComputable = true);
 // "安定性の検討" before it computes: the wall screen's inputs.
 QString stabilityInputRefusal();
 // "安定性の検討" after it computed (stability: the model's run): what its

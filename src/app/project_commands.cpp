@@ -746,6 +746,10 @@ void dimensionsGate(OpenPath& p, bool deltaComputed) {
         computedCoefficients(p, deltaComputed);
         if (p.stopped) return;
         gate = conditionsRefusal(f3.HENSUU());
+    } else {
+        // KA is not computed from refused inputs: its box is asked as it
+        // stands, in its place among the gate's checks, as the button asks it.
+        gate = conditionsRefusal(f3.HENSUU(), false);
     }
     if (gate.refused()) p.stop(gate.messageNamingBox());
 }

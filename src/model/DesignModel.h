@@ -227,6 +227,12 @@ public:
     std::array<float, 7> ConcreteStress{};    // N/mm2: σc
     std::array<float, 7> SteelStress{};       // N/mm2: σs
     std::array<float, 7> ShearStress{};       // N/mm2: τc
+    // The three stresses as the check compared them with their allowables,
+    // before they were rounded to what the screen shows: the report prints
+    // more of their digits where three decimals would not read as the verdict.
+    std::array<float, 7> ConcreteStressUnrounded{};
+    std::array<float, 7> SteelStressUnrounded{};
+    std::array<float, 7> ShearStressUnrounded{};
     // What the stress check decided for each part (true: the stress was over
     // its allowable), kept so the printed report repeats the screen's verdict
     // instead of comparing rounded values again.

@@ -808,6 +808,7 @@ SectionStressOutcome checkSectionStress(DesignModel& m, SectionPart p, float des
     m.DesignSpacing[p] = designSpacing;
     auto notComputable = [&] {
         m.ConcreteStress[p] = m.SteelStress[p] = m.ShearStress[p] = 0.0f;
+        m.ConcreteStressUnrounded[p] = m.SteelStressUnrounded[p] = m.ShearStressUnrounded[p] = 0.0f;
         m.ConcreteStressOver[p] = m.SteelStressOver[p] = m.ShearStressOver[p] = true;
         return SectionStressOutcome{false, false};
     };
@@ -840,6 +841,9 @@ SectionStressOutcome checkSectionStress(DesignModel& m, SectionPart p, float des
     m.SteelStressOver[p] = m.SteelStress[p] > m.AllowableRebarTension;
     m.ShearStressOver[p] = m.ShearStress[p] > m.AllowableShear;
 
+    m.ConcreteStressUnrounded[p] = m.ConcreteStress[p];
+    m.SteelStressUnrounded[p] = m.SteelStress[p];
+    m.ShearStressUnrounded[p] = m.ShearStress[p];
     // The model keeps what the screen shows.
     auto shown = [](float v) { return shownWithThreeDecimals(v); };
     m.ConcreteStress[p] = shown(m.ConcreteStress[p]);

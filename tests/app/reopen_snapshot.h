@@ -3,6 +3,7 @@
 // lines, the verdict rows and section results as the engineer sees them, and
 // the recording of the whole printed report.
 #pragma once
+#include "report/printed_comparisons.h"
 #include "report/recording_text.h"
 
 #include "conditions/Form3.h"
@@ -21,6 +22,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace reopen {
 
@@ -69,6 +71,9 @@ inline QStringList shownResults() {
     return s;
 }
 
+// How many printed comparisons wholeReport() has read in this process.
+inline int printedComparisonsChecked = 0;
+
 inline QStringList wholeReport() {
     DesignModel& m = designModel();
     RecordingSurface surface(defaultPageGeometry(), 11);
@@ -84,6 +89,12 @@ inline QStringList wholeReport() {
     if (!drawn) out << QStringLiteral("(the report could not be drawn)");
     int n = 0;
     for (const RecordedPage& p : surface.pages()) {
+        // Every comparison a report prints reads as its verdict.
+        const PrintedComparisons c = printedComparisons(p.printedLines());
+        printedComparisonsChecked += c.checked;
+        if (!c.falseOnes.isEmpty())
+            ADD_FAILURE() << "a printed comparison reads false on page " << n + 1 << ":\n"
+                          << c.falseOnes.join(QLatin1Char('\n')).toStdString();
         out << QStringLiteral("---- page %1").arg(++n);
         out << rctest::recordingText(p);
     }

@@ -931,6 +931,7 @@ TEST(EditedFilesProperty, AnEditedFileOpensFinishedExactlyWhenThePathLeavesItAsI
             .arg(kinds.join(QStringLiteral("\n  ")));
     std::printf("%s\n", qPrintable(summary));
     printPathTally();
+    std::printf("printed comparisons read in the reports: %d\n", reopen::printedComparisonsChecked);
     std::printf("bounds: %d files with 1e30 on a number line in use, %d with ten times the largest, %d seismic with Kh 0\n",
                 g_boundCounts.refused1e30, g_boundCounts.admittedTenTimes, g_boundCounts.refusedKhZero);
     writeCatalogue(run, summary);

@@ -1,8 +1,13 @@
 #include "model/DesignModel.h"
+#include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
 #include "report/pages/section_stress_block.h"
+#include "printed_comparisons.h"
 #include "section_report_fixture.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -247,5 +252,80 @@ TEST(StressCheckBlock, UnlimitedOrUncomputedCalculatedSpacingPrintsADash) {
         if (calc > 0) m.BarArea[SectionPart::B] = 0;
         const auto b = printBlock(m, workedChoices(), SectionPart::B, 2);
         EXPECT_EQ(b->lines[4], u("                 配筋 D16-－@  -----> ∴ D16-250@  とする"));
+    }
+}
+
+// Each stress printed against its allowable reads as the check decided, at
+// the edge of the allowable too: a stress the check found over by less than
+// its three decimals show gains the digits it was compared with, an
+// allowable rounded by its own pattern gains the digits the comparison
+// needs, and every other line prints as it always has.
+TEST(StressCheckBlock, AStressAtTheEdgeOfItsAllowableReadsTrue) {
+    enum class Which { Concrete, Steel, Shear };
+    struct Case {
+        const char* name;
+        Which which;
+        float compared;    // the stress the check compared
+        float allowable;
+        bool over;
+        const char* value;   // the formula line's end
+        const char* limit;   // the verdict line
+    };
+    const Case cases[] = {
+        {"σc just over", Which::Concrete, 7.0004f, 7.0f, true, "=7.0004N/mm2", "                                     >σca=7.0N/mm2"},
+        {"σc exactly", Which::Concrete, 7.0f, 7.0f, false, "=7.000N/mm2", "                                     <σca=7.0N/mm2  ∴ O.K"},
+        {"σc just under", Which::Concrete, 6.9996f, 7.0f, false, "=7.000N/mm2", "                                     <σca=7.0N/mm2  ∴ O.K"},
+        {"σc under a third of 25", Which::Concrete, 8.31f, f32(25.0 / 3.0), false, "=8.310N/mm2",
+         "                                     <σca=8.33N/mm2  ∴ O.K"},
+        {"σc over a third of 25", Which::Concrete, 8.3334f, f32(25.0 / 3.0), true, "=8.333N/mm2",
+         "                                     >σca=8.3N/mm2"},
+        {"σs just over", Which::Steel, 195.0002f, 195.0f, true, "=195.0002N/mm2", "                                 >σsa=195N/mm2"},
+        {"σs exactly", Which::Steel, 195.0f, 195.0f, false, "=195.000N/mm2", "                                 <σsa=195N/mm2  ∴ O.K"},
+        {"σs over a typed 195.5", Which::Steel, 195.7f, 195.5f, true, "=195.700N/mm2", "                                 >σsa=195.5N/mm2"},
+        {"σs well under a typed 195.5", Which::Steel, 195.3f, 195.5f, false, "=195.300N/mm2",
+         "                                 <σsa=196N/mm2  ∴ O.K"},
+        {"σs under a typed 195.4", Which::Steel, 195.3f, 195.4f, false, "=195.300N/mm2",
+         "                                 <σsa=195.4N/mm2  ∴ O.K"},
+        {"τc just over", Which::Shear, 0.7002f, 0.7f, true, "=0.7002N/mm2", "                                >τca=0.7N/mm2"},
+        {"τc over a thirtieth of 20", Which::Shear, 0.66668f, f32(20.0 / 30.0), true, "=0.667N/mm2",
+         "                                >τca=0.6667N/mm2"},
+        {"τc exactly a thirtieth of 20", Which::Shear, f32(20.0 / 30.0), f32(20.0 / 30.0), false, "=0.667N/mm2",
+         "                                <τca=0.667N/mm2  ∴ O.K"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignModel m = workedSectionDesign();
+        const SectionPart p = SectionPart::B;
+        const float shown = f32(std::round(double(k.compared) * 1000.0) / 1000.0);
+        switch (k.which) {
+        case Which::Concrete:
+            m.AllowableCompression = k.allowable;
+            m.ConcreteStressUnrounded[p] = k.compared;
+            m.ConcreteStress[p] = shown;
+            m.ConcreteStressOver[p] = k.over;
+            break;
+        case Which::Steel:
+            m.AllowableRebarTension = m.AllowableRebarTensionLong = k.allowable;
+            m.SteelStressUnrounded[p] = k.compared;
+            m.SteelStress[p] = shown;
+            m.SteelStressOver[p] = k.over;
+            break;
+        case Which::Shear:
+            m.AllowableShear = k.allowable;
+            m.ShearStressUnrounded[p] = k.compared;
+            m.ShearStress[p] = shown;
+            m.ShearStressOver[p] = k.over;
+            break;
+        }
+        const auto b = printBlock(m, workedChoices(), p, 2);
+        const QString value = u(k.value), limit = u(k.limit);
+        const auto at = std::find(b->lines.begin(), b->lines.end(), limit);
+        ASSERT_NE(at, b->lines.end()) << b->lines.join("\n").toStdString();
+        ASSERT_NE(at, b->lines.begin());
+        EXPECT_TRUE((at - 1)->endsWith(value)) << (at - 1)->toStdString();
+        EXPECT_EQ(b->beeps, k.over ? 1 : 0);
+        const PrintedComparisons c = printedComparisons(b->lines);
+        EXPECT_EQ(c.checked, 3);
+        EXPECT_TRUE(c.falseOnes.isEmpty()) << c.falseOnes.join("\n").toStdString();
     }
 }

@@ -8,6 +8,7 @@
 #include "stability/stability_model.h"
 #include "stability/stability_verdicts.h"
 #include "test_support.h"
+#include "printed_comparisons.h"
 #include "recording_text.h"
 
 #include <QDir>
@@ -1084,5 +1085,144 @@ TEST(StabilityPage, KeyReactionLineEvaluatesToItsResultInATriangle) {
         const double sum = k.d < 1.5 ? (v[0] + v[1]) / 2 * v[2] + v[3] / 2 * v[4]
                                      : v[0] / 2 * v[1] + (v[2] + v[3]) / 2 * v[4];
         EXPECT_NEAR(sum, v[5], 0.1) << line.toStdString();
+    }
+}
+
+// ---- printed comparisons at the edges of their limits ----------------------------------
+
+namespace {
+
+enum class Edge { Overturning, Sliding, KeySliding, Eccentricity, Resultant, Bearing };
+
+// The model field a case sets, and the line it is read on.
+struct EdgeCase {
+    const char* name;
+    Edge edge;
+    StabilityPageChoices c;
+    float value;
+    const char* printed;   // the text the comparison's line holds
+    bool ok;               // the verdict, as the check decides it
+    float qa = 150.0f;     // the allowable bearing
+};
+
+void setEdge(DesignModel& m, const EdgeCase& k) {
+    switch (k.edge) {
+    case Edge::Overturning: m.OverturningSafetyFactor = k.value; break;
+    case Edge::Sliding: m.SlidingSafetyFactor = k.value; break;
+    case Edge::KeySliding: m.KeySlidingSafetyFactor = k.value; break;
+    case Edge::Eccentricity: m.Eccentricity = k.value; break;
+    case Edge::Resultant: m.ResultantPosition = k.value; break;
+    case Edge::Bearing: m.BasePressureMax = k.value; break;
+    }
+    m.AllowableBearing = k.qa;
+}
+
+float below(float x) { return std::nextafter(x, 0.0f); }
+float above(float x) { return std::nextafter(x, 1e30f); }
+
+}  // namespace
+
+// Just under, at and just over each limit the comparison the line prints
+// reads true: where the line's decimals would round a failing value onto
+// its limit ("1.000 < 1.0"), the value gains as many decimals as it needs
+// ("0.9996 < 1.0"); the verdict is the check's, and every other value prints
+// as it always has.
+TEST(StabilityPage, AComparisonAtTheEdgeOfItsLimitReadsTrue) {
+    using N = NormalOverturningRule;
+    using Sr = SeismicOverturningRule;
+    using Sl = SeismicSlidingRule;
+    const StabilityPageChoices f15 = normal(N::FactorAtLeast1_5);
+    const StabilityPageChoices f10 = seismic(Sr::FactorAtLeast1_0, Sl::FactorAtLeast1_0);
+    const StabilityPageChoices f12 = seismic(Sr::FactorAtLeast1_2, Sl::FactorAtLeast1_2);
+    const StabilityPageChoices sixth = normal(N::EccentricityWithinSixth);
+    const StabilityPageChoices third = normal(N::ResultantBeyondThird);
+    const StabilityPageChoices keyB = normal(N::FactorAtLeast1_5, KeyChoice::Present);
+    const StabilityPageChoices keyR = normal(N::FactorAtLeast1_5, KeyChoice::Present, DesignStandard::Road);
+    const EdgeCase cases[] = {
+        // Overturning against 1.5, 1.0 and 1.2 (the single-precision 1.2).
+        {"F just under 1.5", Edge::Overturning, f15, below(1.5f), "F=Mr/Mo=217.500/72.500=1.4999999 < 1.5", false},
+        {"F 1.4996", Edge::Overturning, f15, 1.4996f, "=1.4996 < 1.5", false},
+        {"F 1.4995", Edge::Overturning, f15, 1.4995f, "=1.4995 < 1.5", false},
+        {"F 1.4994", Edge::Overturning, f15, 1.4994f, "=1.499 < 1.5", false},
+        {"F exactly 1.5", Edge::Overturning, f15, 1.5f, "=1.500 > 1.5  ∴ O.K", true},
+        {"F just over 1.5", Edge::Overturning, f15, above(1.5f), "=1.500 > 1.5  ∴ O.K", true},
+        {"F 0.9996", Edge::Overturning, f10, 0.9996f, "=0.9996 < 1.0", false},
+        {"F just under 1.0", Edge::Overturning, f10, below(1.0f), "=0.9999999 < 1.0", false},
+        {"F exactly 1.0", Edge::Overturning, f10, 1.0f, "=1.000 > 1.0  ∴ O.K", true},
+        {"F just under 1.2", Edge::Overturning, f12, below(1.2f), "=1.1999999 < 1.2", false},
+        {"F 1.1995", Edge::Overturning, f12, 1.1995f, "=1.1995 < 1.2", false},
+        {"F at 1.2", Edge::Overturning, f12, 1.2f, "=1.200 > 1.2  ∴ O.K", true},
+        // Sliding without the key, and with it under either practice.
+        {"Fs 1.4996", Edge::Sliding, f15, 1.4996f, "F=RH/ΣH=50.000/30.000=1.4996 < 1.5", false},
+        {"Fs exactly 1.5", Edge::Sliding, f15, 1.5f, "F=RH/ΣH=50.000/30.000=1.500 > 1.5  ∴ O.K", true},
+        {"Fs 0.9999", Edge::Sliding, f10, 0.9999f, "=0.9999 < 1.0", false},
+        {"Fk 1.4996", Edge::KeySliding, keyB, 1.4996f, "=1.4996 < 1.5", false},
+        {"Fk exactly 1.5", Edge::KeySliding, keyB, 1.5f, "=1.500 > 1.5  ∴ O.K", true},
+        {"road Fk just under 1.5", Edge::KeySliding, keyR, below(1.5f), "=1.4999999 < 1.5", false},
+        {"road Fk exactly 1.5", Edge::KeySliding, keyR, 1.5f, "=1.500 > 1.5  ∴ O.K", true},
+        // |e| against B/6 = 0.5 m: e keeps its sign.
+        {"e just over B/6", Edge::Eccentricity, sixth, above(0.5f), "=0.5000001m > B/6=3.000/6=0.500m", false},
+        {"e 0.5004", Edge::Eccentricity, sixth, 0.5004f, "=0.5004m > B/6=3.000/6=0.500m", false},
+        {"e -0.5004", Edge::Eccentricity, sixth, -0.5004f, "=-0.5004m > B/6=3.000/6=0.500m", false},
+        {"e exactly B/6", Edge::Eccentricity, sixth, 0.5f, "=0.500m < B/6=3.000/6=0.500m ∴ O.K", true},
+        {"e just under B/6", Edge::Eccentricity, sixth, below(0.5f), "=0.500m < B/6=3.000/6=0.500m ∴ O.K", true},
+        // d against B/3 = 1.0 m.
+        {"d just under B/3", Edge::Resultant, third, below(1.0f), "=0.9999999m < B/3=3.000/3=1.000m", false},
+        {"d 0.9996", Edge::Resultant, third, 0.9996f, "=0.9996m < B/3=3.000/3=1.000m", false},
+        {"d exactly B/3", Edge::Resultant, third, 1.0f, "=1.000m > B/3=3.000/3=1.000m ∴ O.K", true},
+        // σmax against qa: the pressure's own line, then the verdict.
+        {"σmax just over qa", Edge::Bearing, f15, above(150.0f), "=150.00002kN/m2", false},
+        {"σmax exactly qa", Edge::Bearing, f15, 150.0f, "=150.000kN/m2", true},
+        {"σmax under a qa of two decimals", Edge::Bearing, f15, 150.02f, "σmax,σmin < 150.04kN/m2  ∴ O.K", true, 150.04f},
+        {"σmax over a qa of two decimals", Edge::Bearing, f15, 149.98f, "σmax > 149.96kN/m2  ∴ NG", false, 149.96f},
+        {"σmax well over a qa of two decimals", Edge::Bearing, f15, 150.06f, "σmax > 150.0kN/m2  ∴ NG", false, 150.04f},
+        {"σmax just under qa", Edge::Bearing, f15, below(150.0f), "σmax,σmin < 150.0kN/m2  ∴ O.K", true},
+    };
+    for (const EdgeCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Design d = withResultant(1.45, 3.0);
+        DesignModel m = run(d, k.c);
+        setEdge(m, k);
+        const Drawn p = draw(m, k.c);
+        const QStringList lines = p.lines();
+        const RecordedPrint* line = p.find(k.printed);
+        ASSERT_TRUE(line) << lines.join(QLatin1Char('\n')).toStdString();
+        if (k.edge != Edge::Bearing) {
+            EXPECT_EQ(p.colourOf(line), k.ok ? kBlack : kMagenta);
+        } else {
+            const RecordedPrint* verdict = p.find("σmax");
+            EXPECT_EQ(bearingPasses(m), k.ok);
+            ASSERT_TRUE(verdict);
+        }
+        // The whole page's comparisons read true.
+        const PrintedComparisons c = printedComparisons(lines);
+        EXPECT_GT(c.checked, 0);
+        EXPECT_TRUE(c.falseOnes.isEmpty()) << c.falseOnes.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The reading of a printed comparison finds the false ones the page printed
+// before ("1.000 < 1.0" of a failed 0.9996) and passes the true ones.
+TEST(StabilityPage, ThePrintedComparisonReaderFindsAFalseOne) {
+    const QString lead3 = sp(26) + kIdeo + kIdeo + sp(6) + "=";
+    const std::pair<QStringList, int> cases[] = {
+        {{S("転 倒 安 全 率  F=Mr/Mo=300.000/300.120=1.000 < 1.0")}, 1},
+        {{S("転 倒 安 全 率  F=Mr/Mo=300.000/300.120=0.9996 < 1.0")}, 0},
+        {{S("転 倒 安 全 率  F=Mr/Mo=300.000/200.000=1.500 > 1.5  ∴ O.K")}, 0},
+        {{S("偏　心　距　離  e=(B/2)－d=(3.000/2)－1.000=0.500m > B/6=3.000/6=0.500m")}, 1},
+        {{S("偏　心　距　離  e=(B/2)－d=(3.000/2)－1.000=-0.500m < B/6=3.000/6=0.500m ∴ O.K")}, 0},
+        {{S("=(300.000－200.000)/100.000=1.000m < B/3=3.000/3=1.000m")}, 1},
+        {{S("最 大 接 地 圧 σmax=(ΣV/B)･{1＋(6e/B)}"), S("=(1/2)"), lead3 + S("150.000kN/m2"),
+          S("最 小 接 地 圧 σmin=(ΣV/B)･{1－(6e/B)}"), S("=(1/2)"), lead3 + S("20.000kN/m2"),
+          S("                               σmax > 150.0kN/m2  ∴ NG")},
+         1},
+        {{S("σc=2M/(k･j･b･d^2)=2×1/(1)=7.000N/mm2"), S("                                     >σca=7.0N/mm2")}, 1},
+        {{S("σc=2M/(k･j･b･d^2)=2×1/(1)=8.310N/mm2"), S("                                     <σca=8.3N/mm2  ∴ O.K")}, 1},
+    };
+    for (const auto& [lines, falseOnes] : cases) {
+        SCOPED_TRACE(lines.join(QLatin1Char('\n')).toStdString());
+        const PrintedComparisons c = printedComparisons(lines);
+        EXPECT_EQ(c.checked, 1);
+        EXPECT_EQ(c.falseOnes.size(), falseOnes);
     }
 }

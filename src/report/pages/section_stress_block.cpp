@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
+#include "report/pages/printed_comparison.h"
 
 namespace {
 
@@ -18,6 +19,19 @@ const QColor kFailed(0xFF, 0x00, 0xFF);
 const QColor kBlack(0, 0, 0);
 
 bool positiveFinite(double v) { return std::isfinite(v) && v > 0.0; }
+
+// A stress and its allowable as the check's lines print them ("0.000"
+// against the allowable's own pattern), reading as the verdict says: where
+// the stress was over, "σ > allowable"; else "σ < allowable", equality
+// passing. The stress's digits are those the check compared.
+ComparedTexts stressTexts(float shown, float compared, float allowable, const char* allowablePattern, bool over) {
+    const QString pattern = QString::fromLatin1(allowablePattern);
+    const QString text = fmt(shown, "0.000");
+    // Digits of the stress the check compared, where the shown one is it.
+    const double value = fmt(compared, "0.000") == text ? double(compared) : double(shown);
+    return comparedTexts({value, text, QStringLiteral("0.000")},
+                         {allowable, fmt(allowable, allowablePattern), pattern}, over ? Reads::Above : Reads::NotAbove);
+}
 
 // One check: title and formula, then the verdict line; a failed check is one
 // magenta group of three lines and one beep.
@@ -99,21 +113,26 @@ void printStressCheckBlock(PageSurface& s, const DesignModel& m, const SectionRe
     s.print("                 j=1－(K/3)=1－(", k, "/3)=", j);
     s.print();
 
+    const ComparedTexts sc = stressTexts(m.ConcreteStress[part], m.ConcreteStressUnrounded[part], m.AllowableCompression,
+                                         "0.0", m.ConcreteStressOver[part]);
     printCheck(s, printable, m.ConcreteStressOver[part], QStringLiteral("                 ・コンクリートの曲げ圧縮応力度"),
                {QStringLiteral("                   σc=2M/(k･j･b･d^2)=2×"), m10, "/(", k, "×", j, "×1000×", d10,
-                "^2)=", printable ? fmt(m.ConcreteStress[part], "0.000") : none, "N/mm2"},
+                "^2)=", printable ? sc.value : none, "N/mm2"},
                QStringLiteral("                                     <σca="),
-               QStringLiteral("                                     >σca="), fmt(m.AllowableCompression, "0.0"),
+               QStringLiteral("                                     >σca="), printable ? sc.limit : fmt(m.AllowableCompression, "0.0"),
                QStringLiteral("N/mm2  ∴ O.K"));
     s.print();
+    const ComparedTexts ss = stressTexts(m.SteelStress[part], m.SteelStressUnrounded[part], sigmaSa, "0", m.SteelStressOver[part]);
     printCheck(s, printable, m.SteelStressOver[part], QStringLiteral("                 ・鉄筋の引張応力度"),
                {QStringLiteral("                   σs=M/(As･j･d)="), m10, "/(", asText, "×", j, "×", d10, ")=",
-                printable ? fmt(m.SteelStress[part], "0.000") : none, "N/mm2"},
+                printable ? ss.value : none, "N/mm2"},
                QStringLiteral("                                 <σsa="),
-               QStringLiteral("                                 >σsa="), fmt(sigmaSa, "0"),
+               QStringLiteral("                                 >σsa="), printable ? ss.limit : fmt(sigmaSa, "0"),
                QStringLiteral("N/mm2  ∴ O.K"));
     s.print();
-    const QString tau = printable ? fmt(m.ShearStress[part], "0.000") : none;
+    const ComparedTexts st = stressTexts(m.ShearStress[part], m.ShearStressUnrounded[part], m.AllowableShear, "0.0##",
+                                         m.ShearStressOver[part]);
+    const QString tau = printable ? st.value : none;
     QStringList shearFormula;
     if (c.standard == DesignStandard::Building)
         shearFormula = {QStringLiteral("                   τc=S/(b･j･d)="), fmt(shear, "0"), "/(1000×", j, "×", d10,
@@ -125,6 +144,6 @@ void printStressCheckBlock(PageSurface& s, const DesignModel& m, const SectionRe
         return;  // with no practice chosen the shear check has no formula
     printCheck(s, printable, m.ShearStressOver[part], QStringLiteral("                 ・コンクリートのせん断応力度"),
                shearFormula, QStringLiteral("                                <τca="),
-               QStringLiteral("                                >τca="), fmt(m.AllowableShear, "0.0##"),
+               QStringLiteral("                                >τca="), printable ? st.limit : fmt(m.AllowableShear, "0.0##"),
                QStringLiteral("N/mm2  ∴ O.K"));
 }

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "report/page_surface.h"
+#include "report/pages/printed_comparison.h"
 #include "report/pages/report_headings.h"
 #include "stability/stability_verdicts.h"
 
@@ -69,6 +70,16 @@ struct Threshold {
     const char* text = nullptr;
     bool valid() const { return text != nullptr; }
 };
+// A safety factor as its line prints it against the threshold: "> t" where
+// it reaches the threshold, "< t" where it does not, and in the band just
+// under the threshold as many decimals as "< t" needs to read true.
+QString factorText(float factor, const Threshold& t) {
+    const Reads reads = factor >= t.limit ? Reads::NotBelow : Reads::Below;
+    return comparedTexts({factor, fmt(factor, "0.000"), QStringLiteral("0.000")}, {t.limit, QString::fromLatin1(t.text), QString()},
+                         reads)
+        .value;
+}
+
 const Threshold k1_0{kFactorLimit1_0, "1.0"};
 const Threshold k1_2{kFactorLimit1_2, "1.2"};
 const Threshold k1_5{kFactorLimit1_5, "1.5"};
@@ -128,9 +139,16 @@ void resultantLine(PageSurface& s, const Shared& v) {
 void eccentricityLine(PageSurface& s, const DesignModel& m, const Shared& v, int k) {
     const bool ok = eccentricityPasses(m, k);
     const QString kk = QString::number(k);
-    const QString bk = fmt(f32(static_cast<double>(m.BaseWidth) / k), "0.000");
+    // |e| against B/k, read as the verdict says: e keeps its sign.
+    const float bkValue = f32(static_cast<double>(m.BaseWidth) / k);
+    const float absE = std::fabs(m.Eccentricity);
+    const ComparedTexts t = comparedTexts({absE, fmt(absE, "0.000"), QStringLiteral("0.000")},
+                                          {bkValue, fmt(bkValue, "0.000"), QStringLiteral("0.000")},
+                                          ok ? Reads::NotAbove : Reads::Above);
+    const QString e = t.value == fmt(absE, "0.000") ? v.e : (m.Eccentricity < 0.0f ? QStringLiteral("-") : QString()) + t.value;
+    const QString bk = t.limit;
     VerdictGroup g(s, ok);
-    s.print("                偏　心　距　離  e=(B/2)－d=(", v.B, "/2)－", v.d, "=", v.e,
+    s.print("                偏　心　距　離  e=(B/2)－d=(", v.B, "/2)－", v.d, "=", e,
             (ok ? QStringLiteral("m < B/") : QStringLiteral("m > B/")) + kk + QStringLiteral("="), v.B,
             QStringLiteral("/") + kk + QStringLiteral("="), bk, ok ? QStringLiteral("m ∴ O.K") : QStringLiteral("m"));
 }
@@ -138,23 +156,29 @@ void eccentricityLine(PageSurface& s, const DesignModel& m, const Shared& v, int
 void overturningFactorLine(PageSurface& s, const DesignModel& m, const Shared& v, const Threshold& t) {
     const bool ok = overturningFactorPasses(m, t.limit);
     VerdictGroup g(s, ok);
-    s.print("                転 倒 安 全 率  F=Mr/Mo=", v.Mr, "/", v.Mo, "=", fmt(m.OverturningSafetyFactor, "0.000"),
+    s.print("                転 倒 安 全 率  F=Mr/Mo=", v.Mr, "/", v.Mo, "=", factorText(m.OverturningSafetyFactor, t),
             ok ? passEnding(t.text) : failEnding(m.OverturningSafetyFactor, t.limit, t.text));
 }
 
 void resultantThirdLines(PageSurface& s, const DesignModel& m, const Shared& v) {
     const bool ok = resultantPositionPasses(m);
-    const QString b3 = fmt(f32(static_cast<double>(m.BaseWidth) / 3.0), "0.000");
+    const float b3Value = f32(static_cast<double>(m.BaseWidth) / 3.0);
+    const bool reaches = m.ResultantPosition >= b3Value;
+    const ComparedTexts t = comparedTexts({m.ResultantPosition, v.d, QStringLiteral("0.000")},
+                                          {b3Value, fmt(b3Value, "0.000"), QStringLiteral("0.000")},
+                                          reaches ? Reads::NotBelow : Reads::Below);
+    const QString& d = t.value;
+    const QString& b3 = t.limit;
     VerdictGroup g(s, ok);
     s.print("                合力の作用位置  d=(Mr－Mo)/ΣV");
     if (ok)
-        s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", v.d, "m > B/3=", v.B, "/3=", b3,
+        s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", d, "m > B/3=", v.B, "/3=", b3,
                 "m ∴ O.K");
-    else if (m.ResultantPosition >= f32(static_cast<double>(m.BaseWidth) / 3.0))
-        s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", v.d, "m > B/3=", v.B, "/3=", b3,
+    else if (reaches)
+        s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", d, "m > B/3=", v.B, "/3=", b3,
                 QStringLiteral("m") + kBeyondBaseEdge);
     else
-        s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", v.d, "m < B/3=", v.B, "/3=", b3,
+        s.print("                                 =(", v.Mr, "－", v.Mo, ")/", v.V, "=", d, "m < B/3=", v.B, "/3=", b3,
                 "m");
 }
 
@@ -218,8 +242,26 @@ void writeBearing(PageSurface& s, const DesignModel& m, const StabilityPageChoic
 
     // With the resultant on or beyond the base edge the pressure has no
     // finite value: "－" stands in its place.
-    const QString qMax = v.onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMax, "0.000");
-    const QString qMin = v.onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMin, "0.000");
+    QString qMax = v.onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMax, "0.000");
+    QString qMin = v.onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMin, "0.000");
+    const bool ok = bearingPasses(m);
+    const bool bothOver = !v.onOrBeyondEdge && m.BasePressureMin > m.AllowableBearing;
+    QString qa = fmt(m.AllowableBearing, "0.0");
+    if (!v.onOrBeyondEdge) {
+        // The pressures printed above read against qa as the verdict says.
+        const QString p3 = QStringLiteral("0.000");
+        const ComparedSide allowable{m.AllowableBearing, qa, QStringLiteral("0.0")};
+        const ComparedSide max{m.BasePressureMax, qMax, p3};
+        const ComparedSide min{m.BasePressureMin, qMin, p3};
+        // The one that decides the line first, then the other against the qa it printed.
+        const ComparedTexts first = comparedTexts(bothOver ? min : max, allowable, ok ? Reads::NotAbove : Reads::Above);
+        qa = first.limit;
+        (bothOver ? qMin : qMax) = first.value;
+        if (ok && v.trapezoid)
+            qMin = comparedTexts(min, {m.AllowableBearing, qa, QString()}, Reads::NotAbove).value;
+        else if (bothOver)
+            qMax = comparedTexts(max, {m.AllowableBearing, qa, QString()}, Reads::Above).value;
+    }
     const QString lead2 = blanks(27) + QStringLiteral("　　") + blanks(5) + QStringLiteral("=(");
     const QString lead3 = blanks(26) + QStringLiteral("　　") + blanks(6) + QStringLiteral("=");
     if (v.trapezoid) {
@@ -241,12 +283,10 @@ void writeBearing(PageSurface& s, const DesignModel& m, const StabilityPageChoic
         }
     }
 
-    const bool ok = bearingPasses(m);
-    const QString qa = fmt(m.AllowableBearing, "0.0");
     VerdictGroup g(s, ok);
     if (ok)
         s.print("                               σmax,σmin < ", qa, "kN/m2  ∴ O.K");
-    else if (!v.onOrBeyondEdge && m.BasePressureMin > m.AllowableBearing)
+    else if (bothOver)
         s.print("                               σmax,σmin > ", qa, "kN/m2  ∴ NG");
     else
         s.print("                               σmax > ", qa, "kN/m2  ∴ NG");
@@ -298,11 +338,10 @@ bool writeSliding(PageSurface& s, const DesignModel& m, const StabilityPageChoic
         s.print("                水平力の総和 ΣH=", v.H, "kN/m");
     }
 
-    const QString Fs = fmt(m.SlidingSafetyFactor, "0.000");
     auto factorLine = [&](const Threshold& t, const QString& passing) {
         const bool ok = slidingPasses(m, t.limit);
         VerdictGroup g(s, ok);
-        s.print("                滑 動 安 全 率      F=RH/ΣH=", RH, "/", v.H, "=", Fs,
+        s.print("                滑 動 安 全 率      F=RH/ΣH=", RH, "/", v.H, "=", factorText(m.SlidingSafetyFactor, t),
                 ok ? passing : failEnding(m.SlidingSafetyFactor, t.limit, t.text));
         return ok;
     };
@@ -390,7 +429,7 @@ void writeBuildingKey(PageSurface& s, const DesignModel& m, const StabilityPageC
         else
             s.print("                滑動安全率 F=(C･B＋W1･μ＋P･H0)/∑H");
         s.print(line2);
-        s.print(lead, fmt(m.KeySlidingSafetyFactor, "0.000"),
+        s.print(lead, factorText(m.KeySlidingSafetyFactor, t),
                 ok ? passEnding(t.text) : failEnding(m.KeySlidingSafetyFactor, t.limit, t.text));
     };
     const QString mu3 = fmt(m.BaseFrictionCoeff, "0.000");
@@ -472,8 +511,8 @@ void writeRoadKey(PageSurface& s, const DesignModel& m, const StabilityPageChoic
     if (!t.valid()) return;
     const bool ok = keySlidingPasses(m, t.limit);
     VerdictGroup g(s, ok);
-    s.print("                  滑動安全率  F=Hk/∑H=", Hk, "/", v.H, "=", fmt(m.KeySlidingSafetyFactor, "0.000"),
-            ok ? passEnding(t.text) : failEnding(t.text));
+    s.print("                  滑動安全率  F=Hk/∑H=", Hk, "/", v.H, "=", factorText(m.KeySlidingSafetyFactor, t),
+            ok ? passEnding(t.text) : failEnding(m.KeySlidingSafetyFactor, t.limit, t.text));
 }
 
 // ---- closing sketches --------------------------------------------------------------------
