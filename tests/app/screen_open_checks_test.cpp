@@ -113,6 +113,10 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
         // "寸法の入力 >": a value no wall can have.
         {"negative_soil_unit_weight.rcy", "土の単位体積重量には0より大きい値を入力してください。"},
         {"typed_ka_zero.rcy", "主働土圧係数には0より大きい値を入力してください。"},
+        // A KA under its computed indicator that the open cannot compute
+        // (the seismic dialog refuses its Kv) is asked where the gate asks
+        // its box, before the dialog's entries.
+        {"computed_ka_not_a_number_kv_empty.rcy", "主働土圧係数を入力又は計算してください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -121,6 +125,10 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
         for (int b : {3, 5, 6})
             EXPECT_FALSE(mw->toolbarButtonEnabled(b)) << b;
     }
+    // The KA the open could not compute: the gate's button stops on it too.
+    openUnfinished(unfinishedFixture("computed_ka_not_a_number_kv_empty.rcy"));
+    sh->reset();
+    EXPECT_EQ(reopen::pressThroughChecks(*sh), QStringLiteral("寸法の入力 >: 主働土圧係数を入力又は計算してください。"));
 }
 
 // A section KA typed on the section screen stands where the design finishes
