@@ -692,15 +692,23 @@ void frictionFromAngle(OpenPath& p) {
 }
 
 // Step 2: the coefficients under their computed indicators, as "計算する"
-// beside each puts them in its box: the seismic δ, then KA. A coefficient
-// whose formula has no value stops the path with the input it refuses.
+// beside each puts them in its box: the seismic δ, then KA. A KA whose
+// formula has no value stops the path with the input it refuses; a δ whose
+// angles give none is emptied, and the gate asks for it.
 void computedCoefficients(OpenPath& p, bool deltaComputed) {
     Form3& f3 = forms().get<Form3>();
     DesignModel& m = designModel();
     if (f3.opt4->Value() && deltaComputed) {
         const ConditionsInput fault = deriveUsableSeismicWallFriction(m).input;
         if (fault != ConditionsInput::None) {
-            p.stop(f3.inputFaultMessage(fault));
+            // The angles give no δ: the one computed before is outdated, and
+            // emptied, as an edit of either angle empties it on the screen;
+            // the gate then asks for δ, as its button does.
+            p.said.insert(kDeltaLine);
+            if (!p.file.text(kDeltaLine).isEmpty())
+                p.computed << replacedCoefficient(QStringLiteral("壁面摩擦角（安定計算時）"), QStringLiteral("δ"),
+                                                  p.file.text(kDeltaLine), QString());
+            f3.Text10->setText(QString());
             return;
         }
         const QString formula = formatNumber(m.WallFrictionAngleStability, kDeltaPattern);

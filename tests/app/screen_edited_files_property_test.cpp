@@ -560,8 +560,10 @@ QStringList changedUnnamed(const QStringList& inFile, const QStringList& opened,
 // without a practice chosen, a bar outside its list before a refusal, and
 // a section KA typed on the section screen (outside its row, empty, or under
 // an edited design conditions' KA) that the open kept while the presses'
-// "断面計算 >" replaced it.
-constexpr size_t kFoundOnThePath[] = {7405, 539603, 11300, 10174, 20112, 10634, 7002, 840838, 18589, 19615};
+// "断面計算 >" replaced it, a computed KA the open could not compute asked
+// after the seismic dialog, and a computed δ its angles no longer give.
+constexpr size_t kFoundOnThePath[] = {7405,  539603, 11300, 10174,  20112, 10634,
+                                     7002,  840838, 18589, 19615, 531869, 731633};
 
 struct PathTally {
     int stoppedAsThePresses = 0;   // unfinished opens whose refusal is where the presses stop

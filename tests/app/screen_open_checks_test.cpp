@@ -131,6 +131,20 @@ TEST_F(OpenChecks, AFileTheScreensRefuseOpensUnfinishedSayingWhy) {
     EXPECT_EQ(reopen::pressThroughChecks(*sh), QStringLiteral("寸法の入力 >: 主働土圧係数を入力又は計算してください。"));
 }
 
+// A seismic δ under its computed indicator that its angles no longer give
+// (φ edited to 0.0001) is emptied, as an edit of either angle empties it on
+// the screen, and the open stops where the gate then stops: asking for δ.
+TEST_F(OpenChecks, AComputedDeltaItsAnglesNoLongerGiveIsEmptiedAndAskedFor) {
+    const QString why = openUnfinished(unfinishedFixture("seismic_delta_computed_angle_outdated.rcy"));
+    EXPECT_EQ(why, QStringLiteral("壁背面と土との間の壁面摩擦角を入力してください。（安定計算時）"));
+    EXPECT_TRUE(changesSaid.contains(QStringLiteral("ファイルの壁面摩擦角（安定計算時） δ=-16.71 は計算できないので消去しました。")))
+        << changesSaid.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(forms().get<Form3>().Text10->Text().isEmpty());
+    EXPECT_FALSE(saveAsOffered());
+    sh->reset();
+    EXPECT_EQ(reopen::pressThroughChecks(*sh), QStringLiteral("寸法の入力 >: ") + why.section(QStringLiteral("（"), 0, 0));
+}
+
 // A section KA typed on the section screen stands where the design finishes
 // with it. Where it does not (outside its row, empty, or leaving a design
 // spacing wider than the calculated one), the person's path after the open
