@@ -297,26 +297,25 @@ TEST(StressCheckBlock, AStressAtTheEdgeOfItsAllowableReadsTrue) {
         DesignModel m = workedSectionDesign();
         const SectionPart p = SectionPart::B;
         const float shown = f32(std::round(double(k.compared) * 1000.0) / 1000.0);
-        switch (k.which) {
-        case Which::Concrete:
-            m.AllowableCompression = k.allowable;
-            m.ConcreteStressUnrounded[p] = k.compared;
-            m.ConcreteStress[p] = shown;
-            m.ConcreteStressOver[p] = k.over;
-            break;
-        case Which::Steel:
-            m.AllowableRebarTension = m.AllowableRebarTensionLong = k.allowable;
-            m.SteelStressUnrounded[p] = k.compared;
-            m.SteelStress[p] = shown;
-            m.SteelStressOver[p] = k.over;
-            break;
-        case Which::Shear:
-            m.AllowableShear = k.allowable;
-            m.ShearStressUnrounded[p] = k.compared;
-            m.ShearStress[p] = shown;
-            m.ShearStressOver[p] = k.over;
-            break;
-        }
+        // The stress's three fields of the model, and its allowable.
+        using Stresses = std::array<float, 7> DesignModel::*;
+        using Verdicts = std::array<bool, 7> DesignModel::*;
+        struct Fields {
+            Stresses compared, shown;
+            Verdicts over;
+        };
+        const Fields f = k.which == Which::Concrete ? Fields{&DesignModel::ConcreteStressUnrounded, &DesignModel::ConcreteStress,
+                                                             &DesignModel::ConcreteStressOver}
+                         : k.which == Which::Steel  ? Fields{&DesignModel::SteelStressUnrounded, &DesignModel::SteelStress,
+                                                             &DesignModel::SteelStressOver}
+                                                    : Fields{&DesignModel::ShearStressUnrounded, &DesignModel::ShearStress,
+                                                             &DesignModel::ShearStressOver};
+        (m.*f.compared)[p] = k.compared;
+        (m.*f.shown)[p] = shown;
+        (m.*f.over)[p] = k.over;
+        if (k.which == Which::Concrete) m.AllowableCompression = k.allowable;
+        if (k.which == Which::Steel) m.AllowableRebarTension = m.AllowableRebarTensionLong = k.allowable;
+        if (k.which == Which::Shear) m.AllowableShear = k.allowable;
         const auto b = printBlock(m, workedChoices(), p, 2);
         const QString value = u(k.value), limit = u(k.limit);
         const auto at = std::find(b->lines.begin(), b->lines.end(), limit);
