@@ -14,6 +14,7 @@
 #include "projectfile/project_file.h"
 #include "report/print_job.h"
 #include "report/print_sink.h"
+#include "printed_comparisons.h"
 #include "report_flow_fixture.h"
 
 #include <QDir>
@@ -169,7 +170,7 @@ TEST_F(LargestValuesReport, EveryFigureKeepsItsPlaceWithEachNumberAtItsRowsLarge
     const bool keep = qEnvironmentVariableIsSet("RCWALL_LARGEST_KEEP");
     std::set<int> printedAtLargest;   // rows printed at their largest at least once
     std::set<int> withLargest;
-    int printed = 0, faultyReports = 0;
+    int printed = 0, faultyReports = 0, comparisons = 0;
     QStringList listing;
     std::set<QString> leftFaulty;
     for (const char* design : kDesigns) {
@@ -201,6 +202,14 @@ TEST_F(LargestValuesReport, EveryFigureKeepsItsPlaceWithEachNumberAtItsRowsLarge
             const auto pages = openAndPrint(p, true);
             if (!pages) continue;   // refused by another check of the wall
             ++printed;
+            // Every comparison printed reads as its verdict, at the largest values too.
+            for (size_t i = 0; i < pages->size(); ++i) {
+                const PrintedComparisons c = printedComparisons((*pages)[i].printedLines());
+                comparisons += c.checked;
+                for (const QString& wrong : c.falseOnes)
+                    ADD_FAILURE() << design << " line " << n << " = " << largest.toStdString() << ", page " << i + 1
+                                  << ": a printed comparison reads false: " << wrong.toStdString();
+            }
             printedAtLargest.insert(int(r->box));
             QStringList faults;
             for (size_t i = 0; i < pages->size(); ++i)
@@ -236,8 +245,9 @@ TEST_F(LargestValuesReport, EveryFigureKeepsItsPlaceWithEachNumberAtItsRowsLarge
     for (int b : withLargest)
         if (!printedAtLargest.count(b)) notPrinted << QString::fromUtf8(numberRange(NumberBox(b)).name);
     std::printf("largest values: %d reports printed with one number at its row's largest, %d with faults (of the rows "
-                "left: %zu); rows never printed at their largest (another check refuses the wall): %s\n",
-                printed, faultyReports, leftFaulty.size(), qPrintable(notPrinted.join(QStringLiteral(", "))));
+                "left: %zu); rows never printed at their largest (another check refuses the wall): %s; %d printed "
+                "comparisons read\n",
+                printed, faultyReports, leftFaulty.size(), qPrintable(notPrinted.join(QStringLiteral(", "))), comparisons);
     const QString out = rctest::buildDir() + QStringLiteral("/pictures/");
     QDir().mkpath(out);
     QFile f(out + QStringLiteral("largest_values_faults.txt"));
