@@ -10,8 +10,7 @@ namespace {
 // from its neighbours well within them.
 constexpr int kMostMoreDecimals = 9;
 
-}  // namespace
-
+// The value with the pattern's decimals and `more` beyond them.
 QString withMoreDecimals(double value, const QString& pattern, int more) {
     if (more <= 0) return formatNumber(value, pattern);
     QString p = pattern;
@@ -23,6 +22,8 @@ QString withMoreDecimals(double value, const QString& pattern, int more) {
     // stored, not as its seven-digit reading.
     return formatNumber(value, p);
 }
+
+}  // namespace
 
 bool printedComparisonHolds(const QString& value, const QString& limit, Reads reads) {
     bool okValue = false, okLimit = false;

@@ -4,8 +4,8 @@
 // limit or both gain as many decimals as it takes, and only then. The
 // verdict is the check's: nothing here decides it.
 //
-//   const ComparedTexts t = comparedTexts({F, "0.000"}, {1.0, "1.0", QString()}, Reads::Below);
-//   s.print("F=", t.value, " < ", t.limit);
+//   const ComparedTexts t = comparedTexts({F, formatNumber(F, "0.000"), "0.000"}, {1.0, "1.0", QString()}, Reads::Below);
+//   s.print("F=", t.value, " < ", t.limit);   // "F=0.9996 < 1.0"
 #pragma once
 #include <QString>
 
@@ -27,9 +27,6 @@ struct ComparedSide {
 struct ComparedTexts {
     QString value, limit;
 };
-
-// The side's text with the pattern's decimals and `more` beyond them.
-QString withMoreDecimals(double value, const QString& pattern, int more);
 
 // The two texts to print: those given where they read as `reads` says,
 // otherwise the fewest more decimals (the value's first, then the limit's,
