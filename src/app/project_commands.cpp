@@ -826,19 +826,22 @@ void handOverAgain(OpenPath& p) {
     p.computed.erase(std::remove_if(p.computed.begin(), p.computed.end(),
                                     [&](const QString& c) { return c.startsWith(QStringLiteral("ファイルの") + name); }),
                      p.computed.end());
-    for (int n : {kSectionKaLine - 2, kSectionKaLine - 1, kSectionKaLine}) p.said.insert(n);
     p.complete = false;
+    // The box and its indicator (lines 118..120) are named by one sentence.
+    const auto sayCoefficient = [&](const QString& sentence) {
+        for (int n : {kSectionKaLine - 2, kSectionKaLine - 1, kSectionKaLine}) p.said.insert(n);
+        p.computed << sentence;
+    };
     const QString handed = f7.Text7->Text();
     if (handed.isEmpty()) {
         // The section coefficient computed without a value.
-        if (!fileText.isEmpty())
-            p.computed << replacedCoefficient(name, QStringLiteral("KA"), fileText, QString());
+        if (!fileText.isEmpty()) sayCoefficient(replacedCoefficient(name, QStringLiteral("KA"), fileText, QString()));
         p.stop(sectionCoefficientRefusal());
         return;
     }
     if (!sameAsShown(fileText, handed))
-        p.computed << QStringLiteral("ファイルの%1 KA=%2 を「断面計算 >」が設計条件から引き継ぐ値 %3 に変えました。")
-                          .arg(name, quotedFileText(fileText), handed);
+        sayCoefficient(QStringLiteral("ファイルの%1 KA=%2 を「断面計算 >」が設計条件から引き継ぐ値 %3 に変えました。")
+                           .arg(name, quotedFileText(fileText), handed));
     // The bars and design spacings the press took back.
     QStringList taken;
     for (int i = 0; i < kSectionPartCount; ++i) {
