@@ -21,10 +21,12 @@
 // one that names a refusal names the one the presses then stop at.
 // The covers, captions of the section screen, count as inputs: the
 // calculations read them.
-// One exception: a KA typed on the section screen (Form7.opt1 with a
-// Form7.Text7 other than the design conditions' KA as "0.0#") is replaced by
-// the design conditions' KA when "断面計算 >" is pressed, and the bars are
-// taken back, in a session too; such a file opens finished with the typed KA,
+// One exception: a section KA other than the one "断面計算 >" carries over
+// (typed on the section screen, Form7.opt1 with a Form7.Text7 other than the
+// design conditions' KA as "0.0#" or under a computed one; or computed there,
+// Form7.opt2, under a typed design conditions' KA) is replaced when
+// "断面計算 >" is pressed, and the bars are taken back, in a session too;
+// such a file opens finished with the section's own KA,
 // and only O == F is asked of it.
 //
 // The edits are numbered once and for all: 0..S-1 the single edits of every
@@ -78,9 +80,11 @@ constexpr int kLines = projectfile::kAllLines;
 // inertia height, the deduction, a fence height, μ and cohesion rewritten,
 // a group held with two choices, a bar outside the list, a front soil
 // without a toe, a section KA source unchosen, a computed δ underivable, μ 0
-// with no surcharge, a front surcharge of blanks without a toe).
+// with no surcharge, a front surcharge of blanks without a toe, a section KA
+// computed under a typed design conditions' KA).
 constexpr int kSuiteFiles = 150;
-constexpr size_t kFoundOnce[] = {6367, 11962, 16, 2410, 750013, 6314, 1359, 8652, 4624, 197862, 4117, 6109, 4511, 7417, 8755, 227457, 7166};
+constexpr size_t kFoundOnce[] = {6367, 11962, 16,   2410, 750013, 6314, 1359,   8652, 4624,
+                                 197862, 4117, 6109, 4511, 7417, 8755, 227457, 7166, 2767};
 constexpr unsigned kSuiteSeed = 20261214u;
 
 ProjectValueForm formOf(int n) { return projectfile::lineSpec(n).form; }
@@ -693,10 +697,8 @@ Outcome openAndPress(const QString& path, const QStringList& fileLinesRead, cons
     const QStringList reportOpened = out.finished ? wholeReport() : QStringList();
     const QString reason = openReason(sh);
     out.reason = reason;
-    // The exception: a KA typed on the section screen, other than the design
-    // conditions' KA as "断面計算 >" carries it.
-    out.exempt = isTrue(fileLinesRead.value(117)) &&
-                 fileLinesRead.value(119) != formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#"));
+    // The exception: a section KA other than the one "断面計算 >" carries over.
+    out.exempt = sectionKaOtherThanHandedOver();
     if (out.finished) {
         if (const auto [names, detail] = differingInputs(inFile, opened); !names.isEmpty())
             out.failures.push_back({QStringLiteral("opened finished, the open changed inputs: ") + names, detail});
