@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include "app/file_places.h"
+#include "platform/numbers.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -390,7 +391,11 @@ TEST_F(ProjectReactions, PositionOutsideTheCatalogueLeavesItsListAsItIs) {
     }
 }
 
-TEST_F(ProjectReactions, SectionReplayWithoutCoefficientKeepsTheStoredBars) {
+// The section KA box emptied: the replay cannot work out the parts with
+// it, and "断面計算 >", which the person presses next, carries the design
+// conditions' KA over and takes the bars back. The open does the same and
+// names each bar it took back, stopping where "応力度計算" then stops.
+TEST_F(ProjectReactions, SectionReplayWithoutCoefficientHandsOverAsThePressDoesAndNamesTheBars) {
     QStringList l = savedLines();
     if (HasFatalFailure()) return;
     l[120 - 1] = "";   // the section KA box
@@ -398,9 +403,14 @@ TEST_F(ProjectReactions, SectionReplayWithoutCoefficientKeepsTheStoredBars) {
     ASSERT_EQ(sh->messages().size(), 1u) << sh->messageTexts().join("/").toStdString();
     EXPECT_EQ(lastProjectOpenResult(), ProjectOpenResult::OpenedIncomplete);
     Form7& f7 = forms().get<Form7>();
-    EXPECT_EQ(f7.Combo1->ListIndex(), 4);
-    EXPECT_EQ(f7.Combo2->ListIndex(), 2);
-    EXPECT_EQ(f7.Label28->Caption(), l[128 - 1]);
+    EXPECT_EQ(f7.Text7->Text(), formatNumber(designModel().ActiveEarthPressureCoeff, QStringLiteral("0.0#")));
+    EXPECT_EQ(f7.Combo1->ListIndex(), -1);
+    EXPECT_EQ(f7.Combo2->ListIndex(), -1);
+    const QString said = lastMessage();
+    EXPECT_TRUE(said.contains(QStringLiteral("「鉄筋の種類（Ａ）」")) && said.contains(QStringLiteral("「鉄筋の種類（Ｂ）」")))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("鉄筋の種類を選択してください。（%1）").arg(f7.row(SectionPart::A).caption->Caption())))
+        << said.toStdString();
     EXPECT_EQ(designModel().SectionCalcDone, TaggedValue(0));
 }
 

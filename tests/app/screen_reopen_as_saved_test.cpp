@@ -58,7 +58,9 @@ protected:
 // A road design with a key, checked for stability, its section design never
 // started (no bar, no coefficient), saved by "はい" at File>New. Nothing of
 // the section design was checked: it opens unfinished, as a design saved
-// before its stability check does, and nothing prints.
+// before its stability check does, and nothing prints. The open takes the
+// path the person takes next: "断面計算 >" carries the coefficient over, and
+// "応力度計算" asks for the first bar.
 TEST_F(ReopenAsSaved, ADesignSavedBeforeItsSectionDesignOpensUnfinished) {
     open(fixture("section_design_never_started.rcy"));
     ASSERT_EQ(sh->messages().size(), 1u);
@@ -66,7 +68,12 @@ TEST_F(ReopenAsSaved, ADesignSavedBeforeItsSectionDesignOpensUnfinished) {
     expectUnfinished();
     Form7& f7 = forms().get<Form7>();
     EXPECT_EQ(f7.Combo1->ListIndex(), -1);
-    EXPECT_TRUE(f7.Text7->Text().isEmpty());
+    EXPECT_FALSE(f7.Text7->Text().isEmpty());
+    EXPECT_TRUE(lastMessage().endsWith(
+        QStringLiteral("鉄筋の種類を選択してください。（%1）").arg(f7.row(SectionPart::A).caption->Caption())))
+        << lastMessage().toStdString();
+    sh->reset();
+    EXPECT_EQ(reopen::pressThroughChecks(*sh), QStringLiteral("応力度計算: 鉄筋の種類を選択してください。"));
 }
 
 // Each way a finished section design can lack a part's check, from a

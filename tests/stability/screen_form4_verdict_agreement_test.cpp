@@ -3,6 +3,7 @@
 // decided, the resultant on the base edge and beyond it, and each factor
 // exactly at its limit and just below it.
 #include "form4_screen_fixture.h"
+#include "report/printed_comparisons.h"
 #include "report/recording_text.h"
 
 #include "report/page_surface.h"
@@ -156,18 +157,22 @@ TEST_F(Form4VerdictAgreement, KeyStageRowsAgreeWithTheReport) {
 
         RecordingSurface s(defaultPageGeometry(), 11);
         writeStabilityPage(s, designModel(), f.stabilityPageChoices());
-        const QString fk = formatNumber(c.fk, QStringLiteral("0.000"));
         int slidingLines = 0, keyLines = 0;
-        for (const RecordedPage& p : s.pages())
+        for (const RecordedPage& p : s.pages()) {
             for (const QString& l : rctest::recordingText(p, true, false)) {
                 if (l.contains(QStringLiteral("滑 動 安 全 率"))) {
                     ++slidingLines;
                     EXPECT_EQ(l.contains(QStringLiteral("突起を設ける")), screenSliding) << l.toStdString();
-                } else if (l.contains(QStringLiteral("=") + fk) && (l.contains(QStringLiteral(" > 1.5")) || l.contains(QStringLiteral(" < 1.5")))) {
+                } else if (!l.contains(QStringLiteral("安 全 率")) &&
+                           (l.contains(QStringLiteral(" > 1.5")) || l.contains(QStringLiteral(" < 1.5")))) {
+                    // The key's factor, printed with the decimals its comparison needs.
                     ++keyLines;
                     EXPECT_EQ(l.contains(QStringLiteral("∴ O.K")), screenKey) << l.toStdString();
                 }
             }
+            const PrintedComparisons read = printedComparisons(p.printedLines());
+            EXPECT_TRUE(read.falseOnes.isEmpty()) << read.falseOnes.join(QLatin1Char('\n')).toStdString();
+        }
         EXPECT_EQ(slidingLines, 1);
         EXPECT_GE(keyLines, 1);
     }
