@@ -525,6 +525,21 @@ TEST(FigureMarksLayout, NoHeightOfTheOpeningFigureCrossedByALine) {
     writeWorst(worst, QStringLiteral("figure_heights_worst"));
 }
 
+// Every surcharge label of every generated wall's figure, back and front,
+// clear of every line: the ground line rising steeply under the back one,
+// the band's hatching, the dimension lines.
+TEST(FigureMarksLayout, EverySurchargeLabelClearOfEveryLine) {
+    QStringList struck;
+    int labels = 0;
+    for (const Drawn& d : drawnDesigns()) {
+        for (const RecordedPrint& p : d.wall.prints)
+            labels += p.text().endsWith(QStringLiteral("kN/m2")) && p.y < 7350;
+        for (const QString& f : figread::surchargeLabelsStruck(d.wall)) struck << d.design.name + QStringLiteral(": ") + f;
+    }
+    EXPECT_GE(labels, 200);
+    EXPECT_TRUE(struck.isEmpty()) << struck.join(QLatin1Char('\n')).toStdString();
+}
+
 // The width values of the wall figure and the section figure of every
 // generated wall, read in the ways the rows' plans are scored by: a value
 // beside the rows' end its span does not reach, two values stacked, a
