@@ -525,6 +525,21 @@ TEST(FigureMarksLayout, NoHeightOfTheOpeningFigureCrossedByALine) {
     writeWorst(worst, QStringLiteral("figure_heights_worst"));
 }
 
+// Every surcharge label of every generated wall's figure, back and front,
+// clear of every line: the ground line rising steeply under the back one,
+// the band's hatching, the dimension lines.
+TEST(FigureMarksLayout, EverySurchargeLabelClearOfEveryLine) {
+    QStringList struck;
+    int labels = 0;
+    for (const Drawn& d : drawnDesigns()) {
+        for (const RecordedPrint& p : d.wall.prints)
+            labels += p.text().endsWith(QStringLiteral("kN/m2")) && p.y < 7350;
+        for (const QString& f : figread::surchargeLabelsStruck(d.wall)) struck << d.design.name + QStringLiteral(": ") + f;
+    }
+    EXPECT_GE(labels, 200);
+    EXPECT_TRUE(struck.isEmpty()) << struck.join(QLatin1Char('\n')).toStdString();
+}
+
 // The width values of the wall figure and the section figure of every
 // generated wall, read in the ways the rows' plans are scored by: a value
 // beside the rows' end its span does not reach, two values stacked, a
@@ -572,6 +587,45 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     const int most[2][4] = {{1, 1, 45, 7}, {0, 0, 12, 6}};
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();
+}
+
+// The width values of every generated wall's figures led out of a span
+// they fit (their rows stand emptier than they need), each listed with its
+// reason in figure_generated_fitting.txt: shut in under the leaders from the
+// rows above, or no plan of the others' leaders found around it.
+TEST(FigureMarksLayout, GeneratedWallsValuesThatFitStandInTheirSpans) {
+    int figures[2] = {}, values[2] = {};
+    QStringList listed;
+    for (const Drawn& d : drawnDesigns()) {
+        const RecordedPage* pages[2] = {&d.wall, &d.opening};
+        const figread::FigureDims dims[2] = {figread::wallFigureDims(d.design.m, d.wall),
+                                             figread::openingFigureDims(d.design.m, d.opening)};
+        for (int f = 0; f < 2; ++f) {
+            QStringList others;
+            const QStringList read = figread::figureFaults(*pages[f], dims[f], nullptr, &others) + others;
+            const QStringList fitting = read.filter(QStringLiteral("is led although it fits its span")) +
+                                        read.filter(QStringLiteral("is led out of a span it fits"));
+            figures[f] += !fitting.isEmpty();
+            values[f] += int(fitting.size());
+            for (const QString& r : fitting) listed << QStringLiteral("%1: %2").arg(d.design.name, r);
+        }
+    }
+    const QString described = QStringLiteral("wall figure: %1 figures, %2 values led out of a span they fit\n"
+                                             "opening figure: %3 figures, %4 values led out of a span they fit\n")
+                                  .arg(figures[0])
+                                  .arg(values[0])
+                                  .arg(figures[1])
+                                  .arg(values[1]);
+    QFile out(picture(QStringLiteral("figure_generated_fitting.txt")));
+    if (out.open(QIODevice::WriteOnly)) out.write((described + listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    // Before a value led out of a span it fits was brought into it, the
+    // others on leaders placed again around it, wherever the reading scores
+    // that plan better: wall figure 22 figures and 31 values, opening figure
+    // 45 and 56.
+    EXPECT_LE(figures[0], 14) << described.toStdString();
+    EXPECT_LE(values[0], 17) << described.toStdString();
+    EXPECT_LE(figures[1], 24) << described.toStdString();
+    EXPECT_LE(values[1], 26) << described.toStdString();
 }
 
 }  // namespace

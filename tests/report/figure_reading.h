@@ -419,6 +419,30 @@ inline QString at(const QRectF& b) {
     return QStringLiteral("[%1,%2 %3 wide]").arg(b.x(), 0, 'f', 0).arg(b.y(), 0, 'f', 0).arg(b.width(), 0, 'f', 0);
 }
 
+// The surcharges' labels of the wall figure ("上載荷重 " and its value in
+// kN/m2, on one line or two) that a line of the page runs through, a
+// character's stroke (10 twips) inside its box: each with the line.
+inline QStringList surchargeLabelsStruck(const RecordedPage& wall) {
+    QStringList out;
+    for (const RecordedPrint& p : wall.prints) {
+        if (p.items.empty() || p.y >= 7350) continue;
+        const QString whole = p.text();
+        if (!whole.startsWith(QStringLiteral("上載荷重")) && !whole.endsWith(QStringLiteral("kN/m2"))) continue;
+        const QString t = whole.trimmed();
+        const double fs = p.items.front().fontSize;
+        const QRectF b(p.x, p.y, PageSurface::textWidthFor(t, fs), PageSurface::lineHeightFor(fs));
+        for (const RecordedLine& l : wall.lines)
+            if (segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, b.left(), b.top(), b.right(), b.bottom(), 10))
+                out << QStringLiteral("\"%1\" %2 struck by the line %3,%4-%5,%6")
+                           .arg(t, at(b))
+                           .arg(l.x1, 0, 'f', 0)
+                           .arg(l.y1, 0, 'f', 0)
+                           .arg(l.x2, 0, 'f', 0)
+                           .arg(l.y2, 0, 'f', 0);
+    }
+    return out;
+}
+
 // The leader of a text: an oblique line with an end at a corner of its foot;
 // its other end.
 inline std::optional<QPointF> leaderStart(const RecordedPage& page, const QRectF& b, const RecordedLine** which = nullptr) {

@@ -934,7 +934,7 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     FigureCounts counts;
     FigurePrints prints;
     std::vector<std::pair<int, const Rendered*>> worst;
-    QStringList log, rest;
+    QStringList log, rest, labelsStruck;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
     for (const Rendered& r : all) {
         const DesignModel& m = r.model;
@@ -956,6 +956,8 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
         QStringList others;
         QStringList faults = reportFigureFaults(r.pages, m, &moved, &others);
         prints.check(QStringLiteral("design%1").arg(r.design.seed), r.pages, faults + others);
+        if (const RecordedPage* p = pageWith(r.pages, QStringLiteral("地表面と水平面とのなす角度 α=")))
+            for (const QString& f : figread::surchargeLabelsStruck(*p)) labelsStruck << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
         for (const QString& f : counts.take(faults, others)) rest << QStringLiteral("%1: %2").arg(r.design.seed).arg(f);
         const QStringList upright = uprightLeaders(faults);
         for (const QString& f : upright) faults.removeAll(f);
@@ -1003,12 +1005,16 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // Before the heel-root heights stood over the heel (or over a heel end
     // too short for them), 72 walls had such a value led beyond the heel end
     // or away from its slab; before the values that fit stood in their
-    // spans, 35 walls led one. Before these rules, 389 of the 400 walls read
-    // wrong in at least one way the test counts (most, a height touching
-    // another upright line).
+    // spans, 35 walls led one; before a value led out of a span it fits was
+    // brought into it where that reads better, 15. Before these rules, 389
+    // of the 400 walls read wrong in at least one way the test counts (most,
+    // a height touching another upright line).
     EXPECT_LE(rootUnplaced, 2) << "walls whose heel-root heights find no place near their slab";
-    EXPECT_LE(ledAlthoughFitting, 19) << "walls with a width value led although it fits";
+    EXPECT_LE(ledAlthoughFitting, 6) << "walls with a width value led although it fits";
     EXPECT_LE(otherOnWall, 5) << "walls with another crowded reading";
+    // Every surcharge label clear of every line (design 356's back label
+    // was struck by the ground line rising steeply over its short heel).
+    EXPECT_TRUE(labelsStruck.isEmpty()) << labelsStruck.join(QLatin1Char('\n')).toStdString();
     // A value's leader crosses a row nearly upright only where every plan
     // of slanting leaders leaves one across a tick, a text or another
     // leader (before they slanted: 55 wall figures, 42 opening figures and 5
@@ -1027,14 +1033,20 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // such a backfill admits: their section figures are other figures.)
     EXPECT_EQ(counts.rowCrossings[1], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFitting[0], 15) << counts.describe().toStdString();
     // (Before a value shut in under the leaders from the rows above stood
     // between their starts where they leave it room: 25 opening figures, 37
-    // values.)
-    EXPECT_LE(counts.ledFitting[1], 24) << counts.describe().toStdString();
+    // values. Before a value led out of a span it fits was brought into it,
+    // the others on leaders placed again around it, wherever that reads
+    // better: wall figure 15 figures and 21 values, opening figure 24 and
+    // 32. What is left is listed with its reason: shut in under two to four
+    // leaders from the rows above with too little room between their
+    // starts, or no plan of the others' leaders around it that reads as
+    // well.)
+    EXPECT_LE(counts.ledFitting[0], 6) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFitting[1], 12) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[0], 21) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[1], 32) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[0], 7) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[1], 15) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[2], 1) << counts.describe().toStdString();
     // The plan printed is the one that reads best: where the first misreads,
     // the values taking part are placed again. Before (value by value): a
@@ -1047,9 +1059,11 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_LE(counts.besideOtherEnd[0], 3) << counts.describe().toStdString();
     for (int k = 0; k < 3; ++k) EXPECT_EQ(counts.stacked[k], 0) << counts.describe().toStdString();
     // (With a haunch width rising into the band over the rows where that
-    // reads right: meeting 26 / 9, under 15 degrees 6 on the wall figure.)
+    // reads right: meeting 26 / 9, under 15 degrees 6 on the wall figure.
+    // With the values that fit brought into their spans: meeting on the
+    // opening figure 7.)
     EXPECT_LE(counts.meeting[0], 26) << counts.describe().toStdString();
-    EXPECT_LE(counts.meeting[1], 9) << counts.describe().toStdString();
+    EXPECT_LE(counts.meeting[1], 7) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[0], 6) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[1], 2) << counts.describe().toStdString();
@@ -1095,7 +1109,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     const QStringList files = QDir(dir).entryList({QStringLiteral("*.rcy")}, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), 30);
     const PageGeometry g = defaultPageGeometry();
-    QStringList uprightFiles, log, rest;
+    QStringList uprightFiles, log, rest, labelsStruck;
     FigureCounts counts;
     FigurePrints prints;
     int rootUnplaced = 0, ledAlthoughFitting = 0, otherOnWall = 0;
@@ -1105,6 +1119,8 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
         QStringList others;
         QStringList faults = reportFigureFaults(pages, designModel(), nullptr, &others);
         prints.check(QFileInfo(name).completeBaseName(), pages, faults + others);
+        if (const RecordedPage* p = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α=")))
+            for (const QString& f : figread::surchargeLabelsStruck(*p)) labelsStruck << name + QStringLiteral(": ") + f;
         for (const QString& f : counts.take(faults, others)) log << name + QStringLiteral(": ") + f;
         const QStringList upright = uprightLeaders(faults);
         for (const QString& f : upright) faults.removeAll(f);
@@ -1145,13 +1161,16 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // surcharge's labels: its mark, led across the stem before, stands over
     // the band under the labels risen for it.
     EXPECT_LE(rootUnplaced, 1) << "designs whose heel-root heights find no place near their slab";
-    EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
+    // (Before a value led out of a span it fits was brought into it where
+    // that reads better: 6.)
+    EXPECT_LE(ledAlthoughFitting, 3) << "designs with a width value led although it fits";
     // (Two of the short-heel walls handed over last, on rows too narrow for
     // any plan clear of every line and text: the haunch width touching the
     // base width, and standing in the stem's cell. The heel width beside the
     // toe end on a leader across the toe's went with the haunch width risen
     // over the rows.)
     EXPECT_LE(otherOnWall, 2) << "designs with another crowded reading of the wall figure";
+    EXPECT_TRUE(labelsStruck.isEmpty()) << labelsStruck.join(QLatin1Char('\n')).toStdString();
     // A leader nearly upright across a row stays only where every plan of
     // slanting ones leaves a leader across a tick, a text or another leader
     // (before they slanted: 19 wall figures, 14 opening figures). A value
@@ -1173,11 +1192,13 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     EXPECT_EQ(counts.rowCrossings[2], 0) << counts.describe().toStdString();
     // (Before a value shut in under the leaders from the rows above stood
     // between their starts where they leave it room: 13 values. The walls
-    // handed over last add 3, each shut in under two or three leaders.)
-    EXPECT_LE(counts.ledFitting[1], 15) << counts.describe().toStdString();
+    // handed over last add 3, each shut in under two or three leaders.
+    // Before a value led out of a span it fits was brought into it where
+    // that reads better: wall figure 9 values, opening figure 15.)
+    EXPECT_LE(counts.ledFitting[1], 9) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 3) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[0], 9) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[1], 15) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[0], 4) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[1], 9) << counts.describe().toStdString();
     // Before the plan printed was chosen by how it reads: values beside the
     // rows' end their spans do not reach 4, stacked 2, leaders meeting 25 /
     // 15 / 0 (wall figure, opening figure, drawing), leaders under 15

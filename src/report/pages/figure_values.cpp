@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -1689,6 +1690,101 @@ bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
     return uprightAcrossRows(rows, slanting) < uprightAcrossRows(rows, leaning);
 }
 
+namespace {
+// The plans with values led out of spans they fit standing in them instead,
+// scored by score; best and bestScore become the best that scores lower.
+// One value at a time, at a few places in its span, with the others as they
+// are, then with every other value on a leader placed again around it
+// (those standing below the leaders' starts moving along their spans out of
+// their way); last, all of them at once. Repeated while one is taken, for
+// the values still led.
+void standLedFitting(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
+                     const FigureSegments::Checkpoint& before, double fontSize, double lowest,
+                     const std::function<int(const std::vector<std::vector<ValuePlace>>&)>& score,
+                     std::vector<std::vector<ValuePlace>>& best, int& bestScore) {
+    using Plan = std::vector<std::vector<ValuePlace>>;
+    using Ref = std::pair<size_t, size_t>;
+    const auto ledFitting = [&](const Plan& plan) {
+        std::vector<Ref> out;
+        for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+                if (plan[r][i].hasLeader() && !trimmedRight(rows[r][i].text).isEmpty() && fitsOwnSpan(rows[r][i], fontSize))
+                    out.push_back({r, i});
+        return out;
+    };
+    // Its places in its span: the first few clear of everything kept (a few
+    // hundred twips apart), else the first no line runs through and the
+    // centred one (the others' leaders may move out of its way).
+    const auto inSpan = [&](const Plan& plan, const Ref& v) {
+        const WidthValue& w = rows[v.first][v.second];
+        std::vector<std::vector<WidthValue>> others = rows;
+        others[v.first][v.second].text.clear();
+        segs.rollback(before);
+        segs.keepPlan(others, plan);
+        const std::vector<ValuePlace> places = placesInSpan(
+            w.partX, w.y, w.span, fontSize, [&](double pt) { return PageSurface::textWidthFor(trimmedRight(w.text), pt); });
+        std::vector<ValuePlace> out;
+        const auto apart = [&](const ValuePlace& p) {
+            return std::none_of(out.begin(), out.end(), [&](const ValuePlace& q) {
+                return std::fabs(p.x - q.x) < 200 && p.fontSize == q.fontSize;
+            });
+        };
+        for (const ValuePlace& p : places)
+            if (out.size() < 3 && apart(p) && !segs.crossed(w.text, p) && !segs.stackedOver(w.text, p, kStacked))
+                out.push_back(p);
+        if (!out.empty() || places.empty()) return out;
+        const auto unstruck =
+            std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) { return !segs.crossed(w.text, p, false); });
+        if (unstruck != places.end()) out.push_back(*unstruck);
+        const auto centred = std::find_if(places.begin(), places.end(), [&](const ValuePlace& p) {
+            const double width = PageSurface::textWidthFor(trimmedRight(w.text), p.fontSize > 0 ? p.fontSize : fontSize);
+            return std::fabs(p.x - (w.span.xLeft + w.span.xRight - width) / 2.0) < 0.5;
+        });
+        if (centred != places.end() && apart(*centred)) out.push_back(*centred);
+        if (out.empty()) out.push_back(places.front());
+        return out;
+    };
+    // The others on leaders placed again around the values standing.
+    const auto around = [&](const Plan& plan) {
+        std::vector<std::vector<bool>> led(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t i = 0; i < rows[r].size(); ++i)
+                led[r].push_back(i < plan[r].size() && plan[r][i].hasLeader() && !trimmedRight(rows[r][i].text).isEmpty());
+        segs.rollback(before);
+        segs.keepPlan(rows, plan);
+        return segs.slantUprightLeaders(rows, plan, before, lowest, &led, kRowSlantLean);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<Ref> fitting = ledFitting(best);
+        if (fitting.empty()) return;
+        Plan found;
+        int foundScore = bestScore;
+        const auto consider = [&](const Plan& plan) {
+            const int s = score(plan);
+            if (s < foundScore) {
+                found = plan;
+                foundScore = s;
+            }
+        };
+        Plan all = best;
+        for (const Ref& v : fitting) {
+            const std::vector<ValuePlace> places = inSpan(best, v);
+            for (size_t k = 0; k < places.size(); ++k) {
+                Plan stood = best;
+                stood[v.first][v.second] = places[k];
+                if (k == 0) all[v.first][v.second] = places[k];
+                consider(stood);
+                if (k < 2) consider(around(stood));
+            }
+        }
+        if (fitting.size() > 1) consider(around(all));
+        if (found.empty()) return;
+        best = found;
+        bestScore = foundScore;
+    }
+}
+}  // namespace
+
 std::vector<std::vector<ValuePlace>> planReadingRight(
     FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows, const FigureSegments::Checkpoint& before,
     double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan, double lowest) {
@@ -1713,7 +1809,7 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
     // taking part are placed again, and the other plan is taken where it
     // reads better.
     const FigureSegments::Misreadings first = segs.misreadings(rows, places);
-    if (first.total() == 0) return places;
+    if (first.total() == 0 && first.ledFitting == 0) return places;
     // A plan placed again is taken only where no value crowded in it (on a
     // leader across a line or a text, or covering another) is placed
     // otherwise than in the first: a crowded value reads worse than any of
@@ -1748,7 +1844,7 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
     for (size_t r = 0; r < allLed.size() && r < places.size(); ++r)
         for (size_t i = 0; i < allLed[r].size() && i < places[r].size(); ++i)
             allLed[r][i] = allLed[r][i] || places[r][i].hasLeader();
-    for (int round = 0; round < 3 && bestScore > 0; ++round) {
+    for (int round = 0; round < 3 && bestScore > 0 && first.total() > 0; ++round) {
         if (round == 2) marked = allLed;
         segs.rollback(before);
         segs.keepPlan(rows, best);
@@ -1931,6 +2027,14 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
             }
         if (!moved) break;
     }
+    // A value led out of a span it fits stands in it, the others on leaders
+    // placed again around it, where that reads better.
+    if (segs.misreadings(rows, best).ledFitting > 0)
+        standLedFitting(segs, rows, before, fontSize, lowest,
+                        [&](const std::vector<std::vector<ValuePlace>>& plan) {
+                            return score(plan, segs.misreadings(rows, plan));
+                        },
+                        best, bestScore);
     segs.rollback(before);
     segs.keepPlan(rows, best);
     return best;
@@ -1955,6 +2059,8 @@ FigureSegments::Misreadings FigureSegments::misreadings(const std::vector<std::v
         const ValuePlace& p = plan[r][i];
         const QRectF b = boxAt(v.text, p);
         if (p.hasLeader()) {
+            // Led out of a span it fits.
+            m.ledFitting += fitsOwnSpan(v, s_.FontSize);
             // Beside the end of the rows about its own.
             double lo = std::numeric_limits<double>::infinity(), hi = -lo, lowest = -lo, highest = lo;
             for (const auto& row : rows)

@@ -206,9 +206,13 @@ public:
     // size), two values stacked with no line between them, a leader passing
     // within a character of where another starts (either value may be
     // either member's), a leader slanting less than 15 degrees through
-    // another row (the tick above carried down with a kink).
+    // another row (the tick above carried down with a kink); and, apart, a
+    // value led out of a span it fits.
     struct Misreadings {
         int otherEnd = 0, stacked = 0, meeting = 0, shallow = 0;
+        // Values led out of a span they fit (their row stands emptier than
+        // it need): counted apart, not in total(), and read last.
+        int ledFitting = 0;
         // The values beside another member's end.
         std::vector<std::vector<bool>> besideOther;
         // The values taking part in them.

@@ -1079,11 +1079,15 @@ private:
                                 clear = p;
                         }
                     if (clear) at = *clear;
+                    else if (const std::optional<ValuePlace> other = backLabelElsewhere(segs, label, at)) at = *other;
                 }
-                segs.keepClearOf(label, at);
+                segs.keepClearOf(label, at, at.fontSize);
+                const double size = s_.FontSize;
+                if (at.fontSize > 0) s_.FontSize = at.fontSize;
                 s_.CurrentX = at.x;
                 s_.CurrentY = at.y;
                 s_.print("上載荷重 ", value, "kN/m2");
+                s_.FontSize = size;
             }
         }
         for (const auto& [items, at] : frontSurchargeLabels()) {
@@ -1091,6 +1095,59 @@ private:
             s_.CurrentY = sp(at.y);
             s_.printItems(items);
         }
+    }
+
+    // Where the ground line still runs through the back surcharge's label at
+    // at (rising under a steep slope over a short heel into its right end,
+    // with the stem top's values on its left and the heading above), the
+    // label, on one line as ever, stands a little clear of every line and
+    // text: up and to the left, no farther than over the stem's front face;
+    // else on the other side of the ground line, just under it, right of the
+    // stem's back face, a point smaller where only that leaves it room there.
+    // The nearest place first; none where none is clear.
+    std::optional<ValuePlace> backLabelElsewhere(const FigureSegments& segs, const QString& label,
+                                                 const ValuePlace& at) const {
+        constexpr double kClear = 30;
+        const double size = s_.FontSize;
+        // A row's gap from every text; over the ground, a line's height from
+        // those above or below it too.
+        const auto clear = [&](const ValuePlace& p, bool over = true) {
+            const double width = s_.TextWidth(label);
+            return p.x >= 0 && p.x + width <= s_.ScaleWidth() && p.y >= kTextTop &&
+                   !segs.crowded(label, p, kClear, kRowGap) && (!over || !segs.crowded(label, p, -1e6, s_.lineHeight()));
+        };
+        const double leftmost = X(w_.T + w_.FB);
+        for (double d = 50; d <= 3000; d += 50)
+            for (double up = std::min(d, std::max(0.0, at.y - kTextTop)); up >= 0; up -= 50) {
+                const ValuePlace p{at.x - (d - up), at.y - up};
+                if (p.x >= leftmost && clear(p)) return p;
+            }
+        const std::optional<QLineF> g = groundLine();
+        const auto xg = backFaceForLabels();
+        if (!g || !xg || std::fabs(g->dx()) < 1) return std::nullopt;
+        const auto groundY = [&](double x) { return g->y1() + g->dy() * (x - g->x1()) / g->dx(); };
+        std::optional<ValuePlace> found;
+        for (const double pt : {size, size - 1}) {
+            s_.FontSize = pt;
+            const double width = s_.TextWidth(label);
+            std::vector<std::pair<double, ValuePlace>> under;
+            for (double x = *xg + 100; x <= g->x2(); x += 50) {
+                // The ground rises to the right: the label's left end is the
+                // nearest to it.
+                const double top = std::max(groundY(x), groundY(x + width)) + kClear + 10;
+                for (double y = top; y <= top + 300; y += 25)
+                    under.push_back({std::hypot(x - at.x, y - at.y), ValuePlace{x, y, pt == size ? 0.0 : pt}});
+            }
+            std::stable_sort(under.begin(), under.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [distance, p] : under)
+                if (clear(p, false)) {
+                    found = p;
+                    break;
+                }
+            if (found) break;
+        }
+        s_.FontSize = size;
+        return found;
     }
 
     // The front surcharge's word stands over its value where a line runs
