@@ -230,6 +230,13 @@ public:
     // end (and no other line), clear of the rows' cells and of what is kept
     // so far; the shortest leaders first.
     std::vector<ValuePlace> clearAboveRows(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
+    // The places of value i of row r higher still, where its neighbours'
+    // cells leave it no room beside its own row's end: in the band between
+    // the tops of the rows' ticks and the lowest level line of the figure
+    // over them (the underside of the base), on a leader rising from the
+    // middle of its span across its own row's end and over the other ticks'
+    // tops, across no row's line; the shortest leaders first.
+    std::vector<ValuePlace> clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
