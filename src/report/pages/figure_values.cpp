@@ -1890,7 +1890,9 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
                         if (k >= besideOwnEnd) tried = standingSettled(segs, rows, tried, before, fontSize);
                         const FigureSegments::Misreadings m = segs.misreadings(rows, tried);
                         int sc = score(tried, m);
-                        if (m.total() == 0 && sc < foundScore) {
+                        // (Over the ticks, taken wherever it reads better: it
+                        // leaves the rows, and the values there as they were.)
+                        if ((m.total() == 0 || k >= besideOwnEnd) && sc < foundScore) {
                             found = tried;
                             foundScore = sc;
                         }
@@ -2203,6 +2205,19 @@ std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::ve
             std::min(l.y1, l.y2) < sy - 1)
             tops.push_back({l.x1, std::min(l.y1, l.y2)});
     const double character = PageSurface::textWidthFor(u"0", s_.FontSize);
+    // The upright lines beside the rows' ends that end on the band's top,
+    // the underside of the figure over the rows (the heel root's heights):
+    // their values are placed later, beside them or on leaders into the
+    // band, which the value keeps a character clear of.
+    double underside = -std::numeric_limits<double>::infinity();
+    for (const RecordedLine& l : lines_)
+        if (std::fabs(l.y1 - l.y2) < 0.5 && l.y1 < ticksTop - 1 && std::max(l.x1, l.x2) > lo && std::min(l.x1, l.x2) < hi)
+            underside = std::max(underside, l.y1);
+    std::vector<double> besideEnds;
+    for (const RecordedLine& l : lines_)
+        if (std::fabs(l.x1 - l.x2) < 0.5 && std::fabs(l.y1 - l.y2) >= 0.5 && (l.x1 < lo - 0.5 || l.x1 > hi + 0.5) &&
+            std::fabs(std::max(l.y1, l.y2) - underside) < 1)
+            besideEnds.push_back(l.x1);
     const PassagesBack passagesBack{passages_, passages_};
     passages_ = endTickPassages(rows, true, true);
     const double h = s_.lineHeight();
@@ -2215,6 +2230,9 @@ std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::ve
             const double fx = right ? w.span.xRight + gap : w.span.xLeft - gap;
             const double x = right ? fx : fx - width;
             if (x < 0 || x + width > s_.ScaleWidth()) continue;
+            if (std::any_of(besideEnds.begin(), besideEnds.end(),
+                            [&](double at) { return at > x - character && at < x + width + character; }))
+                continue;
             // The lowest level line of the figure over the text, above the
             // ticks' tops: the band's top.
             double bandTop = -std::numeric_limits<double>::infinity();
