@@ -1216,6 +1216,39 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     writeListing(QStringLiteral("figure_file_findings.txt"), rest);
 }
 
+namespace {
+// A saved design of tests/fixtures/figures.
+QString figureDesign(const char* file) {
+    return rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/") + QString::fromLatin1(file) + QStringLiteral(".rcy");
+}
+
+// The wall figure of a design's printed pages, its picture written as
+// <stem>_<file>_wall.png.
+const RecordedPage* wallFigureOf(const std::vector<RecordedPage>& pages, const char* stem, const char* file,
+                                 const std::function<QString(const QString&)>& picture) {
+    const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+    if (wall)
+        writePagePng(*wall, defaultPageGeometry(),
+                     picture(QStringLiteral("%1_%2_wall.png").arg(QString::fromLatin1(stem), QString::fromLatin1(file))));
+    return wall;
+}
+
+// That the reading finds none of the misreadings of values on leaders: a
+// value beside an end not its own, stacked values, leaders meeting, one
+// slanting under 15 degrees through a row or across a line, texts read
+// together, crossing leaders (and what else is given).
+void expectLeadersReadRight(const QStringList& read, std::initializer_list<const char*> more = {}) {
+    std::vector<const char*> faults{" end, which its span ", " stacked over ", " meet, ", " slants only ", " crosses the line ",
+                                    " read together"};
+    faults.insert(faults.end(), more.begin(), more.end());
+    for (const char* fault : faults)
+        EXPECT_TRUE(read.filter(QString::fromUtf8(fault)).isEmpty()) << fault << "\n"
+                                                                      << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
+        << read.join(QLatin1Char('\n')).toStdString();
+}
+}  // namespace
+
 // Short-heel walls whose haunch width, on its own small row over the parts'
 // row, had no way down that did not cross a tick, meet another leader or
 // fall through the rows nearly upright: the heel width stood beside the toe
@@ -1234,22 +1267,14 @@ TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::vector<RecordedPage> pages = openAndPrint(rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/") +
-                                                             QString::fromLatin1(c.file) + QStringLiteral(".rcy"));
+        const std::vector<RecordedPage> pages = openAndPrint(figureDesign(c.file));
         ASSERT_FALSE(pages.empty());
-        const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        const RecordedPage* wall = wallFigureOf(pages, "figure_risen", c.file, picturePath);
         ASSERT_NE(wall, nullptr);
-        writePagePng(*wall, defaultPageGeometry(),
-                     picturePath(QStringLiteral("figure_risen_%1_wall.png").arg(QString::fromLatin1(c.file))));
         const DesignModel& m = designModel();
         const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
         const QStringList read = figread::figureFaults(*wall, dims);
-        for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only ", " crosses the line ",
-                                  " read together"})
-            EXPECT_TRUE(read.filter(QString::fromUtf8(fault)).isEmpty()) << fault << "\n"
-                                                                          << read.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
-            << read.join(QLatin1Char('\n')).toStdString();
+        expectLeadersReadRight(read);
         // The haunch width stands over the rows' cells, on a leader from the
         // middle of its own small row, which has the parts' row under it.
         bool risen = false;
@@ -1303,21 +1328,13 @@ TEST_F(ReportLayout, AHaunchWidthWithNoRoomBesideItsEndRisesOverTheTicks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::vector<RecordedPage> pages = openAndPrint(rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/") +
-                                                             QString::fromLatin1(c.file) + QStringLiteral(".rcy"));
+        const std::vector<RecordedPage> pages = openAndPrint(figureDesign(c.file));
         ASSERT_FALSE(pages.empty());
-        const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        const RecordedPage* wall = wallFigureOf(pages, "figure_over_ticks", c.file, picturePath);
         ASSERT_NE(wall, nullptr);
-        writePagePng(*wall, defaultPageGeometry(),
-                     picturePath(QStringLiteral("figure_over_ticks_%1_wall.png").arg(QString::fromLatin1(c.file))));
         const figread::FigureDims dims = figread::wallFigureDims(designModel(), *wall);
         const QStringList read = figread::figureFaults(*wall, dims);
-        for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only ", " crosses the line ",
-                                  " read together", "runs nearly upright"})
-            EXPECT_TRUE(read.filter(QString::fromUtf8(fault)).isEmpty()) << fault << "\n"
-                                                                          << read.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
-            << read.join(QLatin1Char('\n')).toStdString();
+        expectLeadersReadRight(read, {"runs nearly upright"});
         // The rows under the wall (the haunch's is the highest) and their
         // ticks: the upright lines between the rows' ends reaching down to
         // the highest row.
