@@ -2176,7 +2176,7 @@ std::vector<ValuePlace> FigureSegments::clearAboveRows(const std::vector<std::ve
 std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r,
                                                        size_t i) {
     const WidthValue& w = rows[r][i];
-    if (trimmedRight(w.text).isEmpty()) return {};
+    if (!riseOverTicks_ || trimmedRight(w.text).isEmpty()) return {};
     const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
     // The rows' ends, and whether a row runs under this one: the band is
     // the one over the rows.

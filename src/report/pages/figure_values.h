@@ -279,6 +279,10 @@ public:
     // less.
     void setSlantAcrossRows(bool on) { slantAcrossRows_ = on; }
     bool slantAcrossRows() const { return slantAcrossRows_; }
+    // Whether a value may rise over the rows' ticks into the band under the
+    // figure (clearOverTicks): on unless the figure prints labels of its
+    // own there later, among which a value would read as a label's.
+    void setRiseOverTicks(bool on) { riseOverTicks_ = on; }
     // The segments drawn and the values' leaders kept so far.
     const std::vector<RecordedLine>& lines() const { return lines_; }
 
@@ -331,6 +335,7 @@ private:
     std::vector<QRectF> cells_;  // the rows' cells, which no value on a leader stands in
     double foot_ = 0;
     bool slantAcrossRows_ = true;
+    bool riseOverTicks_ = true;
 };
 
 // Whether two segments cross at a point inside both (meeting at an end, or
