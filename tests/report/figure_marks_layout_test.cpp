@@ -584,7 +584,11 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // 65 and 114; opening figure 2, 1, 53 and 83. What is left: rows whose
     // spans leave no crossing a character clear of the leaders starting on
     // them, or values no plan places clear (each listed with its reason).
-    const int most[2][4] = {{1, 1, 45, 7}, {0, 0, 12, 6}};
+    // (A value of the wall figure with no room beside its own row's end
+    // rising over the ticks' tops into the band under the base: leaders
+    // meeting 28 to 10, under 15 degrees 5 to 4. The opening figure's
+    // values do not rise there, among the ground reaction's labels.)
+    const int most[2][4] = {{1, 1, 10, 4}, {0, 0, 6, 4}};
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();
 }

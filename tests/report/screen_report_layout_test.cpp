@@ -1061,11 +1061,22 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // (With a haunch width rising into the band over the rows where that
     // reads right: meeting 26 / 9, under 15 degrees 6 on the wall figure.
     // With the values that fit brought into their spans: meeting on the
-    // opening figure 7.)
-    EXPECT_LE(counts.meeting[0], 26) << counts.describe().toStdString();
+    // opening figure 7.
+    // With a value of the wall figure that finds no room beside its own
+    // row's end rising over the ticks' tops into the band under the base:
+    // meeting 17, under 15 degrees 0 (the opening figure prints the ground
+    // reaction's labels in that band: its values do not rise there). Left
+    // on the wall figure: the stem top's width and the front batter's,
+    // two spans narrower than a character side by side under the fence,
+    // whose leaders part only leaning apart, and the stem top's cannot lean
+    // across the fence (7 walls); a haunch width whose place over the ticks
+    // is the room of the heel root's heights, placed after the values (5);
+    // leaders whose way over the ticks passes a tick's top or crosses the
+    // end tick, or whose place there stands a character from another value.)
+    EXPECT_LE(counts.meeting[0], 17) << counts.describe().toStdString();
     EXPECT_LE(counts.meeting[1], 7) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.shallow[0], 6) << counts.describe().toStdString();
+    EXPECT_EQ(counts.shallow[0], 0) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[1], 2) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[2], 3) << counts.describe().toStdString();
     EXPECT_EQ(counts.besideOtherEnd[1] + counts.besideOtherEnd[2], 0) << counts.describe().toStdString();
@@ -1209,10 +1220,14 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // figure) to 1 / 0 / 8 / 0 / 4.
     EXPECT_LE(counts.besideOtherEnd[0], 1) << counts.describe().toStdString();
     EXPECT_EQ(counts.stacked[0], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.meeting[0], 8) << counts.describe().toStdString();
+    // Rising over the ticks' tops into the band under the base where its
+    // neighbours' cells leave it no room beside its own row's end took them
+    // to 1 / 0 / 1 / 0 / 0: h-shortheel-09's haunch width is left, the toe
+    // end's thickness under the base a character from its place there.
+    EXPECT_LE(counts.meeting[0], 1) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[1], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
-    EXPECT_LE(counts.shallow[0], 4) << counts.describe().toStdString();
+    EXPECT_EQ(counts.shallow[0], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.shallow[1], 0) << counts.describe().toStdString();
     EXPECT_LE(counts.shallow[2], 2) << counts.describe().toStdString();
     EXPECT_EQ(counts.besideOtherEnd[1] + counts.besideOtherEnd[2] + counts.stacked[1] + counts.stacked[2], 0)
@@ -1223,6 +1238,39 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // What else the reading finds, to look at.
     writeListing(QStringLiteral("figure_file_findings.txt"), rest);
 }
+
+namespace {
+// A saved design of tests/fixtures/figures.
+QString figureDesign(const char* file) {
+    return rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/") + QString::fromLatin1(file) + QStringLiteral(".rcy");
+}
+
+// The wall figure of a design's printed pages, its picture written as
+// <stem>_<file>_wall.png.
+const RecordedPage* wallFigureOf(const std::vector<RecordedPage>& pages, const char* stem, const char* file,
+                                 const std::function<QString(const QString&)>& picture) {
+    const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+    if (wall)
+        writePagePng(*wall, defaultPageGeometry(),
+                     picture(QStringLiteral("%1_%2_wall.png").arg(QString::fromLatin1(stem), QString::fromLatin1(file))));
+    return wall;
+}
+
+// That the reading finds none of the misreadings of values on leaders: a
+// value beside an end not its own, stacked values, leaders meeting, one
+// slanting under 15 degrees through a row or across a line, texts read
+// together, crossing leaders (and what else is given).
+void expectLeadersReadRight(const QStringList& read, std::initializer_list<const char*> more = {}) {
+    std::vector<const char*> faults{" end, which its span ", " stacked over ", " meet, ", " slants only ", " crosses the line ",
+                                    " read together"};
+    faults.insert(faults.end(), more.begin(), more.end());
+    for (const char* fault : faults)
+        EXPECT_TRUE(read.filter(QString::fromUtf8(fault)).isEmpty()) << fault << "\n"
+                                                                      << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
+        << read.join(QLatin1Char('\n')).toStdString();
+}
+}  // namespace
 
 // Short-heel walls whose haunch width, on its own small row over the parts'
 // row, had no way down that did not cross a tick, meet another leader or
@@ -1242,22 +1290,14 @@ TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::vector<RecordedPage> pages = openAndPrint(rctest::sourceDir() + QStringLiteral("/tests/fixtures/figures/") +
-                                                             QString::fromLatin1(c.file) + QStringLiteral(".rcy"));
+        const std::vector<RecordedPage> pages = openAndPrint(figureDesign(c.file));
         ASSERT_FALSE(pages.empty());
-        const RecordedPage* wall = pageWith(pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        const RecordedPage* wall = wallFigureOf(pages, "figure_risen", c.file, picturePath);
         ASSERT_NE(wall, nullptr);
-        writePagePng(*wall, defaultPageGeometry(),
-                     picturePath(QStringLiteral("figure_risen_%1_wall.png").arg(QString::fromLatin1(c.file))));
         const DesignModel& m = designModel();
         const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
         const QStringList read = figread::figureFaults(*wall, dims);
-        for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only ", " crosses the line ",
-                                  " read together"})
-            EXPECT_TRUE(read.filter(QString::fromUtf8(fault)).isEmpty()) << fault << "\n"
-                                                                          << read.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(read.filter(QRegularExpression(QStringLiteral(" cross$"))).isEmpty())
-            << read.join(QLatin1Char('\n')).toStdString();
+        expectLeadersReadRight(read);
         // The haunch width stands over the rows' cells, on a leader from the
         // middle of its own small row, which has the parts' row under it.
         bool risen = false;
@@ -1286,6 +1326,102 @@ TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
         }
         EXPECT_TRUE(risen) << "no " << c.haunch << " over the rows on a leader from its own row\n"
                            << seen.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Short-heel walls whose haunch width, on its own small row, finds no room
+// beside its row's end in the next members' narrow cells: it slanted 12
+// degrees from beside the stem/heel tick's foot down through the base
+// width's row (read as that tick drawn on with a kink), or down across the
+// leader of the toe or the stem. It rises instead over the tops of the
+// rows' ticks, into the band under the base, on a leader that slants and
+// passes no tick's top; nothing in the figure misreads, and the values
+// moved along their spans out of its old leader's way stand in their own
+// places again.
+TEST_F(ReportLayout, AHaunchWidthWithNoRoomBesideItsEndRisesOverTheTicks) {
+    const struct {
+        const char* file;
+        const char* haunch;
+        // Whether every other value stands in its span (none led).
+        bool othersStand;
+    } cases[] = {
+        {"haunch-width-12-degrees-from-tick-foot-through-base-row", "100", true},
+        {"h-shortheel-05", "250", false},
+        {"h-shortheel-00", "100", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<RecordedPage> pages = openAndPrint(figureDesign(c.file));
+        ASSERT_FALSE(pages.empty());
+        const RecordedPage* wall = wallFigureOf(pages, "figure_over_ticks", c.file, picturePath);
+        ASSERT_NE(wall, nullptr);
+        const figread::FigureDims dims = figread::wallFigureDims(designModel(), *wall);
+        const QStringList read = figread::figureFaults(*wall, dims);
+        expectLeadersReadRight(read, {"runs nearly upright"});
+        // The rows under the wall (the haunch's is the highest) and their
+        // ticks: the upright lines between the rows' ends reaching down to
+        // the highest row.
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo, highest = lo;
+        for (const figread::Row& r : dims.rows) {
+            if (r.spans.empty()) continue;
+            const bool underWall = std::any_of(dims.rows.begin(), dims.rows.end(), [&](const figread::Row& o) {
+                return o.spans.size() == 1 && std::fabs(o.lineY - r.lineY) <= 1000 && o.spans.front().text == QLatin1String(c.haunch);
+            });
+            if (!underWall) continue;
+            lo = std::min(lo, r.spans.front().xLeft);
+            hi = std::max(hi, r.spans.back().xRight);
+            highest = std::min(highest, r.lineY);
+        }
+        double ticksTop = std::numeric_limits<double>::infinity();
+        std::vector<QPointF> tops;
+        for (const RecordedLine& l : wall->lines)
+            if (figread::vertical(l) && l.x1 >= lo - 1 && l.x1 <= hi + 1 && std::max(l.y1, l.y2) >= highest - 1 &&
+                std::min(l.y1, l.y2) < highest - 1) {
+                ticksTop = std::min(ticksTop, std::min(l.y1, l.y2));
+                tops.push_back(QPointF(l.x1, std::min(l.y1, l.y2)));
+            }
+        ASSERT_TRUE(std::isfinite(ticksTop));
+        bool risen = false;
+        const std::vector<figread::Text> texts = figread::figureTexts(*wall, dims);
+        for (const figread::Text& t : texts) {
+            const RecordedLine* leader = nullptr;
+            const std::optional<QPointF> start = figread::leaderStart(*wall, t.box, &leader);
+            if (t.text == QString::fromLatin1(c.haunch) && start) {
+                const auto own = std::find_if(dims.rows.begin(), dims.rows.end(), [&](const figread::Row& r) {
+                    return r.spans.size() == 1 && std::fabs(start->y() - r.lineY) <= 3;
+                });
+                if (own == dims.rows.end()) continue;
+                risen = true;
+                EXPECT_NEAR(start->x(), (own->spans.front().xLeft + own->spans.front().xRight) / 2, 3);
+                // Over the ticks' tops, under the base with no line through it.
+                EXPECT_LE(t.box.bottom(), ticksTop - 10) << figread::at(t.box).toStdString();
+                for (const RecordedLine& l : wall->lines)
+                    EXPECT_FALSE(segmentCrossesBox(l, t.box.left(), t.box.top(), t.box.right(), t.box.bottom(), 10))
+                        << figread::at(t.box).toStdString() << " struck by " << l.x1 << "," << l.y1 << "-" << l.x2 << ","
+                        << l.y2;
+                // Slanting 17 degrees or more, clear of every tick's top.
+                const double run = std::fabs(leader->x2 - leader->x1), fall = std::fabs(leader->y2 - leader->y1);
+                EXPECT_GE(run, 0.3 * fall) << "nearly upright";
+                const QLineF along(leader->x1, leader->y1, leader->x2, leader->y2);
+                for (const QPointF& top : tops) {
+                    const QPointF d = along.p2() - along.p1();
+                    const double u = std::clamp(QPointF::dotProduct(top - along.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+                    const QPointF near = along.p1() + u * d;
+                    EXPECT_GE(std::hypot(top.x() - near.x(), top.y() - near.y()), 45 - 1)
+                        << "passes the top of the tick at " << top.x() << "," << top.y();
+                }
+            } else if (c.othersStand && figread::isValue(t.text) && t.box.top() > highest - 300) {
+                EXPECT_FALSE(start.has_value()) << t.text.toStdString() << " " << figread::at(t.box).toStdString()
+                                                << " stands in its span";
+                // Centred in it, as where no leader passes.
+                for (const figread::Row& r : dims.rows)
+                    for (const figread::Span& sp : r.spans)
+                        if (sp.text == t.text && t.box.bottom() <= r.lineY + 1 && t.box.top() >= r.lineY - 300)
+                            EXPECT_NEAR(t.box.center().x(), (sp.xLeft + sp.xRight) / 2, 30)
+                                << t.text.toStdString() << " " << figread::at(t.box).toStdString();
+            }
+        }
+        EXPECT_TRUE(risen) << "no " << c.haunch << " on a leader from its own row";
     }
 }
 

@@ -1783,6 +1783,30 @@ void standLedFitting(FigureSegments& segs, const std::vector<std::vector<WidthVa
         bestScore = foundScore;
     }
 }
+
+// The plan with each value standing in its span back at the first clear
+// place of its span (its own, else centred), where the leaders it moved
+// along its span for have left: the others kept as the plan has them.
+std::vector<std::vector<ValuePlace>> standingSettled(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
+                                                     std::vector<std::vector<ValuePlace>> plan,
+                                                     const FigureSegments::Checkpoint& before, double fontSize) {
+    for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i) {
+            const WidthValue& v = rows[r][i];
+            if (plan[r][i].hasLeader() || trimmedRight(v.text).isEmpty()) continue;
+            std::vector<std::vector<WidthValue>> others = rows;
+            others[r][i].text.clear();
+            segs.rollback(before);
+            segs.keepPlan(others, plan);
+            const auto widthAt = [&](double size) { return PageSurface::textWidthFor(trimmedRight(v.text), size); };
+            for (const ValuePlace& p : placesInSpan(v.partX, v.y, v.span, fontSize, widthAt))
+                if (!segs.crossed(v.text, p) && !segs.stackedOver(v.text, p, kStacked)) {
+                    plan[r][i] = p;
+                    break;
+                }
+        }
+    return plan;
+}
 }  // namespace
 
 std::vector<std::vector<ValuePlace>> planReadingRight(
@@ -1945,13 +1969,24 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
                     others[r][i].text.clear();
                     segs.rollback(before);
                     segs.keepPlan(others, best);
-                    const std::vector<ValuePlace> above = segs.clearAboveRows(rows, r, i);
-                    for (size_t k = 0; k < above.size() && k < 4; ++k) {
+                    std::vector<ValuePlace> above = segs.clearAboveRows(rows, r, i);
+                    // Then over the ticks' tops, where its neighbours' cells
+                    // leave it no room beside its own end.
+                    if (above.size() > 4) above.resize(4);
+                    const size_t besideOwnEnd = above.size();
+                    const std::vector<ValuePlace> overTicks = segs.clearOverTicks(rows, r, i);
+                    above.insert(above.end(), overTicks.begin(), overTicks.begin() + long(std::min<size_t>(overTicks.size(), 4)));
+                    for (size_t k = 0; k < above.size(); ++k) {
                         std::vector<std::vector<ValuePlace>> tried = best;
                         tried[r][i] = above[k];
+                        // Risen over the ticks, it leaves the rows: the values
+                        // moved along their spans out of its way go back.
+                        if (k >= besideOwnEnd) tried = standingSettled(segs, rows, tried, before, fontSize);
                         const FigureSegments::Misreadings m = segs.misreadings(rows, tried);
                         int sc = score(tried, m);
-                        if (m.total() == 0 && sc < foundScore) {
+                        // (Over the ticks, taken wherever it reads better: it
+                        // leaves the rows, and the values there as they were.)
+                        if ((m.total() == 0 || k >= besideOwnEnd) && sc < foundScore) {
                             found = tried;
                             foundScore = sc;
                         }
@@ -2236,6 +2271,113 @@ std::vector<ValuePlace> FigureSegments::clearAboveRows(const std::vector<std::ve
                 if (crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
                 places.push_back({std::hypot(fx - sx, foot - sy), p});
             }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ValuePlace> out;
+    for (const auto& [cost, p] : places) out.push_back(p);
+    return out;
+}
+
+std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r,
+                                                       size_t i) {
+    const WidthValue& w = rows[r][i];
+    if (!riseOverTicks_ || trimmedRight(w.text).isEmpty()) return {};
+    const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
+    // The rows' ends, and whether a row runs under this one: the band is
+    // the one over the rows.
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    bool rowBelow = false;
+    for (const auto& row : rows)
+        for (const WidthValue& o : row) {
+            lo = std::min(lo, o.span.xLeft);
+            hi = std::max(hi, o.span.xRight);
+            rowBelow = rowBelow || (o.span.lineY > sy + 0.5 && o.span.xLeft < w.span.xRight && o.span.xRight > w.span.xLeft);
+        }
+    if (!rowBelow) return {};
+    // The highest top of the upright lines between the rows' ends that
+    // reach down to its row: the rows' ticks.
+    double ticksTop = std::numeric_limits<double>::infinity();
+    for (const RecordedLine& l : lines_)
+        if (std::fabs(l.x1 - l.x2) < 0.5 && l.x1 >= lo - 0.5 && l.x1 <= hi + 0.5 && std::max(l.y1, l.y2) >= sy - 1 &&
+            std::min(l.y1, l.y2) < sy - 1)
+            ticksTop = std::min(ticksTop, std::min(l.y1, l.y2));
+    if (!std::isfinite(ticksTop)) return {};
+    // The ticks' tops, which a leader passes half a character clear of:
+    // ending at one, it reads as that tick drawn on with a kink.
+    std::vector<std::pair<double, double>> tops;
+    for (const RecordedLine& l : lines_)
+        if (std::fabs(l.x1 - l.x2) < 0.5 && l.x1 >= lo - 0.5 && l.x1 <= hi + 0.5 && std::min(l.y1, l.y2) >= ticksTop - 1 &&
+            std::min(l.y1, l.y2) < sy - 1)
+            tops.push_back({l.x1, std::min(l.y1, l.y2)});
+    const double character = PageSurface::textWidthFor(u"0", s_.FontSize);
+    // The upright lines beside the rows' ends that end on the band's top,
+    // the underside of the figure over the rows (the heel root's heights):
+    // their values are placed later, beside them or on leaders into the
+    // band, which the value keeps a character clear of.
+    double underside = -std::numeric_limits<double>::infinity();
+    for (const RecordedLine& l : lines_)
+        if (std::fabs(l.y1 - l.y2) < 0.5 && l.y1 < ticksTop - 1 && std::max(l.x1, l.x2) > lo && std::min(l.x1, l.x2) < hi)
+            underside = std::max(underside, l.y1);
+    std::vector<double> besideEnds;
+    for (const RecordedLine& l : lines_)
+        if (std::fabs(l.x1 - l.x2) < 0.5 && std::fabs(l.y1 - l.y2) >= 0.5 && (l.x1 < lo - 0.5 || l.x1 > hi + 0.5) &&
+            std::fabs(std::max(l.y1, l.y2) - underside) < 1)
+            besideEnds.push_back(l.x1);
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_ = endTickPassages(rows, true, true);
+    const double h = s_.lineHeight();
+    const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+    std::vector<std::pair<double, ValuePlace>> places;
+    // (In fine steps: the band is narrow, and between the ticks' tops the
+    // way a leader passes them is too.)
+    for (const bool right : {true, false})
+        for (double gap = 20; gap <= 450; gap += 10) {
+            const double fx = right ? w.span.xRight + gap : w.span.xLeft - gap;
+            const double x = right ? fx : fx - width;
+            if (x < 0 || x + width > s_.ScaleWidth()) continue;
+            if (std::any_of(besideEnds.begin(), besideEnds.end(),
+                            [&](double at) { return at > x - character && at < x + width + character; }))
+                continue;
+            // The lowest level line of the figure over the text, above the
+            // ticks' tops: the band's top.
+            double bandTop = -std::numeric_limits<double>::infinity();
+            for (const RecordedLine& l : lines_)
+                if (std::fabs(l.y1 - l.y2) < 0.5 && l.y1 < ticksTop - 1 && std::max(l.x1, l.x2) > x &&
+                    std::min(l.x1, l.x2) < x + width)
+                    bandTop = std::max(bandTop, l.y1);
+            if (!std::isfinite(bandTop)) continue;
+            // A gap clear of the ticks' tops, its characters clear of the
+            // line over it.
+            for (double foot = ticksTop - kGap; foot - h >= bandTop - kInset / 2; foot -= 5) {
+                const double run = std::fabs(fx - sx), fall = sy - foot;
+                // Slanting: neither along a level line nor nearly upright.
+                if (run < kRowSlantLean * fall || fall < kRowSlantLean * run) continue;
+                // Across no row's line on its way up.
+                const bool acrossRow = std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
+                    return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
+                        const double y = o.span.lineY;
+                        if (y <= foot + 0.5 || y >= sy - 0.5) return false;
+                        const double at = sx + (fx - sx) * (sy - y) / fall;
+                        return at > o.span.xLeft && at < o.span.xRight;
+                    });
+                });
+                if (acrossRow) continue;
+                const RecordedLine leader{sx, sy, fx, foot, {}, 0};
+                if (std::any_of(tops.begin(), tops.end(), [&](const std::pair<double, double>& t) {
+                        return pointSegmentDistance(t.first, t.second, leader) < character / 2;
+                    }))
+                    continue;
+                ValuePlace p;
+                p.x = x;
+                p.y = foot - h;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = fx;
+                p.ly2 = foot;
+                // A long leader nearly upright reads as an extension line.
+                if (uprightLeader(p) || crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
+                places.push_back({std::hypot(fx - sx, foot - sy), p});
+            }
+        }
     std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ValuePlace> out;
     for (const auto& [cost, p] : places) out.push_back(p);

@@ -234,6 +234,13 @@ public:
     // end (and no other line), clear of the rows' cells and of what is kept
     // so far; the shortest leaders first.
     std::vector<ValuePlace> clearAboveRows(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
+    // The places of value i of row r higher still, where its neighbours'
+    // cells leave it no room beside its own row's end: in the band between
+    // the tops of the rows' ticks and the lowest level line of the figure
+    // over them (the underside of the base), on a leader rising from the
+    // middle of its span across its own row's end and over the other ticks'
+    // tops, across no row's line; the shortest leaders first.
+    std::vector<ValuePlace> clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
@@ -276,6 +283,10 @@ public:
     // less.
     void setSlantAcrossRows(bool on) { slantAcrossRows_ = on; }
     bool slantAcrossRows() const { return slantAcrossRows_; }
+    // Whether a value may rise over the rows' ticks into the band under the
+    // figure (clearOverTicks): on unless the figure prints labels of its
+    // own there later, among which a value would read as a label's.
+    void setRiseOverTicks(bool on) { riseOverTicks_ = on; }
     // The segments drawn and the values' leaders kept so far.
     const std::vector<RecordedLine>& lines() const { return lines_; }
 
@@ -328,6 +339,7 @@ private:
     std::vector<QRectF> cells_;  // the rows' cells, which no value on a leader stands in
     double foot_ = 0;
     bool slantAcrossRows_ = true;
+    bool riseOverTicks_ = true;
 };
 
 // Whether two segments cross at a point inside both (meeting at an end, or

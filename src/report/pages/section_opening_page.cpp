@@ -436,6 +436,9 @@ void printRowValues(FigureSegments& segs, const Figure& f, double yr, const Half
         return places;
     };
     // Leaders nearly upright across a row where that reads right, else all slanting.
+    // (The ground reaction's labels stand in the band under the section,
+    // over the rows' ticks: no value rises there among them.)
+    segs.setRiseOverTicks(false);
     const std::vector<std::vector<ValuePlace>> places = planReadingRight(segs, rows, before, 9, plan, kLeaderBottom);
     for (size_t r = 0; r < rows.size(); ++r) segs.showWidthRow(rows[r], places[r]);
 }
