@@ -13,7 +13,9 @@
 // - a leader crossing another row slants: within 8 degrees of upright it
 //   reads as an extension line through that row;
 // - a cell of a dimension row holds no number but its own length;
-// - no value stands stacked over another with no line between them;
+// - no value stands stacked over another with no line between them, nor a
+//   value on a leader over another member's value in that member's cell,
+//   up to a row's step above it (it reads as the column's second value);
 // - a tick crosses no dimension row it does not bound;
 // - every text stands a character clear of every other (a tick between two
 //   values keeps them apart);
@@ -152,6 +154,10 @@ inline constexpr double kRowCrossingLean = 0.158;
 // Slanting less than this from upright (15 degrees) through a row of values,
 // a leader still reads as the tick above it carried down with a kink.
 inline constexpr double kRowSlantLean = 0.268;
+// A value on a leader over another member's value standing in its cell,
+// with no line between them, reads as that column's second value up to
+// this far above it (a row's step and a little more).
+inline constexpr double kOverColumn = 300;
 
 // Whether the leader from the start of a value's leader on row `from` may
 // cross the upright line at the point: an end tick of that row, below it and
@@ -776,6 +782,8 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
         int row, span;
     };
     std::vector<Led> ledValues;
+    // The values standing in their own cells, read as their stretches.
+    std::vector<const Text*> standingValues;
 
     for (const Text& t : texts) {
         if (!isValue(t.text)) continue;
@@ -928,6 +936,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                     if (sp.text == t.text && std::fabs(s->left - sp.xLeft) <= 3 && std::fabs(s->right - sp.xRight) <= 3 &&
                         std::fabs(s->lineY - d.rows[r].lineY) <= 3 && !spanRead[r][i]) {
                         spanRead[r][i] = read = true;
+                        standingValues.push_back(&t);
                         break;
                     }
                 }
@@ -1134,8 +1143,11 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             const double character = PageSurface::lineHeightFor(std::max(a.fontSize, b.fontSize));
             const double xGap = std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
             const double yGap = std::max(a.box.top(), b.box.top()) - std::min(a.box.bottom(), b.box.bottom());
-            // Stacked values: one over the other with no line between them.
-            if (isValue(a.text) && isValue(b.text) && xGap < -1 && yGap >= -1 && yGap < 150 && !lineBetween(a.box, b.box))
+            // Stacked values: one over the other with no line between them
+            // (overlapping, the one half a line or more higher stands over
+            // the other all the same).
+            const bool over = yGap >= -1 || std::fabs(a.box.top() - b.box.top()) >= std::min(a.box.height(), b.box.height()) / 2;
+            if (isValue(a.text) && isValue(b.text) && xGap < -1 && over && yGap < 150 && !lineBetween(a.box, b.box))
                 rest << QStringLiteral("%1: \"%2\" %3 stacked over \"%4\" %5").arg(d.name, a.text, at(a.box), b.text, at(b.box));
             // On one row: a character apart, or a tick between them.
             else if (yGap < -1 && xGap < character - 1 && !tickBetween(a.box, b.box))
@@ -1144,6 +1156,20 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             // One above the other: a row's gap apart.
             else if (xGap < -1 && yGap >= -1 && yGap < 59)
                 rest << QStringLiteral("%1: \"%2\" %3 and \"%4\" %5 touch").arg(d.name, a.text, at(a.box), b.text, at(b.box));
+        }
+    // A value on a leader standing over another member's value in that
+    // member's cell, overlapping it across with no line between them, reads
+    // as a second value of that column up to a row's step above it (nearer
+    // than a stacked pair's gap it is read as stacked above).
+    for (const Led& v : ledValues)
+        for (const Text* o : standingValues) {
+            const QRectF &a = v.text->box, &b = o->box;
+            const double xGap = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+            const double yGap = b.top() - a.bottom();
+            if (xGap < -1 && yGap >= 150 && yGap < kOverColumn && !lineBetween(a, b))
+                rest << QStringLiteral("%1: \"%2\" %3 stacked over \"%4\" %5 in its column, %6 apart")
+                            .arg(d.name, v.text->text, at(a), o->text, at(b))
+                            .arg(yGap, 0, 'f', 0);
         }
     if (!d.outline.empty()) outlineFaults(page, d, texts, restFaults, findings);
     if (others) *others << findings;
