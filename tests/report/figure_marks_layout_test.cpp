@@ -569,6 +569,13 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // 65 and 114; opening figure 2, 1, 53 and 83. What is left: rows whose
     // spans leave no crossing a character clear of the leaders starting on
     // them, or values no plan places clear (each listed with its reason).
+    // Read stacked too where a value on a leader stands over another
+    // member's value in its cell up to 300 twips above it: wall figure 11
+    // and opening figure 7 before the haunch widths risen over the rows
+    // stood over none. The stacked pair left is design 120's two heights at
+    // the heel root, the haunch height finding no place beside its line or
+    // on a leader; the value beside the toe end, design 287's stem width
+    // with no leader slanting down below the rows clear of the others.
     const int most[2][4] = {{1, 1, 45, 7}, {0, 0, 12, 6}};
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();

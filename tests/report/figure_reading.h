@@ -1003,11 +1003,24 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
         // stands beside no end.)
         if (b.top() >= lowest || b.bottom() <= highest - 250) continue;
         const bool left = b.right() <= lo + 1, right = b.left() >= hi - 1;
-        if ((left && std::fabs(s.xLeft - lo) > 1) || (right && std::fabs(s.xRight - hi) > 1))
-            rest << QStringLiteral("%1: %2 %3 stands beside the rows' %4 end, which its span %5-%6 does not reach")
+        if ((left && std::fabs(s.xLeft - lo) > 1) || (right && std::fabs(s.xRight - hi) > 1)) {
+            // Why it is there: whether a leader slanting from its start down
+            // below the rows would be clear of the lines and texts.
+            const RecordedLine& l = *v.leader;
+            const QPointF start = std::hypot(l.x1 - b.center().x(), l.y1 - b.bottom()) >
+                                          std::hypot(l.x2 - b.center().x(), l.y2 - b.bottom())
+                                      ? QPointF(l.x1, l.y1)
+                                      : QPointF(l.x2, l.y2);
+            const RecordedLine down{start.x(), start.y(), start.x(), lowest + 400, {}, 0};
+            rest << QStringLiteral("%1: %2 %3 stands beside the rows' %4 end, which its span %5-%6 does not reach (%7)")
                         .arg(d.name, v.text->text, at(b), left ? QStringLiteral("left") : QStringLiteral("right"))
                         .arg(s.xLeft, 0, 'f', 0)
-                        .arg(s.xRight, 0, 'f', 0);
+                        .arg(s.xRight, 0, 'f', 0)
+                        .arg(slantingWayOut(page, texts, *v.text, start, down)
+                                 ? QStringLiteral("a leader slanting from its span down below the rows looks clear")
+                                 : QStringLiteral("no leader slanting from its span down below the rows is clear of the "
+                                                  "lines and texts"));
+        }
     }
     // A width value's leader passing within a character's width of where
     // another's starts (or crossing it) reads as forking from it: either
