@@ -15,7 +15,7 @@
 // - a cell of a dimension row holds no number but its own length;
 // - no value stands stacked over another with no line between them, nor a
 //   value on a leader over another member's value in that member's cell,
-//   up to a row's step above it (it reads as the column's second value);
+//   up to 300 twips clear above it (it reads as the column's second value);
 // - a tick crosses no dimension row it does not bound;
 // - every text stands a character clear of every other (a tick between two
 //   values keeps them apart);
@@ -156,7 +156,7 @@ inline constexpr double kRowCrossingLean = 0.158;
 inline constexpr double kRowSlantLean = 0.268;
 // A value on a leader over another member's value standing in its cell,
 // with no line between them, reads as that column's second value up to
-// this far above it (a row's step and a little more).
+// this far clear above it (more than a row's step and a half, top to top).
 inline constexpr double kOverColumn = 300;
 
 // Whether the leader from the start of a value's leader on row `from` may
@@ -1172,8 +1172,8 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
         }
     // A value on a leader standing over another member's value in that
     // member's cell, overlapping it across with no line between them, reads
-    // as a second value of that column up to a row's step above it (nearer
-    // than a stacked pair's gap it is read as stacked above).
+    // as a second value of that column up to 300 twips clear above it
+    // (nearer than a stacked pair's gap it is read as stacked above).
     for (const Led& v : ledValues)
         for (const Text* o : standingValues) {
             const QRectF &a = v.text->box, &b = o->box;

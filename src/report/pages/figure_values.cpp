@@ -27,7 +27,8 @@ constexpr double kCell = 250;
 constexpr double kStacked = 150;
 // A value on a leader over one standing in its own cell, overlapping it
 // across with no row's line between them, reads as a second value of that
-// member's column up to this far above it (a row's step and a little more).
+// member's column up to this far clear above it (its top then stands more
+// than a row's step and a half over the other's).
 constexpr double kOverColumn = 300;
 // A horizontal line this far under a value's foot reads as the line it stands on.
 constexpr double kOnLine = 100;
