@@ -588,6 +588,13 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // rising over the ticks' tops into the band under the base: leaders
     // meeting 28 to 10, under 15 degrees 5 to 4. The opening figure's
     // values do not rise there, among the ground reaction's labels.)
+    // Read stacked too where a value on a leader stands over another
+    // member's value in its cell up to 300 twips above it: wall figure 11
+    // and opening figure 7 before the haunch widths risen over the rows
+    // stood over none. The stacked pair left is design 120's two heights at
+    // the heel root, the haunch height finding no place beside its line or
+    // on a leader; the value beside the toe end, design 287's stem width
+    // with no leader slanting down below the rows clear of the others.
     const int most[2][4] = {{1, 1, 10, 4}, {0, 0, 6, 4}};
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();

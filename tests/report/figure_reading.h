@@ -13,7 +13,9 @@
 // - a leader crossing another row slants: within 8 degrees of upright it
 //   reads as an extension line through that row;
 // - a cell of a dimension row holds no number but its own length;
-// - no value stands stacked over another with no line between them;
+// - no value stands stacked over another with no line between them, nor a
+//   value on a leader over another member's value in that member's cell,
+//   up to 300 twips clear above it (it reads as the column's second value);
 // - a tick crosses no dimension row it does not bound;
 // - every text stands a character clear of every other (a tick between two
 //   values keeps them apart);
@@ -152,6 +154,10 @@ inline constexpr double kRowCrossingLean = 0.158;
 // Slanting less than this from upright (15 degrees) through a row of values,
 // a leader still reads as the tick above it carried down with a kink.
 inline constexpr double kRowSlantLean = 0.268;
+// A value on a leader over another member's value standing in its cell,
+// with no line between them, reads as that column's second value up to
+// this far clear above it (more than a row's step and a half, top to top).
+inline constexpr double kOverColumn = 300;
 
 // Whether the leader from the start of a value's leader on row `from` may
 // cross the upright line at the point: an end tick of that row, below it and
@@ -800,6 +806,8 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
         int row, span;
     };
     std::vector<Led> ledValues;
+    // The values standing in their own cells, read as their stretches.
+    std::vector<const Text*> standingValues;
 
     for (const Text& t : texts) {
         if (!isValue(t.text)) continue;
@@ -952,6 +960,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                     if (sp.text == t.text && std::fabs(s->left - sp.xLeft) <= 3 && std::fabs(s->right - sp.xRight) <= 3 &&
                         std::fabs(s->lineY - d.rows[r].lineY) <= 3 && !spanRead[r][i]) {
                         spanRead[r][i] = read = true;
+                        standingValues.push_back(&t);
                         break;
                     }
                 }
@@ -1018,11 +1027,24 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
         // stands beside no end.)
         if (b.top() >= lowest || b.bottom() <= highest - 250) continue;
         const bool left = b.right() <= lo + 1, right = b.left() >= hi - 1;
-        if ((left && std::fabs(s.xLeft - lo) > 1) || (right && std::fabs(s.xRight - hi) > 1))
-            rest << QStringLiteral("%1: %2 %3 stands beside the rows' %4 end, which its span %5-%6 does not reach")
+        if ((left && std::fabs(s.xLeft - lo) > 1) || (right && std::fabs(s.xRight - hi) > 1)) {
+            // Why it is there: whether a leader slanting from its start down
+            // below the rows would be clear of the lines and texts.
+            const RecordedLine& l = *v.leader;
+            const QPointF start = std::hypot(l.x1 - b.center().x(), l.y1 - b.bottom()) >
+                                          std::hypot(l.x2 - b.center().x(), l.y2 - b.bottom())
+                                      ? QPointF(l.x1, l.y1)
+                                      : QPointF(l.x2, l.y2);
+            const RecordedLine down{start.x(), start.y(), start.x(), lowest + 400, {}, 0};
+            rest << QStringLiteral("%1: %2 %3 stands beside the rows' %4 end, which its span %5-%6 does not reach (%7)")
                         .arg(d.name, v.text->text, at(b), left ? QStringLiteral("left") : QStringLiteral("right"))
                         .arg(s.xLeft, 0, 'f', 0)
-                        .arg(s.xRight, 0, 'f', 0);
+                        .arg(s.xRight, 0, 'f', 0)
+                        .arg(slantingWayOut(page, texts, *v.text, start, down)
+                                 ? QStringLiteral("a leader slanting from its span down below the rows looks clear")
+                                 : QStringLiteral("no leader slanting from its span down below the rows is clear of the "
+                                                  "lines and texts"));
+        }
     }
     // A width value's leader passing within a character's width of where
     // another's starts (or crossing it) reads as forking from it: either
@@ -1158,8 +1180,11 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             const double character = PageSurface::lineHeightFor(std::max(a.fontSize, b.fontSize));
             const double xGap = std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
             const double yGap = std::max(a.box.top(), b.box.top()) - std::min(a.box.bottom(), b.box.bottom());
-            // Stacked values: one over the other with no line between them.
-            if (isValue(a.text) && isValue(b.text) && xGap < -1 && yGap >= -1 && yGap < 150 && !lineBetween(a.box, b.box))
+            // Stacked values: one over the other with no line between them
+            // (overlapping, the one half a line or more higher stands over
+            // the other all the same).
+            const bool over = yGap >= -1 || std::fabs(a.box.top() - b.box.top()) >= std::min(a.box.height(), b.box.height()) / 2;
+            if (isValue(a.text) && isValue(b.text) && xGap < -1 && over && yGap < 150 && !lineBetween(a.box, b.box))
                 rest << QStringLiteral("%1: \"%2\" %3 stacked over \"%4\" %5").arg(d.name, a.text, at(a.box), b.text, at(b.box));
             // On one row: a character apart, or a tick between them.
             else if (yGap < -1 && xGap < character - 1 && !tickBetween(a.box, b.box))
@@ -1168,6 +1193,20 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             // One above the other: a row's gap apart.
             else if (xGap < -1 && yGap >= -1 && yGap < 59)
                 rest << QStringLiteral("%1: \"%2\" %3 and \"%4\" %5 touch").arg(d.name, a.text, at(a.box), b.text, at(b.box));
+        }
+    // A value on a leader standing over another member's value in that
+    // member's cell, overlapping it across with no line between them, reads
+    // as a second value of that column up to 300 twips clear above it
+    // (nearer than a stacked pair's gap it is read as stacked above).
+    for (const Led& v : ledValues)
+        for (const Text* o : standingValues) {
+            const QRectF &a = v.text->box, &b = o->box;
+            const double xGap = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+            const double yGap = b.top() - a.bottom();
+            if (xGap < -1 && yGap >= 150 && yGap < kOverColumn && !lineBetween(a, b))
+                rest << QStringLiteral("%1: \"%2\" %3 stacked over \"%4\" %5 in its column, %6 apart")
+                            .arg(d.name, v.text->text, at(a), o->text, at(b))
+                            .arg(yGap, 0, 'f', 0);
         }
     if (!d.outline.empty()) outlineFaults(page, d, texts, restFaults, findings);
     if (others) *others << findings;

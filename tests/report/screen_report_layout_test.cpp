@@ -1056,7 +1056,15 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // reason in figure_findings.txt: two leaders that must both cross a row
     // whose spans leave no crossing a character clear of the leaders
     // starting on it, or a value that no plan places clear.
+    // (The three left are short-heel walls whose stem width, between a toe
+    // it does not fit beside and a haunch over a heel too narrow for their
+    // values, has no leader slanting down below the rows clear of the
+    // others' leaders and the base width: each listed with that reason.)
     EXPECT_LE(counts.besideOtherEnd[0], 3) << counts.describe().toStdString();
+    // Stacked, read also where a value on a leader stands over another
+    // member's value in its cell up to 300 twips above it: 6 on the wall
+    // figure and 1 on the opening figure before the haunch widths risen
+    // over the rows stood over no such value.
     for (int k = 0; k < 3; ++k) EXPECT_EQ(counts.stacked[k], 0) << counts.describe().toStdString();
     // (With a haunch width rising into the band over the rows where that
     // reads right: meeting 26 / 9, under 15 degrees 6 on the wall figure.
@@ -1175,12 +1183,13 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // (Before a value led out of a span it fits was brought into it where
     // that reads better: 6.)
     EXPECT_LE(ledAlthoughFitting, 3) << "designs with a width value led although it fits";
-    // (Two of the short-heel walls handed over last, on rows too narrow for
+    // (One of the short-heel walls handed over last, on rows too narrow for
     // any plan clear of every line and text: the haunch width touching the
-    // base width, and standing in the stem's cell. The heel width beside the
-    // toe end on a leader across the toe's went with the haunch width risen
-    // over the rows.)
-    EXPECT_LE(otherOnWall, 2) << "designs with another crowded reading of the wall figure";
+    // base width. The heel width beside the toe end on a leader across the
+    // toe's went with the haunch width risen over the rows; so did the
+    // haunch width standing in the stem's cell over the stem's value, once
+    // the reading took the two for the stacked pair they are.)
+    EXPECT_LE(otherOnWall, 1) << "designs with another crowded reading of the wall figure";
     EXPECT_TRUE(labelsStruck.isEmpty()) << labelsStruck.join(QLatin1Char('\n')).toStdString();
     // A leader nearly upright across a row stays only where every plan of
     // slanting ones leaves a leader across a tick, a text or another leader
@@ -1218,6 +1227,16 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // rows took them from 2 / 1 / 17 / 5 / 10 (beside another's end, stacked,
     // meeting on the wall and opening figures, under 15 degrees on the wall
     // figure) to 1 / 0 / 8 / 0 / 4.
+    // Read stacked too, a value on a leader over another member's value in
+    // its cell up to 300 twips above it, or overlapping it half a line
+    // higher: 9 on the wall figure (8 haunch widths risen into the band
+    // over the rows, 160 twips over the stem's or the heel's value, and the
+    // haunch width in the stem's cell) and 5 on the opening figure before
+    // the risen values were placed over none. The value left beside the toe
+    // end is the stem width of stem-width-beside-toe-end-on-flat-leader:
+    // no leader slanting from its span down below the rows is clear of the
+    // haunch's and the heel's leaders and the base width (listed with that
+    // reason).
     EXPECT_LE(counts.besideOtherEnd[0], 1) << counts.describe().toStdString();
     EXPECT_EQ(counts.stacked[0], 0) << counts.describe().toStdString();
     // Rising over the ticks' tops into the band under the base where its
@@ -1280,6 +1299,12 @@ void expectLeadersReadRight(const QStringList& read, std::initializer_list<const
 // base and the rows, across its own row's end, and the figure reads right:
 // nothing beside an end not its own, nothing stacked, no leaders meeting or
 // crossing, none under 15 degrees through a row, no leader across a line.
+// Risen, it stands over no other member's value in that member's cell (it
+// read as a second value of the column: "100" 160 twips over the stem's
+// "700", "150" over the heel's "1,500"): at the top of the band, or over a
+// cell whose value is led out. On the wall whose haunch width stood on a
+// short leader in the stem's cell, overlapping the stem's "300" (the reading
+// took it for no stacked pair, so no other plan was tried), it rises too.
 TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
     const struct {
         const char* file;
@@ -1287,6 +1312,7 @@ TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
     } cases[] = {
         {"heel-width-beside-toe-end-on-flat-leader-across-base-row", "100"},
         {"haunch-and-stem-leaders-meet-on-part-row", "150"},
+        {"haunch-width-stacked-over-stem-width", "100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -1297,7 +1323,7 @@ TEST_F(ReportLayout, AHaunchWidthRisesIntoTheBandOverTheRows) {
         const DesignModel& m = designModel();
         const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
         const QStringList read = figread::figureFaults(*wall, dims);
-        expectLeadersReadRight(read);
+        expectLeadersReadRight(read, {" in the cell of ", " crosses \"", " runs through \""});
         // The haunch width stands over the rows' cells, on a leader from the
         // middle of its own small row, which has the parts' row under it.
         bool risen = false;

@@ -26,6 +26,11 @@ constexpr double kCell = 250;
 // Two values one over the other nearer than this, with no line between
 // them, read as a stacked pair.
 constexpr double kStacked = 150;
+// A value on a leader over one standing in its own cell, overlapping it
+// across with no row's line between them, reads as a second value of that
+// member's column up to this far clear above it (its top then stands more
+// than a row's step and a half over the other's).
+constexpr double kOverColumn = 300;
 // A horizontal line this far under a value's foot reads as the line it stands on.
 constexpr double kOnLine = 100;
 // Farther than this from the sheet's corner (twips) no place is worth
@@ -1970,11 +1975,26 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
                     segs.rollback(before);
                     segs.keepPlan(others, best);
                     std::vector<ValuePlace> above = segs.clearAboveRows(rows, r, i);
+                    // Those over another member's value in its column
+                    // (stacked over it) are tried last.
+                    const auto overNoValueFirst = [&](std::vector<ValuePlace>& places) {
+                        std::vector<std::pair<int, ValuePlace>> ranked;
+                        std::vector<std::vector<ValuePlace>> at = best;
+                        for (const ValuePlace& a : places) {
+                            at[r][i] = a;
+                            ranked.push_back({segs.misreadings(rows, at).stacked, a});
+                        }
+                        std::stable_sort(ranked.begin(), ranked.end(),
+                                         [](const auto& x, const auto& y) { return x.first < y.first; });
+                        for (size_t k = 0; k < ranked.size(); ++k) places[k] = ranked[k].second;
+                    };
+                    overNoValueFirst(above);
                     // Then over the ticks' tops, where its neighbours' cells
                     // leave it no room beside its own end.
                     if (above.size() > 4) above.resize(4);
                     const size_t besideOwnEnd = above.size();
-                    const std::vector<ValuePlace> overTicks = segs.clearOverTicks(rows, r, i);
+                    std::vector<ValuePlace> overTicks = segs.clearOverTicks(rows, r, i);
+                    overNoValueFirst(overTicks);
                     above.insert(above.end(), overTicks.begin(), overTicks.begin() + long(std::min<size_t>(overTicks.size(), 4)));
                     for (size_t k = 0; k < above.size(); ++k) {
                         std::vector<std::vector<ValuePlace>> tried = best;
@@ -2139,10 +2159,17 @@ FigureSegments::Misreadings FigureSegments::misreadings(const std::vector<std::v
             // Stacked: one over the other, overlapping across, with no row's
             // line between them.
             const QRectF e = boxAt(w.text, q);
-            const QRectF& upper = b.top() < e.top() ? b : e;
-            const QRectF& lower = b.top() < e.top() ? e : b;
+            const bool bUpper = b.top() < e.top();
+            const QRectF& upper = bUpper ? b : e;
+            const QRectF& lower = bUpper ? e : b;
             const double gap = lower.top() - upper.bottom();
-            if (std::min(b.right(), e.right()) - std::max(b.left(), e.left()) > 1 && gap >= -1 && gap < kStacked) {
+            // (Overlapping, the one half a line or more higher stands over
+            // the other all the same; a led value over one standing in its
+            // cell reads as that column's second value farther up too.)
+            const bool over = gap >= -1 || lower.top() - upper.top() >= upper.height() / 2;
+            const bool overStanding = (bUpper ? p : q).hasLeader() && !(bUpper ? q : p).hasLeader();
+            if (std::min(b.right(), e.right()) - std::max(b.left(), e.left()) > 1 && over &&
+                gap < (overStanding ? kOverColumn : kStacked)) {
                 const bool lineBetween = std::any_of(rows.begin(), rows.end(), [&](const std::vector<WidthValue>& row) {
                     return std::any_of(row.begin(), row.end(), [&](const WidthValue& o) {
                         return o.span.lineY >= upper.bottom() - 25 && o.span.lineY <= lower.top() + 25 &&

@@ -203,7 +203,10 @@ public:
                                                              double lean = 0);
     // How a plan of the rows misreads, value by value: a value beside the
     // rows' end that its span does not reach (it reads as the end member's
-    // size), two values stacked with no line between them, a leader passing
+    // size), two values stacked with no line between them (a value on a
+    // leader over one standing in its own cell, in that member's column,
+    // up to 300 twips clear above it: it reads as the column's second
+    // value), a leader passing
     // within a character of where another starts (either value may be
     // either member's), a leader slanting less than 15 degrees through
     // another row (the tick above carried down with a kink); and, apart, a
