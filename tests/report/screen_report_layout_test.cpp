@@ -1010,7 +1010,10 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // of the 400 walls read wrong in at least one way the test counts (most,
     // a height touching another upright line).
     EXPECT_LE(rootUnplaced, 2) << "walls whose heel-root heights find no place near their slab";
-    EXPECT_LE(ledAlthoughFitting, 6) << "walls with a width value led although it fits";
+    // (6 with the values brought in alone; the others stood in their spans
+    // right under another member's value on a leader, which reads as
+    // stacked over it, and the reading takes the value led out instead.)
+    EXPECT_LE(ledAlthoughFitting, 11) << "walls with a width value led although it fits";
     EXPECT_LE(otherOnWall, 5) << "walls with another crowded reading";
     // Every surcharge label clear of every line (design 356's back label
     // was struck by the ground line rising steeply over its short heel).
@@ -1041,11 +1044,13 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // 32. What is left is listed with its reason: shut in under two to four
     // leaders from the rows above with too little room between their
     // starts, or no plan of the others' leaders around it that reads as
-    // well.)
-    EXPECT_LE(counts.ledFitting[0], 6) << counts.describe().toStdString();
+    // well; on the wall figure also a value whose only place in its span
+    // stands right under another member's value on a leader, which reads
+    // as stacked: 6 figures and 7 values without that reading.)
+    EXPECT_LE(counts.ledFitting[0], 11) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[1], 12) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[0], 7) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[0], 15) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[1], 15) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[2], 1) << counts.describe().toStdString();
     // The plan printed is the one that reads best: where the first misreads,
