@@ -15,6 +15,7 @@
 #include "model/number_ranges.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
+#include "report/pages/stability_page.h"
 #include "section/Form7.h"
 #include "stability/Form14.h"
 #include "stability/Form19.h"
@@ -35,17 +36,19 @@ const QString kNoChapterNo = QStringLiteral("§番号を入力してください
 const QString kNoWallMark = QStringLiteral("擁壁の記号を入力してください。");
 const QString kNoFenceHeight = QStringLiteral("フェンスの高さを入力してください。");
 const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
-const QString kFormat = QStringLiteral("0.000");
 
 // The rows' verdicts are decided by stability_verdicts.h, as the report's.
 
 struct VerdictText {
     const char* ok;
     const char* ng;
+    // A safety factor's threshold and its text in the verdict.
+    float limit = 0;
+    const char* limitText = nullptr;
 };
-const VerdictText kAbove1_5{"> 1.5∴O.K", "< 1.5∴NG"};
-const VerdictText kAbove1_0{"> 1.0∴O.K", "< 1.0∴NG"};
-const VerdictText kAbove1_2{"> 1.2∴O.K", "< 1.2∴NG"};
+const VerdictText kAbove1_5{"> 1.5∴O.K", "< 1.5∴NG", kFactorLimit1_5, "1.5"};
+const VerdictText kAbove1_0{"> 1.0∴O.K", "< 1.0∴NG", kFactorLimit1_0, "1.0"};
+const VerdictText kAbove1_2{"> 1.2∴O.K", "< 1.2∴NG", kFactorLimit1_2, "1.2"};
 const VerdictText kBeyondThird{"> B/3∴O.K", "< B/3∴NG"};
 const VerdictText kWithinSixth{"< B/6∴O.K", "> B/6∴NG"};
 const VerdictText kWithinHalf{"< B/2∴O.K", "> B/2∴NG"};
@@ -60,13 +63,21 @@ void colourRow(std::initializer_list<VbLabel*> row, bool ok) {
 // (or not computed) because the resultant lies outside the base.
 const QString kNoValue = QStringLiteral("－");
 
-// One three-label row: colour, name, value "0.000" ("－" for a stand-in),
-// verdict; an NG verdict beeps when asked to.
-void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, float v, bool ok,
-              const VerdictText& text, bool beepOnNg = true, bool standIn = false) {
+// A value beside its verdict reads as the verdict says, as the report
+// prints it: "0.000", with more decimals only where "0.000" would
+// contradict the verdict (0.9996 beside "< 1.0∴NG").
+QString factorShown(float factor, const VerdictText& t) {
+    return factorTextAgainst(factor, t.limit, QString::fromLatin1(t.limitText));
+}
+QString eccentricityShown(const DesignModel& m, int k) { return eccentricityTexts(m, k).value; }
+
+// One three-label row: colour, name, value (its text given, "－" for a
+// stand-in), verdict; an NG verdict beeps when asked to.
+void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, const QString& valueText,
+              bool ok, const VerdictText& text, bool beepOnNg = true, bool standIn = false) {
     colourRow({name, value, verdict}, ok);
     name->setCaption(nameText);
-    value->setCaption(standIn ? kNoValue : formatNumber(v, kFormat));
+    value->setCaption(standIn ? kNoValue : valueText);
     verdict->setCaption(QString::fromUtf8(ok ? text.ok : text.ng));
     if (!ok && beepOnNg)
         shell().beep();
@@ -568,24 +579,22 @@ void Form4::writeOverturningRows() {
     const DesignModel& m = designModel();
     Form3& f3 = forms().get<Form3>();
     const float F = m.OverturningSafetyFactor;
-    const float d = m.ResultantPosition;
-    const float e = std::fabs(m.Eccentricity);
     const QString nameF = QStringLiteral("F ="), nameD = QStringLiteral("d(m)="), nameE = QStringLiteral("e(m)=");
 
     if (f3.opt3->Value()) {
         switch (forms().get<Form14>().overturningRule()) {
         case NormalOverturningRule::FactorAtLeast1_5:
-            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
+            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_5), overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
             break;
         case NormalOverturningRule::FactorAndEccentricity:
-            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
-            writeRow(Label50, Label51, Label52, nameE, e, eccentricityPasses(m, 6), kWithinSixth);
+            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_5), overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
+            writeRow(Label50, Label51, Label52, nameE, eccentricityShown(m, 6), eccentricityPasses(m, 6), kWithinSixth);
             break;
         case NormalOverturningRule::ResultantBeyondThird:
-            writeRow(Label26, Label27, Label28, nameD, d, resultantPositionPasses(m), kBeyondThird);
+            writeRow(Label26, Label27, Label28, nameD, resultantThirdTexts(m).value, resultantPositionPasses(m), kBeyondThird);
             break;
         case NormalOverturningRule::EccentricityWithinSixth:
-            writeRow(Label26, Label27, Label28, nameE, e, eccentricityPasses(m, 6), kWithinSixth);
+            writeRow(Label26, Label27, Label28, nameE, eccentricityShown(m, 6), eccentricityPasses(m, 6), kWithinSixth);
             break;
         case NormalOverturningRule::None:
             break;
@@ -593,24 +602,24 @@ void Form4::writeOverturningRows() {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().overturningRule()) {
         case SeismicOverturningRule::FactorAtLeast1_0:
-            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
+            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_0), overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
             break;
         case SeismicOverturningRule::Factor1_0AndHalf:
-            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
-            writeRow(Label50, Label51, Label52, nameE, e, eccentricityPasses(m, 2), kWithinHalf);
+            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_0), overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
+            writeRow(Label50, Label51, Label52, nameE, eccentricityShown(m, 2), eccentricityPasses(m, 2), kWithinHalf);
             break;
         case SeismicOverturningRule::FactorAtLeast1_2:
-            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
+            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_2), overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
             break;
         case SeismicOverturningRule::Factor1_2AndThird:
-            writeRow(Label26, Label27, Label28, nameF, F, overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
-            writeRow(Label50, Label51, Label52, nameE, e, eccentricityPasses(m, 3), kWithinThird);
+            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_2), overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
+            writeRow(Label50, Label51, Label52, nameE, eccentricityShown(m, 3), eccentricityPasses(m, 3), kWithinThird);
             break;
         case SeismicOverturningRule::EccentricityWithinHalf:
-            writeRow(Label26, Label27, Label28, nameE, e, eccentricityPasses(m, 2), kWithinHalf);
+            writeRow(Label26, Label27, Label28, nameE, eccentricityShown(m, 2), eccentricityPasses(m, 2), kWithinHalf);
             break;
         case SeismicOverturningRule::EccentricityWithinThird:
-            writeRow(Label26, Label27, Label28, nameE, e, eccentricityPasses(m, 3), kWithinThird);
+            writeRow(Label26, Label27, Label28, nameE, eccentricityShown(m, 3), eccentricityPasses(m, 3), kWithinThird);
             break;
         case SeismicOverturningRule::None:
             break;
@@ -626,10 +635,12 @@ void Form4::writeBearingRow() {
     const bool ok = bearingPasses(m);
     colourRow({Label30, Label31, Label32, Label33, Label34, Label35, Label36}, ok);
     Label30->setCaption(QStringLiteral("σmax="));
-    Label31->setCaption(resultantOnOrBeyondBaseEdge(m) ? kNoValue : formatNumber(m.BasePressureMax, kFormat));
+    // σmax and qa as the report's bearing line prints them.
+    const BasePressureTexts pressures = basePressureTexts(m);
+    Label31->setCaption(pressures.max);
     Label32->setCaption(QStringLiteral("kN/m2"));
     Label33->setCaption(ok ? QStringLiteral("<") : QStringLiteral(">"));
-    Label34->setCaption(formatNumber(m.AllowableBearing, QStringLiteral("0.0")));
+    Label34->setCaption(pressures.allowable);
     Label35->setCaption(QStringLiteral("kN/m2"));
     Label36->setCaption(ok ? QStringLiteral("∴O.K") : QStringLiteral("∴NG"));
 }
@@ -646,7 +657,7 @@ void Form4::writeSlidingRow() {
     auto nameAndValue = [&](bool ok) {
         colourRow({Label38, Label39, Label40}, ok);
         Label38->setCaption(name);
-        Label39->setCaption(standIn ? kNoValue : formatNumber(Fs, kFormat));
+        Label39->setCaption(standIn ? kNoValue : factorShown(Fs, kAbove1_5));
     };
     if (f3.opt3->Value()) {
         const bool ok = slidingPasses(m, kFactorLimit1_5);
@@ -661,10 +672,10 @@ void Form4::writeSlidingRow() {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fs, slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, standIn);
+            writeRow(Label38, Label39, Label40, name, factorShown(Fs, kAbove1_0), slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, standIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fs, slidingPasses(m, kFactorLimit1_2), kAbove1_2,
+            writeRow(Label38, Label39, Label40, name, factorShown(Fs, kAbove1_2), slidingPasses(m, kFactorLimit1_2), kAbove1_2,
                      m.KeyHeight == 0.0f && Fs >= kFactorLimit1_0, standIn);
             break;
         case SeismicSlidingRule::None:
@@ -684,19 +695,19 @@ void Form4::writeKeyStage() {
     const bool fkStandIn = resultantOnOrBeyondBaseEdge(m);
     const QString name = QStringLiteral("F =");
     if (f3.opt_T->Value()) {
-        writeRow(Label46, Label47, Label48, name, Fs, slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fsStandIn);
+        writeRow(Label46, Label47, Label48, name, factorShown(Fs, kAbove1_0), slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fsStandIn);
         for (VbLabel* l : {Label46, Label47, Label48, Label49})
             l->show();
     }
     if (f3.opt3->Value()) {
-        writeRow(Label38, Label39, Label40, name, Fk, keySlidingPasses(m, kFactorLimit1_5), kAbove1_5, true, fkStandIn);
+        writeRow(Label38, Label39, Label40, name, factorShown(Fk, kAbove1_5), keySlidingPasses(m, kFactorLimit1_5), kAbove1_5, true, fkStandIn);
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, Fk, keySlidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fkStandIn);
+            writeRow(Label38, Label39, Label40, name, factorShown(Fk, kAbove1_0), keySlidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fkStandIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, Fk, keySlidingPasses(m, kFactorLimit1_2), kAbove1_2, true, fkStandIn);
+            writeRow(Label38, Label39, Label40, name, factorShown(Fk, kAbove1_2), keySlidingPasses(m, kFactorLimit1_2), kAbove1_2, true, fkStandIn);
             break;
         case SeismicSlidingRule::None:
             break;

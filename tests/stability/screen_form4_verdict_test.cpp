@@ -1,6 +1,8 @@
 // The verdict rows after "安定性の検討": values, texts, colours, beeps and
 // the toolbar, checked against runs of the stability model itself.
 #include "form4_screen_fixture.h"
+#include "report/pages/printed_comparison.h"
+#include "report/pages/stability_page.h"
 
 #include <QDir>
 #include <cmath>
@@ -513,7 +515,11 @@ TEST_F(Form4Screen, BearingAtTheAllowablePassesAndAboveFailsSilently) {
     press(f.cmd3);
     EXPECT_EQ(f.Label31->Caption(), fmt(sigma));
     EXPECT_EQ(f.Label33->Caption(), ">");
-    EXPECT_EQ(f.Label34->Caption(), formatNumber(designModel().AllowableBearing, QStringLiteral("0.0")));
+    // qa just under σmax rounds ("0.0") past it: it gains the decimals that
+    // make "σmax > qa" read true, as the report prints it.
+    EXPECT_TRUE(printedComparisonHolds(f.Label31->Caption(), f.Label34->Caption(), Reads::Above))
+        << f.Label31->Caption().toStdString() << " > " << f.Label34->Caption().toStdString();
+    EXPECT_EQ(f.Label34->Caption(), basePressureTexts(designModel()).allowable);
     EXPECT_EQ(f.Label36->Caption(), "∴NG");
     expectColour({f.Label30, f.Label31, f.Label32, f.Label33, f.Label34, f.Label35, f.Label36}, kMagenta);
     EXPECT_EQ(f.Label28->Caption(), "> 1.5∴O.K");

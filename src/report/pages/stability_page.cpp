@@ -70,15 +70,7 @@ struct Threshold {
     const char* text = nullptr;
     bool valid() const { return text != nullptr; }
 };
-// A safety factor as its line prints it against the threshold: "> t" where
-// it reaches the threshold, "< t" where it does not, and in the band just
-// under the threshold as many decimals as "< t" needs to read true.
-QString factorText(float factor, const Threshold& t) {
-    const Reads reads = factor >= t.limit ? Reads::NotBelow : Reads::Below;
-    return comparedTexts({factor, fmt(factor, "0.000"), QStringLiteral("0.000")}, {t.limit, QString::fromLatin1(t.text), QString()},
-                         reads)
-        .value;
-}
+QString factorText(float factor, const Threshold& t) { return factorTextAgainst(factor, t.limit, QString::fromLatin1(t.text)); }
 
 const Threshold k1_0{kFactorLimit1_0, "1.0"};
 const Threshold k1_2{kFactorLimit1_2, "1.2"};
@@ -140,11 +132,8 @@ void eccentricityLine(PageSurface& s, const DesignModel& m, const Shared& v, int
     const bool ok = eccentricityPasses(m, k);
     const QString kk = QString::number(k);
     // |e| against B/k, read as the verdict says: e keeps its sign.
-    const float bkValue = f32(static_cast<double>(m.BaseWidth) / k);
     const float absE = std::fabs(m.Eccentricity);
-    const ComparedTexts t = comparedTexts({absE, fmt(absE, "0.000"), QStringLiteral("0.000")},
-                                          {bkValue, fmt(bkValue, "0.000"), QStringLiteral("0.000")},
-                                          ok ? Reads::NotAbove : Reads::Above);
+    const ComparedTexts t = eccentricityTexts(m, k);
     const QString e = t.value == fmt(absE, "0.000") ? v.e : (m.Eccentricity < 0.0f ? QStringLiteral("-") : QString()) + t.value;
     const QString bk = t.limit;
     VerdictGroup g(s, ok);
@@ -162,11 +151,8 @@ void overturningFactorLine(PageSurface& s, const DesignModel& m, const Shared& v
 
 void resultantThirdLines(PageSurface& s, const DesignModel& m, const Shared& v) {
     const bool ok = resultantPositionPasses(m);
-    const float b3Value = f32(static_cast<double>(m.BaseWidth) / 3.0);
-    const bool reaches = m.ResultantPosition >= b3Value;
-    const ComparedTexts t = comparedTexts({m.ResultantPosition, v.d, QStringLiteral("0.000")},
-                                          {b3Value, fmt(b3Value, "0.000"), QStringLiteral("0.000")},
-                                          reaches ? Reads::NotBelow : Reads::Below);
+    const bool reaches = m.ResultantPosition >= f32(static_cast<double>(m.BaseWidth) / 3.0);
+    const ComparedTexts t = resultantThirdTexts(m);
     const QString& d = t.value;
     const QString& b3 = t.limit;
     VerdictGroup g(s, ok);
@@ -240,28 +226,12 @@ void writeBearing(PageSurface& s, const DesignModel& m, const StabilityPageChoic
         }
     }
 
-    // With the resultant on or beyond the base edge the pressure has no
-    // finite value: "－" stands in its place.
-    QString qMax = v.onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMax, "0.000");
-    QString qMin = v.onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMin, "0.000");
+    const BasePressureTexts pressures = basePressureTexts(m);
+    const QString& qMax = pressures.max;
+    const QString& qMin = pressures.min;
+    const QString& qa = pressures.allowable;
     const bool ok = bearingPasses(m);
     const bool bothOver = !v.onOrBeyondEdge && m.BasePressureMin > m.AllowableBearing;
-    QString qa = fmt(m.AllowableBearing, "0.0");
-    if (!v.onOrBeyondEdge) {
-        // The pressures printed above read against qa as the verdict says.
-        const QString p3 = QStringLiteral("0.000");
-        const ComparedSide allowable{m.AllowableBearing, qa, QStringLiteral("0.0")};
-        const ComparedSide max{m.BasePressureMax, qMax, p3};
-        const ComparedSide min{m.BasePressureMin, qMin, p3};
-        // The one that decides the line first, then the other against the qa it printed.
-        const ComparedTexts first = comparedTexts(bothOver ? min : max, allowable, ok ? Reads::NotAbove : Reads::Above);
-        qa = first.limit;
-        (bothOver ? qMin : qMax) = first.value;
-        if (ok && v.trapezoid)
-            qMin = comparedTexts(min, {m.AllowableBearing, qa, QString()}, Reads::NotAbove).value;
-        else if (bothOver)
-            qMax = comparedTexts(max, {m.AllowableBearing, qa, QString()}, Reads::Above).value;
-    }
     const QString lead2 = blanks(27) + QStringLiteral("　　") + blanks(5) + QStringLiteral("=(");
     const QString lead3 = blanks(26) + QStringLiteral("　　") + blanks(6) + QStringLiteral("=");
     if (v.trapezoid) {
@@ -737,6 +707,52 @@ void sketchWithKey(PageSurface& s, const StabilityPageChoices& c, const Shared& 
 }
 
 }  // namespace
+
+QString factorTextAgainst(float factor, float limit, const QString& limitText) {
+    const Reads reads = factor >= limit ? Reads::NotBelow : Reads::Below;
+    return comparedTexts({factor, fmt(factor, "0.000"), QStringLiteral("0.000")}, {limit, limitText, QString()}, reads).value;
+}
+
+ComparedTexts eccentricityTexts(const DesignModel& m, int k) {
+    const float bkValue = f32(static_cast<double>(m.BaseWidth) / k);
+    const float absE = std::fabs(m.Eccentricity);
+    return comparedTexts({absE, fmt(absE, "0.000"), QStringLiteral("0.000")},
+                         {bkValue, fmt(bkValue, "0.000"), QStringLiteral("0.000")},
+                         eccentricityPasses(m, k) ? Reads::NotAbove : Reads::Above);
+}
+
+ComparedTexts resultantThirdTexts(const DesignModel& m) {
+    const float b3Value = f32(static_cast<double>(m.BaseWidth) / 3.0);
+    const bool reaches = m.ResultantPosition >= b3Value;
+    return comparedTexts({m.ResultantPosition, fmt(m.ResultantPosition, "0.000"), QStringLiteral("0.000")},
+                         {b3Value, fmt(b3Value, "0.000"), QStringLiteral("0.000")},
+                         reaches ? Reads::NotBelow : Reads::Below);
+}
+
+BasePressureTexts basePressureTexts(const DesignModel& m) {
+    // With the resultant on or beyond the base edge the pressure has no
+    // finite value: "－" stands in its place.
+    const bool onOrBeyondEdge = resultantOnOrBeyondBaseEdge(m);
+    BasePressureTexts out{onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMax, "0.000"),
+                          onOrBeyondEdge ? kNoValue : fmt(m.BasePressureMin, "0.000"), fmt(m.AllowableBearing, "0.0")};
+    if (onOrBeyondEdge) return out;
+    const bool ok = bearingPasses(m);
+    const bool bothOver = m.BasePressureMin > m.AllowableBearing;
+    // The pressures read against qa as the verdict says.
+    const QString p3 = QStringLiteral("0.000");
+    const ComparedSide allowable{m.AllowableBearing, out.allowable, QStringLiteral("0.0")};
+    const ComparedSide max{m.BasePressureMax, out.max, p3};
+    const ComparedSide min{m.BasePressureMin, out.min, p3};
+    // The one that decides the line first, then the other against the qa it printed.
+    const ComparedTexts first = comparedTexts(bothOver ? min : max, allowable, ok ? Reads::NotAbove : Reads::Above);
+    out.allowable = first.limit;
+    (bothOver ? out.min : out.max) = first.value;
+    if (ok && trapezoidBasePressure(m))
+        out.min = comparedTexts(min, {m.AllowableBearing, out.allowable, QString()}, Reads::NotAbove).value;
+    else if (bothOver)
+        out.max = comparedTexts(max, {m.AllowableBearing, out.allowable, QString()}, Reads::Above).value;
+    return out;
+}
 
 void writeStabilityPage(PageSurface& s, const DesignModel& m, const StabilityPageChoices& c) {
     printPageOpening(s);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "model/enums.h"
+#include "report/pages/printed_comparison.h"
 #include "stability/stability_model.h"
 
 class DesignModel;
@@ -40,3 +41,20 @@ struct StabilityPageChoices {
 // the sketch, when the sliding check fails in the normal case without a key.
 // Leaves the font size 11 and the colour black.
 void writeStabilityPage(PageSurface& s, const DesignModel& m, const StabilityPageChoices& c);
+
+// The texts a stability value is shown with beside its comparison, on this
+// page and on the wall screen alike: the usual "0.000" (qa "0.0"), with more
+// decimals only where those would contradict the verdict.
+
+// A safety factor against its threshold (limitText "1.5", "1.0", "1.2").
+QString factorTextAgainst(float factor, float limit, const QString& limitText);
+// |e| against B/k (value: |e| without its sign; limit: B/k).
+ComparedTexts eccentricityTexts(const DesignModel& m, int k);
+// The resultant's position d against B/3.
+ComparedTexts resultantThirdTexts(const DesignModel& m);
+// σmax and σmin ("－" where the resultant is on or beyond the base edge)
+// and qa, as the bearing line compares them.
+struct BasePressureTexts {
+    QString max, min, allowable;
+};
+BasePressureTexts basePressureTexts(const DesignModel& m);
