@@ -1,6 +1,7 @@
 // The wall-dimension screen's stability procedures: the copy into the model
 // and the model run (DANMEM_1), the input check of "安定性の検討", the verdict
 // rows (GamenHyouji) and the launchers of the check-method and key dialogs.
+#include <QFontMetricsF>
 #include <QMetaObject>
 #include <cmath>
 #include <span>
@@ -36,6 +37,7 @@ const QString kNoChapterNo = QStringLiteral("§番号を入力してください
 const QString kNoWallMark = QStringLiteral("擁壁の記号を入力してください。");
 const QString kNoFenceHeight = QStringLiteral("フェンスの高さを入力してください。");
 const QString kCannotCompute = QStringLiteral("入力値では安定計算ができません。入力値を確認してください。");
+const QString kFormat = QStringLiteral("0.000");
 
 // The rows' verdicts are decided by stability_verdicts.h, as the report's.
 
@@ -71,13 +73,27 @@ QString factorShown(float factor, const VerdictText& t) {
 }
 QString eccentricityShown(const DesignModel& m, int k) { return eccentricityTexts(m, k).value; }
 
-// One three-label row: colour, name, value (its text given, "－" for a
+// A value that gained decimals may be wider than the label its usual text
+// fits in: it is shown whole, in as much smaller a size as it needs, rather
+// than cut off (a cut "0.5000001" would read "0.500000"). The usual texts
+// keep the screen's size.
+void showValue(VbLabel* l, const QString& text, const QString& usual) {
+    QFont f = l->parentWidget() ? l->parentWidget()->font() : l->font();
+    const qreal room = l->contentsRect().width();
+    if (text != usual)
+        while (QFontMetricsF(f).horizontalAdvance(text) > room && f.pointSizeF() > 4.0)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != l->font()) l->setFont(f);
+    l->setCaption(text);
+}
+
+// One three-label row: colour, name, value (v's text as given, "－" for a
 // stand-in), verdict; an NG verdict beeps when asked to.
-void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, const QString& valueText,
-              bool ok, const VerdictText& text, bool beepOnNg = true, bool standIn = false) {
+void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, float v,
+              const QString& valueText, bool ok, const VerdictText& text, bool beepOnNg = true, bool standIn = false) {
     colourRow({name, value, verdict}, ok);
     name->setCaption(nameText);
-    value->setCaption(standIn ? kNoValue : valueText);
+    showValue(value, standIn ? kNoValue : valueText, standIn ? kNoValue : formatNumber(v, kFormat));
     verdict->setCaption(QString::fromUtf8(ok ? text.ok : text.ng));
     if (!ok && beepOnNg)
         shell().beep();
@@ -579,22 +595,24 @@ void Form4::writeOverturningRows() {
     const DesignModel& m = designModel();
     Form3& f3 = forms().get<Form3>();
     const float F = m.OverturningSafetyFactor;
+    const float d = m.ResultantPosition;
+    const float e = std::fabs(m.Eccentricity);
     const QString nameF = QStringLiteral("F ="), nameD = QStringLiteral("d(m)="), nameE = QStringLiteral("e(m)=");
 
     if (f3.opt3->Value()) {
         switch (forms().get<Form14>().overturningRule()) {
         case NormalOverturningRule::FactorAtLeast1_5:
-            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_5), overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
+            writeRow(Label26, Label27, Label28, nameF, F, factorShown(F, kAbove1_5), overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
             break;
         case NormalOverturningRule::FactorAndEccentricity:
-            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_5), overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
-            writeRow(Label50, Label51, Label52, nameE, eccentricityShown(m, 6), eccentricityPasses(m, 6), kWithinSixth);
+            writeRow(Label26, Label27, Label28, nameF, F, factorShown(F, kAbove1_5), overturningFactorPasses(m, kFactorLimit1_5), kAbove1_5);
+            writeRow(Label50, Label51, Label52, nameE, e, eccentricityShown(m, 6), eccentricityPasses(m, 6), kWithinSixth);
             break;
         case NormalOverturningRule::ResultantBeyondThird:
-            writeRow(Label26, Label27, Label28, nameD, resultantThirdTexts(m).value, resultantPositionPasses(m), kBeyondThird);
+            writeRow(Label26, Label27, Label28, nameD, d, resultantThirdTexts(m).value, resultantPositionPasses(m), kBeyondThird);
             break;
         case NormalOverturningRule::EccentricityWithinSixth:
-            writeRow(Label26, Label27, Label28, nameE, eccentricityShown(m, 6), eccentricityPasses(m, 6), kWithinSixth);
+            writeRow(Label26, Label27, Label28, nameE, e, eccentricityShown(m, 6), eccentricityPasses(m, 6), kWithinSixth);
             break;
         case NormalOverturningRule::None:
             break;
@@ -602,24 +620,24 @@ void Form4::writeOverturningRows() {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().overturningRule()) {
         case SeismicOverturningRule::FactorAtLeast1_0:
-            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_0), overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
+            writeRow(Label26, Label27, Label28, nameF, F, factorShown(F, kAbove1_0), overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
             break;
         case SeismicOverturningRule::Factor1_0AndHalf:
-            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_0), overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
-            writeRow(Label50, Label51, Label52, nameE, eccentricityShown(m, 2), eccentricityPasses(m, 2), kWithinHalf);
+            writeRow(Label26, Label27, Label28, nameF, F, factorShown(F, kAbove1_0), overturningFactorPasses(m, kFactorLimit1_0), kAbove1_0);
+            writeRow(Label50, Label51, Label52, nameE, e, eccentricityShown(m, 2), eccentricityPasses(m, 2), kWithinHalf);
             break;
         case SeismicOverturningRule::FactorAtLeast1_2:
-            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_2), overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
+            writeRow(Label26, Label27, Label28, nameF, F, factorShown(F, kAbove1_2), overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
             break;
         case SeismicOverturningRule::Factor1_2AndThird:
-            writeRow(Label26, Label27, Label28, nameF, factorShown(F, kAbove1_2), overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
-            writeRow(Label50, Label51, Label52, nameE, eccentricityShown(m, 3), eccentricityPasses(m, 3), kWithinThird);
+            writeRow(Label26, Label27, Label28, nameF, F, factorShown(F, kAbove1_2), overturningFactorPasses(m, kFactorLimit1_2), kAbove1_2);
+            writeRow(Label50, Label51, Label52, nameE, e, eccentricityShown(m, 3), eccentricityPasses(m, 3), kWithinThird);
             break;
         case SeismicOverturningRule::EccentricityWithinHalf:
-            writeRow(Label26, Label27, Label28, nameE, eccentricityShown(m, 2), eccentricityPasses(m, 2), kWithinHalf);
+            writeRow(Label26, Label27, Label28, nameE, e, eccentricityShown(m, 2), eccentricityPasses(m, 2), kWithinHalf);
             break;
         case SeismicOverturningRule::EccentricityWithinThird:
-            writeRow(Label26, Label27, Label28, nameE, eccentricityShown(m, 3), eccentricityPasses(m, 3), kWithinThird);
+            writeRow(Label26, Label27, Label28, nameE, e, eccentricityShown(m, 3), eccentricityPasses(m, 3), kWithinThird);
             break;
         case SeismicOverturningRule::None:
             break;
@@ -637,10 +655,11 @@ void Form4::writeBearingRow() {
     Label30->setCaption(QStringLiteral("σmax="));
     // σmax and qa as the report's bearing line prints them.
     const BasePressureTexts pressures = basePressureTexts(m);
-    Label31->setCaption(pressures.max);
+    showValue(Label31, pressures.max,
+              resultantOnOrBeyondBaseEdge(m) ? kNoValue : formatNumber(m.BasePressureMax, kFormat));
     Label32->setCaption(QStringLiteral("kN/m2"));
     Label33->setCaption(ok ? QStringLiteral("<") : QStringLiteral(">"));
-    Label34->setCaption(pressures.allowable);
+    showValue(Label34, pressures.allowable, formatNumber(m.AllowableBearing, QStringLiteral("0.0")));
     Label35->setCaption(QStringLiteral("kN/m2"));
     Label36->setCaption(ok ? QStringLiteral("∴O.K") : QStringLiteral("∴NG"));
 }
@@ -657,7 +676,8 @@ void Form4::writeSlidingRow() {
     auto nameAndValue = [&](bool ok) {
         colourRow({Label38, Label39, Label40}, ok);
         Label38->setCaption(name);
-        Label39->setCaption(standIn ? kNoValue : factorShown(Fs, kAbove1_5));
+        if (standIn) showValue(Label39, kNoValue, kNoValue);
+        else showValue(Label39, factorShown(Fs, kAbove1_5), formatNumber(Fs, kFormat));
     };
     if (f3.opt3->Value()) {
         const bool ok = slidingPasses(m, kFactorLimit1_5);
@@ -672,10 +692,10 @@ void Form4::writeSlidingRow() {
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, factorShown(Fs, kAbove1_0), slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, standIn);
+            writeRow(Label38, Label39, Label40, name, Fs, factorShown(Fs, kAbove1_0), slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, standIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, factorShown(Fs, kAbove1_2), slidingPasses(m, kFactorLimit1_2), kAbove1_2,
+            writeRow(Label38, Label39, Label40, name, Fs, factorShown(Fs, kAbove1_2), slidingPasses(m, kFactorLimit1_2), kAbove1_2,
                      m.KeyHeight == 0.0f && Fs >= kFactorLimit1_0, standIn);
             break;
         case SeismicSlidingRule::None:
@@ -695,19 +715,19 @@ void Form4::writeKeyStage() {
     const bool fkStandIn = resultantOnOrBeyondBaseEdge(m);
     const QString name = QStringLiteral("F =");
     if (f3.opt_T->Value()) {
-        writeRow(Label46, Label47, Label48, name, factorShown(Fs, kAbove1_0), slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fsStandIn);
+        writeRow(Label46, Label47, Label48, name, Fs, factorShown(Fs, kAbove1_0), slidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fsStandIn);
         for (VbLabel* l : {Label46, Label47, Label48, Label49})
             l->show();
     }
     if (f3.opt3->Value()) {
-        writeRow(Label38, Label39, Label40, name, factorShown(Fk, kAbove1_5), keySlidingPasses(m, kFactorLimit1_5), kAbove1_5, true, fkStandIn);
+        writeRow(Label38, Label39, Label40, name, Fk, factorShown(Fk, kAbove1_5), keySlidingPasses(m, kFactorLimit1_5), kAbove1_5, true, fkStandIn);
     } else if (f3.opt4->Value()) {
         switch (forms().get<Form21>().slidingRule()) {
         case SeismicSlidingRule::FactorAtLeast1_0:
-            writeRow(Label38, Label39, Label40, name, factorShown(Fk, kAbove1_0), keySlidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fkStandIn);
+            writeRow(Label38, Label39, Label40, name, Fk, factorShown(Fk, kAbove1_0), keySlidingPasses(m, kFactorLimit1_0), kAbove1_0, true, fkStandIn);
             break;
         case SeismicSlidingRule::FactorAtLeast1_2:
-            writeRow(Label38, Label39, Label40, name, factorShown(Fk, kAbove1_2), keySlidingPasses(m, kFactorLimit1_2), kAbove1_2, true, fkStandIn);
+            writeRow(Label38, Label39, Label40, name, Fk, factorShown(Fk, kAbove1_2), keySlidingPasses(m, kFactorLimit1_2), kAbove1_2, true, fkStandIn);
             break;
         case SeismicSlidingRule::None:
             break;

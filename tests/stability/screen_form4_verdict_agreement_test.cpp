@@ -11,6 +11,7 @@
 #include "report/pages/stability_page.h"
 #include "platform/numbers.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace {
@@ -237,6 +238,9 @@ TEST_F(Form4VerdictAgreement, ScreenValuesReadAsTheirVerdictsAtTheEdges) {
         c.set(designModel());
         screenVerdicts(f);
         EXPECT_EQ((f.*c.value)->Caption(), QString::fromUtf8(c.shown));
+        // Shown whole: a value that gained decimals is never cut off by its label.
+        VbLabel* shown = f.*c.value;
+        EXPECT_LE(QFontMetricsF(shown->font()).horizontalAdvance(shown->Caption()), shown->contentsRect().width());
         EXPECT_EQ((f.*c.verdict)->Caption(), QString::fromUtf8(c.verdictText));
         // The bearing row's sign between σmax and qa reads true as well.
         const bool bearingOk = f.Label36->Caption() == QStringLiteral("∴O.K");
@@ -285,12 +289,14 @@ TEST_F(Form4VerdictAgreement, KeyStageRowsAgreeWithTheReport) {
         EXPECT_EQ(screenSliding, c.slidingOk);
         EXPECT_EQ(screenKey, c.keyOk);
         // A factor under its limit never shows as the limit ("1.000" beside "< 1.0∴NG").
-        if (c.fs < 1.0f)
+        if (c.fs < 1.0f) {
             EXPECT_TRUE(printedComparisonHolds(f.Label47->Caption(), QStringLiteral("1.0"), Reads::Below))
                 << f.Label47->Caption().toStdString();
-        if (c.fk < 1.5f)
+        }
+        if (c.fk < 1.5f) {
             EXPECT_TRUE(printedComparisonHolds(f.Label39->Caption(), QStringLiteral("1.5"), Reads::Below))
                 << f.Label39->Caption().toStdString();
+        }
 
         RecordingSurface s(defaultPageGeometry(), 11);
         writeStabilityPage(s, designModel(), f.stabilityPageChoices());
@@ -300,18 +306,20 @@ TEST_F(Form4VerdictAgreement, KeyStageRowsAgreeWithTheReport) {
                 if (l.contains(QStringLiteral("滑 動 安 全 率"))) {
                     ++slidingLines;
                     EXPECT_EQ(l.contains(QStringLiteral("突起を設ける")), screenSliding) << l.toStdString();
-                    if (f.Label47->Caption() != QStringLiteral("－"))
+                    if (f.Label47->Caption() != QStringLiteral("－")) {
                         EXPECT_TRUE(l.contains(QStringLiteral("=") + f.Label47->Caption() + QStringLiteral(" ")))
                             << f.Label47->Caption().toStdString() << " / " << l.toStdString();
+                    }
                 } else if (!l.contains(QStringLiteral("安 全 率")) &&
                            (l.contains(QStringLiteral(" > 1.5")) || l.contains(QStringLiteral(" < 1.5")))) {
                     // The key's factor, printed with the decimals its comparison needs.
                     ++keyLines;
                     EXPECT_EQ(l.contains(QStringLiteral("∴ O.K")), screenKey) << l.toStdString();
                     // ("－" on the screen where the key's factor rests on pressures stored as 0.)
-                    if (f.Label39->Caption() != QStringLiteral("－"))
+                    if (f.Label39->Caption() != QStringLiteral("－")) {
                         EXPECT_TRUE(l.contains(QStringLiteral("=") + f.Label39->Caption() + QStringLiteral(" ")))
                             << f.Label39->Caption().toStdString() << " / " << l.toStdString();
+                    }
                 }
             }
             const PrintedComparisons read = printedComparisons(p.printedLines());
