@@ -241,6 +241,11 @@ TEST_F(Form4VerdictAgreement, ScreenValuesReadAsTheirVerdictsAtTheEdges) {
         // Shown whole: a value that gained decimals is never cut off by its label.
         VbLabel* shown = f.*c.value;
         EXPECT_LE(QFontMetricsF(shown->font()).horizontalAdvance(shown->Caption()), shown->contentsRect().width());
+        // ...and in the screen's size wherever it fits in that (the row before may have shrunk it).
+        if (QFontMetricsF(f.font()).horizontalAdvance(shown->Caption()) <= shown->contentsRect().width())
+            EXPECT_EQ(shown->font().pointSizeF(), f.font().pointSizeF());
+        else
+            EXPECT_LT(shown->font().pointSizeF(), f.font().pointSizeF());
         EXPECT_EQ((f.*c.verdict)->Caption(), QString::fromUtf8(c.verdictText));
         // The bearing row's sign between σmax and qa reads true as well.
         const bool bearingOk = f.Label36->Caption() == QStringLiteral("∴O.K");
