@@ -109,6 +109,16 @@ double segmentBoxDistance(const RecordedLine& l, double x1, double y1, double x2
         d = std::min(d, pointSegmentDistance(cx, cy, l));
     return d;
 }
+// The places, nearest first (each with its leader's length): ties keep
+// the order they were found in.
+std::vector<ValuePlace> nearestFirst(std::vector<std::pair<double, ValuePlace>> places) {
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ValuePlace> out;
+    out.reserve(places.size());
+    for (const auto& [cost, p] : places) out.push_back(p);
+    return out;
+}
+
 }  // namespace
 
 bool segmentsCrossInside(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
@@ -1232,10 +1242,7 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
                     add(fx, foot, right, std::hypot(fx - sx, foot - sy));
                 }
         }
-        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<ValuePlace> sorted;
-        for (const auto& [cost, p] : places) sorted.push_back(p);
-        return sorted;
+        return nearestFirst(std::move(places));
     };
     // The places along its span of a value standing in it: its own first,
     // then the nearest.
@@ -2240,10 +2247,7 @@ std::vector<ValuePlace> FigureSegments::clearBesideOwnEnd(const std::vector<std:
                 places.push_back({std::hypot(fx - sx, foot - sy), p});
             }
     }
-    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<ValuePlace> out;
-    for (const auto& [cost, p] : places) out.push_back(p);
-    return out;
+    return nearestFirst(std::move(places));
 }
 
 std::vector<ValuePlace> FigureSegments::clearAboveRows(const std::vector<std::vector<WidthValue>>& rows, size_t r,
@@ -2298,10 +2302,7 @@ std::vector<ValuePlace> FigureSegments::clearAboveRows(const std::vector<std::ve
                 if (crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
                 places.push_back({std::hypot(fx - sx, foot - sy), p});
             }
-    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<ValuePlace> out;
-    for (const auto& [cost, p] : places) out.push_back(p);
-    return out;
+    return nearestFirst(std::move(places));
 }
 
 std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r,
@@ -2405,10 +2406,7 @@ std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::ve
                 places.push_back({std::hypot(fx - sx, foot - sy), p});
             }
         }
-    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<ValuePlace> out;
-    for (const auto& [cost, p] : places) out.push_back(p);
-    return out;
+    return nearestFirst(std::move(places));
 }
 
 bool readsWell(const std::vector<std::vector<WidthValue>>& rows, const std::vector<std::vector<ValuePlace>>& plan,
