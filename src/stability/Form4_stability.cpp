@@ -47,11 +47,16 @@ struct VerdictText {
     // A safety factor's threshold and its text in the verdict.
     float limit = 0;
     const char* limitText = nullptr;
+    // The verdict of a value that reaches its limit in a wall whose resultant
+    // lies outside the base: the comparison shown is the true one, and the
+    // verdict says why the check fails (the report prints the same, in full:
+    // "合力の作用位置が底版の外 ∴ NG").
+    const char* beyondBaseEdge = nullptr;
 };
-const VerdictText kAbove1_5{"> 1.5∴O.K", "< 1.5∴NG", kFactorLimit1_5, "1.5"};
-const VerdictText kAbove1_0{"> 1.0∴O.K", "< 1.0∴NG", kFactorLimit1_0, "1.0"};
-const VerdictText kAbove1_2{"> 1.2∴O.K", "< 1.2∴NG", kFactorLimit1_2, "1.2"};
-const VerdictText kBeyondThird{"> B/3∴O.K", "< B/3∴NG"};
+const VerdictText kAbove1_5{"> 1.5∴O.K", "< 1.5∴NG", kFactorLimit1_5, "1.5", "> 1.5 底版の外∴NG"};
+const VerdictText kAbove1_0{"> 1.0∴O.K", "< 1.0∴NG", kFactorLimit1_0, "1.0", "> 1.0 底版の外∴NG"};
+const VerdictText kAbove1_2{"> 1.2∴O.K", "< 1.2∴NG", kFactorLimit1_2, "1.2", "> 1.2 底版の外∴NG"};
+const VerdictText kBeyondThird{"> B/3∴O.K", "< B/3∴NG", 0, nullptr, "> B/3 底版の外∴NG"};
 const VerdictText kWithinSixth{"< B/6∴O.K", "> B/6∴NG"};
 const VerdictText kWithinHalf{"< B/2∴O.K", "> B/2∴NG"};
 const VerdictText kWithinThird{"< B/3∴O.K", "> B/3∴NG"};
@@ -87,6 +92,19 @@ void showValue(VbLabel* l, const QString& text, const QString& usual) {
     l->setCaption(text);
 }
 
+// The verdict of a row. A value that reaches its limit fails only because
+// the resultant lies outside the base (the factor of a resultant beyond the
+// heel may well exceed 1.5): "< 1.5∴NG" beside it would read false.
+QString verdictCaption(float v, bool ok, const VerdictText& text, bool standIn) {
+    if (ok) return QString::fromUtf8(text.ok);
+    const DesignModel& m = designModel();
+    if (!standIn && text.beyondBaseEdge && resultantBeyondBaseEdge(m)) {
+        const bool reaches = text.limitText ? v >= text.limit : v >= f32(static_cast<double>(m.BaseWidth) / 3.0);
+        if (reaches) return QString::fromUtf8(text.beyondBaseEdge);
+    }
+    return QString::fromUtf8(text.ng);
+}
+
 // One three-label row: colour, name, value (v's text as given, "－" for a
 // stand-in), verdict; an NG verdict beeps when asked to.
 void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& nameText, float v,
@@ -94,7 +112,8 @@ void writeRow(VbLabel* name, VbLabel* value, VbLabel* verdict, const QString& na
     colourRow({name, value, verdict}, ok);
     name->setCaption(nameText);
     showValue(value, standIn ? kNoValue : valueText, standIn ? kNoValue : formatNumber(v, kFormat));
-    verdict->setCaption(QString::fromUtf8(ok ? text.ok : text.ng));
+    const QString said = verdictCaption(v, ok, text, standIn);
+    showValue(verdict, said, QString::fromUtf8(ok ? text.ok : text.ng));
     if (!ok && beepOnNg)
         shell().beep();
 }
@@ -683,10 +702,10 @@ void Form4::writeSlidingRow() {
         const bool ok = slidingPasses(m, kFactorLimit1_5);
         nameAndValue(ok);
         if (ok) {
-            Label40->setCaption(QString::fromUtf8(kAbove1_5.ok));
+            showValue(Label40, QString::fromUtf8(kAbove1_5.ok), QString::fromUtf8(kAbove1_5.ok));
         } else if (opt5->Value()) {
             // With a key the verdict belongs to the key stage.
-            Label40->setCaption(QString::fromUtf8(kAbove1_5.ng));
+            showValue(Label40, verdictCaption(Fs, ok, kAbove1_5, standIn), QString::fromUtf8(kAbove1_5.ng));
             shell().beep();
         }
     } else if (f3.opt4->Value()) {

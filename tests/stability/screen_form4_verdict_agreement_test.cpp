@@ -334,3 +334,106 @@ TEST_F(Form4VerdictAgreement, KeyStageRowsAgreeWithTheReport) {
         EXPECT_GE(keyLines, 1);
     }
 }
+
+// A factor that reaches its limit in a wall whose resultant lies outside the
+// base fails for that reason alone: the row shows the true comparison and
+// says why, as the report's line does, and never "2.100 < 1.5∴NG".
+TEST_F(Form4VerdictAgreement, AValueReachingItsLimitOutsideTheBaseReadsTrue) {
+    Form4& f = checkedReferenceWall();
+    ASSERT_TRUE(f.Label26->Visible());
+    const DesignModel computed = designModel();
+    const float B = computed.BaseWidth;
+    const float half = f32(double(B) / 2.0);
+    ASSERT_GE(computed.OverturningSafetyFactor, 1.5f);
+
+    struct Case {
+        const char* name;
+        VbOptionButton* Form14::*rule;
+        std::function<void(DesignModel&)> set;
+        const char* overturning;  // Label28
+        const char* sliding;      // Label40
+    };
+    const char* beyond = "> 1.5 底版の外∴NG";
+    const Case cases[] = {
+        {"beyond the heel edge, factors over 1.5", &Form14::opt6,
+         [=](DesignModel& m) {
+             m.Eccentricity = -(half + 0.4f);
+             m.FoundationCohesion = 0.0f;
+             m.SlidingSafetyFactor = 2.1f;
+         },
+         beyond, beyond},
+        {"beyond the toe edge, factors over 1.5", &Form14::opt1,
+         [=](DesignModel& m) {
+             m.Eccentricity = std::nextafter(half, 1e9f);
+             m.FoundationCohesion = 0.0f;
+             m.SlidingSafetyFactor = 1.5f;
+         },
+         beyond, beyond},
+        {"beyond the edge, factors under 1.5", &Form14::opt1,
+         [=](DesignModel& m) {
+             m.Eccentricity = half + 0.4f;
+             m.OverturningSafetyFactor = 0.7f;
+             m.FoundationCohesion = 0.0f;
+             m.SlidingSafetyFactor = 1.4996f;
+         },
+         "< 1.5∴NG", "< 1.5∴NG"},
+        {"d beyond B/3 with the resultant beyond the heel edge", &Form14::opt2,
+         [=](DesignModel& m) {
+             m.Eccentricity = -(half + 0.4f);
+             m.ResultantPosition = B + 0.4f;
+             m.FoundationCohesion = 0.0f;
+             m.SlidingSafetyFactor = 2.1f;
+         },
+         "> B/3 底版の外∴NG", beyond},
+        {"d under B/3 beyond the toe edge", &Form14::opt2,
+         [=](DesignModel& m) {
+             m.Eccentricity = half + 0.4f;
+             m.ResultantPosition = -0.4f;
+         },
+         "< B/3∴NG", nullptr},
+        // On the edge the factors still decide overturning and sliding.
+        {"on the edge", &Form14::opt1, [=](DesignModel& m) { m.Eccentricity = half; }, "> 1.5∴O.K", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseNormalRule(c.rule);
+        designModel() = computed;
+        c.set(designModel());
+        screenVerdicts(f);
+        EXPECT_EQ(f.Label28->Caption(), QString::fromUtf8(c.overturning));
+        if (c.sliding) {
+            EXPECT_EQ(f.Label40->Caption(), QString::fromUtf8(c.sliding));
+        }
+        for (VbLabel* verdict : {f.Label28, f.Label40}) {
+            // Shown whole in its label.
+            EXPECT_LE(QFontMetricsF(verdict->font()).horizontalAdvance(verdict->Caption()),
+                      verdict->contentsRect().width())
+                << verdict->Caption().toStdString();
+            EXPECT_GE(verdict->font().pointSizeF(), 7.0);
+        }
+        // The report's line says the same: the true comparison, and the reason.
+        const QStringList lines = reportLines(f);
+        const QString caption = f.Label28->Caption();
+        const QString line = lineWith(lines, caption.startsWith(QStringLiteral("> B/3")) || caption.startsWith(QStringLiteral("< B/3"))
+                                                  ? QStringLiteral(" B/3=")
+                                                  : QStringLiteral("転 倒 安 全 率"));
+        ASSERT_FALSE(line.isEmpty());
+        if (caption.contains(QStringLiteral("底版の外"))) {
+            EXPECT_TRUE(line.contains(QStringLiteral("合力の作用位置が底版の外 ∴ NG"))) << line.toStdString();
+        } else {
+            EXPECT_FALSE(line.contains(QStringLiteral("底版の外"))) << line.toStdString();
+        }
+        const QString sliding = lineWith(lines, QStringLiteral("滑 動 安 全 率"));
+        EXPECT_EQ(f.Label40->Caption().contains(QStringLiteral("底版の外")),
+                  sliding.contains(QStringLiteral("底版の外")))
+            << f.Label40->Caption().toStdString() << " / " << sliding.toStdString();
+        if (c.rule == &Form14::opt6) expectScreenValuesPrinted(f);
+    }
+    // Back within the base the verdicts return to their usual texts and size.
+    chooseNormalRule(&Form14::opt6);
+    designModel() = computed;
+    screenVerdicts(f);
+    EXPECT_EQ(f.Label28->Caption(), QStringLiteral("> 1.5∴O.K"));
+    EXPECT_EQ(f.Label28->font().pointSizeF(), f.font().pointSizeF());
+    EXPECT_EQ(f.Label40->font().pointSizeF(), f.font().pointSizeF());
+}

@@ -699,6 +699,9 @@ TEST_P(Form4OutsideSliding, FailsWhateverTheFactor) {
     ASSERT_GT(std::fabs(designModel().Eccentricity), designModel().BaseWidth / 2);
     ASSERT_GE(designModel().SlidingSafetyFactor, 1.5f);
     EXPECT_EQ(f.Label40->Caption(), QString::fromUtf8(p.slidingText));
+    // A verdict that compares with "<" stands beside no value at or over the limit.
+    EXPECT_EQ(f.Label40->Caption().startsWith(QStringLiteral("<")), f.Label39->Caption() == QStringLiteral("－"))
+        << f.Label39->Caption().toStdString();
     expectColour({f.Label38, f.Label39, f.Label40}, kMagenta);
     EXPECT_EQ(f.Label48->Caption(), QString::fromUtf8(p.withoutKeyText));
     if (p.key) {
@@ -711,8 +714,10 @@ TEST_P(Form4OutsideSliding, FailsWhateverTheFactor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form4OutsideSliding,
-    ::testing::Values(OutsideSlidingCase{"Normal", false, false, "< 1.5∴NG", ""},
-                      OutsideSlidingCase{"NormalWithKey", false, true, "< 1.5∴NG", "< 1.0∴NG"},
-                      OutsideSlidingCase{"SeismicAgainst1_2", true, false, "< 1.2∴NG", ""},
-                      OutsideSlidingCase{"SeismicWithKey", true, true, "< 1.2∴NG", "< 1.0∴NG"}),
+    // A factor shown at or over its limit reads so, and the verdict says why
+    // it fails; the key's factor (its pressures clamped at 0) is shown "－".
+    ::testing::Values(OutsideSlidingCase{"Normal", false, false, "> 1.5 底版の外∴NG", ""},
+                      OutsideSlidingCase{"NormalWithKey", false, true, "< 1.5∴NG", "> 1.0 底版の外∴NG"},
+                      OutsideSlidingCase{"SeismicAgainst1_2", true, false, "> 1.2 底版の外∴NG", ""},
+                      OutsideSlidingCase{"SeismicWithKey", true, true, "< 1.2∴NG", "> 1.0 底版の外∴NG"}),
     [](const auto& info) { return std::string(info.param.name); });
