@@ -710,6 +710,10 @@ TEST_P(Form4OutsideSliding, FailsWhateverTheFactor) {
     // Overturning (F < 1 here) and each failed sliding row beep; bearing does not.
     const int slidingBeeps = p.key ? 2 : 1;
     EXPECT_EQ(sh->beeps(), 1 + slidingBeeps);
+
+    const QString dir = rctest::buildDir() + "/pictures";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f.grab().save(dir + QStringLiteral("/form4_outside_sliding_%1.png").arg(QLatin1String(p.name))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
