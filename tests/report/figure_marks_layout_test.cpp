@@ -600,6 +600,44 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();
 }
 
+// A generated short-heel wall under a haunch whose stem width, too wide for
+// its span, was led flat to beside the toe end (read as a second toe
+// width): it stands under the rows on a leader slanting from the middle of
+// its own span, nothing beside an end of the rows is another member's, and
+// the toe's value stands in its span.
+TEST(FigureMarksLayout, AGeneratedStemWidthWithNoRoomBesideItsOwnEndStandsUnderTheRows) {
+    const std::optional<Design> g = generate(287);
+    ASSERT_TRUE(g.has_value());
+    RecordingSurface s;
+    writeWallFigure(s, g->m, WallFigureChoices{g->seismic ? LoadCase::Seismic : LoadCase::Normal,
+                                               g->road ? DesignStandard::Road : DesignStandard::Building, g->fence});
+    const RecordedPage wall = s.page();
+    writePagePng(wall, defaultPageGeometry(), picture(QStringLiteral("figure_stem_under_generated287.png")));
+    const figread::FigureDims dims = figread::wallFigureDims(g->m, wall);
+    const QStringList read = figread::figureFaults(wall, dims);
+    for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only "})
+        EXPECT_TRUE(read.filter(QString::fromLatin1(fault)).isEmpty()) << fault << "\n"
+                                                                       << read.join(QLatin1Char('\n')).toStdString();
+    const figread::Row& parts = dims.rows[0];
+    ASSERT_EQ(parts.spans.size(), 3u);
+    const figread::Span &toe = parts.spans[0], &stem = parts.spans[1];
+    bool stemUnder = false, toeInSpan = false;
+    for (const figread::Text& t : figread::figureTexts(wall, dims)) {
+        const RecordedLine* leader = nullptr;
+        const std::optional<QPointF> start = figread::leaderStart(wall, t.box, &leader);
+        if (t.text == stem.text && start && std::fabs(start->y() - parts.lineY) <= 3 &&
+            std::fabs(start->x() - (stem.xLeft + stem.xRight) / 2) <= 3) {
+            stemUnder = true;
+            EXPECT_GE(t.box.top(), dims.rows[1].lineY) << figread::at(t.box).toStdString() << " stands among the rows";
+            EXPECT_GE(std::fabs(leader->x2 - leader->x1), 0.268 * std::fabs(leader->y2 - leader->y1));
+        }
+        toeInSpan = toeInSpan || (t.text == toe.text && !start && t.box.left() >= toe.xLeft && t.box.right() <= toe.xRight &&
+                                  t.box.bottom() <= parts.lineY + 1 && t.box.top() >= parts.lineY - 300);
+    }
+    EXPECT_TRUE(stemUnder) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(toeInSpan);
+}
+
 // The width values of every generated wall's figures led out of a span
 // they fit (their rows stand emptier than they need), each listed with its
 // reason in figure_generated_fitting.txt: shut in under the leaders from the

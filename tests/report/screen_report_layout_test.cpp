@@ -1485,6 +1485,71 @@ TEST_F(ReportLayout, AValueBesideTheRowsEndIsThatEndsOwn) {
     }
 }
 
+namespace {
+// That the stem width of a wall figure, too wide for its span between a toe
+// whose value stands in its own cell and a short heel under a haunch,
+// stands under the rows on a leader slanting 15 degrees or more from the
+// middle of its own span, and that nothing stands beside an end of the rows
+// but that end's own value: the toe's value in its span, the heel's beside
+// the heel end or under the rows.
+void expectStemWidthUnderTheRows(const RecordedPage& wall, const DesignModel& m) {
+    const figread::FigureDims dims = figread::wallFigureDims(m, wall);
+    const QStringList read = figread::figureFaults(wall, dims);
+    expectLeadersReadRight(read);
+    const figread::Row& parts = dims.rows[0];
+    const figread::Row& base = dims.rows[1];
+    ASSERT_EQ(parts.spans.size(), 3u);
+    const figread::Span &toe = parts.spans[0], &stem = parts.spans[1];
+    bool stemUnder = false, toeInSpan = false;
+    for (const figread::Text& t : figread::figureTexts(wall, dims)) {
+        const RecordedLine* leader = nullptr;
+        const std::optional<QPointF> start = figread::leaderStart(wall, t.box, &leader);
+        if (t.text == stem.text && start && std::fabs(start->y() - parts.lineY) <= 3 &&
+            std::fabs(start->x() - (stem.xLeft + stem.xRight) / 2) <= 3) {
+            stemUnder = true;
+            EXPECT_GE(t.box.top(), base.lineY) << figread::at(t.box).toStdString() << " stands among the rows";
+            const double run = std::fabs(leader->x2 - leader->x1), fall = std::fabs(leader->y2 - leader->y1);
+            EXPECT_GE(run, 0.268 * fall) << "slants under 15 degrees";
+        }
+        if (t.text == toe.text && !start && t.box.left() >= toe.xLeft && t.box.right() <= toe.xRight &&
+            t.box.bottom() <= parts.lineY + 1 && t.box.top() >= parts.lineY - 300)
+            toeInSpan = true;
+    }
+    EXPECT_TRUE(stemUnder) << "no " << stem.text.toStdString() << " under the rows on a leader from its own span\n"
+                           << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(toeInSpan) << "the toe's " << toe.text.toStdString() << " does not stand in its span";
+}
+}  // namespace
+
+// Short-heel walls under a haunch whose stem width, too wide for its span,
+// found no leader down below the rows clear of the base width's value and
+// the heel's leader, and was led flat to beside the toe end (read as a
+// second toe width). It goes down through the base width's row instead,
+// the base width moved along its row out of its way and the heel's value
+// beside the heel end or under the rows; the toe's value stays in its span.
+TEST_F(ReportLayout, AStemWidthWithNoRoomBesideItsOwnEndStandsUnderTheRows) {
+    {
+        SCOPED_TRACE("stem-width-beside-toe-end-on-flat-leader");
+        const std::vector<RecordedPage> pages = openAndPrint(figureDesign("stem-width-beside-toe-end-on-flat-leader"));
+        ASSERT_FALSE(pages.empty());
+        const RecordedPage* wall =
+            wallFigureOf(pages, "figure_stem_under", "stem-width-beside-toe-end-on-flat-leader", picturePath);
+        ASSERT_NE(wall, nullptr);
+        expectStemWidthUnderTheRows(*wall, designModel());
+    }
+    // The generated designs of the same shape.
+    for (const int seed : {166, 246, 386}) {
+        SCOPED_TRACE(seed);
+        sh->reset();
+        const std::optional<Rendered> r = enterAndPrint(generate(seed));
+        ASSERT_TRUE(r.has_value());
+        const RecordedPage* wall = pageWith(r->pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        ASSERT_NE(wall, nullptr);
+        writePagePng(*wall, defaultPageGeometry(), picturePath(QStringLiteral("figure_stem_under_design%1_wall.png").arg(seed)));
+        expectStemWidthUnderTheRows(*wall, r->model);
+    }
+}
+
 // The haunch width too wide for its half cell of a wide base hangs on a
 // leader that slants down through the parts' row and the base width's row,
 // not dropped upright through them (it read as an extension line, and the
