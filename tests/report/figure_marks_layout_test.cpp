@@ -593,9 +593,12 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // and opening figure 7 before the haunch widths risen over the rows
     // stood over none. The stacked pair left is design 120's two heights at
     // the heel root, the haunch height finding no place beside its line or
-    // on a leader; the value beside the toe end, design 287's stem width
-    // with no leader slanting down below the rows clear of the others.
-    const int most[2][4] = {{1, 1, 10, 4}, {0, 0, 6, 4}};
+    // on a leader. The value beside the toe end, design 287's stem width
+    // with no leader slanting down below the rows clear of the others, goes
+    // down through the base width's row, its haunch width risen into the
+    // band over the rows out of its way (that haunch width's leader through
+    // two rows under 15 degrees went with it: 4 to 2).
+    const int most[2][4] = {{0, 1, 10, 2}, {0, 0, 6, 4}};
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();
 }

@@ -1061,11 +1061,13 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // reason in figure_findings.txt: two leaders that must both cross a row
     // whose spans leave no crossing a character clear of the leaders
     // starting on it, or a value that no plan places clear.
-    // (The three left are short-heel walls whose stem width, between a toe
-    // it does not fit beside and a haunch over a heel too narrow for their
-    // values, has no leader slanting down below the rows clear of the
-    // others' leaders and the base width: each listed with that reason.)
-    EXPECT_LE(counts.besideOtherEnd[0], 3) << counts.describe().toStdString();
+    // (The three left before were short-heel walls whose stem width, between
+    // a toe it does not fit beside and a haunch over a heel too narrow for
+    // their values, had no leader slanting down below the rows clear of the
+    // others' leaders and the base width: it goes down through the base
+    // width's row now, the base width moved along its row out of its way
+    // and the heel's value beside the heel end where it barred the way.)
+    EXPECT_EQ(counts.besideOtherEnd[0], 0) << counts.describe().toStdString();
     // Stacked, read also where a value on a leader stands over another
     // member's value in its cell up to 300 twips above it: 6 on the wall
     // figure and 1 on the opening figure before the haunch widths risen
@@ -1238,11 +1240,12 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // over the rows, 160 twips over the stem's or the heel's value, and the
     // haunch width in the stem's cell) and 5 on the opening figure before
     // the risen values were placed over none. The value left beside the toe
-    // end is the stem width of stem-width-beside-toe-end-on-flat-leader:
-    // no leader slanting from its span down below the rows is clear of the
-    // haunch's and the heel's leaders and the base width (listed with that
-    // reason).
-    EXPECT_LE(counts.besideOtherEnd[0], 1) << counts.describe().toStdString();
+    // end then, the stem width of stem-width-beside-toe-end-on-flat-leader
+    // (no leader slanting from its span down below the rows clear of the
+    // heel's leader and the base width), goes down through the base width's
+    // row, the base width moved along its row and the heel's value beside
+    // the heel end.
+    EXPECT_EQ(counts.besideOtherEnd[0], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.stacked[0], 0) << counts.describe().toStdString();
     // Rising over the ticks' tops into the band under the base where its
     // neighbours' cells leave it no room beside its own row's end took them
