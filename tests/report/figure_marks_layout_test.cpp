@@ -621,24 +621,9 @@ TEST(FigureMarksLayout, AGeneratedStemWidthWithNoRoomBesideItsOwnEndStandsUnderT
     for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only "})
         EXPECT_TRUE(read.filter(QString::fromLatin1(fault)).isEmpty()) << fault << "\n"
                                                                        << read.join(QLatin1Char('\n')).toStdString();
-    const figread::Row& parts = dims.rows[0];
-    ASSERT_EQ(parts.spans.size(), 3u);
-    const figread::Span &toe = parts.spans[0], &stem = parts.spans[1];
-    bool stemUnder = false, toeInSpan = false;
-    for (const figread::Text& t : figread::figureTexts(wall, dims)) {
-        const RecordedLine* leader = nullptr;
-        const std::optional<QPointF> start = figread::leaderStart(wall, t.box, &leader);
-        if (t.text == stem.text && start && std::fabs(start->y() - parts.lineY) <= 3 &&
-            std::fabs(start->x() - (stem.xLeft + stem.xRight) / 2) <= 3) {
-            stemUnder = true;
-            EXPECT_GE(t.box.top(), dims.rows[1].lineY) << figread::at(t.box).toStdString() << " stands among the rows";
-            EXPECT_GE(std::fabs(leader->x2 - leader->x1), 0.268 * std::fabs(leader->y2 - leader->y1));
-        }
-        toeInSpan = toeInSpan || (t.text == toe.text && !start && t.box.left() >= toe.xLeft && t.box.right() <= toe.xRight &&
-                                  t.box.bottom() <= parts.lineY + 1 && t.box.top() >= parts.lineY - 300);
-    }
-    EXPECT_TRUE(stemUnder) << read.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(toeInSpan);
+    const QStringList wrong = figread::stemWidthNotUnderTheRows(wall, dims);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString() << "\n"
+                                 << read.join(QLatin1Char('\n')).toStdString();
 }
 
 // The width values of every generated wall's figures led out of a span

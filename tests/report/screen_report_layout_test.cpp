@@ -1499,28 +1499,9 @@ void expectStemWidthUnderTheRows(const RecordedPage& wall, const DesignModel& m)
     const figread::FigureDims dims = figread::wallFigureDims(m, wall);
     const QStringList read = figread::figureFaults(wall, dims);
     expectLeadersReadRight(read);
-    const figread::Row& parts = dims.rows[0];
-    const figread::Row& base = dims.rows[1];
-    ASSERT_EQ(parts.spans.size(), 3u);
-    const figread::Span &toe = parts.spans[0], &stem = parts.spans[1];
-    bool stemUnder = false, toeInSpan = false;
-    for (const figread::Text& t : figread::figureTexts(wall, dims)) {
-        const RecordedLine* leader = nullptr;
-        const std::optional<QPointF> start = figread::leaderStart(wall, t.box, &leader);
-        if (t.text == stem.text && start && std::fabs(start->y() - parts.lineY) <= 3 &&
-            std::fabs(start->x() - (stem.xLeft + stem.xRight) / 2) <= 3) {
-            stemUnder = true;
-            EXPECT_GE(t.box.top(), base.lineY) << figread::at(t.box).toStdString() << " stands among the rows";
-            const double run = std::fabs(leader->x2 - leader->x1), fall = std::fabs(leader->y2 - leader->y1);
-            EXPECT_GE(run, 0.268 * fall) << "slants under 15 degrees";
-        }
-        if (t.text == toe.text && !start && t.box.left() >= toe.xLeft && t.box.right() <= toe.xRight &&
-            t.box.bottom() <= parts.lineY + 1 && t.box.top() >= parts.lineY - 300)
-            toeInSpan = true;
-    }
-    EXPECT_TRUE(stemUnder) << "no " << stem.text.toStdString() << " under the rows on a leader from its own span\n"
-                           << read.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(toeInSpan) << "the toe's " << toe.text.toStdString() << " does not stand in its span";
+    const QStringList wrong = figread::stemWidthNotUnderTheRows(wall, dims);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString() << "\n"
+                                 << read.join(QLatin1Char('\n')).toStdString();
 }
 }  // namespace
 
