@@ -593,12 +593,12 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // and opening figure 7 before the haunch widths risen over the rows
     // stood over none. The stacked pair left is design 120's two heights at
     // the heel root, the haunch height finding no place beside its line or
-    // on a leader: both leave the slab up across the heel's top, and between
-    // the heel's top and the value of the height beside the heel end
-    // ("1,800") there are 621 twips, where the two values one over the other
-    // need 670 (a stacked pair's gap between them, a row's gap under
-    // "1,800", and the lower one standing off the heel's top). The value
-    // beside the toe end, design 287's stem width
+    // on a leader: both leave the slab up to the right of the heel end, and
+    // between the level line from the heel end's top to the heights right
+    // of the wall and the value of the wall's height over the heel ("1,800")
+    // there are 621 twips, where the two values one over the other need 670
+    // (a stacked pair's gap between them, a row's gap under "1,800", and the
+    // lower one standing off the level line). The value beside the toe end, design 287's stem width
     // with no leader slanting down below the rows clear of the others, goes
     // down through the base width's row, its haunch width risen into the
     // band over the rows out of its way (that haunch width's leader through
