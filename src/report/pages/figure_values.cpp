@@ -1834,13 +1834,26 @@ void leadUnderTheRows(FigureSegments& segs, const std::vector<std::vector<WidthV
                       std::vector<std::vector<ValuePlace>>& best, int& bestScore) {
     using Plan = std::vector<std::vector<ValuePlace>>;
     const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+    // How far the plan's values stand from their spans: of plans that read
+    // as well, the one with the shortest leaders keeps the values nearest
+    // their members.
+    const auto leaders = [&](const Plan& plan) {
+        double length = 0;
+        for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+                if (!trimmedRight(rows[r][i].text).isEmpty())
+                    length += std::hypot(plan[r][i].lx2 - plan[r][i].lx1, plan[r][i].ly2 - plan[r][i].ly1);
+        return length;
+    };
     Plan found;
     int foundScore = bestScore;
+    double foundLeaders = 0;
     const auto consider = [&](const Plan& plan) {
         const int s = score(plan);
-        if (s < foundScore) {
+        if (s < foundScore || (s == foundScore && !found.empty() && leaders(plan) < foundLeaders)) {
             found = plan;
             foundScore = s;
+            foundLeaders = leaders(plan);
         }
     };
     for (size_t r = 0; r < rows.size() && r < best.size(); ++r)
