@@ -1848,9 +1848,12 @@ void leadUnderTheRows(FigureSegments& segs, const std::vector<std::vector<WidthV
     Plan found;
     int foundScore = bestScore;
     double foundLeaders = 0;
-    const auto consider = [&](const Plan& plan) {
+    // (Values risen from the rows above only where that reads better: the
+    // shorter leader beside their own row's end may stand against the end
+    // of the rows.)
+    const auto consider = [&](const Plan& plan, bool risen) {
         const int s = score(plan);
-        if (s < foundScore || (s == foundScore && !found.empty() && leaders(plan) < foundLeaders)) {
+        if (s < foundScore || (s == foundScore && !risen && !found.empty() && leaders(plan) < foundLeaders)) {
             found = plan;
             foundScore = s;
             foundLeaders = leaders(plan);
@@ -1934,8 +1937,8 @@ void leadUnderTheRows(FigureSegments& segs, const std::vector<std::vector<WidthV
                             segs.keepPlan(rows, tried);
                             tried = segs.slantUprightLeaders(rows, tried, before, lowest, &led, kRowSlantLean);
                         }
-                        consider(tried);
-                        if (side != 0) consider(standingSettled(segs, rows, tried, before, fontSize));
+                        consider(tried, !above.empty());
+                        if (side != 0) consider(standingSettled(segs, rows, tried, before, fontSize), !above.empty());
                     }
                 }
             }
