@@ -593,11 +593,42 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // and opening figure 7 before the haunch widths risen over the rows
     // stood over none. The stacked pair left is design 120's two heights at
     // the heel root, the haunch height finding no place beside its line or
-    // on a leader; the value beside the toe end, design 287's stem width
-    // with no leader slanting down below the rows clear of the others.
-    const int most[2][4] = {{1, 1, 10, 4}, {0, 0, 6, 4}};
+    // on a leader: both leave the slab up to the right of the heel end, and
+    // between the level line from the heel end's top to the heights right
+    // of the wall and the value of the wall's height over the heel ("1,800")
+    // there are 621 twips, where the two values one over the other need 670
+    // (a stacked pair's gap between them, a row's gap under "1,800", and the
+    // lower one standing off the level line). The value beside the toe end, design 287's stem width
+    // with no leader slanting down below the rows clear of the others, goes
+    // down through the base width's row, its haunch width risen into the
+    // band over the rows out of its way (that haunch width's leader through
+    // two rows under 15 degrees went with it: 4 to 2).
+    const int most[2][4] = {{0, 1, 10, 2}, {0, 0, 6, 4}};
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();
+}
+
+// A generated short-heel wall under a haunch whose stem width, too wide for
+// its span, was led flat to beside the toe end (read as a second toe
+// width): it stands under the rows on a leader slanting from the middle of
+// its own span, nothing beside an end of the rows is another member's, and
+// the toe's value stands in its span.
+TEST(FigureMarksLayout, AGeneratedStemWidthWithNoRoomBesideItsOwnEndStandsUnderTheRows) {
+    const std::optional<Design> g = generate(287);
+    ASSERT_TRUE(g.has_value());
+    RecordingSurface s;
+    writeWallFigure(s, g->m, WallFigureChoices{g->seismic ? LoadCase::Seismic : LoadCase::Normal,
+                                               g->road ? DesignStandard::Road : DesignStandard::Building, g->fence});
+    const RecordedPage wall = s.page();
+    writePagePng(wall, defaultPageGeometry(), picture(QStringLiteral("figure_stem_under_generated287.png")));
+    const figread::FigureDims dims = figread::wallFigureDims(g->m, wall);
+    const QStringList read = figread::figureFaults(wall, dims);
+    for (const char* fault : {" end, which its span ", " stacked over ", " meet, ", " slants only "})
+        EXPECT_TRUE(read.filter(QString::fromLatin1(fault)).isEmpty()) << fault << "\n"
+                                                                       << read.join(QLatin1Char('\n')).toStdString();
+    const QStringList wrong = figread::stemWidthNotUnderTheRows(wall, dims);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString() << "\n"
+                                 << read.join(QLatin1Char('\n')).toStdString();
 }
 
 // The width values of every generated wall's figures led out of a span

@@ -1213,4 +1213,33 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
     return widthFaults + restFaults;
 }
 
+// What keeps a wall figure's stem width, too wide for its span, from
+// reading as the stem's under the rows: it stands under the base width's row
+// on a leader slanting 15 degrees or more from the middle of its own span,
+// and the toe's value stands in the toe's span (none where it does).
+inline QStringList stemWidthNotUnderTheRows(const RecordedPage& page, const FigureDims& d) {
+    if (d.rows.size() < 2 || d.rows[0].spans.size() != 3) return {QStringLiteral("no toe, stem and heel on the parts' row")};
+    const Row &parts = d.rows[0], &base = d.rows[1];
+    const Span &toe = parts.spans[0], &stem = parts.spans[1];
+    QStringList out;
+    bool stemLed = false, toeInSpan = false;
+    for (const Text& t : figureTexts(page, d)) {
+        const RecordedLine* leader = nullptr;
+        const std::optional<QPointF> start = leaderStart(page, t.box, &leader);
+        if (t.text == stem.text && start && std::fabs(start->y() - parts.lineY) <= 3 &&
+            std::fabs(start->x() - (stem.xLeft + stem.xRight) / 2) <= 3) {
+            stemLed = true;
+            if (t.box.top() < base.lineY) out << QStringLiteral("%1 %2 stands among the rows").arg(t.text, at(t.box));
+            if (std::fabs(leader->x2 - leader->x1) < 0.268 * std::fabs(leader->y2 - leader->y1))
+                out << QStringLiteral("%1 %2 slants under 15 degrees").arg(t.text, at(t.box));
+        }
+        toeInSpan = toeInSpan || (t.text == toe.text && !start && t.box.left() >= toe.xLeft && t.box.right() <= toe.xRight &&
+                                  t.box.bottom() <= parts.lineY + 1 && t.box.top() >= parts.lineY - 300);
+    }
+    if (!stemLed) out << QStringLiteral("no %1 on a leader from the middle of its own span").arg(stem.text);
+    if (!toeInSpan) out << QStringLiteral("the toe's %1 does not stand in its span").arg(toe.text);
+    return out;
+}
+
 }  // namespace figread
+

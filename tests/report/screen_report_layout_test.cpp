@@ -1061,11 +1061,13 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // reason in figure_findings.txt: two leaders that must both cross a row
     // whose spans leave no crossing a character clear of the leaders
     // starting on it, or a value that no plan places clear.
-    // (The three left are short-heel walls whose stem width, between a toe
-    // it does not fit beside and a haunch over a heel too narrow for their
-    // values, has no leader slanting down below the rows clear of the
-    // others' leaders and the base width: each listed with that reason.)
-    EXPECT_LE(counts.besideOtherEnd[0], 3) << counts.describe().toStdString();
+    // (The three left before were short-heel walls whose stem width, between
+    // a toe it does not fit beside and a haunch over a heel too narrow for
+    // their values, had no leader slanting down below the rows clear of the
+    // others' leaders and the base width: it goes down through the base
+    // width's row now, the base width moved along its row out of its way
+    // and the heel's value beside the heel end where it barred the way.)
+    EXPECT_EQ(counts.besideOtherEnd[0], 0) << counts.describe().toStdString();
     // Stacked, read also where a value on a leader stands over another
     // member's value in its cell up to 300 twips above it: 6 on the wall
     // figure and 1 on the opening figure before the haunch widths risen
@@ -1238,11 +1240,12 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // over the rows, 160 twips over the stem's or the heel's value, and the
     // haunch width in the stem's cell) and 5 on the opening figure before
     // the risen values were placed over none. The value left beside the toe
-    // end is the stem width of stem-width-beside-toe-end-on-flat-leader:
-    // no leader slanting from its span down below the rows is clear of the
-    // haunch's and the heel's leaders and the base width (listed with that
-    // reason).
-    EXPECT_LE(counts.besideOtherEnd[0], 1) << counts.describe().toStdString();
+    // end then, the stem width of stem-width-beside-toe-end-on-flat-leader
+    // (no leader slanting from its span down below the rows clear of the
+    // heel's leader and the base width), goes down through the base width's
+    // row, the base width moved along its row and the heel's value beside
+    // the heel end.
+    EXPECT_EQ(counts.besideOtherEnd[0], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.stacked[0], 0) << counts.describe().toStdString();
     // Rising over the ticks' tops into the band under the base where its
     // neighbours' cells leave it no room beside its own row's end took them
@@ -1482,6 +1485,52 @@ TEST_F(ReportLayout, AValueBesideTheRowsEndIsThatEndsOwn) {
             EXPECT_EQ(t.text, parts.spans.front().text);
         if (t.box.left() >= parts.spans.back().xRight - 1 && t.box.top() < dims.rows[1].lineY)
             EXPECT_EQ(t.text, parts.spans.back().text);
+    }
+}
+
+namespace {
+// That the stem width of a wall figure, too wide for its span between a toe
+// whose value stands in its own cell and a short heel under a haunch,
+// stands under the rows on a leader slanting 15 degrees or more from the
+// middle of its own span, and that nothing stands beside an end of the rows
+// but that end's own value: the toe's value in its span, the heel's beside
+// the heel end or under the rows.
+void expectStemWidthUnderTheRows(const RecordedPage& wall, const DesignModel& m) {
+    const figread::FigureDims dims = figread::wallFigureDims(m, wall);
+    const QStringList read = figread::figureFaults(wall, dims);
+    expectLeadersReadRight(read);
+    const QStringList wrong = figread::stemWidthNotUnderTheRows(wall, dims);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString() << "\n"
+                                 << read.join(QLatin1Char('\n')).toStdString();
+}
+}  // namespace
+
+// Short-heel walls under a haunch whose stem width, too wide for its span,
+// found no leader down below the rows clear of the base width's value and
+// the heel's leader, and was led flat to beside the toe end (read as a
+// second toe width). It goes down through the base width's row instead,
+// the base width moved along its row out of its way and the heel's value
+// beside the heel end or under the rows; the toe's value stays in its span.
+TEST_F(ReportLayout, AStemWidthWithNoRoomBesideItsOwnEndStandsUnderTheRows) {
+    {
+        SCOPED_TRACE("stem-width-beside-toe-end-on-flat-leader");
+        const std::vector<RecordedPage> pages = openAndPrint(figureDesign("stem-width-beside-toe-end-on-flat-leader"));
+        ASSERT_FALSE(pages.empty());
+        const RecordedPage* wall =
+            wallFigureOf(pages, "figure_stem_under", "stem-width-beside-toe-end-on-flat-leader", picturePath);
+        ASSERT_NE(wall, nullptr);
+        expectStemWidthUnderTheRows(*wall, designModel());
+    }
+    // The generated designs of the same shape.
+    for (const int seed : {166, 246, 386}) {
+        SCOPED_TRACE(seed);
+        sh->reset();
+        const std::optional<Rendered> r = enterAndPrint(generate(seed));
+        ASSERT_TRUE(r.has_value());
+        const RecordedPage* wall = pageWith(r->pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        ASSERT_NE(wall, nullptr);
+        writePagePng(*wall, defaultPageGeometry(), picturePath(QStringLiteral("figure_stem_under_design%1_wall.png").arg(seed)));
+        expectStemWidthUnderTheRows(*wall, r->model);
     }
 }
 

@@ -1819,6 +1819,134 @@ std::vector<std::vector<ValuePlace>> standingSettled(FigureSegments& segs, const
         }
     return plan;
 }
+
+// The plans with each value beside another member's end led instead down
+// through the rows under its own row to stand below them, scored by score;
+// best and bestScore become the best that scores lower. The values standing
+// in the rows under it stay, or move to the far left or the far right of
+// their spans out of its leader's way (and back where it leaves them room).
+// The other values on leaders stay; or those from its row and below are
+// placed again around it; or, besides, those from the rows above rise into
+// the band over the rows (or over the ticks) out of its way.
+void leadUnderTheRows(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
+                      const FigureSegments::Checkpoint& before, double fontSize, double lowest,
+                      const std::function<int(const std::vector<std::vector<ValuePlace>>&)>& score,
+                      std::vector<std::vector<ValuePlace>>& best, int& bestScore) {
+    using Plan = std::vector<std::vector<ValuePlace>>;
+    const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+    // How far the plan's values stand from their spans: of plans that read
+    // as well, the one with the shortest leaders keeps the values nearest
+    // their members.
+    const auto leaders = [&](const Plan& plan) {
+        double length = 0;
+        for (size_t r = 0; r < rows.size() && r < plan.size(); ++r)
+            for (size_t i = 0; i < rows[r].size() && i < plan[r].size(); ++i)
+                if (!trimmedRight(rows[r][i].text).isEmpty())
+                    length += std::hypot(plan[r][i].lx2 - plan[r][i].lx1, plan[r][i].ly2 - plan[r][i].ly1);
+        return length;
+    };
+    Plan found;
+    int foundScore = bestScore;
+    double foundLeaders = 0;
+    // (Values risen from the rows above only where that reads better: the
+    // shorter leader beside their own row's end may stand against the end
+    // of the rows.)
+    const auto consider = [&](const Plan& plan, bool risen) {
+        const int s = score(plan);
+        if (s < foundScore || (s == foundScore && !risen && !found.empty() && leaders(plan) < foundLeaders)) {
+            found = plan;
+            foundScore = s;
+            foundLeaders = leaders(plan);
+        }
+    };
+    for (size_t r = 0; r < rows.size() && r < best.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < best[r].size(); ++i) {
+            if (!now.besideOther[r][i]) continue;
+            const double sy = rows[r][i].span.lineY;
+            // The others on leaders from its row and below.
+            std::vector<std::vector<bool>> led(rows.size());
+            for (size_t r2 = 0; r2 < rows.size(); ++r2)
+                for (size_t i2 = 0; i2 < rows[r2].size(); ++i2)
+                    led[r2].push_back((r2 != r || i2 != i) && i2 < best[r2].size() && best[r2][i2].hasLeader() &&
+                                      !trimmedRight(rows[r2][i2].text).isEmpty() && rows[r2][i2].span.lineY > sy - 0.5);
+            for (const int side : {0, -1, 1}) {
+                // The values standing in the rows under it at the far end of
+                // their spans that side, each clear of the others.
+                Plan moved = best;
+                for (size_t r2 = 0; r2 < rows.size() && side != 0; ++r2)
+                    for (size_t i2 = 0; i2 < rows[r2].size(); ++i2) {
+                        const WidthValue& v = rows[r2][i2];
+                        if (moved[r2][i2].hasLeader() || trimmedRight(v.text).isEmpty() || v.span.lineY <= sy + 0.5)
+                            continue;
+                        std::vector<std::vector<WidthValue>> others = rows;
+                        others[r2][i2].text.clear();
+                        others[r][i].text.clear();
+                        segs.rollback(before);
+                        segs.keepPlan(others, moved);
+                        const auto widthAt = [&](double size) { return PageSurface::textWidthFor(trimmedRight(v.text), size); };
+                        std::optional<ValuePlace> far;
+                        for (const ValuePlace& p : placesInSpan(v.partX, v.y, v.span, fontSize, widthAt))
+                            if ((!far || (side < 0 ? p.x < far->x : p.x > far->x)) && !segs.crossed(v.text, p) &&
+                                !segs.stackedOver(v.text, p, kStacked))
+                                far = p;
+                        if (far) moved[r2][i2] = *far;
+                    }
+                // Its places under the rows with the others on leaders kept
+                // (0), those from its row and below placed again around it
+                // (1), and those from the rows above risen too (2).
+                for (const int around : {0, 1, 2}) {
+                    std::vector<std::vector<WidthValue>> others = rows;
+                    others[r][i].text.clear();
+                    std::vector<std::pair<size_t, size_t>> above;
+                    for (size_t r2 = 0; r2 < rows.size() && around > 0; ++r2)
+                        for (size_t i2 = 0; i2 < rows[r2].size(); ++i2) {
+                            if (led[r2][i2]) others[r2][i2].text.clear();
+                            if (around == 2 && (r2 != r || i2 != i) && !led[r2][i2] && moved[r2][i2].hasLeader() &&
+                                !trimmedRight(rows[r2][i2].text).isEmpty()) {
+                                others[r2][i2].text.clear();
+                                above.push_back({r2, i2});
+                            }
+                        }
+                    if (around == 2 && above.empty()) continue;
+                    segs.rollback(before);
+                    segs.keepPlan(others, moved);
+                    const std::vector<ValuePlace> under = segs.clearUnderRows(rows, r, i, lowest);
+                    for (size_t k = 0; k < under.size() && k < 3; ++k) {
+                        Plan tried = moved;
+                        tried[r][i] = under[k];
+                        // Those from the rows above at the first place they
+                        // rise to, with the value under the rows kept.
+                        bool risen = true;
+                        for (size_t a = 0; a < above.size() && risen; ++a) {
+                            std::vector<std::vector<WidthValue>> rest = others;
+                            rest[r][i].text = rows[r][i].text;
+                            for (size_t b = 0; b < a; ++b) {
+                                const auto [rb, ib] = above[b];
+                                rest[rb][ib].text = rows[rb][ib].text;
+                            }
+                            segs.rollback(before);
+                            segs.keepPlan(rest, tried);
+                            std::vector<ValuePlace> up = segs.clearAboveRows(rows, above[a].first, above[a].second);
+                            if (up.empty()) up = segs.clearOverTicks(rows, above[a].first, above[a].second);
+                            risen = !up.empty();
+                            if (risen) tried[above[a].first][above[a].second] = up.front();
+                        }
+                        if (!risen) continue;
+                        if (around > 0) {
+                            segs.rollback(before);
+                            segs.keepPlan(rows, tried);
+                            tried = segs.slantUprightLeaders(rows, tried, before, lowest, &led, kRowSlantLean);
+                        }
+                        consider(tried, !above.empty());
+                        if (side != 0) consider(standingSettled(segs, rows, tried, before, fontSize), !above.empty());
+                    }
+                }
+            }
+        }
+    if (found.empty()) return;
+    best = found;
+    bestScore = foundScore;
+}
 }  // namespace
 
 std::vector<std::vector<ValuePlace>> planReadingRight(
@@ -2089,6 +2217,17 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
             }
         if (!moved) break;
     }
+    // A value beside another member's end, where nothing above has put it
+    // beside its own, goes down through the rows under its row to stand
+    // below them (passing no end), the values in those rows moving along
+    // their spans out of its way and the others on leaders placed again
+    // around it, where that reads better.
+    if (segs.misreadings(rows, best).otherEnd > 0)
+        leadUnderTheRows(segs, rows, before, fontSize, lowest,
+                         [&](const std::vector<std::vector<ValuePlace>>& plan) {
+                             return score(plan, segs.misreadings(rows, plan));
+                         },
+                         best, bestScore);
     // A value led out of a span it fits stands in it, the others on leaders
     // placed again around it, where that reads better.
     if (segs.misreadings(rows, best).ledFitting > 0)
@@ -2406,6 +2545,41 @@ std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::ve
                 places.push_back({std::hypot(fx - sx, foot - sy), p});
             }
         }
+    return nearestFirst(std::move(places));
+}
+
+std::vector<ValuePlace> FigureSegments::clearUnderRows(const std::vector<std::vector<WidthValue>>& rows, size_t r,
+                                                       size_t i, double lowest) {
+    const WidthValue& w = rows[r][i];
+    if (trimmedRight(w.text).isEmpty()) return {};
+    double lowestRow = -std::numeric_limits<double>::infinity();
+    for (const auto& row : rows)
+        for (const WidthValue& o : row) lowestRow = std::max(lowestRow, o.span.lineY);
+    if (lowestRow <= w.span.lineY + 0.5) return {};
+    // It crosses no tick, the rows' ends' neither.
+    const PassagesBack passagesBack{passages_, passages_};
+    passages_.clear();
+    const double h = s_.lineHeight();
+    const double width = PageSurface::textWidthFor(trimmedRight(w.text), s_.FontSize);
+    const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
+    std::vector<std::pair<double, ValuePlace>> places;
+    for (double top = lowestRow + kRowGap; top + h <= lowest + 0.5; top += 40) {
+        const double foot = top + h, fall = foot - sy;
+        for (double run = kRowSlantLean * fall; run <= 1.2 * fall; run += 20)
+            for (const bool right : {true, false}) {
+                const double fx = right ? sx + run : sx - run;
+                ValuePlace p;
+                p.x = right ? fx : fx - width;
+                p.y = top;
+                p.lx1 = sx;
+                p.ly1 = sy;
+                p.lx2 = fx;
+                p.ly2 = foot;
+                if (p.x < 0 || p.x + width > s_.ScaleWidth()) continue;
+                if (uprightLeader(p) || crossed(w.text, p) || stackedOver(w.text, p, kStacked)) continue;
+                places.push_back({std::hypot(run, fall), p});
+            }
+    }
     return nearestFirst(std::move(places));
 }
 

@@ -244,6 +244,13 @@ public:
     // middle of its span across its own row's end and over the other ticks'
     // tops, across no row's line; the shortest leaders first.
     std::vector<ValuePlace> clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
+    // The places of value i of row r under the rows, on a leader slanting
+    // 15 degrees or more from the middle of its span down through the rows
+    // under its own, across their lines only (no tick, no end), no lower
+    // than lowest (the bottom of the text), clear of what is kept so far;
+    // the shortest leaders first.
+    std::vector<ValuePlace> clearUnderRows(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i,
+                                           double lowest);
     void showWidthRow(const std::vector<WidthValue>& row, const std::vector<ValuePlace>& places);
     void printWidthRow(const std::vector<WidthValue>& row, const LeaderRoom& room) { printWidthRows({row}, room); }
     // The part of a text's line height (from its bottom) that hangs below
