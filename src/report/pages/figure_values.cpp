@@ -1836,8 +1836,9 @@ void riseIntoLaterRoom(FigureSegments& segs, const std::vector<std::vector<Width
                        const FigureSegments::Checkpoint& before, double fontSize,
                        const std::function<int(const std::vector<std::vector<ValuePlace>>&)>& score,
                        const std::function<int()>& later, std::vector<std::vector<ValuePlace>>& best, int& bestScore) {
+    if (!later) return;
     const FigureSegments::Misreadings now = segs.misreadings(rows, best);
-    if (now.meeting == 0 || !later) return;
+    if (now.meeting == 0) return;
     const auto unplaced = [&](const std::vector<std::vector<ValuePlace>>& plan) {
         segs.rollback(before);
         segs.keepPlan(rows, plan);
