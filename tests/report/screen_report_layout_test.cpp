@@ -255,7 +255,8 @@ protected:
         sh->setNextFileName(path);
         mw->FileOpen();
         if (lastProjectOpenResult() != ProjectOpenResult::Opened) {
-            ADD_FAILURE() << path.toStdString() << " does not open finished";
+            ADD_FAILURE() << path.toStdString() << " does not open finished: "
+                          << (sh->lastMessage() ? sh->lastMessage()->text.toStdString() : std::string());
             return {};
         }
         RecordingSink sink;
@@ -1084,11 +1085,17 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // on the wall figure: the stem top's width and the front batter's,
     // two spans narrower than a character side by side under the fence,
     // whose leaders part only leaning apart, and the stem top's cannot lean
-    // across the fence (7 walls); a haunch width whose place over the ticks
-    // is the room of the heel root's heights, placed after the values (5);
-    // leaders whose way over the ticks passes a tick's top or crosses the
-    // end tick, or whose place there stands a character from another value.)
-    EXPECT_LE(counts.meeting[0], 17) << counts.describe().toStdString();
+    // across the fence (7 walls); leaders whose way over the ticks passes
+    // a tick's top or crosses the end tick, or whose place there stands a
+    // character from another value.
+    // With the plans scored with the heel root's heights placed after the
+    // values, a haunch width may rise under their line where they still
+    // find places: meeting 14 (41, 313 and 355 read right). Left: a haunch
+    // width whose only room over the ticks is the heel root's heights' (209,
+    // 273, 377): risen there, the base thickness at the root takes the place
+    // over the heel end and the haunch's height finds none clear, so the
+    // plan scores worse.)
+    EXPECT_LE(counts.meeting[0], 14) << counts.describe().toStdString();
     EXPECT_LE(counts.meeting[1], 7) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.shallow[0], 0) << counts.describe().toStdString();
@@ -1456,6 +1463,58 @@ TEST_F(ReportLayout, AHaunchWidthWithNoRoomBesideItsEndRisesOverTheTicks) {
             }
         }
         EXPECT_TRUE(risen) << "no " << c.haunch << " on a leader from its own row";
+    }
+}
+
+// Short-heel walls whose haunch width, led down from its own small row, met
+// the heel width's leader (or another's) within a character: its only room
+// over the ticks' tops lies under the heel root's height line, whose values
+// are placed after the widths. The plans are scored with those heights
+// placed, and the haunch width rises there where they still find their
+// places: the whole figure reads right, the heel root's heights included.
+TEST_F(ReportLayout, AHaunchWidthWhoseLeaderMetAnotherRisesUnderTheHeelRootsHeights) {
+    const struct {
+        int seed;
+        const char* haunch;
+    } cases[] = {{41, "330"}, {313, "100"}, {355, "120"}};
+    const std::vector<Rendered>& all = rendered();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const auto r = std::find_if(all.begin(), all.end(), [&](const Rendered& d) { return d.design.seed == c.seed; });
+        ASSERT_NE(r, all.end());
+        const RecordedPage* wall = pageWith(r->pages, QStringLiteral("地表面と水平面とのなす角度 α="));
+        ASSERT_NE(wall, nullptr);
+        writePagePng(*wall, defaultPageGeometry(),
+                     picturePath(QStringLiteral("figure_under_root_design%1_wall.png").arg(c.seed)), 200);
+        const DesignModel& m = r->model;
+        const figread::FigureDims dims = figread::wallFigureDims(m, *wall);
+        // Every value read as its own member's size, the heights too, and
+        // no line through a text: nothing at all found.
+        const QStringList read = figread::figureFaults(*wall, dims);
+        EXPECT_TRUE(read.isEmpty()) << read.join(QLatin1Char('\n')).toStdString();
+        // (The reading holds the heel root's heights: the haunch's, and the
+        // base thickness there where it differs from the heel end's.)
+        const auto atRoot = std::count_if(dims.heights.begin(), dims.heights.end(),
+                                          [](const figread::Height& h) { return std::isfinite(h.maxRight); });
+        EXPECT_EQ(atRoot, m.BaseThickness != m.HeelEndThickness ? 2 : 1);
+        // The haunch width over the ticks' tops, on a slanting leader from
+        // the middle of its own small row.
+        bool risen = false;
+        for (const figread::Text& t : figread::figureTexts(*wall, dims)) {
+            if (t.text != QString::fromLatin1(c.haunch)) continue;
+            const RecordedLine* leader = nullptr;
+            const std::optional<QPointF> start = figread::leaderStart(*wall, t.box, &leader);
+            if (!start) continue;
+            for (const figread::Row& own : dims.rows) {
+                if (own.spans.size() != 1 || std::fabs(start->y() - own.lineY) > 3) continue;
+                EXPECT_NEAR(start->x(), (own.spans.front().xLeft + own.spans.front().xRight) / 2, 3);
+                EXPECT_LT(t.box.bottom(), own.lineY - 250) << figread::at(t.box).toStdString();
+                const double run = std::fabs(leader->x2 - leader->x1), fall = std::fabs(leader->y2 - leader->y1);
+                EXPECT_GE(run, 0.3 * fall) << "nearly upright";
+                risen = true;
+            }
+        }
+        EXPECT_TRUE(risen) << "no " << c.haunch << " risen on a leader from its own row";
     }
 }
 

@@ -1442,6 +1442,12 @@ ValuePlace FigureSegments::apartFromValues(const QString& text, ValuePlace at) c
     return at;
 }
 
+void FigureSegments::keepValueAt(const QString& text, const ValuePlace& at) {
+    if (trimmedRight(text).isEmpty()) return;
+    values_.push_back(boxAt(text, at));
+    if (at.hasLeader()) lines_.push_back(RecordedLine{at.lx1, at.ly1, at.lx2, at.ly2, {}, 0});
+}
+
 void FigureSegments::keepClearOf(const QString& text, const ValuePlace& at, double fontSize) {
     ValuePlace p = at;
     if (fontSize > 0) p.fontSize = fontSize;
@@ -1947,11 +1953,68 @@ void leadUnderTheRows(FigureSegments& segs, const std::vector<std::vector<WidthV
     best = found;
     bestScore = foundScore;
 }
+
+// Where leaders still meet, a value on a leader taking part rises over the
+// ticks' tops into the room under the upright lines beside the rows' ends
+// too (the heel root's heights' lines, whose values are placed after the
+// rows): each such plan, and the best one so far, scored with those values
+// placed after it (later: how many of them find no clear place, a thousand
+// each), and taken where it reads better so.
+void riseIntoLaterRoom(FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows,
+                       const FigureSegments::Checkpoint& before, double fontSize,
+                       const std::function<int(const std::vector<std::vector<ValuePlace>>&)>& score,
+                       const std::function<int()>& later, std::vector<std::vector<ValuePlace>>& best, int& bestScore) {
+    if (!later) return;
+    const FigureSegments::Misreadings now = segs.misreadings(rows, best);
+    if (now.meeting == 0) return;
+    const auto unplaced = [&](const std::vector<std::vector<ValuePlace>>& plan) {
+        segs.rollback(before);
+        segs.keepPlan(rows, plan);
+        const int n = later();
+        segs.rollback(before);
+        return n;
+    };
+    const auto withLater = [](int s, int n) {
+        return s == std::numeric_limits<int>::max() ? s : s + 1000 * n;
+    };
+    int bestWith = withLater(bestScore, unplaced(best));
+    std::vector<std::vector<ValuePlace>> found;
+    int foundScore = bestScore;
+    for (size_t r = 0; r < rows.size() && r < best.size(); ++r)
+        for (size_t i = 0; i < rows[r].size() && i < best[r].size(); ++i) {
+            if (!best[r][i].hasLeader() || !now.involved[r][i]) continue;
+            std::vector<std::vector<WidthValue>> others = rows;
+            others[r][i].text.clear();
+            segs.rollback(before);
+            segs.keepPlan(others, best);
+            std::vector<ValuePlace> places = segs.clearOverTicks(rows, r, i, true);
+            if (places.size() > 4) places.resize(4);
+            for (const ValuePlace& p : places) {
+                std::vector<std::vector<ValuePlace>> tried = best;
+                tried[r][i] = p;
+                tried = standingSettled(segs, rows, tried, before, fontSize);
+                const FigureSegments::Misreadings m = segs.misreadings(rows, tried);
+                if (m.meeting >= now.meeting) continue;
+                const int sc = score(tried);
+                const int with = withLater(sc, unplaced(tried));
+                if (with < bestWith) {
+                    found = tried;
+                    foundScore = sc;
+                    bestWith = with;
+                }
+            }
+        }
+    if (!found.empty()) {
+        best = found;
+        bestScore = foundScore;
+    }
+}
 }  // namespace
 
 std::vector<std::vector<ValuePlace>> planReadingRight(
     FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows, const FigureSegments::Checkpoint& before,
-    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan, double lowest) {
+    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan, double lowest,
+    const std::function<int()>& later) {
     segs.setSlantAcrossRows(false);
     std::vector<std::vector<ValuePlace>> places = plan();
     if (const int misread = misreadValues(segs, rows, places, before, fontSize); misread > 0) {
@@ -2228,6 +2291,10 @@ std::vector<std::vector<ValuePlace>> planReadingRight(
                              return score(plan, segs.misreadings(rows, plan));
                          },
                          best, bestScore);
+    riseIntoLaterRoom(
+        segs, rows, before, fontSize,
+        [&](const std::vector<std::vector<ValuePlace>>& plan) { return score(plan, segs.misreadings(rows, plan)); },
+        later, best, bestScore);
     // A value led out of a span it fits stands in it, the others on leaders
     // placed again around it, where that reads better.
     if (segs.misreadings(rows, best).ledFitting > 0)
@@ -2445,7 +2512,7 @@ std::vector<ValuePlace> FigureSegments::clearAboveRows(const std::vector<std::ve
 }
 
 std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r,
-                                                       size_t i) {
+                                                       size_t i, bool intoLaterRoom) {
     const WidthValue& w = rows[r][i];
     if (!riseOverTicks_ || trimmedRight(w.text).isEmpty()) return {};
     const double sx = w.span.lineAtMiddle.value_or((w.span.xLeft + w.span.xRight) / 2.0), sy = w.span.lineY;
@@ -2501,8 +2568,9 @@ std::vector<ValuePlace> FigureSegments::clearOverTicks(const std::vector<std::ve
             const double fx = right ? w.span.xRight + gap : w.span.xLeft - gap;
             const double x = right ? fx : fx - width;
             if (x < 0 || x + width > s_.ScaleWidth()) continue;
-            if (std::any_of(besideEnds.begin(), besideEnds.end(),
-                            [&](double at) { return at > x - character && at < x + width + character; }))
+            if (!intoLaterRoom && std::any_of(besideEnds.begin(), besideEnds.end(), [&](double at) {
+                    return at > x - character && at < x + width + character;
+                }))
                 continue;
             // The lowest level line of the figure over the text, above the
             // ticks' tops: the band's top.

@@ -127,6 +127,9 @@ public:
         cells_.resize(std::min(cells_.size(), c.cells));
         reserved_.resize(std::min(reserved_.size(), c.reserved));
     }
+    // Keeps clear of the text at the place and of its leader, as if printed
+    // there, without printing it (a value placed to score a plan).
+    void keepValueAt(const QString& text, const ValuePlace& at);
     // Prints the text alone at the place chosen for it (and its leader),
     // kept clear of by the texts placed after it.
     void printValueAt(const QString& text, const ValuePlace& at) { print(text, at); }
@@ -243,7 +246,11 @@ public:
     // over them (the underside of the base), on a leader rising from the
     // middle of its span across its own row's end and over the other ticks'
     // tops, across no row's line; the shortest leaders first.
-    std::vector<ValuePlace> clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i);
+    // With intoLaterRoom, also under the upright lines beside the rows'
+    // ends whose values are placed after the rows (the band is theirs
+    // otherwise, a character clear of those lines).
+    std::vector<ValuePlace> clearOverTicks(const std::vector<std::vector<WidthValue>>& rows, size_t r, size_t i,
+                                           bool intoLaterRoom = false);
     // The places of value i of row r under the rows, on a leader slanting
     // 15 degrees or more from the middle of its span down through the rows
     // under its own, across their lines only (no tick, no end), no lower
@@ -440,9 +447,14 @@ bool slantingReadsBetter(const std::vector<std::vector<WidthValue>>& rows,
 // is kept clear of, and leaders slant across rows again afterwards.
 // Last, a value still led nearly upright across a row is placed again on a
 // slanting leader (slantUprightLeaders), no lower than lowest.
+// later, where given, keeps clear of (without printing) the values the
+// figure places after the rows, at the places they would take around the
+// plan kept, and says how many of them find no clear place: a plan whose
+// leaders meet may then take their room, where they still find places.
 std::vector<std::vector<ValuePlace>> planReadingRight(
     FigureSegments& segs, const std::vector<std::vector<WidthValue>>& rows, const FigureSegments::Checkpoint& before,
-    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan, double lowest);
+    double fontSize, const std::function<std::vector<std::vector<ValuePlace>>()>& plan, double lowest,
+    const std::function<int()>& later = {});
 
 // Whether a plan of the rows leaves every value that fits its span in it
 // and leads none of the others on a long leader nearly upright.

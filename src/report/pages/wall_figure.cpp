@@ -621,7 +621,7 @@ private:
                     const ValuePlace p{sp(right ? h.lineX + 50 : h.lineX - 50 - width), sp(y), size == full ? 0.0 : size};
                     if (p.x + width <= h.maxRight && !segs.crossed(h.text, p) && !segs.stackedOver(h.text, p, kStackGap) &&
                         !touchesText(segs, h.text, p) && !besideOtherUpright(h.text, p, h.lineX)) {
-                        segs.printValueAt(h.text, p);
+                        putHeight(segs, h.text, p);
                         return true;
                     }
                 }
@@ -710,30 +710,42 @@ private:
                 (across == 0 ? segs.crossings(p.lx1, p.ly1, p.lx2, p.ly2) == 0
                              : !leaderAcrossTick(p, across == 2))) {
                 segs.release();
-                segs.printValueAt(h.text, p);
+                putHeight(segs, h.text, p);
                 return true;
             }
         segs.release();
         return false;
     }
 
-    void heightOnLeader(FigureSegments& segs, const HeightValue& h) {
+    // False where it finds no clear place.
+    bool heightOnLeader(FigureSegments& segs, const HeightValue& h) {
         // From the middle of its segment; where no leader from there finds
         // a clear place (a label standing over the segment), from nearer
         // one of its ends.
         const std::vector<QLineF> others = leaders(segs);
         for (int across = 0; across < 3; ++across)
-            if (heightOnLeaderFrom(segs, h, others, (h.yTop + h.yBottom) / 2.0, across)) return;
+            if (heightOnLeaderFrom(segs, h, others, (h.yTop + h.yBottom) / 2.0, across)) return true;
         for (int across = 0; across < 3; ++across)
             for (const double along : {0.75, 0.25, 0.9, 0.1})
-                if (heightOnLeaderFrom(segs, h, others, h.yTop + (h.yBottom - h.yTop) * along, across)) return;
+                if (heightOnLeaderFrom(segs, h, others, h.yTop + (h.yBottom - h.yTop) * along, across)) return true;
         if (h.acrossSlabTop)
             for (int across = 1; across < 3; ++across)
                 for (const double along : {0.5, 0.75, 0.25})
-                    if (heightOnLeaderFrom(segs, h, others, h.yTop + (h.yBottom - h.yTop) * along, across, true)) return;
+                    if (heightOnLeaderFrom(segs, h, others, h.yTop + (h.yBottom - h.yTop) * along, across, true))
+                        return true;
+        if (dryHeights_) return false;
         const double width = s_.TextWidth(h.text);
         // Crowded everywhere: near the figure's place.
         segs.printValue(h.text, {ValuePlace{sp(h.right ? h.lineX + 50 : h.lineX - 50 - width), sp(h.y)}});
+        return false;
+    }
+    // A height at its place: printed, or only kept clear of while a plan of
+    // the width rows is scored with the heights placed after it.
+    void putHeight(FigureSegments& segs, const QString& text, const ValuePlace& p) const {
+        if (dryHeights_)
+            segs.keepValueAt(text, p);
+        else
+            segs.printValueAt(text, p);
     }
 
     // Each value at its place when no segment runs through it there, else
@@ -841,11 +853,18 @@ private:
         // The heel root's heights stand left of the heel end, clear of its
         // own, their leaders up across the heel's top where the slab is too
         // thin for them.
-        const auto rootHeight = [&](double v, double y, double yTop, double yBottom) {
+        const auto rootValue = [&](double v, double y, double yTop, double yBottom) {
             HeightValue hv{millimetres(v), rootLineX(), y, yTop, yBottom};
             if (w.HL != 0.0) hv.maxRight = xR;
             hv.acrossSlabTop = true;
-            place(hv);
+            return hv;
+        };
+        const auto rootHeight = [&](double v, double y, double yTop, double yBottom) {
+            place(rootValue(v, y, yTop, yBottom));
+        };
+        // The haunch height at the heel root, placed after the widths.
+        const auto haunchHeight = [&] {
+            return rootValue(w.HH, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH), Y(w.dU()));
         };
         if (w.tb != w.th) rootHeight(w.tb, Y(w.dG() + (w.BAB + w.H) / 2.0) - 75, Y(w.dU()), yB);
         height(w.th, xR + 900, Y(w.dB() - w.th / 2.0) - 75, Y(w.dB() - w.th), yB);
@@ -1022,7 +1041,19 @@ private:
                 std::vector<std::vector<ValuePlace>> plan{p[0], p.back()};
                 if (w.haunch()) plan.push_back(p[1]);
                 return plan;
-            }, kLeaderBottom);
+            }, kLeaderBottom, [&] {
+                // The heights placed after the rows (those led, then the
+                // haunch's at the heel root), kept clear of only.
+                dryHeights_ = true;
+                int unplaced = 0;
+                for (const HeightValue& h : led) unplaced += !heightOnLeader(segs, h);
+                if (w.haunch()) {
+                    const HeightValue hh = haunchHeight();
+                    unplaced += !heightBesideItsLine(segs, hh) && !heightOnLeader(segs, hh);
+                }
+                dryHeights_ = false;
+                return unplaced;
+            });
         std::vector<std::vector<ValuePlace>> places{planned[0]};
         if (w.haunch()) places.push_back(planned[2]);
         places.push_back(planned[1]);
@@ -1031,7 +1062,7 @@ private:
         segs.showWidthRow(parts, places[0]);
         segs.showWidthRow(base, places.back());
         if (w.haunch()) {
-            rootHeight(w.HH, Y(w.dG() - w.HH + (w.BAB + w.H) / 2.0) - 150, Y(w.dU() - w.HH), Y(w.dU()));
+            place(haunchHeight());
             segs.showWidthRow(rows[1], places[1]);
         }
         if (c_.fence) height(w.FH, 1350, Y(w.FH / 2.0) - 50, 2600, Y(w.FH));
@@ -1807,6 +1838,9 @@ private:
     std::optional<ValuePlace> alpha_;
     // Whether the front surcharge's word stands over its value.
     bool frontStacked_ = false;
+    // The heights are only kept clear of, not printed (a plan of the width
+    // rows scored with them placed).
+    bool dryHeights_ = false;
     // Whether its labels rise to leave the front soil's mark room.
     bool frontLabelsRaised_ = false;
     // The marks led across another member, or with no leader.
