@@ -1078,15 +1078,16 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // With a value of the wall figure that finds no room beside its own
     // row's end rising over the ticks' tops into the band under the base:
     // meeting 17, under 15 degrees 0 (the opening figure prints the ground
-    // reaction's labels in that band: its values do not rise there). Left
-    // on the wall figure: the stem top's width and the front batter's,
-    // two spans narrower than a character side by side under the fence,
-    // whose leaders part only leaning apart, and the stem top's cannot lean
-    // across the fence (7 walls); a haunch width whose place over the ticks
-    // is the room of the heel root's heights, placed after the values (5);
-    // leaders whose way over the ticks passes a tick's top or crosses the
-    // end tick, or whose place there stands a character from another value.)
-    EXPECT_LE(counts.meeting[0], 17) << counts.describe().toStdString();
+    // reaction's labels in that band: its values do not rise there).
+    // With the stem top's width and the front batter's, two spans narrower
+    // than a character side by side under the fence, each standing beside
+    // its own end of their row under its line where their leaders met (the
+    // stem top's cannot lean across the fence): meeting 10. Left on the wall
+    // figure: a haunch width whose place over the ticks is the room of the
+    // heel root's heights, placed after the values (5); leaders whose way
+    // over the ticks passes a tick's top or crosses the end tick, or whose
+    // place there stands a character from another value.)
+    EXPECT_LE(counts.meeting[0], 10) << counts.describe().toStdString();
     EXPECT_LE(counts.meeting[1], 7) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.shallow[0], 0) << counts.describe().toStdString();
