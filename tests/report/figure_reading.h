@@ -1090,8 +1090,8 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                 if (v.row == started.row) starts.push_back(startOf(v).x());
             bool way = false;
             // (And whether the passing leader reaches one straight from its
-            // own start, across no upright line: a tick it crossed would read
-            // as its own.)
+            // own start, across no upright line and through no other text: a
+            // tick it crossed would read as its own.)
             // (Its own row's end ticks it may cross, on its way beside the rows.)
             const Led& passing = aPassed ? ledValues[j] : ledValues[i];
             const QPointF from = startOf(passing);
@@ -1106,6 +1106,9 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                     reached = std::none_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
                         return vertical(l) && std::fabs(l.x1 - ownLeft) >= 1 && std::fabs(l.x1 - ownRight) >= 1 &&
                                crossInside(from.x(), from.y(), x, row.lineY, l.x1, l.y1, l.x2, l.y2);
+                    }) && std::none_of(texts.begin(), texts.end(), [&](const Text& o) {
+                        return &o != passing.text && segmentCrossesBox(from.x(), from.y(), x, row.lineY, o.box.left(),
+                                                                       o.box.top(), o.box.right(), o.box.bottom(), 0);
                     });
                 }
             rest << QStringLiteral("%1: the leaders of %2 %3 and %4 %5 meet, %6 apart (%7)")
@@ -1115,7 +1118,7 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                         .arg(reached ? QStringLiteral("the row at %1 leaves a crossing a character clear of its leaders' starts")
                                            .arg(row.lineY, 0, 'f', 0)
                              : way ? QStringLiteral("the row at %1 leaves a crossing a character clear of its leaders' starts, "
-                                                    "but %2's leader reaches none from its start across no tick")
+                                                    "but %2's leader reaches none from its start across no tick and through no other text")
                                          .arg(row.lineY, 0, 'f', 0)
                                          .arg(passing.text->text)
                                    : QStringLiteral("no crossing of the row at %1 is a character clear of its leaders' starts")
