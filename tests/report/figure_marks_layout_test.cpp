@@ -587,7 +587,9 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // (A value of the wall figure with no room beside its own row's end
     // rising over the ticks' tops into the band under the base: leaders
     // meeting 28 to 10, under 15 degrees 5 to 4. The opening figure's
-    // values do not rise there, among the ground reaction's labels.)
+    // values do not rise there, among the ground reaction's labels. The
+    // stem top's and the front batter's values beside their own ends of
+    // their row under the fence where their leaders met: meeting 10 to 9.)
     // Read stacked too where a value on a leader stands over another
     // member's value in its cell up to 300 twips above it: wall figure 11
     // and opening figure 7 before the haunch widths risen over the rows
@@ -603,7 +605,9 @@ TEST(FigureMarksLayout, GeneratedWallsWidthValuesReadAsTheirOwn) {
     // down through the base width's row, its haunch width risen into the
     // band over the rows out of its way (that haunch width's leader through
     // two rows under 15 degrees went with it: 4 to 2).
-    const int most[2][4] = {{0, 1, 10, 2}, {0, 0, 6, 4}};
+    // Leaders meeting: the stem top's and the front batter's values under a
+    // fence stand beside their own ends (design 105): 10 to 9.
+    const int most[2][4] = {{0, 1, 9, 2}, {0, 0, 6, 4}};
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 4; ++k) EXPECT_LE(counts[f][k], most[f][k]) << described.toStdString();
 }
@@ -668,6 +672,112 @@ TEST(FigureMarksLayout, GeneratedWallsValuesThatFitStandInTheirSpans) {
     EXPECT_LE(values[0], 17) << described.toStdString();
     EXPECT_LE(figures[1], 24) << described.toStdString();
     EXPECT_LE(values[1], 26) << described.toStdString();
+}
+
+// A wall as an engineer typed it (the inputs of the report's screens),
+// drawn with its stability computed.
+struct TypedWall {
+    const char* what;
+    bool road, seismic;
+    double EH, ED, SP, t1, FB, t2, HL, tb, th, T, tt, HW, HH, FH, beta, q, qf;
+    bool key;  // a key under the middle of the base
+};
+
+RecordedPage drawnWall(const TypedWall& w, DesignModel* model = nullptr) {
+    Design g;
+    g.road = w.road;
+    g.seismic = w.seismic;
+    g.fence = w.FH != 0;
+    DesignModel& m = g.m;
+    m.ChapterNo = QStringLiteral("2");
+    m.WallMark = QStringLiteral("Ａ");
+    m.ExposedHeight = float(w.EH);
+    m.EmbedmentDepth = float(w.ED);
+    m.StemProjection = float(w.SP);
+    m.StemTopThickness = float(w.t1);
+    m.FrontBatter = float(w.FB);
+    m.StemBottomThickness = float(w.t2);
+    m.HeelLength = float(w.HL);
+    m.BaseThickness = float(w.tb);
+    m.HeelEndThickness = float(w.th);
+    m.ToeLength = float(w.T);
+    m.ToeEndThickness = float(w.tt);
+    m.HaunchWidth = float(w.HW);
+    m.HaunchHeight = float(w.HH);
+    m.FenceHeight = float(w.FH);
+    m.BackfillSlopeAngle = float(w.beta);
+    m.BackSurcharge = float(w.q);
+    m.FrontSurcharge = float(w.qf);
+    if (w.key) {
+        m.KeyHeight = 0.3f;
+        m.KeyWidth = 0.3f;
+        m.KeyPosition = float(std::round((w.T + w.t2 + w.HL) * 50.0) / 100.0);
+    }
+    const std::optional<Design> d = computed(g, true);
+    EXPECT_TRUE(d.has_value()) << w.what;
+    if (!d) return {};
+    if (model) *model = d->m;
+    RecordingSurface s;
+    writeWallFigure(s, d->m, WallFigureChoices{w.seismic ? LoadCase::Seismic : LoadCase::Normal,
+                                               w.road ? DesignStandard::Road : DesignStandard::Building, g.fence});
+    return s.page();
+}
+
+// Fenced walls whose stem top and front batter are each narrower than a
+// character, side by side under the fence post: both values were led up
+// above their row, and the stem top's leader, which cannot lean right
+// across the fence's top and label, passed within a character of where the
+// front batter's starts (either value read as either member's). Each value
+// now stands beside its own end of the row, under the row's line, on a
+// short leader across that end's tick, the two leaning apart; nothing else
+// in the figure misreads.
+TEST(FigureMarksLayout, TheStemTopAndFrontBatterUnderAFenceLeadApart) {
+    const TypedWall walls[] = {
+        {"design 47", true, false, 3.84, 1.33, 0, 0.17, 0.06, 0.23, 0, 0.28, 0, 0.66, 0.25, 0, 0, 1.09, 0, 19, 0, false},
+        {"design 52", true, true, 2.92, 0.64, 0.39, 0.21, 0.04, 0.25, 1.88, 0.7, 0.64, 0.24, 0.6, 0, 0, 1.44, 0, 15, 10, true},
+        {"design 110", true, true, 1.6, 0.84, 0, 0.21, 0.04, 0.25, 0.3, 0.65, 0.58, 1.37, 0.32, 0.28, 0.22, 0.99, 0, 0, 9, true},
+        {"design 119", false, true, 2.68, 0.85, 0.53, 0.27, 0.04, 0.42, 1.91, 0.31, 0.25, 1.47, 0.26, 0.33, 0.31, 1.25, 12, 0, 16, false},
+        {"design 207", true, false, 4.57, 0.46, 0.51, 0.32, 0.04, 0.42, 0.74, 0.59, 0.59, 0.78, 0.53, 0, 0, 1.41, 0, 0, 13, true},
+        {"design 306", false, false, 2.25, 0.39, 0, 0.16, 0.02, 0.31, 0.44, 0.26, 0.22, 0.99, 0.2, 0.32, 0.31, 0.98, 0, 0, 6, true},
+        {"design 394", true, true, 2.14, 1.28, 0.47, 0.22, 0.04, 0.4, 1.37, 0.3, 0.27, 0.94, 0.29, 0, 0, 0.85, 0, 0, 16, true},
+    };
+    for (const TypedWall& w : walls) {
+        SCOPED_TRACE(w.what);
+        DesignModel m;
+        const RecordedPage page = drawnWall(w, &m);
+        const QString name = QString::fromLatin1(w.what).replace(QLatin1Char(' '), QLatin1Char('_'));
+        EXPECT_TRUE(writePagePng(page, defaultPageGeometry(), picture(QStringLiteral("figure_fence_%1.png").arg(name))));
+        const figread::FigureDims dims = figread::wallFigureDims(m, page);
+        // Nothing misreads (a value of the base's rows led though it fits is
+        // another matter, listed with the generated walls).
+        QStringList read = figread::figureFaults(page, dims);
+        read.removeIf([](const QString& f) { return f.contains(QStringLiteral(" is led although it fits ")); });
+        EXPECT_TRUE(read.isEmpty()) << read.join(QLatin1Char('\n')).toStdString();
+        // The stem top's row is the highest: its two values stand under its
+        // line, beside the end each one's span reaches, on leaders from
+        // their own spans.
+        const auto top = std::min_element(dims.rows.begin(), dims.rows.end(),
+                                          [](const figread::Row& a, const figread::Row& b) { return a.lineY < b.lineY; });
+        ASSERT_NE(top, dims.rows.end());
+        ASSERT_EQ(top->spans.size(), 2u);
+        int beside = 0;
+        for (const figread::Text& t : figread::figureTexts(page, dims)) {
+            const std::optional<QPointF> start = figread::leaderStart(page, t.box);
+            if (!start || std::fabs(start->y() - top->lineY) > 3) continue;
+            const bool batter = t.text == top->spans.front().text;
+            const figread::Span& own = batter ? top->spans.front() : top->spans.back();
+            ASSERT_EQ(t.text, own.text) << figread::at(t.box).toStdString();
+            EXPECT_GT(start->x(), own.xLeft) << t.text.toStdString();
+            EXPECT_LT(start->x(), own.xRight) << t.text.toStdString();
+            EXPECT_GT(t.box.bottom(), top->lineY) << t.text.toStdString() << " " << figread::at(t.box).toStdString();
+            if (batter)
+                EXPECT_LE(t.box.right(), top->spans.front().xLeft) << figread::at(t.box).toStdString();
+            else
+                EXPECT_GE(t.box.left(), top->spans.back().xRight) << figread::at(t.box).toStdString();
+            ++beside;
+        }
+        EXPECT_EQ(beside, 2);
+    }
 }
 
 }  // namespace

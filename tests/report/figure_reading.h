@@ -1089,17 +1089,40 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
             for (const Led& v : ledValues)
                 if (v.row == started.row) starts.push_back(startOf(v).x());
             bool way = false;
+            // (And whether the passing leader reaches one straight from its
+            // own start, across no upright line and through no other text: a
+            // tick it crossed would read as its own.)
+            // (Its own row's end ticks it may cross, on its way beside the rows.)
+            const Led& passing = aPassed ? ledValues[j] : ledValues[i];
+            const QPointF from = startOf(passing);
+            const Row& passingRow = d.rows[size_t(passing.row)];
+            const double ownLeft = passingRow.spans.front().xLeft, ownRight = passingRow.spans.back().xRight;
+            bool reached = false;
             for (const Span& sp : row.spans)
-                for (double x = sp.xLeft + 20; x <= sp.xRight - 20 && !way; x += 5)
-                    way = std::all_of(starts.begin(), starts.end(), [&](double s0) { return std::fabs(x - s0) >= character; });
+                for (double x = sp.xLeft + 20; x <= sp.xRight - 20 && !reached; x += 5) {
+                    if (!std::all_of(starts.begin(), starts.end(), [&](double s0) { return std::fabs(x - s0) >= character; }))
+                        continue;
+                    way = true;
+                    reached = std::none_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+                        return vertical(l) && std::fabs(l.x1 - ownLeft) >= 1 && std::fabs(l.x1 - ownRight) >= 1 &&
+                               crossInside(from.x(), from.y(), x, row.lineY, l.x1, l.y1, l.x2, l.y2);
+                    }) && std::none_of(texts.begin(), texts.end(), [&](const Text& o) {
+                        return &o != passing.text && segmentCrossesBox(from.x(), from.y(), x, row.lineY, o.box.left(),
+                                                                       o.box.top(), o.box.right(), o.box.bottom(), 0);
+                    });
+                }
             rest << QStringLiteral("%1: the leaders of %2 %3 and %4 %5 meet, %6 apart (%7)")
                         .arg(d.name, ledValues[i].text->text, at(ledValues[i].text->box), ledValues[j].text->text,
                              at(ledValues[j].text->box))
                         .arg(apart, 0, 'f', 0)
-                        .arg(way ? QStringLiteral("the row at %1 leaves a crossing a character clear of its leaders' starts")
-                                       .arg(row.lineY, 0, 'f', 0)
-                                 : QStringLiteral("no crossing of the row at %1 is a character clear of its leaders' starts")
-                                       .arg(row.lineY, 0, 'f', 0));
+                        .arg(reached ? QStringLiteral("the row at %1 leaves a crossing a character clear of its leaders' starts")
+                                           .arg(row.lineY, 0, 'f', 0)
+                             : way ? QStringLiteral("the row at %1 leaves a crossing a character clear of its leaders' starts, "
+                                                    "but %2's leader reaches none from its start across no tick and through no other text")
+                                         .arg(row.lineY, 0, 'f', 0)
+                                         .arg(passing.text->text)
+                                   : QStringLiteral("no crossing of the row at %1 is a character clear of its leaders' starts")
+                                         .arg(row.lineY, 0, 'f', 0));
         }
     for (size_t r = 0; r < d.rows.size(); ++r)
         for (size_t i = 0; i < d.rows[r].spans.size(); ++i)

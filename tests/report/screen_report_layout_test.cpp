@@ -1081,21 +1081,21 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // With a value of the wall figure that finds no room beside its own
     // row's end rising over the ticks' tops into the band under the base:
     // meeting 17, under 15 degrees 0 (the opening figure prints the ground
-    // reaction's labels in that band: its values do not rise there). Left
-    // on the wall figure: the stem top's width and the front batter's,
-    // two spans narrower than a character side by side under the fence,
-    // whose leaders part only leaning apart, and the stem top's cannot lean
-    // across the fence (7 walls); leaders whose way over the ticks passes
-    // a tick's top or crosses the end tick, or whose place there stands a
-    // character from another value.
+    // reaction's labels in that band: its values do not rise there).
+    // With the stem top's width and the front batter's, two spans narrower
+    // than a character side by side under the fence, each standing beside
+    // its own end of their row under its line where their leaders met (the
+    // stem top's cannot lean across the fence): 7 walls fewer.
     // With the plans scored with the heel root's heights placed after the
     // values, a haunch width may rise under their line where they still
-    // find places: meeting 14 (41, 313 and 355 read right). Left: a haunch
-    // width whose only room over the ticks is the heel root's heights' (209,
-    // 273, 377): risen there, the base thickness at the root takes the place
-    // over the heel end and the haunch's height finds none clear, so the
-    // plan scores worse.)
-    EXPECT_LE(counts.meeting[0], 14) << counts.describe().toStdString();
+    // find places: 41, 313 and 355 read right. Left on the wall figure: a
+    // haunch width whose only room over the ticks is the heel root's
+    // heights' (209, 273, 377): risen there, the base thickness at the root
+    // takes the place over the heel end and the haunch's height finds none
+    // clear, so the plan scores worse; leaders whose way over the ticks
+    // passes a tick's top or crosses the end tick, or whose place there
+    // stands a character from another value.)
+    EXPECT_LE(counts.meeting[0], 7) << counts.describe().toStdString();
     EXPECT_LE(counts.meeting[1], 7) << counts.describe().toStdString();
     EXPECT_EQ(counts.meeting[2], 0) << counts.describe().toStdString();
     EXPECT_EQ(counts.shallow[0], 0) << counts.describe().toStdString();

@@ -819,22 +819,38 @@ private:
                 top.push_back(topWidth(w.t1, X(w.T + w.FB + w.t1 / 2.0) - 100, xSF, xSB, w.FB == 0.0, true));
             }
             if (w.FB != 0.0) top.push_back(topWidth(w.FB, X(w.T) - 300, X(w.T), xSF, true, false));
-            // A value too wide for its span goes above the row's values, not
-            // over a value that stays in its span (the two would read as a
-            // stacked pair).
-            for (const WidthValue& v : top)
-                if (fitsInSpan(v.text, v.span.xRight - v.span.xLeft, s_.FontSize))
-                    segs.reserve(QRectF(v.span.xLeft, Y(w.FH) - 700 - kStackGap, v.span.xRight - v.span.xLeft,
-                                        kStackGap - 1));
-            // The front batter's value first, then the stem top's, neither
-            // stacked over the other where both are led above the row.
-            const LeaderRoom above{sp(Y(w.FH) - 560), false, kTextTop};
-            std::vector<ValuePlace> places(top.size());
-            for (size_t i = top.size(); i-- > 0;) {
-                places[i] = segs.planWidthRows({{top[i]}}, above).front().front();
-                if (places[i].hasLeader()) segs.reserve(stackingRoom(top[i].text, places[i]));
+            const FigureSegments::Checkpoint beforeTop = segs.checkpoint();
+            const auto planTop = [&] {
+                // A value too wide for its span goes above the row's values, not
+                // over a value that stays in its span (the two would read as a
+                // stacked pair).
+                for (const WidthValue& v : top)
+                    if (fitsInSpan(v.text, v.span.xRight - v.span.xLeft, s_.FontSize))
+                        segs.reserve(QRectF(v.span.xLeft, Y(w.FH) - 700 - kStackGap, v.span.xRight - v.span.xLeft,
+                                            kStackGap - 1));
+                // The front batter's value first, then the stem top's, neither
+                // stacked over the other where both are led above the row.
+                const LeaderRoom above{sp(Y(w.FH) - 560), false, kTextTop};
+                std::vector<ValuePlace> places(top.size());
+                for (size_t i = top.size(); i-- > 0;) {
+                    places[i] = segs.planWidthRows({{top[i]}}, above).front().front();
+                    if (places[i].hasLeader()) segs.reserve(stackingRoom(top[i].text, places[i]));
+                }
+                segs.release();
+                return std::vector<std::vector<ValuePlace>>{places};
+            };
+            // Where that plan misreads (the stem top's and the front batter's
+            // spans, each narrower than a character side by side under the
+            // fence post, leave their leaders meeting: the stem top's cannot
+            // lean right across the fence), the one reading chooses among
+            // plans of the row; a value may then stand beside its own end of
+            // the row, under its line on a short leader across that end's
+            // tick, no lower than the stem top.
+            std::vector<ValuePlace> places = planTop().front();
+            if (segs.misreadings({top}, {places}).total() > 0) {
+                segs.rollback(beforeTop);
+                places = planReadingRight(segs, {top}, beforeTop, s_.FontSize, planTop, sp(Y(w.FH))).front();
             }
-            segs.release();
             segs.showWidthRow(top, places);
         }
         // Right of their line where the height line beside them leaves no room.
