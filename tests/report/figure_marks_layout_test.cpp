@@ -7,6 +7,7 @@
 #include "model/DesignModel.h"
 #include "dice.h"
 #include "figure_reading.h"
+#include "recording_text.h"
 #include "report/page_surface.h"
 #include "report/pages/section_opening_page.h"
 #include "report/pages/wall_figure.h"
@@ -437,6 +438,13 @@ const std::vector<Drawn>& drawnDesigns() {
                 writeSectionOpeningPage(s, g.m, c);
                 d.opening = s.page();
             }
+            // RCWALL_FIGURE_RECORDINGS=dir writes each figure's page there, to
+            // hold one code's against another's.
+            if (const QString dir = qEnvironmentVariable("RCWALL_FIGURE_RECORDINGS"); !dir.isEmpty())
+                for (const auto& [figure, page] : {std::pair{"wall", &d.wall}, std::pair{"opening", &d.opening}}) {
+                    QFile f(QStringLiteral("%1/generated%2-%3.txt").arg(dir).arg(g.seed).arg(QLatin1String(figure)));
+                    if (f.open(QIODevice::WriteOnly)) f.write(rctest::recordingText(*page).join(QLatin1Char('\n')).toUtf8());
+                }
             out.push_back(std::move(d));
         }
         return out;
@@ -486,8 +494,8 @@ TEST(FigureMarksLayout, EveryMarkInsideItsPartOrLedToItAndClearOfLinesAndTexts) 
     int failing = 0;
     for (const Drawn& d : drawnDesigns()) {
         const QStringList faults = markFaults(d.wall, d.design.m);
-        // RCWALL_LAYOUT_SEED=n writes the pictures of design n, to look at one.
-        if (qEnvironmentVariableIntValue("RCWALL_LAYOUT_SEED") == d.design.seed) {
+        // RCWALL_LAYOUT_SEED=n (or n,m,...) writes the pictures of design n, to look at them.
+        if (qEnvironmentVariable("RCWALL_LAYOUT_SEED").split(QLatin1Char(',')).contains(QString::number(d.design.seed))) {
             writePagePng(d.wall, defaultPageGeometry(), picture(QStringLiteral("figure_marks_design_%1.png").arg(d.design.seed)), 300);
             writePagePng(d.opening, defaultPageGeometry(), picture(QStringLiteral("figure_labels_design_%1.png").arg(d.design.seed)), 300);
         }
@@ -632,9 +640,11 @@ TEST(FigureMarksLayout, GeneratedWallsValuesThatFitStandInTheirSpans) {
     // Before a value led out of a span it fits was brought into it, the
     // others on leaders placed again around it, wherever the reading scores
     // that plan better: wall figure 22 figures and 31 values, opening figure
-    // 45 and 56.
-    EXPECT_LE(figures[0], 14) << described.toStdString();
-    EXPECT_LE(values[0], 17) << described.toStdString();
+    // 45 and 56. (Wall figure 14 and 17 after, read then with the fence post
+    // over the stem top cutting the cells under the wall it does not reach;
+    // read in the cells it runs through only, 41 and 44.)
+    EXPECT_LE(figures[0], 41) << described.toStdString();
+    EXPECT_LE(values[0], 44) << described.toStdString();
     EXPECT_LE(figures[1], 24) << described.toStdString();
     EXPECT_LE(values[1], 26) << described.toStdString();
 }

@@ -525,6 +525,16 @@ inline bool readsAsHeight(const RecordedPage& page, const Text& t, const Height&
     return beside && b.top() >= h.yTop - 5 && b.bottom() <= h.yBottom + 5;
 }
 
+// Whether a post (a vertical line that is no tick) at x runs through the
+// cell of the row whose dimension line is at lineY (a value's height above
+// it).
+inline bool postThroughCell(const RecordedPage& page, double x, double lineY) {
+    return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+        return vertical(l) && std::fabs(l.x1 - x) < 1 && std::min(l.y1, l.y2) < lineY - 1 &&
+               std::max(l.y1, l.y2) > lineY - 250;
+    });
+}
+
 // Whether a leader of a value starts at the point.
 inline bool leaderFrom(const RecordedPage& page, double x, double y) {
     return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
@@ -830,10 +840,13 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                         // beside it for them to pass, or crowded beside a
                         // neighbour standing in its span, gives its cell up.
                         // On the wall figure, only one that does not fit
-                        // (beside a post through it, the wider part of it).
+                        // (beside a post through it, the wider part of it:
+                        // the fence post stands over the stem top, through
+                        // no cell of the rows under the wall).
                         double room = s.xRight - s.xLeft;
                         for (double x : d.posts)
-                            if (x > s.xLeft && x < s.xRight) room = std::max(x - s.xLeft, s.xRight - x);
+                            if (x > s.xLeft && x < s.xRight && postThroughCell(page, x, d.rows[r].lineY))
+                                room = std::max(x - s.xLeft, s.xRight - x);
                         const bool fits = d.leadersReadAt > 0 && fitsInSpan(t.text, s.xRight - s.xLeft, d.leadersReadAt);
                         const bool givenUp =
                             shutInUnderLeaders(page, d, r, s) || crowdedBesideNeighbour(page, d, d.rows[r], i);
