@@ -1218,8 +1218,11 @@ private:
         // a quarter of its height clear of both.
         if (frontLabelsRaised_ && onGround)
             lift = std::max(lift, valueFoot + 1.5 * PageSurface::lineHeightFor(kValueSize) + 10 - bandTop);
+        // Stacked, the word stands a stroke clear over its value's line,
+        // not on the tops of its characters.
+        const double over = PageSurface::lineHeightFor(kValueSize) + 10;
         const ValuePlace label = 0.5f < m_.HeelLength || frontStacked_
-                                     ? ValuePlace{X(w.T) - 950, yl - w.qf - 450 - lift}
+                                     ? ValuePlace{X(w.T) - 950, yl - w.qf - 300 - over - lift}
                                      : ValuePlace{X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450) - lift};
         return {{{QStringLiteral("上載荷重 ")}, label},
                 {{fmt(m_.FrontSurcharge, "0.0#"), QStringLiteral("kN/m2")}, {X(w.T) - 900, yl - w.qf - 300 - lift}}};
