@@ -7,6 +7,7 @@
 #include "model/DesignModel.h"
 #include "dice.h"
 #include "figure_reading.h"
+#include "recording_text.h"
 #include "report/page_surface.h"
 #include "report/pages/section_opening_page.h"
 #include "report/pages/wall_figure.h"
@@ -225,6 +226,60 @@ bool isLeaderOf(const RecordedLine& l, const QRectF& mark) {
     return near(l.x1, l.y1) || near(l.x2, l.y2);
 }
 
+// Whether a line of the wall figure is one of its dimension lines: a
+// height's own line, or an extension line from its end (a horizontal line at
+// the height's top or foot, reaching its line); a row's line, or a tick
+// across it.
+bool isDimensionLine(const RecordedLine& l, const figread::FigureDims& d) {
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 1; };
+    if (figread::vertical(l)) {
+        const double top = std::min(l.y1, l.y2), foot = std::max(l.y1, l.y2);
+        for (const figread::Height& h : d.heights)
+            if (near(l.x1, h.lineX) && top < h.yBottom - 1 && foot > h.yTop + 1) return true;
+        for (const figread::Row& r : d.rows)
+            if (top <= r.lineY + 1 && foot >= r.lineY - 1 &&
+                std::none_of(d.posts.begin(), d.posts.end(), [&](double x) { return near(x, l.x1); }))
+                return true;
+        return false;
+    }
+    if (!figread::horizontal(l)) return false;
+    for (const figread::Height& h : d.heights)
+        if ((near(l.y1, h.yTop) || near(l.y1, h.yBottom)) && (near(l.x1, h.lineX) || near(l.x2, h.lineX))) return true;
+    for (const figread::Row& r : d.rows)
+        if (near(l.y1, r.lineY)) return true;
+    return false;
+}
+
+// The marks whose leader crosses a dimension or extension line of the wall
+// figure: the leader reads as struck through, or as pointing at what that
+// line measures.
+QStringList markLeadersAcrossDimensions(const RecordedPage& page, const DesignModel& m) {
+    QStringList found;
+    const figread::FigureDims dims = figread::wallFigureDims(m, page);
+    for (const Text& t : textsOf(page, 7350)) {
+        if (!isMark(t.text)) continue;
+        const RecordedLine* leader = nullptr;
+        for (const RecordedLine& l : page.lines)
+            if (isLeaderOf(l, t.box)) {
+                leader = &l;
+                break;
+            }
+        if (!leader) continue;
+        for (const RecordedLine& l : page.lines)
+            if (&l != leader && isDimensionLine(l, dims) &&
+                figread::crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
+                found << QStringLiteral("%1 at %2,%3 on a leader across the dimension line %4,%5-%6,%7")
+                             .arg(t.text)
+                             .arg(t.box.x())
+                             .arg(t.box.y())
+                             .arg(l.x1)
+                             .arg(l.y1)
+                             .arg(l.x2)
+                             .arg(l.y2);
+    }
+    return found;
+}
+
 QStringList markFaults(const RecordedPage& page, const DesignModel& m) {
     QStringList faults;
     const std::vector<Text> texts = textsOf(page, 7350);
@@ -437,6 +492,13 @@ const std::vector<Drawn>& drawnDesigns() {
                 writeSectionOpeningPage(s, g.m, c);
                 d.opening = s.page();
             }
+            // RCWALL_FIGURE_RECORDINGS=dir writes each figure's page there, to
+            // hold one code's against another's.
+            if (const QString dir = qEnvironmentVariable("RCWALL_FIGURE_RECORDINGS"); !dir.isEmpty())
+                for (const auto& [figure, page] : {std::pair{"wall", &d.wall}, std::pair{"opening", &d.opening}}) {
+                    QFile f(QStringLiteral("%1/generated%2-%3.txt").arg(dir).arg(g.seed).arg(QLatin1String(figure)));
+                    if (f.open(QIODevice::WriteOnly)) f.write(rctest::recordingText(*page).join(QLatin1Char('\n')).toUtf8());
+                }
             out.push_back(std::move(d));
         }
         return out;
@@ -486,8 +548,8 @@ TEST(FigureMarksLayout, EveryMarkInsideItsPartOrLedToItAndClearOfLinesAndTexts) 
     int failing = 0;
     for (const Drawn& d : drawnDesigns()) {
         const QStringList faults = markFaults(d.wall, d.design.m);
-        // RCWALL_LAYOUT_SEED=n writes the pictures of design n, to look at one.
-        if (qEnvironmentVariableIntValue("RCWALL_LAYOUT_SEED") == d.design.seed) {
+        // RCWALL_LAYOUT_SEED=n (or n,m,...) writes the pictures of design n, to look at them.
+        if (qEnvironmentVariable("RCWALL_LAYOUT_SEED").split(QLatin1Char(',')).contains(QString::number(d.design.seed))) {
             writePagePng(d.wall, defaultPageGeometry(), picture(QStringLiteral("figure_marks_design_%1.png").arg(d.design.seed)), 300);
             writePagePng(d.opening, defaultPageGeometry(), picture(QStringLiteral("figure_labels_design_%1.png").arg(d.design.seed)), 300);
         }
@@ -497,6 +559,32 @@ TEST(FigureMarksLayout, EveryMarkInsideItsPartOrLedToItAndClearOfLinesAndTexts) 
     }
     EXPECT_EQ(failing, 0);
     writeWorst(worst, QStringLiteral("figure_marks_worst"));
+}
+
+// No mark's leader crosses a dimension or extension line (a mark standing
+// under the base led up past the toe end across the extension line of the
+// heights' foot, into the front soil). Each left is listed in
+// figure_marks_across_dimensions.txt.
+TEST(FigureMarksLayout, NoMarkLeaderAcrossADimensionLine) {
+    QStringList listed;
+    int marks[7] = {};
+    for (const Drawn& d : drawnDesigns())
+        for (const QString& f : markLeadersAcrossDimensions(d.wall, d.design.m)) {
+            listed << d.design.name + QStringLiteral(": ") + f;
+            ++marks[f[0].unicode() - 0x2460];
+        }
+    QFile out(picture(QStringLiteral("figure_marks_across_dimensions.txt")));
+    if (out.open(QIODevice::WriteOnly)) out.write((listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    // Before a leader across one was searched again clear of them (and
+    // the front soil's mark led across one read as marking elsewhere, so
+    // that it stands over the band under the raised labels): ⑦ 10, ④ 39,
+    // ② 2 and ⑥ 3. The haunch's marks left lead down across the haunch
+    // height's extension line, drawn over the haunch from the stem face to
+    // the root's line, where every leader clear of it is long or crosses
+    // more of the outline; so do the heel's and the slope's left across the
+    // heights' lines at the heel root and the heel end.
+    const int most[7] = {0, 1, 0, 38, 0, 3, 0};
+    for (int i = 0; i < 7; ++i) EXPECT_LE(marks[i], most[i]) << listed.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(FigureMarksLayout, EveryReactionAndLoadLabelClearOfLinesAndOtherTexts) {
@@ -667,9 +755,11 @@ TEST(FigureMarksLayout, GeneratedWallsValuesThatFitStandInTheirSpans) {
     // Before a value led out of a span it fits was brought into it, the
     // others on leaders placed again around it, wherever the reading scores
     // that plan better: wall figure 22 figures and 31 values, opening figure
-    // 45 and 56.
-    EXPECT_LE(figures[0], 14) << described.toStdString();
-    EXPECT_LE(values[0], 17) << described.toStdString();
+    // 45 and 56. (Wall figure 14 and 17 after, read then with the fence post
+    // over the stem top cutting the cells under the wall it does not reach;
+    // read in the cells it runs through only, 41 and 44.)
+    EXPECT_LE(figures[0], 41) << described.toStdString();
+    EXPECT_LE(values[0], 44) << described.toStdString();
     EXPECT_LE(figures[1], 24) << described.toStdString();
     EXPECT_LE(values[1], 26) << described.toStdString();
 }

@@ -427,16 +427,21 @@ inline QString at(const QRectF& b) {
 
 // The surcharges' labels of the wall figure ("上載荷重 " and its value in
 // kN/m2, on one line or two) that a line of the page runs through, a
-// character's stroke (10 twips) inside its box: each with the line.
+// character's stroke (10 twips) inside its box: each with the line. And a
+// label on two lines whose word's box overlaps its value's (the word's foot
+// on the tops of the value's characters).
 inline QStringList surchargeLabelsStruck(const RecordedPage& wall) {
     QStringList out;
+    std::vector<std::pair<QString, QRectF>> words, values;
     for (const RecordedPrint& p : wall.prints) {
         if (p.items.empty() || p.y >= 7350) continue;
         const QString whole = p.text();
-        if (!whole.startsWith(QStringLiteral("上載荷重")) && !whole.endsWith(QStringLiteral("kN/m2"))) continue;
+        const bool word = whole.startsWith(QStringLiteral("上載荷重")), value = whole.endsWith(QStringLiteral("kN/m2"));
+        if (!word && !value) continue;
         const QString t = whole.trimmed();
         const double fs = p.items.front().fontSize;
         const QRectF b(p.x, p.y, PageSurface::textWidthFor(t, fs), PageSurface::lineHeightFor(fs));
+        if (word != value) (word ? words : values).push_back({t, b});
         for (const RecordedLine& l : wall.lines)
             if (segmentCrossesBox(l.x1, l.y1, l.x2, l.y2, b.left(), b.top(), b.right(), b.bottom(), 10))
                 out << QStringLiteral("\"%1\" %2 struck by the line %3,%4-%5,%6")
@@ -446,6 +451,14 @@ inline QStringList surchargeLabelsStruck(const RecordedPage& wall) {
                            .arg(l.x2, 0, 'f', 0)
                            .arg(l.y2, 0, 'f', 0);
     }
+    for (const auto& [word, w] : words)
+        for (const auto& [value, v] : values) {
+            const QRectF both = w.intersected(v);
+            if (both.width() > 0.5 && both.height() > 0.5)
+                out << QStringLiteral("\"%1\" %2 stands on its value \"%3\" %4, %5 twips into it")
+                           .arg(word, at(w), value, at(v))
+                           .arg(both.height(), 0, 'f', 0);
+        }
     return out;
 }
 
@@ -523,6 +536,16 @@ inline bool readsAsHeight(const RecordedPage& page, const Text& t, const Height&
         return std::fabs(p->x() - h.lineX) <= 3 && p->y() >= h.yTop - 3 && p->y() <= h.yBottom + 3;
     const bool beside = std::fabs(b.right() - (h.lineX - 50)) <= 60 || (b.left() >= h.lineX - 5 && b.left() <= h.lineX + 150);
     return beside && b.top() >= h.yTop - 5 && b.bottom() <= h.yBottom + 5;
+}
+
+// Whether a post (a vertical line that is no tick) at x runs through the
+// cell of the row whose dimension line is at lineY (a value's height above
+// it).
+inline bool postThroughCell(const RecordedPage& page, double x, double lineY) {
+    return std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordedLine& l) {
+        return vertical(l) && std::fabs(l.x1 - x) < 1 && std::min(l.y1, l.y2) < lineY - 1 &&
+               std::max(l.y1, l.y2) > lineY - 250;
+    });
 }
 
 // Whether a leader of a value starts at the point.
@@ -830,10 +853,13 @@ inline QStringList figureFaults(const RecordedPage& page, const FigureDims& d, i
                         // beside it for them to pass, or crowded beside a
                         // neighbour standing in its span, gives its cell up.
                         // On the wall figure, only one that does not fit
-                        // (beside a post through it, the wider part of it).
+                        // (beside a post through it, the wider part of it:
+                        // the fence post stands over the stem top, through
+                        // no cell of the rows under the wall).
                         double room = s.xRight - s.xLeft;
                         for (double x : d.posts)
-                            if (x > s.xLeft && x < s.xRight) room = std::max(x - s.xLeft, s.xRight - x);
+                            if (x > s.xLeft && x < s.xRight && postThroughCell(page, x, d.rows[r].lineY))
+                                room = std::max(x - s.xLeft, s.xRight - x);
                         const bool fits = d.leadersReadAt > 0 && fitsInSpan(t.text, s.xRight - s.xLeft, d.leadersReadAt);
                         const bool givenUp =
                             shutInUnderLeaders(page, d, r, s) || crowdedBesideNeighbour(page, d, d.rows[r], i);

@@ -1013,8 +1013,14 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     EXPECT_LE(rootUnplaced, 2) << "walls whose heel-root heights find no place near their slab";
     // (6 with the values brought in alone; the others stood in their spans
     // right under another member's value on a leader, which reads as
-    // stacked over it, and the reading takes the value led out instead.)
-    EXPECT_LE(ledAlthoughFitting, 11) << "walls with a width value led although it fits";
+    // stacked over it, and the reading takes the value led out instead.
+    // The test's reading took the fence post over the stem top for a line
+    // through the rows' cells under the wall, which it does not reach: read
+    // in the cells it runs through only, 33 fenced walls more lead a value
+    // that fits, most of them the base width, shut in under the leaders
+    // from the parts' row or with no plan of theirs found around it, as the
+    // planner's own reading has counted them all along.)
+    EXPECT_LE(ledAlthoughFitting, 44) << "walls with a width value led although it fits";
     EXPECT_LE(otherOnWall, 5) << "walls with another crowded reading";
     // Every surcharge label clear of every line (design 356's back label
     // was struck by the ground line rising steeply over its short heel).
@@ -1047,11 +1053,13 @@ TEST_F(ReportLayout, FigureValuesReadAsTheirOwnMembersSizes) {
     // starts, or no plan of the others' leaders around it that reads as
     // well; on the wall figure also a value whose only place in its span
     // stands right under another member's value on a leader, which reads
-    // as stacked: 6 figures and 7 values without that reading.)
-    EXPECT_LE(counts.ledFitting[0], 11) << counts.describe().toStdString();
+    // as stacked: 6 figures and 7 values without that reading. Read with
+    // the fence post through the cells it runs through only: wall figure 44
+    // figures and 48 values, above.)
+    EXPECT_LE(counts.ledFitting[0], 44) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[1], 12) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 1) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[0], 15) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[0], 48) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[1], 15) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[2], 1) << counts.describe().toStdString();
     // The plan printed is the one that reads best: where the first misreads,
@@ -1195,8 +1203,12 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // the band under the labels risen for it.
     EXPECT_LE(rootUnplaced, 1) << "designs whose heel-root heights find no place near their slab";
     // (Before a value led out of a span it fits was brought into it where
-    // that reads better: 6.)
-    EXPECT_LE(ledAlthoughFitting, 3) << "designs with a width value led although it fits";
+    // that reads better: 6. Read with the fence post through the cells it
+    // runs through only, three fenced walls more: h-slope-14's base width
+    // among them, shut in under the leaders from the parts' row.)
+    EXPECT_LE(ledAlthoughFitting, 6) << "designs with a width value led although it fits";
+    EXPECT_FALSE((log + rest).filter(QStringLiteral("h-slope-14.rcy: wall figure: 2,060 ")).filter(QStringLiteral(" is led although it fits")).isEmpty())
+        << (log + rest).filter(QStringLiteral("h-slope-14.rcy: wall figure:")).join(QLatin1Char('\n')).toStdString();
     // (One of the short-heel walls handed over last, on rows too narrow for
     // any plan clear of every line and text: the haunch width touching the
     // base width. The heel width beside the toe end on a leader across the
@@ -1231,7 +1243,7 @@ TEST_F(ReportLayout, FigureValuesOfTheReportedDesignsReadAsTheirOwnMembersSizes)
     // that reads better: wall figure 9 values, opening figure 15.)
     EXPECT_LE(counts.ledFitting[1], 9) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFitting[2], 3) << counts.describe().toStdString();
-    EXPECT_LE(counts.ledFittingValues[0], 4) << counts.describe().toStdString();
+    EXPECT_LE(counts.ledFittingValues[0], 7) << counts.describe().toStdString();
     EXPECT_LE(counts.ledFittingValues[1], 9) << counts.describe().toStdString();
     // Before the plan printed was chosen by how it reads: values beside the
     // rows' end their spans do not reach 4, stacked 2, leaders meeting 25 /

@@ -330,7 +330,8 @@ TEST(WallFigure, FrontSurchargeWordStandsLeftOfItsValueUnlessTheHeelIsLongerThan
         const RecordedPrint* word = printWith(p, "上載荷重 ");
         ASSERT_NE(word, nullptr);
         EXPECT_NEAR(word->x, xt + c.wordDx, kTol);
-        EXPECT_NEAR(word->y, level - 5 - (c.heel > 0.5f ? 450 : 300), kTol);
+        // Over its value, a stroke clear of its line (180 twips at 9 points).
+        EXPECT_NEAR(word->y, level - 5 - (c.heel > 0.5f ? 300 + 180 + 10 : 300), kTol);
         EXPECT_EQ(textAt(p, xt - 900, level - 5 - 300), "5.0kN/m2");
     }
 }

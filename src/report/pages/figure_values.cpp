@@ -218,6 +218,11 @@ bool FigureSegments::tickBetween(const QRectF& a, const QRectF& b) const {
 }
 
 bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool keepApart, bool leaderAcross) const {
+    return crossedAmong(text, at, keepApart, leaderAcross, {0, lines_.size(), 0, values_.size(), true});
+}
+
+bool FigureSegments::crossedAmong(const QString& text, const ValuePlace& at, bool keepApart, bool leaderAcross,
+                                  const Among& among) const {
     // Nothing shows of an empty value (a length of 0).
     if (trimmedRight(text).isEmpty()) return false;
     const QRectF b = boxAt(text, at);
@@ -263,16 +268,27 @@ bool FigureSegments::crossed(const QString& text, const ValuePlace& at, bool kee
         // Across a dimension line it slants.
         return level && upright && segmentsCrossInside(at.lx1, at.ly1, at.lx2, at.ly2, l.x1, l.y1, l.x2, l.y2);
     };
-    if (led ? anyLineNear(std::min(nearLeft, leaderLeft), std::min(nearTop, leaderTop), std::max(nearRight, leaderRight),
-                          std::max(nearBottom, leaderBottom), crossing)
-            : anyLineNear(nearLeft, nearTop, nearRight, nearBottom, crossing))
-        return true;
-    if (std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return overlap(r, inner); }))
+    if (among.firstLine > 0) {
+        // A few lines logged last: each in turn.
+        for (size_t i = among.firstLine; i < among.lastLine; ++i)
+            if (crossing(lines_[i])) return true;
+    } else {
+        const auto amongFirst = [&](const RecordedLine& l) {
+            return (among.lastLine >= lines_.size() || size_t(&l - lines_.data()) < among.lastLine) && crossing(l);
+        };
+        if (led ? anyLineNear(std::min(nearLeft, leaderLeft), std::min(nearTop, leaderTop),
+                              std::max(nearRight, leaderRight), std::max(nearBottom, leaderBottom), amongFirst)
+                : anyLineNear(nearLeft, nearTop, nearRight, nearBottom, amongFirst))
+            return true;
+    }
+    if (among.withKept && std::any_of(reserved_.begin(), reserved_.end(), [&](const QRectF& r) { return overlap(r, inner); }))
         return true;
     // A value on a leader stands in no cell of a row.
-    if (at.hasLeader() && std::any_of(cells_.begin(), cells_.end(), [&](const QRectF& r) { return overlap(r, b); }))
+    if (among.withKept && at.hasLeader() &&
+        std::any_of(cells_.begin(), cells_.end(), [&](const QRectF& r) { return overlap(r, b); }))
         return true;
-    for (const QRectF& v : values_) {
+    for (size_t k = among.firstValue; k < among.lastValue && k < values_.size(); ++k) {
+        const QRectF& v = values_[k];
         // A value far from the text and from its leader: none of the
         // checks below can hold.
         const double across = std::max(character, v.height()) + 1, along = kRowGap + 1;
@@ -1030,6 +1046,13 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
     // The places a value tries, in order: the same for it wherever it comes
     // in the order, leaning the same way and either way or not.
     std::map<std::tuple<Ref, bool, bool>, std::vector<ValuePlace>> placesTried;
+    // Of each of those places, whether what was kept before the fan crosses
+    // it (-1: not asked yet). A leader of the fan slants: a tick between
+    // two values, or a line between two stacked, is one kept before. Where
+    // one did not, every place is asked of all there is.
+    std::map<std::tuple<Ref, bool, bool>, std::vector<signed char>> crossingKept;
+    const size_t keptLines = lines_.size(), keptValues = values_.size();
+    bool allSlanting = true;
     const auto placesToTry = [&](size_t n) {
         const Ref& v = order[n];
         std::vector<ValuePlace> places = placesOf(v, leftward[n]);
@@ -1073,8 +1096,11 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
         int tried = 0;
         auto key = std::make_tuple(v, bool(leftward[n]), n < free);
         auto found = placesTried.find(key);
-        if (found == placesTried.end()) found = placesTried.emplace(std::move(key), placesToTry(n)).first;
-        for (const ValuePlace& p : found->second) {
+        if (found == placesTried.end()) found = placesTried.emplace(key, placesToTry(n)).first;
+        std::vector<signed char>& keptCrossing = crossingKept[key];
+        keptCrossing.resize(found->second.size(), -1);
+        for (size_t c = 0; c < found->second.size(); ++c) {
+            const ValuePlace& p = found->second[c];
             // Against the values of the fan placed so far first: the
             // cheapest of the checks below turn most places down.
             const QRectF b = boxAt(text, p);
@@ -1089,10 +1115,25 @@ std::vector<std::vector<ValuePlace>> FigureSegments::planFanBelow(const std::vec
             }
             if (clash) continue;
             if (--budget < 0) return false;
-            if (crossed(text, p) || stackedOver(text, p, kStacked)) continue;
+            if (allSlanting) {
+                // What was kept before the fan is asked once a place; only
+                // the fan's values and leaders each time.
+                if (keptCrossing[c] < 0)
+                    keptCrossing[c] = crossedAmong(text, p, true, false, {0, keptLines, 0, keptValues, true}) ||
+                                      stackedOverAmong(text, p, kStacked, false, 0, keptValues);
+                if (keptCrossing[c] ||
+                    crossedAmong(text, p, true, false, {keptLines, lines_.size(), keptValues, values_.size(), false}) ||
+                    stackedOverAmong(text, p, kStacked, false, keptValues, values_.size()))
+                    continue;
+            } else if (crossed(text, p) || stackedOver(text, p, kStacked)) {
+                continue;
+            }
             values_.push_back(b);
             lines_.push_back(RecordedLine{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0});
             out[v.first][v.second] = p;
+            // (A level or upright leader would stand between kept values
+            // as a line: from then on every check asks of them all.)
+            allSlanting = allSlanting && std::fabs(p.lx2 - p.lx1) >= 0.5 && std::fabs(p.ly2 - p.ly1) >= 0.5;
             if (place(n + 1)) return true;
             values_.pop_back();
             cutLines(lines_.size() - 1);
@@ -1331,17 +1372,24 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     // clear of another: near it, it would read as that one's.
     const double startClear =
         marked ? std::max(kStartClear, PageSurface::textWidthFor(u"0", s_.FontSize)) : kStartClear;
+    // (Where each value comes in the order; a point farther than that
+    // from a leader's extent is farther from the leader.)
+    std::vector<std::vector<size_t>> orderOf(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) orderOf[r].assign(rows[r].size(), order.size());
+    const auto farFrom = [&](double x, double y, const ValuePlace& l) {
+        return x < std::min(l.lx1, l.lx2) - startClear - 1 || x > std::max(l.lx1, l.lx2) + startClear + 1 ||
+               y < std::min(l.ly1, l.ly2) - startClear - 1 || y > std::max(l.ly1, l.ly2) + startClear + 1;
+    };
     const auto nearStart = [&](size_t k, const ValuePlace& p) {
         const RecordedLine leader{p.lx1, p.ly1, p.lx2, p.ly2, {}, 0};
         for (size_t r = 0; r < rows.size() && r < out.size(); ++r)
             for (size_t i = 0; i < rows[r].size() && i < out[r].size(); ++i) {
-                const Ref v{r, i};
-                const auto at = std::find(order.begin(), order.end(), v);
-                if (at != order.end() && size_t(at - order.begin()) >= k) continue;
+                if (orderOf[r][i] < order.size() && orderOf[r][i] >= k) continue;
                 const ValuePlace& q = out[r][i];
                 if (!q.hasLeader() || trimmedRight(rows[r][i].text).isEmpty()) continue;
-                if (pointSegmentDistance(q.lx1, q.ly1, leader) < startClear ||
-                    pointSegmentDistance(p.lx1, p.ly1, RecordedLine{q.lx1, q.ly1, q.lx2, q.ly2, {}, 0}) < startClear)
+                if ((!farFrom(q.lx1, q.ly1, p) && pointSegmentDistance(q.lx1, q.ly1, leader) < startClear) ||
+                    (!farFrom(p.lx1, p.ly1, q) &&
+                     pointSegmentDistance(p.lx1, p.ly1, RecordedLine{q.lx1, q.ly1, q.lx2, q.ly2, {}, 0}) < startClear))
                     return true;
             }
         return false;
@@ -1349,9 +1397,17 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
     // Each at a clear place, a later one that finds none trying the next
     // clear places of those before it, within a bound of checks: first
     // clear of the others' starts, then wherever clear.
+    for (size_t k = order.size(); k-- > 0;) orderOf[order[k].first][order[k].second] = k;
     bool startsClear = true;
     const int checks = marked ? 40000 : 20000;
     int budget = checks;
+    // Of each clear place, whether what was kept before crosses it (-1: not
+    // asked yet), as in planFanBelow: only the values and leaders taken
+    // since are asked each time, while every leader taken slants.
+    const size_t keptLines = lines_.size(), keptValues = values_.size();
+    std::vector<std::vector<signed char>> crossingKept(clear.size());
+    for (size_t k = 0; k < clear.size(); ++k) crossingKept[k].assign(clear[k].size(), -1);
+    bool allSlanting = true;
     const std::function<bool(size_t)> place = [&](size_t k) {
         if (k == order.size()) return true;
         const QString& text = rows[order[k].first][order[k].second].text;
@@ -1360,13 +1416,25 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
         int taken[5] = {0, 0, 0, 0, 0};
         const int most = k < movable.size() ? (marked ? 24 : 12) : k < movable.size() + others.size() ? (marked ? 4 : 2) : (marked ? 6 : 3);
         const double lowestRowTop = lowestRow + kRowGap - 0.5;
-        for (const ValuePlace& p : clear[k]) {
+        for (size_t c = 0; c < clear[k].size(); ++c) {
+            const ValuePlace& p = clear[k][c];
             int& kind = taken[!p.hasLeader() ? 0 : 1 + (p.lx2 > p.lx1 ? 1 : 0) + (p.y < lowestRowTop ? 2 : 0)];
             if (kind >= most) continue;
             if (--budget < 0) return false;
             if (startsClear && p.hasLeader() && nearStart(k, p)) continue;
-            if (crossed(text, p) || stackedOver(text, p, kStacked)) continue;
+            if (allSlanting && lines_.size() >= keptLines && values_.size() >= keptValues) {
+                signed char& kept = crossingKept[k][c];
+                if (kept < 0)
+                    kept = crossedAmong(text, p, true, false, {0, keptLines, 0, keptValues, true}) ||
+                           stackedOverAmong(text, p, kStacked, false, 0, keptValues);
+                if (kept || crossedAmong(text, p, true, false, {keptLines, lines_.size(), keptValues, values_.size(), false}) ||
+                    stackedOverAmong(text, p, kStacked, false, keptValues, values_.size()))
+                    continue;
+            } else if (crossed(text, p) || stackedOver(text, p, kStacked)) {
+                continue;
+            }
             take(order[k], p);
+            allSlanting = allSlanting && (!p.hasLeader() || (std::fabs(p.lx2 - p.lx1) >= 0.5 && std::fabs(p.ly2 - p.ly1) >= 0.5));
             if (place(k + 1)) return true;
             drop(p);
             ++kind;
@@ -1380,6 +1448,8 @@ std::vector<std::vector<ValuePlace>> FigureSegments::slantUprightLeaders(
         rollback(before);
         keepPlan(standing, plan);
         out = plan;
+        // (Kept as before: what it crosses of that is known.)
+        if (lines_.size() != keptLines || values_.size() != keptValues) allSlanting = false;
         placed = place(0);
     }
     if (!placed) {
@@ -1476,9 +1546,14 @@ bool FigureSegments::crowded(const QString& text, const ValuePlace& at, double l
 }
 
 bool FigureSegments::stackedOver(const QString& text, const ValuePlace& at, double gap, bool acrossLines) const {
+    return stackedOverAmong(text, at, gap, acrossLines, 0, values_.size());
+}
+
+bool FigureSegments::stackedOverAmong(const QString& text, const ValuePlace& at, double gap, bool acrossLines,
+                                      size_t firstValue, size_t lastValue) const {
     if (trimmedRight(text).isEmpty()) return false;
     const QRectF b = boxAt(text, at);
-    return std::any_of(values_.begin(), values_.end(), [&](const QRectF& v) {
+    return std::any_of(values_.begin() + long(firstValue), values_.begin() + long(lastValue), [&](const QRectF& v) {
         const double xGap = std::max(v.left(), b.left()) - std::min(v.right(), b.right());
         const double yGap = std::max(v.top(), b.top()) - std::min(v.bottom(), b.bottom());
         if (xGap >= -1 || yGap < -1 || yGap >= gap) return false;

@@ -308,6 +308,19 @@ public:
     const std::vector<RecordedLine>& lines() const { return lines_; }
 
 private:
+    // crossed and stackedOver asked only of the lines logged from
+    // firstLine up to lastLine and the values from firstValue up to
+    // lastValue, and of the rooms reserved and the rows' cells where
+    // withKept: each check reads one line or value at a time, so a value
+    // crossed among all of them is crossed among some part of them.
+    struct Among {
+        size_t firstLine, lastLine, firstValue, lastValue;
+        bool withKept;
+    };
+    bool crossedAmong(const QString& text, const ValuePlace& at, bool keepApart, bool leaderAcross,
+                      const Among& among) const;
+    bool stackedOverAmong(const QString& text, const ValuePlace& at, double gap, bool acrossLines,
+                          size_t firstValue, size_t lastValue) const;
     QRectF boxAt(const QString& text, const ValuePlace& at) const;
     // The text's box without its foot.
     QRectF bodyOf(const QRectF& box) const;

@@ -205,7 +205,7 @@ public:
         return w_.T != 0.0 && w_.qf != 0.0 && w_.tb <= w_.ED && frontSoilTooThinForMark();
     }
     // Once drawn: whether the front soil's mark was led across another
-    // member (or found no leader).
+    // member or a dimension line (or found no leader).
     bool frontMarkElsewhere() const { return markedElsewhere_.count(QStringLiteral("⑦")) != 0; }
 
     void draw() {
@@ -373,9 +373,15 @@ private:
     }
     void dimensionPiece(double x1, double y1, double x2, double y2) {
         line(x1, y1, x2, y2);
+        dimensionPieces_.push_back(drawn_.back());
         if (!upright(x1, x2)) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
     static bool upright(double x1, double x2) { return std::fabs(sp(x1) - sp(x2)) < 0.5; }
+    // Whether a mark's leader crosses a dimension or extension line: it
+    // reads as struck through, or as pointing at what that line measures.
+    bool acrossDimension(QPointF from, QPointF to) const {
+        return crossesAny(dimensionPieces_, from.x(), from.y(), to.x(), to.y());
+    }
     // Whether the leader crosses a dimension line or tick, or a solid upright line.
     // With uprightOnly, only the upright ones count.
     bool leaderAcrossTick(const ValuePlace& p, bool uprightOnly = false) const {
@@ -1260,13 +1266,16 @@ private:
         const double valueFoot = yl - w.qf - 300 + PageSurface::lineHeightFor(kValueSize), bandTop = yl - w.qf * 10.0;
         double lift = valueFoot - 10 > bandTop ? valueFoot + kRowGap - bandTop : 0.0;
         // Where the front soil under the band is too thin for its mark and
-        // the mark finds no leader into it that crosses no other member, it
-        // stands over the band, under the labels: they rise to leave it room
-        // a quarter of its height clear of both.
+        // the mark finds no leader into it that crosses no other member nor
+        // dimension line, it stands over the band, under the labels: they
+        // rise to leave it room a quarter of its height clear of both.
         if (frontLabelsRaised_ && onGround)
             lift = std::max(lift, valueFoot + 1.5 * PageSurface::lineHeightFor(kValueSize) + 10 - bandTop);
+        // Stacked, the word stands a stroke clear over its value's line,
+        // not on the tops of its characters.
+        const double over = PageSurface::lineHeightFor(kValueSize) + 10;
         const ValuePlace label = 0.5f < m_.HeelLength || frontStacked_
-                                     ? ValuePlace{X(w.T) - 950, yl - w.qf - 450 - lift}
+                                     ? ValuePlace{X(w.T) - 950, yl - w.qf - 300 - over - lift}
                                      : ValuePlace{X(w.T) - 1700, yl - w.qf - (onGround ? 300 : 450) - lift};
         return {{{QStringLiteral("上載荷重 ")}, label},
                 {{fmt(m_.FrontSurcharge, "0.0#"), QStringLiteral("kN/m2")}, {X(w.T) - 900, yl - w.qf - 300 - lift}}};
@@ -1616,6 +1625,8 @@ private:
             int own, foreign, outline;
             double clear;
             bool clearOfLeaders;
+            // Whether it may cross a dimension or extension line.
+            bool acrossDimensions = false;
         };
         constexpr int kAny = std::numeric_limits<int>::max();
         // The shortest leader from a mark of the given size a quarter of its
@@ -1706,6 +1717,7 @@ private:
                             }
                             // Nor across another leader, nor along a line.
                             if (crossesAny(avoided, from.x(), from.y(), e.x(), e.y())) continue;
+                            if (!rules.acrossDimensions && acrossDimension(from, e)) continue;
                             if (runsAlongLine(segs, from, e)) continue;
                             if (endRoom >= 0 && segs.nearText(cut.x(), cut.y(), e.x(), e.y(), endRoom)) continue;
                             const double crossed = std::max(0, segs.crossings(from.x(), from.y(), e.x(), e.y()) - 1);
@@ -1757,19 +1769,53 @@ private:
             return best == std::numeric_limits<double>::max() || QLineF(bestFrom, bestEnd).length() > kLongMarkLeader;
         };
         const Rules kept{1, 0, 1, std::numeric_limits<double>::max(), true};
-        search(kept, full);
-        if (isLong()) looser({1, 0, 1, kTightMarkLeader, true}, full);
-        for (double fs = full - 1; fs >= kSmallestMark && isLong(); fs -= 1) looser(kept, fs);
-        if (isLong()) looser({1, 1, 1, std::numeric_limits<double>::max(), true}, full);
-        if (isLong()) looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false}, full, 1500);
+        const auto ladder = [&](bool acrossDimensions) {
+            Rules rules = kept;
+            rules.acrossDimensions = acrossDimensions;
+            search(rules, full);
+            if (isLong()) looser({1, 0, 1, kTightMarkLeader, true, acrossDimensions}, full);
+            for (double fs = full - 1; fs >= kSmallestMark && isLong(); fs -= 1) looser(rules, fs);
+            if (isLong()) looser({1, 1, 1, std::numeric_limits<double>::max(), true, acrossDimensions}, full);
+            if (acrossDimensions && isLong())
+                looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false, true}, full, 1500);
+        };
+        ladder(true);
+        // A leader across a dimension line reads as struck through: the
+        // same rules are searched again clear of them, and a leader found
+        // that way replaces it where it is not long, crosses no more of the
+        // outline and stands in no part (across another member or in it, it
+        // reads as marking that).
+        if (best < std::numeric_limits<double>::max() && acrossDimension(bestFrom, bestEnd)) {
+            const double across = best, acrossSize = bestSize;
+            const ValuePlace acrossPlace = bestPlace;
+            const QPointF acrossFrom = bestFrom, acrossEnd = bestEnd;
+            best = std::numeric_limits<double>::max();
+            ladder(false);
+            const OutlineCrossings was = acrossOutline(acrossFrom, acrossEnd, part);
+            const OutlineCrossings now =
+                isLong() ? OutlineCrossings{kAny, kAny} : acrossOutline(bestFrom, bestEnd, part);
+            const auto centre = [&](const ValuePlace& at, double fontSize) {
+                const double h = PageSurface::lineHeightFor(fontSize);
+                return QPointF(at.x + h / 2.0, at.y + h / 2.0);
+            };
+            if (isLong() || acrossDimension(bestFrom, bestEnd) || now.foreign > was.foreign || now.own > was.own ||
+                inOtherPart(centre(bestPlace, bestSize))) {
+                best = across;
+                bestSize = acrossSize;
+                bestPlace = acrossPlace;
+                bestFrom = acrossFrom;
+                bestEnd = acrossEnd;
+            }
+        }
         // A leader that long reads as pointing elsewhere: a point or two
         // smaller inside the part first.
         if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
-        // Led across another member, or with no leader at all, it reads as
-        // marking something else.
+        // Led across another member or a dimension line, or with no leader
+        // at all, it reads as marking something else.
         markedElsewhere_.insert(mark);
         if (best < std::numeric_limits<double>::max()) {
-            if (acrossOutline(bestFrom, bestEnd, part).foreign == 0) markedElsewhere_.erase(mark);
+            if (acrossOutline(bestFrom, bestEnd, part).foreign == 0 && !acrossDimension(bestFrom, bestEnd))
+                markedElsewhere_.erase(mark);
             line(bestFrom.x(), bestFrom.y(), bestEnd.x(), bestEnd.y());
             markLeaders_.push_back(drawn_.back());
             s_.FontSize = bestSize;
@@ -1844,6 +1890,8 @@ private:
     std::vector<QLineF> slabTop_;
     // Every line the figure drew, and the marks' leaders among them.
     std::vector<QLineF> drawn_, markLeaders_;
+    // The dimension and extension lines as drawn.
+    std::vector<QLineF> dimensionPieces_;
     std::vector<QRectF> markRooms_;
     // Every upright line, solid or dotted.
     std::vector<QLineF> uprights_;
