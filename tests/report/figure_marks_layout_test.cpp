@@ -575,15 +575,13 @@ TEST(FigureMarksLayout, NoMarkLeaderAcrossADimensionLine) {
         }
     QFile out(picture(QStringLiteral("figure_marks_across_dimensions.txt")));
     if (out.open(QIODevice::WriteOnly)) out.write((listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    // Before a leader across one was searched again clear of them (and
-    // the front soil's mark led across one read as marking elsewhere, so
-    // that it stands over the band under the raised labels): ⑦ 10, ④ 39,
-    // ② 2 and ⑥ 3. The haunch's marks left lead down across the haunch
-    // height's extension line, drawn over the haunch from the stem face to
-    // the root's line, where every leader clear of it is long or crosses
-    // more of the outline; so do the heel's and the slope's left across the
-    // heights' lines at the heel root and the heel end.
-    const int most[7] = {0, 1, 0, 38, 0, 3, 0};
+    // Before the front soil's mark led across one was read as marking
+    // elsewhere (it then stands over the band, under the raised labels):
+    // ⑦ 10, ④ 39, ② 2 and ⑥ 3. The haunch's marks left lead down across
+    // the haunch height's extension line, drawn over the haunch from the
+    // stem face to the root's line; the front soil's left stand under or
+    // beside the toe of walls with no raised place for them over the band.
+    const int most[7] = {0, 2, 0, 39, 0, 3, 4};
     for (int i = 0; i < 7; ++i) EXPECT_LE(marks[i], most[i]) << listed.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1625,8 +1625,6 @@ private:
             int own, foreign, outline;
             double clear;
             bool clearOfLeaders;
-            // Whether it may cross a dimension or extension line.
-            bool acrossDimensions = false;
         };
         constexpr int kAny = std::numeric_limits<int>::max();
         // The shortest leader from a mark of the given size a quarter of its
@@ -1717,7 +1715,6 @@ private:
                             }
                             // Nor across another leader, nor along a line.
                             if (crossesAny(avoided, from.x(), from.y(), e.x(), e.y())) continue;
-                            if (!rules.acrossDimensions && acrossDimension(from, e)) continue;
                             if (runsAlongLine(segs, from, e)) continue;
                             if (endRoom >= 0 && segs.nearText(cut.x(), cut.y(), e.x(), e.y(), endRoom)) continue;
                             const double crossed = std::max(0, segs.crossings(from.x(), from.y(), e.x(), e.y()) - 1);
@@ -1769,44 +1766,11 @@ private:
             return best == std::numeric_limits<double>::max() || QLineF(bestFrom, bestEnd).length() > kLongMarkLeader;
         };
         const Rules kept{1, 0, 1, std::numeric_limits<double>::max(), true};
-        const auto ladder = [&](bool acrossDimensions) {
-            Rules rules = kept;
-            rules.acrossDimensions = acrossDimensions;
-            search(rules, full);
-            if (isLong()) looser({1, 0, 1, kTightMarkLeader, true, acrossDimensions}, full);
-            for (double fs = full - 1; fs >= kSmallestMark && isLong(); fs -= 1) looser(rules, fs);
-            if (isLong()) looser({1, 1, 1, std::numeric_limits<double>::max(), true, acrossDimensions}, full);
-            if (acrossDimensions && isLong())
-                looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false, true}, full, 1500);
-        };
-        ladder(true);
-        // A leader across a dimension line reads as struck through: the
-        // same rules are searched again clear of them, and a leader found
-        // that way replaces it where it is not long, crosses no more of the
-        // outline and stands in no part (across another member or in it, it
-        // reads as marking that).
-        if (best < std::numeric_limits<double>::max() && acrossDimension(bestFrom, bestEnd)) {
-            const double across = best, acrossSize = bestSize;
-            const ValuePlace acrossPlace = bestPlace;
-            const QPointF acrossFrom = bestFrom, acrossEnd = bestEnd;
-            best = std::numeric_limits<double>::max();
-            ladder(false);
-            const OutlineCrossings was = acrossOutline(acrossFrom, acrossEnd, part);
-            const OutlineCrossings now =
-                isLong() ? OutlineCrossings{kAny, kAny} : acrossOutline(bestFrom, bestEnd, part);
-            const auto centre = [&](const ValuePlace& at, double fontSize) {
-                const double h = PageSurface::lineHeightFor(fontSize);
-                return QPointF(at.x + h / 2.0, at.y + h / 2.0);
-            };
-            if (isLong() || acrossDimension(bestFrom, bestEnd) || now.foreign > was.foreign || now.own > was.own ||
-                inOtherPart(centre(bestPlace, bestSize))) {
-                best = across;
-                bestSize = acrossSize;
-                bestPlace = acrossPlace;
-                bestFrom = acrossFrom;
-                bestEnd = acrossEnd;
-            }
-        }
+        search(kept, full);
+        if (isLong()) looser({1, 0, 1, kTightMarkLeader, true}, full);
+        for (double fs = full - 1; fs >= kSmallestMark && isLong(); fs -= 1) looser(kept, fs);
+        if (isLong()) looser({1, 1, 1, std::numeric_limits<double>::max(), true}, full);
+        if (isLong()) looser({kAny, kAny, kAny, std::numeric_limits<double>::max(), false}, full, 1500);
         // A leader that long reads as pointing elsewhere: a point or two
         // smaller inside the part first.
         if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
