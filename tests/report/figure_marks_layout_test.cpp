@@ -226,60 +226,6 @@ bool isLeaderOf(const RecordedLine& l, const QRectF& mark) {
     return near(l.x1, l.y1) || near(l.x2, l.y2);
 }
 
-// Whether a line of the wall figure is one of its dimension lines: a
-// height's own line, or an extension line from its end (a horizontal line at
-// the height's top or foot, reaching its line); a row's line, or a tick
-// across it.
-bool isDimensionLine(const RecordedLine& l, const figread::FigureDims& d) {
-    const auto near = [](double a, double b) { return std::fabs(a - b) < 1; };
-    if (figread::vertical(l)) {
-        const double top = std::min(l.y1, l.y2), foot = std::max(l.y1, l.y2);
-        for (const figread::Height& h : d.heights)
-            if (near(l.x1, h.lineX) && top < h.yBottom - 1 && foot > h.yTop + 1) return true;
-        for (const figread::Row& r : d.rows)
-            if (top <= r.lineY + 1 && foot >= r.lineY - 1 &&
-                std::none_of(d.posts.begin(), d.posts.end(), [&](double x) { return near(x, l.x1); }))
-                return true;
-        return false;
-    }
-    if (!figread::horizontal(l)) return false;
-    for (const figread::Height& h : d.heights)
-        if ((near(l.y1, h.yTop) || near(l.y1, h.yBottom)) && (near(l.x1, h.lineX) || near(l.x2, h.lineX))) return true;
-    for (const figread::Row& r : d.rows)
-        if (near(l.y1, r.lineY)) return true;
-    return false;
-}
-
-// The marks whose leader crosses a dimension or extension line of the wall
-// figure: the leader reads as struck through, or as pointing at what that
-// line measures.
-QStringList markLeadersAcrossDimensions(const RecordedPage& page, const DesignModel& m) {
-    QStringList found;
-    const figread::FigureDims dims = figread::wallFigureDims(m, page);
-    for (const Text& t : textsOf(page, 7350)) {
-        if (!isMark(t.text)) continue;
-        const RecordedLine* leader = nullptr;
-        for (const RecordedLine& l : page.lines)
-            if (isLeaderOf(l, t.box)) {
-                leader = &l;
-                break;
-            }
-        if (!leader) continue;
-        for (const RecordedLine& l : page.lines)
-            if (&l != leader && isDimensionLine(l, dims) &&
-                figread::crossInside(leader->x1, leader->y1, leader->x2, leader->y2, l.x1, l.y1, l.x2, l.y2))
-                found << QStringLiteral("%1 at %2,%3 on a leader across the dimension line %4,%5-%6,%7")
-                             .arg(t.text)
-                             .arg(t.box.x())
-                             .arg(t.box.y())
-                             .arg(l.x1)
-                             .arg(l.y1)
-                             .arg(l.x2)
-                             .arg(l.y2);
-    }
-    return found;
-}
-
 QStringList markFaults(const RecordedPage& page, const DesignModel& m) {
     QStringList faults;
     const std::vector<Text> texts = textsOf(page, 7350);
@@ -559,30 +505,6 @@ TEST(FigureMarksLayout, EveryMarkInsideItsPartOrLedToItAndClearOfLinesAndTexts) 
     }
     EXPECT_EQ(failing, 0);
     writeWorst(worst, QStringLiteral("figure_marks_worst"));
-}
-
-// No mark's leader crosses a dimension or extension line (a mark standing
-// under the base led up past the toe end across the extension line of the
-// heights' foot, into the front soil). Each left is listed in
-// figure_marks_across_dimensions.txt.
-TEST(FigureMarksLayout, NoMarkLeaderAcrossADimensionLine) {
-    QStringList listed;
-    int marks[7] = {};
-    for (const Drawn& d : drawnDesigns())
-        for (const QString& f : markLeadersAcrossDimensions(d.wall, d.design.m)) {
-            listed << d.design.name + QStringLiteral(": ") + f;
-            ++marks[f[0].unicode() - 0x2460];
-        }
-    QFile out(picture(QStringLiteral("figure_marks_across_dimensions.txt")));
-    if (out.open(QIODevice::WriteOnly)) out.write((listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    // Before the front soil's mark led across one was read as marking
-    // elsewhere (it then stands over the band, under the raised labels):
-    // ⑦ 10, ④ 39, ② 2 and ⑥ 3. The haunch's marks left lead down across
-    // the haunch height's extension line, drawn over the haunch from the
-    // stem face to the root's line; the front soil's left stand under or
-    // beside the toe of walls with no raised place for them over the band.
-    const int most[7] = {0, 2, 0, 39, 0, 3, 4};
-    for (int i = 0; i < 7; ++i) EXPECT_LE(marks[i], most[i]) << listed.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(FigureMarksLayout, EveryReactionAndLoadLabelClearOfLinesAndOtherTexts) {

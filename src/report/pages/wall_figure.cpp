@@ -205,7 +205,7 @@ public:
         return w_.T != 0.0 && w_.qf != 0.0 && w_.tb <= w_.ED && frontSoilTooThinForMark();
     }
     // Once drawn: whether the front soil's mark was led across another
-    // member or a dimension line (or found no leader).
+    // member (or found no leader).
     bool frontMarkElsewhere() const { return markedElsewhere_.count(QStringLiteral("⑦")) != 0; }
 
     void draw() {
@@ -373,15 +373,9 @@ private:
     }
     void dimensionPiece(double x1, double y1, double x2, double y2) {
         line(x1, y1, x2, y2);
-        dimensionPieces_.push_back(drawn_.back());
         if (!upright(x1, x2)) ticks_.push_back(QLineF(sp(x1), sp(y1), sp(x2), sp(y2)));
     }
     static bool upright(double x1, double x2) { return std::fabs(sp(x1) - sp(x2)) < 0.5; }
-    // Whether a mark's leader crosses a dimension or extension line: it
-    // reads as struck through, or as pointing at what that line measures.
-    bool acrossDimension(QPointF from, QPointF to) const {
-        return crossesAny(dimensionPieces_, from.x(), from.y(), to.x(), to.y());
-    }
     // Whether the leader crosses a dimension line or tick, or a solid upright line.
     // With uprightOnly, only the upright ones count.
     bool leaderAcrossTick(const ValuePlace& p, bool uprightOnly = false) const {
@@ -1266,9 +1260,9 @@ private:
         const double valueFoot = yl - w.qf - 300 + PageSurface::lineHeightFor(kValueSize), bandTop = yl - w.qf * 10.0;
         double lift = valueFoot - 10 > bandTop ? valueFoot + kRowGap - bandTop : 0.0;
         // Where the front soil under the band is too thin for its mark and
-        // the mark finds no leader into it that crosses no other member nor
-        // dimension line, it stands over the band, under the labels: they
-        // rise to leave it room a quarter of its height clear of both.
+        // the mark finds no leader into it that crosses no other member, it
+        // stands over the band, under the labels: they rise to leave it room
+        // a quarter of its height clear of both.
         if (frontLabelsRaised_ && onGround)
             lift = std::max(lift, valueFoot + 1.5 * PageSurface::lineHeightFor(kValueSize) + 10 - bandTop);
         // Stacked, the word stands a stroke clear over its value's line,
@@ -1774,12 +1768,11 @@ private:
         // A leader that long reads as pointing elsewhere: a point or two
         // smaller inside the part first.
         if (best > kLongMarkLeader && insideSmaller(kSmallestMark)) return;
-        // Led across another member or a dimension line, or with no leader
-        // at all, it reads as marking something else.
+        // Led across another member, or with no leader at all, it reads as
+        // marking something else.
         markedElsewhere_.insert(mark);
         if (best < std::numeric_limits<double>::max()) {
-            if (acrossOutline(bestFrom, bestEnd, part).foreign == 0 && !acrossDimension(bestFrom, bestEnd))
-                markedElsewhere_.erase(mark);
+            if (acrossOutline(bestFrom, bestEnd, part).foreign == 0) markedElsewhere_.erase(mark);
             line(bestFrom.x(), bestFrom.y(), bestEnd.x(), bestEnd.y());
             markLeaders_.push_back(drawn_.back());
             s_.FontSize = bestSize;
@@ -1854,8 +1847,6 @@ private:
     std::vector<QLineF> slabTop_;
     // Every line the figure drew, and the marks' leaders among them.
     std::vector<QLineF> drawn_, markLeaders_;
-    // The dimension and extension lines as drawn.
-    std::vector<QLineF> dimensionPieces_;
     std::vector<QRectF> markRooms_;
     // Every upright line, solid or dotted.
     std::vector<QLineF> uprights_;
